@@ -1,0 +1,48 @@
+// The graphics page: block moves, backdrops, screen transitions, palettes,
+// fades, font text and bevelled panels.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+constexpr int ScreenWidth = 320;
+constexpr int ScreenHeight = 200;
+constexpr uint16_t FrameBytes = 64000;
+
+struct Palette {
+    uint8_t rgb[768];  // 256 entries of red, green, blue, 6-bit
+};
+
+extern Palette MainPalette;       // mutable: 130..255 menu backdrop, 50..100 page backdrop
+extern Palette AdvertPalette1;    // rotated while advert 1 runs
+extern const Palette TitlePalette;
+extern const Palette AdvertPalette2;
+extern const Palette AdvertPalette4;
+extern const uint8_t* MenuBackdrop;  // 64,000 bytes
+extern const uint8_t* PageBackdrop;  // 64,000 bytes
+
+void copy_block(const void* source, void* destination, uint16_t count);
+void fill_block(void* destination, uint16_t count, uint8_t value);
+void screen_transition(uint8_t code);
+void set_palette(const Palette& palette);
+void fade_in(const Palette& target);
+void fade_out();
+void set_palette_entry(uint8_t index, uint8_t red, uint8_t green, uint8_t blue);
+
+// Colour-coded text in the two glyph fonts.
+constexpr uint8_t ColourCode = 0xFA;
+constexpr uint8_t FontCode = 0xFB;
+struct FontMetrics {
+    uint8_t width;
+    uint8_t height;
+};
+constexpr FontMetrics Font1{5, 5};
+constexpr FontMetrics Font2{6, 6};
+extern uint8_t current_text_colour;
+extern uint8_t GlyphFontSet[8320];  // working copy, filled at program start
+void draw_text(uint16_t x, uint16_t y, std::string_view text);
+
+void draw_panel(uint16_t width, uint16_t height, uint16_t x, uint16_t y);
+void draw_button(uint16_t x, uint16_t y, std::string_view caption);
+
+// Initialisation: the backdrop references and the working copies.
+void initialise_display();

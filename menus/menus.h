@@ -1,0 +1,71 @@
+// The menu model, the menu panel with its hot regions, and the main loop.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "shell/short_string.h"
+
+enum MenuKind : uint8_t {
+    Label = 0,
+    Submenu = 1,
+    Advert = 3,
+    Page = 4,
+    ScreenShot = 5,
+    Options = 6,
+    RankingsBySize = 9,
+    RankingsByScore = 10,
+    Notice = 255,
+};
+
+struct MenuItem {
+    ShortString<40> title;
+    uint8_t kind = Label;
+    uint8_t value = 0;
+};
+
+constexpr uint8_t MenuCount = 27;
+constexpr uint8_t SlotsPerMenu = 31;
+
+struct MenuSlot {
+    MenuItem* item = nullptr;
+    bool allocated = false;
+};
+struct Menu {
+    uint8_t count = 0;
+    MenuSlot slots[SlotsPerMenu + 1];  // 1..31
+};
+extern Menu MenuTable[MenuCount + 1];  // 1..27
+
+void allocate_menu_item(uint8_t menu, uint8_t item);  // run ends with 203 when no storage
+MenuItem& menu_item(uint8_t menu, uint8_t item);
+// Raises the count and fills the new item (allocating it on first use).
+void append_menu_item(uint8_t menu, std::string_view title, uint8_t kind, uint8_t value);
+void build_menu_tree();
+void release_menu_items();
+
+// Navigation state.
+extern uint8_t current_menu;
+extern uint8_t menu_depth;
+extern uint8_t MenuStack[6];             // 1..5
+extern uint8_t highlighted_region[MenuCount + 1];
+extern uint8_t background_state;
+
+// Hot regions of the shown screen.
+struct HotRegion {
+    uint16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    uint16_t marker_x = 0, marker_y = 0;
+    uint8_t item = 0;
+    uint16_t key = 0;
+};
+constexpr uint8_t HotRegionCapacity = 30;
+extern HotRegion HotRegionList[HotRegionCapacity + 1];  // 1..30
+extern uint8_t hot_region_count;
+void clear_hot_regions();
+void append_hot_region(const HotRegion& region);
+
+void draw_menu();
+void menu_loop();
+uint8_t update_highlight(uint16_t key, bool redraw);
+void perform_item(uint8_t item);
+void cycle_background();
+uint8_t poll_pointer();

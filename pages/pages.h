@@ -1,0 +1,20 @@
+// Reading pages: the page document, the pager, extracting a review, adverts.
+#pragma once
+#include <cstdint>
+
+#include "shell/short_string.h"
+
+struct PageDocument {
+    ShortString<60> lines[126];  // 1..125
+    uint8_t line_count = 0;
+    uint8_t lines_per_page = 26;
+};
+extern PageDocument PageBuffer;
+constexpr uint8_t PageLineCapacity = 125;
+
+void build_page(uint8_t page_code);
+void show_page(uint8_t page_code);
+void draw_page(int16_t top_line);
+void draw_score_bar(uint16_t x, uint16_t y, uint8_t score);
+void extract_review();
+void show_advert(uint8_t number);

@@ -1,0 +1,81 @@
+// The headless machine: a virtual clock, a key and click queue fed from a
+// script, captures of the screens and records of what the program did.
+// Used by the headless player and by the tests.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace headless {
+
+// Thrown by end_process so that a run can end inside a test or the player.
+struct ProcessEnded {
+    int status;
+};
+// Thrown when the script is used up and EndOfScript::Throw is set.
+struct ScriptEnded {};
+
+enum class EndOfScript : uint8_t { CloseWindow, Throw };
+
+// A fresh machine: text mode, blank page, default DAC, clock at 0, empty
+// queues and records, no memory limit, break and close not pending.
+void reset();
+
+// Script tokens as the player takes them: key names (Esc Enter Up Down Left
+// Right PgUp PgDn Home End Tab S-Tab Del Alt-Q Alt-E Plus Minus Space, single
+// letters or digits), click, break, wait:MS, shot:NAME, page:NAME. Appends.
+// Returns false (and says why in `error`) for an unknown token.
+bool add_script(std::string_view script, std::string* error = nullptr);
+void set_end_of_script(EndOfScript what);
+bool script_finished();
+
+// Called for shot:NAME and page:NAME tokens when they are reached.
+using TokenHandler = void (*)(std::string_view kind, std::string_view name);
+void set_token_handler(TokenHandler handler);
+
+// Direct input, ahead of the script.
+void type_byte(uint8_t byte);
+void type_extended(uint8_t scan_code);
+void press_mouse();
+
+// Virtual time in microseconds; retraces come every 1/70 s.
+uint64_t now_us();
+uint64_t retrace_count();
+uint64_t total_delay_ms();
+
+struct DacLoad {
+    uint64_t time_us;
+    uint8_t first_entry;
+    uint16_t entry_count;
+};
+const std::vector<DacLoad>& dac_loads();
+
+struct Tone {
+    uint64_t time_us;
+    uint32_t hertz;  // 0: silence
+};
+const std::vector<Tone>& tones();
+
+struct DelayRecord {
+    uint64_t time_us;
+    uint32_t milliseconds;
+};
+const std::vector<DelayRecord>& delays();
+
+// Memory: the largest block the machine will give (default: plenty).
+void set_memory_limit(uint32_t largest_block);
+uint32_t blocks_in_use();
+
+// What the reader sees.
+uint8_t video_mode();
+const uint8_t* dac();  // 768 six-bit components
+uint8_t cursor_start_line();
+uint8_t cursor_end_line();
+// Graphics mode: 320x200 RGB through the DAC. Text mode: 640x400 RGB of the
+// 80x25 page in the 8x16 font.
+std::vector<uint8_t> render_rgb(int& width, int& height);
+// The text page as lines of CP437 bytes, trailing spaces removed.
+std::vector<std::string> text_lines();
+
+}  // namespace headless

@@ -1,0 +1,343 @@
+// The headless machine. Time is virtual: delays and retraces move the clock
+// at once, so a whole run with its fades takes milliseconds.
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "platform/vga_font.h"
+
+namespace {
+
+constexpr double RetraceIntervalUs = 1e6 / 70.0;
+constexpr uint64_t IdlePollUs = 1000;  // a poll that finds nothing gives away 1 ms
+
+struct Token {
+    enum Kind : uint8_t { Bytes, Click, Break, Wait, Shot, PageText } kind;
+    std::string bytes;  // key bytes, or the name of a shot or page
+    uint32_t wait_ms = 0;
+};
+
+struct Machine {
+    uint8_t mode = TextMode;
+    uint8_t frame[64000] = {};
+    uint8_t text[4000] = {};
+    uint8_t dac[768] = {};
+    uint8_t cursor_column = 1, cursor_row = 1;
+    uint8_t cursor_start = 6, cursor_end = 7;
+    std::deque<uint8_t> keys;
+    bool mouse_pending = false;
+    std::vector<Token> script;
+    size_t next_token = 0;
+    uint64_t waiting_until_us = 0;
+    headless::EndOfScript end_of_script = headless::EndOfScript::CloseWindow;
+    bool closed = false;
+    headless::TokenHandler token_handler = nullptr;
+    uint64_t now_us = 0;
+    uint64_t retraces = 0;
+    uint64_t delay_total_ms = 0;
+    std::vector<headless::DacLoad> dac_loads;
+    std::vector<headless::Tone> tones;
+    std::vector<headless::DelayRecord> delays;
+    uint32_t memory_limit = 0xFFFFFFFFu;
+    uint32_t blocks_in_use = 0;
+};
+
+Machine machine;
+
+void clear_text_page() {
+    for (int i = 0; i < 2000; ++i) {
+        machine.text[i * 2] = ' ';
+        machine.text[i * 2 + 1] = 0x07;
+    }
+}
+
+struct KeyName {
+    const char* name;
+    uint8_t character;
+    uint8_t scan;  // for extended keys: character 0, then scan
+};
+const KeyName KeyNames[] = {
+    {"Esc", 27, 0},      {"Enter", 13, 0},   {"Tab", 9, 0},      {"Space", ' ', 0},
+    {"Plus", '+', 0},    {"Minus", '-', 0},  {"Up", 0, 72},      {"Down", 0, 80},
+    {"Left", 0, 75},     {"Right", 0, 77},   {"PgUp", 0, 73},    {"PgDn", 0, 81},
+    {"Home", 0, 71},     {"End", 0, 79},     {"S-Tab", 0, 15},   {"Del", 0, 83},
+    {"Alt-Q", 0, 16},    {"Alt-E", 0, 18},
+};
+
+bool parse_token(std::string_view word, Token& token) {
+    for (const KeyName& key : KeyNames) {
+        if (word == key.name) {
+            token.kind = Token::Bytes;
+            token.bytes = key.character ? std::string(1, static_cast<char>(key.character))
+                                        : std::string{'\0', static_cast<char>(key.scan)};
+            return true;
+        }
+    }
+    if (word.size() == 1 && static_cast<unsigned char>(word[0]) > ' ' &&
+        static_cast<unsigned char>(word[0]) < 127) {
+        token.kind = Token::Bytes;
+        token.bytes = std::string(word);
+        return true;
+    }
+    if (word == "click") { token.kind = Token::Click; return true; }
+    if (word == "break") { token.kind = Token::Break; return true; }
+    auto prefixed = [&](std::string_view prefix) {
+        return word.size() > prefix.size() && word.substr(0, prefix.size()) == prefix;
+    };
+    if (prefixed("wait:")) {
+        std::string digits(word.substr(5));
+        char* end = nullptr;
+        unsigned long ms = std::strtoul(digits.c_str(), &end, 10);
+        if (!end || *end != '\0') return false;
+        token.kind = Token::Wait;
+        token.wait_ms = static_cast<uint32_t>(ms);
+        return true;
+    }
+    if (prefixed("shot:")) { token.kind = Token::Shot; token.bytes = word.substr(5); return true; }
+    if (prefixed("page:")) { token.kind = Token::PageText; token.bytes = word.substr(5); return true; }
+    return false;
+}
+
+// Hands over the next script input; true when a key is now waiting.
+bool take_script_input() {
+    while (true) {
+        if (machine.closed) return false;
+        if (machine.next_token >= machine.script.size()) {
+            if (machine.end_of_script == headless::EndOfScript::Throw) throw headless::ScriptEnded{};
+            machine.closed = true;
+            on_window_closed();
+        }
+        const Token token = machine.script[machine.next_token++];
+        switch (token.kind) {
+            case Token::Bytes:
+                for (char c : token.bytes) machine.keys.push_back(static_cast<uint8_t>(c));
+                return true;
+            case Token::Click:
+                machine.mouse_pending = true;
+                return false;
+            case Token::Break:
+                on_break_key();
+            case Token::Wait:
+                machine.waiting_until_us = machine.now_us + uint64_t{token.wait_ms} * 1000;
+                return false;
+            case Token::Shot:
+                if (machine.token_handler) machine.token_handler("shot", token.bytes);
+                break;
+            case Token::PageText:
+                if (machine.token_handler) machine.token_handler("page", token.bytes);
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+// ---- platform operations ---------------------------------------------------
+
+void set_video_mode(uint8_t mode) {
+    machine.mode = mode;
+    if (mode == GraphicsMode) {
+        std::memset(machine.frame, 0, sizeof machine.frame);
+        load_default_graphics_dac(machine.dac);
+    } else {
+        clear_text_page();
+        machine.cursor_column = machine.cursor_row = 1;
+        machine.cursor_start = 6;
+        machine.cursor_end = 7;
+        load_default_text_dac(machine.dac);
+    }
+}
+uint8_t current_video_mode() { return machine.mode; }
+uint8_t* frame_buffer() { return machine.frame; }
+
+void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count) {
+    for (uint32_t i = 0; i < entry_count * 3u && first_entry * 3u + i < 768; ++i)
+        machine.dac[first_entry * 3 + i] = rgb[i] & 0x3F;
+    machine.dac_loads.push_back({machine.now_us, first_entry, entry_count});
+}
+void read_dac(uint8_t* rgb768) { std::memcpy(rgb768, machine.dac, 768); }
+
+void wait_for_retrace() {
+    uint64_t next = static_cast<uint64_t>(machine.now_us / RetraceIntervalUs) + 1;
+    machine.now_us = static_cast<uint64_t>(next * RetraceIntervalUs + 0.999);
+    ++machine.retraces;
+}
+
+uint8_t* text_page() { return machine.text; }
+void set_cursor_position(uint8_t column, uint8_t row) {
+    machine.cursor_column = column;
+    machine.cursor_row = row;
+}
+uint8_t cursor_column() { return machine.cursor_column; }
+uint8_t cursor_row() { return machine.cursor_row; }
+void set_cursor_shape(uint8_t start_line, uint8_t end_line) {
+    machine.cursor_start = start_line;
+    machine.cursor_end = end_line;
+}
+
+bool key_waiting() {
+    if (!machine.keys.empty()) return true;
+    if (machine.now_us < machine.waiting_until_us || machine.closed) {
+        machine.now_us += IdlePollUs;
+        return false;
+    }
+    if (take_script_input()) return true;
+    machine.now_us += IdlePollUs;
+    return false;
+}
+
+uint8_t read_key_byte() {
+    while (machine.keys.empty()) key_waiting();
+    uint8_t byte = machine.keys.front();
+    machine.keys.pop_front();
+    return byte;
+}
+
+bool mouse_pressed() {
+    bool pressed = machine.mouse_pending;
+    machine.mouse_pending = false;
+    return pressed;
+}
+
+void delay_ms(uint32_t milliseconds) {
+    machine.delays.push_back({machine.now_us, milliseconds});
+    machine.now_us += uint64_t{milliseconds} * 1000;
+    machine.delay_total_ms += milliseconds;
+}
+void speaker_tone(uint32_t hertz) { machine.tones.push_back({machine.now_us, hertz}); }
+void speaker_silence() { machine.tones.push_back({machine.now_us, 0}); }
+
+uint32_t largest_free_block() { return machine.memory_limit; }
+void* take_block(uint32_t bytes) {
+    if (bytes > machine.memory_limit) return nullptr;
+    void* block = std::malloc(bytes ? bytes : 1);
+    if (block) ++machine.blocks_in_use;
+    return block;
+}
+void release_block(void* block) {
+    if (!block) return;
+    std::free(block);
+    --machine.blocks_in_use;
+}
+
+void minimod_set_channel_volumes(uint8_t, uint8_t, uint8_t, uint8_t) {}
+void minimod_stop() {}
+void offer_file_to_reader(const char*) {}
+
+void end_process(int status) { throw headless::ProcessEnded{status}; }
+
+// ---- the test and player interface ------------------------------------------
+
+namespace headless {
+
+void reset() {
+    machine.~Machine();
+    new (&machine) Machine();
+    clear_text_page();
+    load_default_text_dac(machine.dac);
+}
+
+bool add_script(std::string_view script, std::string* error) {
+    size_t i = 0;
+    while (i < script.size()) {
+        while (i < script.size() && std::isspace(static_cast<unsigned char>(script[i]))) ++i;
+        size_t start = i;
+        while (i < script.size() && !std::isspace(static_cast<unsigned char>(script[i]))) ++i;
+        if (start == i) break;
+        Token token{};
+        std::string_view word = script.substr(start, i - start);
+        if (!parse_token(word, token)) {
+            if (error) *error = "unknown script token: " + std::string(word);
+            return false;
+        }
+        machine.script.push_back(token);
+    }
+    return true;
+}
+void set_end_of_script(EndOfScript what) { machine.end_of_script = what; }
+bool script_finished() { return machine.next_token >= machine.script.size(); }
+void set_token_handler(TokenHandler handler) { machine.token_handler = handler; }
+
+void type_byte(uint8_t byte) { machine.keys.push_back(byte); }
+void type_extended(uint8_t scan_code) {
+    machine.keys.push_back(0);
+    machine.keys.push_back(scan_code);
+}
+void press_mouse() { machine.mouse_pending = true; }
+
+uint64_t now_us() { return machine.now_us; }
+uint64_t retrace_count() { return machine.retraces; }
+uint64_t total_delay_ms() { return machine.delay_total_ms; }
+const std::vector<DacLoad>& dac_loads() { return machine.dac_loads; }
+const std::vector<Tone>& tones() { return machine.tones; }
+const std::vector<DelayRecord>& delays() { return machine.delays; }
+
+void set_memory_limit(uint32_t largest_block) { machine.memory_limit = largest_block; }
+uint32_t blocks_in_use() { return machine.blocks_in_use; }
+
+uint8_t video_mode() { return machine.mode; }
+const uint8_t* dac() { return machine.dac; }
+uint8_t cursor_start_line() { return machine.cursor_start; }
+uint8_t cursor_end_line() { return machine.cursor_end; }
+
+std::vector<uint8_t> render_rgb(int& width, int& height) {
+    std::vector<uint8_t> rgb;
+    auto put = [&](size_t at, uint8_t entry) {
+        for (int k = 0; k < 3; ++k)
+            rgb[at * 3 + k] = static_cast<uint8_t>((machine.dac[entry * 3 + k] & 63) * 255 / 63);
+    };
+    if (machine.mode == GraphicsMode) {
+        width = 320;
+        height = 200;
+        rgb.resize(320 * 200 * 3);
+        for (size_t i = 0; i < 64000; ++i) put(i, machine.frame[i]);
+        return rgb;
+    }
+    width = 640;
+    height = 400;
+    rgb.resize(640 * 400 * 3);
+    bool cursor_shown = machine.cursor_start <= machine.cursor_end && machine.cursor_start < 16;
+    for (int row = 0; row < 25; ++row) {
+        for (int column = 0; column < 80; ++column) {
+            uint8_t character = machine.text[(row * 80 + column) * 2];
+            uint8_t attribute = machine.text[(row * 80 + column) * 2 + 1];
+            uint8_t fg = TextColourDacEntry[attribute & 15];
+            uint8_t bg = TextColourDacEntry[(attribute >> 4) & 7];
+            bool at_cursor = cursor_shown && row + 1 == machine.cursor_row &&
+                             column + 1 == machine.cursor_column;
+            for (int y = 0; y < 16; ++y) {
+                uint8_t bits = VgaFont8x16[character * 16 + y];
+                // The usual cursor of lines 6..7 of an 8-line cell shows as the
+                // bottom two lines of the 16-line cell.
+                bool cursor_line = at_cursor && (machine.cursor_end < 8 ? y >= 2 * machine.cursor_start
+                                                                            && y <= 2 * machine.cursor_end + 1
+                                                                        : y >= machine.cursor_start &&
+                                                                              y <= machine.cursor_end);
+                for (int x = 0; x < 8; ++x) {
+                    bool ink = ((bits >> (7 - x)) & 1) || cursor_line;
+                    size_t at = static_cast<size_t>(row * 16 + y) * 640 + column * 8 + x;
+                    put(at, ink ? fg : bg);
+                }
+            }
+        }
+    }
+    return rgb;
+}
+
+std::vector<std::string> text_lines() {
+    std::vector<std::string> lines;
+    for (int row = 0; row < 25; ++row) {
+        std::string line;
+        for (int column = 0; column < 80; ++column) line += static_cast<char>(machine.text[(row * 80 + column) * 2]);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace headless

@@ -1,0 +1,76 @@
+// The machine the magazine runs on: video (text page, graphics page, DAC,
+// retrace), keyboard, mouse, clock, speaker, memory blocks and the music kit.
+// One implementation per backend (headless, sdl, web), chosen at link time.
+// Every wait of the engine goes through here, so the backend owns the clock.
+#pragma once
+#include <cstdint>
+
+// ---- video -------------------------------------------------------------
+constexpr uint8_t TextMode = 0x03;      // 80x25 colour text
+constexpr uint8_t GraphicsMode = 0x13;  // 320x200, 256 colours
+
+// Mode 3 clears the text page (spaces in attribute 7), puts the cursor at
+// column 1, row 1 and loads the default text colours into the DAC.
+// Mode 0x13 clears the graphics page and loads the default VGA palette.
+void set_video_mode(uint8_t mode);
+uint8_t current_video_mode();
+
+// The 320x200 graphics page, 64,000 bytes, one palette index per pixel.
+uint8_t* frame_buffer();
+
+// DAC: 256 entries of red, green, blue; only the low 6 bits of a byte count.
+void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count);
+void read_dac(uint8_t* rgb768);  // 768 six-bit components from entry 0
+
+// Returns at the start of the next vertical retrace (70 per second).
+void wait_for_retrace();
+
+// ---- text page ---------------------------------------------------------
+// 80x25 cells of two bytes (character, attribute), 4,000 bytes, row-major.
+constexpr int TextColumns = 80;
+constexpr int TextRows = 25;
+uint8_t* text_page();
+void set_cursor_position(uint8_t column, uint8_t row);  // 1-based
+uint8_t cursor_column();
+uint8_t cursor_row();
+void set_cursor_shape(uint8_t start_line, uint8_t end_line);
+
+// ---- keyboard and mouse ------------------------------------------------
+// BIOS-like type-ahead buffer: an extended key arrives as 0, then its scan
+// code. read_key_byte waits when nothing is waiting.
+bool key_waiting();
+uint8_t read_key_byte();
+// True when the left button was pressed at least once since the last query.
+bool mouse_pressed();
+
+// ---- time and sound ----------------------------------------------------
+void delay_ms(uint32_t milliseconds);
+void speaker_tone(uint32_t hertz);
+void speaker_silence();
+
+// ---- memory ------------------------------------------------------------
+// Working blocks of up to 64,000 bytes; take_block gives nullptr when the
+// block cannot be had.
+uint32_t largest_free_block();
+void* take_block(uint32_t bytes);
+void release_block(void* block);
+
+// ---- MiniMod music kit (never started by this magazine) ----------------
+void minimod_set_channel_volumes(uint8_t channel1, uint8_t channel2, uint8_t channel3,
+                                 uint8_t channel4);
+void minimod_stop();
+
+// ---- files and process -------------------------------------------------
+// A file the reader may want to keep (an extracted review): the browser
+// offers it as a download; elsewhere nothing happens.
+void offer_file_to_reader(const char* name);
+
+[[noreturn]] void end_process(int status);
+
+// ---- called by the backend, provided by the engine ---------------------
+// The backend calls these from inside a wait or poll.
+[[noreturn]] void on_break_key();      // Ctrl+Break: the run ends with code 255
+[[noreturn]] void on_window_closed();  // the run ends as leaving the main menu does
+
+// The magazine itself: the backend's main() calls it once.
+int magazine_main();

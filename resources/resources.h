@@ -1,0 +1,56 @@
+// Everything the program carries: packed streams and their unpacked sizes,
+// pictures, palettes, fonts, texts and tables. The data itself is generated
+// from issue/ by the issue builder (issue_data.cpp in the build directory).
+#pragma once
+#include <cstdint>
+
+struct PackedResource {
+    const uint8_t* stream;   // first stream byte; the flags word is in the two bytes before
+    uint16_t packed_size;
+    uint16_t unpacked_size;
+};
+uint16_t unpacked_size(const PackedResource& resource);
+void unpack(const PackedResource& resource, uint8_t* destination);
+
+extern const PackedResource ReleaseIndexData;
+extern const PackedResource ReviewTextPart1;
+extern const PackedResource ReviewTextPart2;
+extern const PackedResource ReviewTextPart3;
+extern const PackedResource TitlePicture;
+extern const PackedResource AdvertPicture1;
+extern const PackedResource AdvertPicture2;
+extern const PackedResource AdvertPicture4;
+
+extern const uint8_t MenuBackdropPixels[64000];
+extern const uint8_t PageBackdropPixels[64000];
+extern const uint8_t MainPaletteData[768];
+extern const uint8_t TitlePaletteData[768];
+extern const uint8_t AdvertPalette1Data[768];
+extern const uint8_t AdvertPalette2Data[768];
+extern const uint8_t AdvertPalette4Data[768];
+extern const uint8_t GlyphFontSetData[8320];
+extern const uint8_t BitmapFont[4096];
+extern const uint8_t ScrollerStripData[1752];
+extern const uint8_t AdvertTicker[256];     // length byte, then the text
+extern const uint8_t StartupScreen[4006];   // header of three words, then 4,000 cell bytes
+
+// Article blocks: a 16-bit count L, then the text; found by page code.
+const uint8_t* find_article_block(uint8_t page_code);  // nullptr when none
+
+// Naming tables and earlier figures (entries 0..11; entry 0 is "OTHER"/"Other").
+extern const char* const IssueGroupTags[12];
+extern const char* const IssueGroupNames[12];
+extern const int32_t IssueEarlierMeggage[12];
+extern const double IssueEarlierScore[12];
+
+// Menu titles that are issue data.
+extern const char* const AdvertMenuTitles[3];  // adverts 1, 2, 4; 40 characters each
+extern const char* const TradeShowPublisher;
+extern const char* const TradeShowGame;
+
+// Offsets of the screen shots in the archive, entries 1..ShotTableSize-1.
+extern const uint32_t ShotOffsetTable[];
+extern const uint16_t ShotTableSize;
+
+void write_issue_files();
+void show_title_picture();

@@ -1,0 +1,34 @@
+// The file layer: files in the current directory with 8.3 names. Every
+// operation returns 0 or the error code of the error table (2 not found,
+// 3 path not found, 4 too many open files, 5 access denied, 100 read past
+// the end, 101 short write, 103 not open, ...). `must` ends the run on a
+// failure; the GIF decoder uses the plain results where failing is silent.
+#pragma once
+#include <cstdint>
+#include <source_location>
+
+struct DosFile {
+    int handle = -1;
+    uint16_t record_size = 1;
+};
+
+int16_t file_create(DosFile& file, const char* name);  // create or truncate, never through a link
+int16_t file_open_read(DosFile& file, const char* name, uint16_t record_size);
+int16_t file_seek(DosFile& file, uint32_t record);
+int16_t file_read(DosFile& file, void* destination, uint32_t records);  // all or 100
+int16_t file_read_bytes(DosFile& file, void* destination, uint32_t max_bytes,
+                        uint32_t& bytes_read);  // a short read is no error
+int16_t file_at_end(DosFile& file, bool& at_end);
+int16_t file_write(DosFile& file, const void* source, uint32_t bytes);  // short write: 101
+int16_t file_close(DosFile& file);
+int16_t file_delete(const char* name);
+bool file_exists(const char* name);  // directory lookup, any attributes
+
+void must(int16_t result, std::source_location where = std::source_location::current());
+
+// Test hook: the nth operation (counted from 1) of the given kind, counted
+// from the moment the hook is set, fails with the code.
+enum class FileOperation : uint8_t { Create, Write, Close, Open, Seek, Read, Delete, Lookup };
+void inject_file_fault(FileOperation operation, uint32_t nth, int16_t code);
+void clear_file_faults();
+uint32_t file_operation_count(FileOperation operation);

@@ -1,0 +1,29 @@
+// Ending the run abnormally. Every failure ends in the error screen while
+// it is installed; there is no recovery.
+#pragma once
+#include <cstdint>
+#include <source_location>
+
+struct ErrorAddress {
+    uint16_t segment = 0;
+    uint16_t offset = 0;
+};
+
+// A deterministic address for a place in the source: the segment is a hash
+// of the file's base name, the offset its line.
+ErrorAddress error_address_of(const std::source_location& where);
+
+// A run-time error (a failed file operation, exhausted memory: 203, ...).
+[[noreturn]] void run_error(int16_t code,
+                            std::source_location where = std::source_location::current());
+
+// A stop the program asks for itself (break key 255, the GIF decoder's 0):
+// its address is 0:0.
+[[noreturn]] void request_stop(int16_t code);
+
+// Shows the error screen when it is installed, then ends the process with 0.
+[[noreturn]] void end_run(int16_t code, ErrorAddress where);
+
+void install_error_screen();
+void remove_error_screen();
+bool error_screen_installed();

@@ -1,0 +1,22 @@
+// Program-wide state and the reader's settings. Nothing here is saved.
+#pragma once
+#include <cstdint>
+
+struct Settings {
+    uint8_t music_on = 0;
+    uint8_t volume = 255;
+    uint8_t sort_type = 1;              // 1 by group, 2 by game type
+    uint8_t scroller_on = 1;
+    uint8_t page_backdrop_colour = 3;   // 1 red, 2 green, 3 blue, 4 off
+    uint8_t text_colour = 1;            // 1 green, 2 blue, 3 red, 4 grey
+};
+
+extern Settings settings;
+extern bool use_32bit_moves;
+extern uint8_t screen_shots_available;
+extern uint8_t music_player_active;
+
+// The two working files and the optional shot archive, in the current directory.
+inline constexpr const char* ReleaseIndexFileName = "ZIRUVAZI.IDX";
+inline constexpr const char* ReviewTextFileName = "ZIRUVAZI.TXT";
+inline constexpr const char* ShotArchiveFileName = "KRO93-06.DAT";

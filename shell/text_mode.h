@@ -1,0 +1,14 @@
+// Text-mode services shared by the start-up report, the closing screen and
+// the error screen.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+extern uint8_t text_attribute;  // current foreground and background colours
+
+// Writes a line at the cursor by the text-mode colour codes (0xF9, 0xFE),
+// then moves to the start of the next line.
+void write_colour_line(std::string_view line);
+// Writes characters at the cursor in the current colours, no codes.
+void write_text(std::string_view text);
+void write_line(std::string_view text);

@@ -1,0 +1,1 @@
+// TEMPORARY: keeps the tool library non-empty until the tools land.

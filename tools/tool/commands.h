@@ -1,0 +1,11 @@
+// The subcommands of ziruvazi-tool. Each returns the process exit status.
+#pragma once
+
+int build_issue_command(int argc, char** argv);  // build-issue SRC OUT
+int implode_command(int argc, char** argv);      // implode [--flags N] IN OUT
+int explode_command(int argc, char** argv);      // explode IN OUT
+int zip_command(int argc, char** argv);          // zip [--flags N] OUT.zip FILES...
+int unzip_command(int argc, char** argv);        // unzip IN.zip DIR
+int png2gif_command(int argc, char** argv);      // png2gif IN.png OUT.gif
+int gif2png_command(int argc, char** argv);      // gif2png IN.gif [OFFSET] OUT.png
+int export_command(int argc, char** argv);       // export DIR
