@@ -1,1 +1,0 @@
-// TEMPORARY: keeps the tool library non-empty until the tools land.

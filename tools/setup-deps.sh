@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs. As root it runs apt-get;
+# otherwise it prints the exact line to run and fails.
+# usage: tools/setup-deps.sh [build|test]
+set -euo pipefail
+what="${1:-build}"
+packages=(cmake ninja-build g++ pkg-config libpng-dev zlib1g-dev libsdl2-dev)
+if [[ "$what" == test ]]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3-pil netpbm unzip zip clang)
+fi
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ "$(id -u)" -eq 0 ]]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq || true
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+else
+  echo "Missing packages. Install them with:" >&2
+  echo "  sudo apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi
