@@ -1,6 +1,8 @@
 // Reading pages: the page document, the pager, extracting a review, adverts.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "shell/short_string.h"
 
@@ -17,4 +19,6 @@ void show_page(uint8_t page_code);
 void draw_page(int16_t top_line);
 void draw_score_bar(uint16_t x, uint16_t y, uint8_t score);
 void extract_review();
+// A line as Extract writes it: each 0xFA or 0xFB removed with the byte after it.
+std::string strip_colour_codes(std::string_view line);
 void show_advert(uint8_t number);

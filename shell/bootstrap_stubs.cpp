@@ -174,3 +174,4 @@ WEAK uint8_t ScrollerStrip[1752];
 WEAK uint8_t scroller_position = 0;
 WEAK uint8_t scroller_direction = 1;
 WEAK void scroller_step() {}
+WEAK std::string strip_colour_codes(std::string_view l) { return std::string(l); }
