@@ -2,15 +2,24 @@
 
 #include "tools/lib/cp437.h"
 
+// Plain runs go through the CP437 mapping; the code bytes are added as they
+// are, since 0xFA and 0xFB stand for other characters in the mapping.
 bool text_source_to_bytes(std::string_view utf8, std::string& bytes, std::string& error) {
-    std::string expanded;
+    bytes.clear();
+    std::string run, converted;
+    auto flush = [&]() {
+        if (!utf8_to_cp437(run, converted, error)) return false;
+        bytes += converted;
+        run.clear();
+        return true;
+    };
     for (size_t i = 0; i < utf8.size(); ++i) {
         if (utf8[i] != '{') {
-            expanded += utf8[i];
+            run += utf8[i];
             continue;
         }
         if (i + 1 < utf8.size() && utf8[i + 1] == '{') {
-            expanded += '{';
+            run += '{';
             ++i;
             continue;
         }
@@ -20,26 +29,22 @@ bool text_source_to_bytes(std::string_view utf8, std::string& bytes, std::string
             return false;
         }
         std::string_view code = utf8.substr(i + 1, close - i - 1);
+        char code_byte;
         if (code.size() == 1 && code[0] >= '0' && code[0] <= '9') {
-            expanded += '\x01';  // placeholders survive the CP437 mapping
-            expanded += code[0];
+            code_byte = static_cast<char>(0xFA);
         } else if (code.size() == 2 && code[0] == 'f' && (code[1] == '1' || code[1] == '2')) {
-            expanded += '\x02';
-            expanded += code[1];
+            code_byte = static_cast<char>(0xFB);
+            code.remove_prefix(1);
         } else {
             error = "unknown code {" + std::string(code) + "}";
             return false;
         }
+        if (!flush()) return false;
+        bytes += code_byte;
+        bytes += code[0];
         i = close;
     }
-    if (!utf8_to_cp437(expanded, bytes, error)) return false;
-    for (size_t i = 0; i + 1 < bytes.size(); ++i) {
-        if (bytes[i] == '\x01') bytes[i] = static_cast<char>(0xFA);
-        else if (bytes[i] == '\x02') bytes[i] = static_cast<char>(0xFB);
-        else continue;
-        ++i;
-    }
-    return true;
+    return flush();
 }
 
 size_t visible_length(std::string_view bytes) {
