@@ -1,0 +1,93 @@
+#!/usr/bin/python3
+"""Draws the two backdrop pictures as indexed PNGs carrying the main palette:
+issue/pictures/MENUBACK.png, a dark-edged red glow brightest in the middle
+(indices 0 and 132..255 only, so recolouring 130..255 recolours it), and
+issue/pictures/PAGEBACK.png, dark-to-light blue diagonal streaks (indices
+50..100 only, so recolouring 50..100 recolours it).
+
+usage: tools/art/display_backdrops.py [ISSUE_DIR]
+"""
+import math
+import os
+import sys
+
+from PIL import Image
+
+W, H = 320, 200
+
+# 4x4 ordered dither: thresholds in 0..1, so a fractional level picks the
+# upper neighbour on that share of the pixels and the ramp shows no bands.
+BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
+
+
+def dithered(level, x, y):
+    base = math.floor(level)
+    return base + (1 if level - base > (BAYER[y & 3][x & 3] + 0.5) / 16 else 0)
+
+
+def read_palette(path):
+    entries = []
+    for line in open(path):
+        line = line.split("#")[0].split()
+        if line:
+            entries.append(tuple(int(v) for v in line))
+    assert len(entries) == 256, path
+    return entries
+
+
+def save(path, pixels, palette):
+    image = Image.new("P", (W, H))
+    image.putdata(pixels)
+    image.putpalette([4 * c for entry in palette for c in entry])
+    image.save(path, optimize=True)
+
+
+def menu_backdrop():
+    """Red brightness 0..61 (entry 132 + 2b has red b); the glow is an
+    ellipse lit from the middle with soft rays turning around it and faint
+    ripples, falling to black at the edges."""
+    pixels = []
+    cx, cy = (W - 1) / 2, (H - 1) / 2
+    for y in range(H):
+        for x in range(W):
+            dx, dy = (x - cx) / (W / 2), (y - cy) / (H / 2)
+            r = math.hypot(dx, dy)
+            angle = math.atan2(dy * H, dx * W)
+            glow = max(0.0, 1.0 - r / 1.28) ** 1.6
+            rays = 0.5 + 0.5 * math.cos(12 * angle + 3.0 * r)
+            ripple = 0.5 + 0.5 * math.cos(r * 26.0)
+            light = glow * (0.80 + 0.14 * rays + 0.06 * ripple)
+            # the frame: fade the outermost pixels to black
+            edge = min(x, W - 1 - x, y, H - 1 - y)
+            light *= min(1.0, edge / 10.0) ** 0.7
+            b = min(61, max(0, dithered(61.0 * light, x, y)))
+            pixels.append(0 if b == 0 else 132 + 2 * b + ((x ^ y) & 1))
+    return pixels
+
+
+def page_backdrop():
+    """Blue entries 50..100 (blue 10..60): streaks running from lower left to
+    upper right, each shading from dark to light across its width, over a
+    slow overall swell; kept dim enough for text to read on it."""
+    pixels = []
+    period = 46.0
+    for y in range(H):
+        for x in range(W):
+            u = x + y * 1.6                     # across the streaks
+            phase = (u / period + 0.15 * math.sin(u / 97.0)) % 1.0
+            streak = phase ** 1.4               # dark edge rising to a light edge
+            swell = 0.5 + 0.5 * math.sin((x - y * 0.5) / 140.0 + 1.0)
+            level = 4 + 30 * streak + 12 * swell * streak + 4 * swell
+            pixels.append(50 + min(50, max(0, dithered(level, x, y))))
+    return pixels
+
+
+def main():
+    issue = sys.argv[1] if len(sys.argv) > 1 else "issue"
+    palette = read_palette(os.path.join(issue, "palettes", "MAIN.pal"))
+    save(os.path.join(issue, "pictures", "MENUBACK.png"), menu_backdrop(), palette)
+    save(os.path.join(issue, "pictures", "PAGEBACK.png"), page_backdrop(), palette)
+
+
+if __name__ == "__main__":
+    main()
