@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""Checks the issue's release sources against what the magazine can show.
+
+Usage: tools/content_check.py [issue_dir]   (default: issue/ beside tools/)
+
+Checks every field against its record width, every review line against the
+50 visible characters (and 60 bytes) of a review line, the list sizes each
+menu panel can hold, the screen-shot numbering and the totals the resource
+table expects. Prints each release's score and review length.
+"""
+import collections, glob, os, re, sys
+
+LIMITS = dict(name=35, file_name=29, group_text=10, distributor=30, date=8,
+              game_type_text=35, sound=40, video=40, format=3,
+              install_note_1=29, install_note_2=29, review_time=10, docs=40,
+              cheats=40, reviewer=20)
+BYTES = dict(disks=255, platform=65535, mbits=255, game_type=17, group=11,
+             playability=10, graphics=10, originality=10, sound_score=10,
+             bonus=255, penalty=255, first_shot=255, shot_count=255)
+INTS = ('installed_size', 'zip_size')
+REVIEW_LINES, MAX_REVIEW, RELEASES, RELEASE_SHOTS = 2699, 92, 79, 52
+CODE = re.compile(r'\{(\d|f\d)\}')
+errors = []
+
+
+def fail(where, msg):
+    errors.append(f'{where}: {msg}')
+
+
+
+def visible(text):
+    return len(CODE.sub('', text).replace('{{', '{'))
+
+
+def read_release(path):
+    fields, review, in_review = {}, [], False
+    for n, line in enumerate(open(path, encoding='utf-8').read().split('\n'), 1):
+        if in_review:
+            review.append((n, line))
+        elif line == 'review:':
+            in_review = True
+        elif line.strip():
+            key, sep, value = line.partition(':')
+            if not sep:
+                fail(f'{path}:{n}', 'not a key: value line')
+            fields[key.strip()] = value.strip()
+    if review and review[-1][1] == '':
+        review.pop()  # the file's final newline
+    return fields, review
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), '..', 'issue')
+    groups = {}
+    for n, line in enumerate(open(os.path.join(root, 'groups.txt')), 1):
+        if line.startswith('#') or not line.strip():
+            continue
+        cols = [c.strip() for c in line.split('|')]
+        num, tag, name, meg, score = cols
+        groups[int(num)] = name
+        if len(tag) > 10 or len(name) > 32:
+            fail(f'groups.txt:{n}', 'tag over 10 or name over 32')
+        int(meg), float(score)
+    if sorted(groups) != list(range(1, 12)):
+        fail('groups.txt', 'groups 1..11 each once')
+
+    paths = sorted(glob.glob(os.path.join(root, 'releases', '*.txt')))
+    by_group, by_type = collections.Counter(), collections.Counter()
+    lines_total, next_shot, seen = 0, 1, []
+    for i, path in enumerate(paths):
+        where = os.path.relpath(path, root)
+        if os.path.basename(path) != f'{i + 1:03d}.txt':
+            fail(where, 'files must be numbered 001.. without gaps')
+        f, review = read_release(path)
+        for key, limit in LIMITS.items():
+            if len(f.get(key, '')) > limit:
+                fail(where, f'{key} longer than {limit}: {f[key]!r}')
+        for key, limit in BYTES.items():
+            v = int(f.get(key) or 0)
+            if not 0 <= v <= limit:
+                fail(where, f'{key} {v} out of 0..{limit}')
+        for key in INTS:
+            if not 0 <= int(f.get(key) or 0) < 2**31:
+                fail(where, f'{key} out of range')
+        if any(not c.isascii() for v in f.values() for c in v):
+            fail(where, 'non-ASCII character in a field')
+        g, t, plat = int(f.get('group') or 0), int(f.get('game_type') or 0), int(f.get('platform') or 0)
+        if g == 0 and not f.get('group_text'):
+            fail(where, 'group 0 needs a group_text')
+        if t == 0 and not f.get('game_type_text'):
+            fail(where, 'game type 0 needs a game_type_text')
+        if plat == 0:
+            by_group[g] += 1
+            by_type[t] += 1
+        elif not f.get('format') or not int(f.get('mbits') or 0):
+            fail(where, 'a cartridge release needs format and mbits')
+        count = int(f.get('shot_count') or 0)
+        first = int(f.get('first_shot') or 0)
+        if count:
+            if first != next_shot or count > 4:
+                fail(where, f'shots {first}+{count}, expected to start at {next_shot}')
+            next_shot = first + count
+        elif first:
+            fail(where, 'first_shot without shot_count')
+        if len(review) > MAX_REVIEW:
+            fail(where, f'review of {len(review)} lines')
+        for n, line in review:
+            if visible(line) > 50 or len(line.replace('{{', '{')) > 60:
+                fail(f'{where}:{n}', f'review line of {visible(line)} visible characters')
+            if any(not c.isascii() for c in line):
+                fail(f'{where}:{n}', 'non-ASCII character')
+        if review and not review[0][1].startswith('{'):
+            fail(where, 'first review line sets no colour')
+        subs = sum(int(f.get(k) or 0) for k in ('playability', 'graphics', 'originality', 'sound_score'))
+        score = subs / 2 + int(f.get('bonus') or 0) - int(f.get('penalty') or 0) + int(f.get('zip_size') or 0) / 500000
+        seen.append((f.get('name', ''), score, len(review), g, t, plat, f))
+        lines_total += len(review)
+        print(f'{i + 1:3d} {f.get("name", ""):35s} g{g:<2d} t{t:<2d} {score:6.1f} {len(review):3d} lines')
+
+    if len(paths) != RELEASES:
+        fail('releases', f'{len(paths)} releases, want {RELEASES}')
+    if lines_total != REVIEW_LINES:
+        fail('releases', f'{lines_total} review lines, want {REVIEW_LINES}')
+    if next_shot - 1 != RELEASE_SHOTS:
+        fail('releases', f'{next_shot - 1} release shots, want {RELEASE_SHOTS}')
+    for g in range(1, 12):
+        if by_group[g] > 18:
+            fail('lists', f'group {g} has {by_group[g]} releases (18 fit)')
+    for t in range(1, 18):
+        if by_type[t] > 21:
+            fail('lists', f'game type {t} has {by_type[t]} releases (21 fit)')
+    if by_group[0] > 23 or by_type[0] > 23:
+        fail('lists', 'an Other list over 23')
+    if by_group[0] < 3 or by_type[0] < 3:
+        fail('lists', 'an Other list under 3 is not offered')
+    if all(by_group[g] for g in range(1, 12)):
+        fail('lists', 'no group without releases')
+    if all(by_type[t] for t in range(1, 18)):
+        fail('lists', 'no game type without releases')
+    checks = {
+        'a negative score': any(s < 0 for _, s, *_ in seen),
+        'a size below 1,000': any(int(f['zip_size']) < 1000 for *_, f in seen),
+        'a 92-line review': any(n == MAX_REVIEW for _, _, n, *_ in seen),
+        'a cartridge release': any(p for *_, p, f in seen),
+        'full date and distributor': any(len(f.get('date', '')) == 8 and len(f.get('distributor', '')) == 30 for *_, f in seen),
+    }
+    for what, ok in checks.items():
+        if not ok:
+            fail('issue', f'no release with {what}')
+    print(f'{len(paths)} releases, {lines_total} review lines ({lines_total * 60} bytes), '
+          f'{next_shot - 1} shots')
+    print('groups', sorted(by_group.items()))
+    print('types ', sorted(by_type.items()))
+    for e in errors:
+        print('ERROR', e)
+    return 1 if errors else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
