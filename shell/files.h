@@ -7,9 +7,12 @@
 #include <cstdint>
 #include <source_location>
 
+enum class FileMode : uint8_t { Closed, Input, Output };
+
 struct DosFile {
     int handle = -1;
     uint16_t record_size = 1;
+    FileMode mode = FileMode::Closed;
 };
 
 int16_t file_create(DosFile& file, const char* name);  // create or truncate, never through a link
@@ -32,3 +35,4 @@ enum class FileOperation : uint8_t { Create, Write, Close, Open, Seek, Read, Del
 void inject_file_fault(FileOperation operation, uint32_t nth, int16_t code);
 void clear_file_faults();
 uint32_t file_operation_count(FileOperation operation);
+// A failed lookup reports the file as absent.

@@ -20,3 +20,6 @@ extern uint8_t music_player_active;
 inline constexpr const char* ReleaseIndexFileName = "ZIRUVAZI.IDX";
 inline constexpr const char* ReviewTextFileName = "ZIRUVAZI.TXT";
 inline constexpr const char* ShotArchiveFileName = "KRO93-06.DAT";
+
+// Puts the flags and the settings back to their start values (a new run).
+void reset_program_state();

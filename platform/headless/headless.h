@@ -34,6 +34,11 @@ bool script_finished();
 using TokenHandler = void (*)(std::string_view kind, std::string_view name);
 void set_token_handler(TokenHandler handler);
 
+// Called by set_video_mode before the mode changes (the old page is still
+// there), e.g. to keep each text screen the program leaves.
+using ModeChangeHandler = void (*)(uint8_t from_mode, uint8_t to_mode);
+void set_mode_change_handler(ModeChangeHandler handler);
+
 // Direct input, ahead of the script.
 void type_byte(uint8_t byte);
 void type_extended(uint8_t scan_code);
@@ -75,7 +80,7 @@ uint8_t cursor_end_line();
 // Graphics mode: 320x200 RGB through the DAC. Text mode: 640x400 RGB of the
 // 80x25 page in the 8x16 font.
 std::vector<uint8_t> render_rgb(int& width, int& height);
-// The text page as lines of CP437 bytes, trailing spaces removed.
+// The text page as lines of CP437 bytes, trailing blanks (spaces and NULs) removed.
 std::vector<std::string> text_lines();
 
 }  // namespace headless

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/screen_render.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/vga_font.h"
@@ -37,6 +38,7 @@ struct Machine {
     headless::EndOfScript end_of_script = headless::EndOfScript::CloseWindow;
     bool closed = false;
     headless::TokenHandler token_handler = nullptr;
+    headless::ModeChangeHandler mode_change_handler = nullptr;
     uint64_t now_us = 0;
     uint64_t retraces = 0;
     uint64_t delay_total_ms = 0;
@@ -140,6 +142,7 @@ bool take_script_input() {
 // ---- platform operations ---------------------------------------------------
 
 void set_video_mode(uint8_t mode) {
+    if (machine.mode_change_handler) machine.mode_change_handler(machine.mode, mode);
     machine.mode = mode;
     if (mode == GraphicsMode) {
         std::memset(machine.frame, 0, sizeof machine.frame);
@@ -262,6 +265,7 @@ bool add_script(std::string_view script, std::string* error) {
 void set_end_of_script(EndOfScript what) { machine.end_of_script = what; }
 bool script_finished() { return machine.next_token >= machine.script.size(); }
 void set_token_handler(TokenHandler handler) { machine.token_handler = handler; }
+void set_mode_change_handler(ModeChangeHandler handler) { machine.mode_change_handler = handler; }
 
 void type_byte(uint8_t byte) { machine.keys.push_back(byte); }
 void type_extended(uint8_t scan_code) {
@@ -285,47 +289,22 @@ const uint8_t* dac() { return machine.dac; }
 uint8_t cursor_start_line() { return machine.cursor_start; }
 uint8_t cursor_end_line() { return machine.cursor_end; }
 
+// The screen in its steady phase: blinking characters and the cursor shown.
 std::vector<uint8_t> render_rgb(int& width, int& height) {
     std::vector<uint8_t> rgb;
-    auto put = [&](size_t at, uint8_t entry) {
-        for (int k = 0; k < 3; ++k)
-            rgb[at * 3 + k] = static_cast<uint8_t>((machine.dac[entry * 3 + k] & 63) * 255 / 63);
-    };
     if (machine.mode == GraphicsMode) {
-        width = 320;
-        height = 200;
-        rgb.resize(320 * 200 * 3);
-        for (size_t i = 0; i < 64000; ++i) put(i, machine.frame[i]);
+        width = GraphicsPixelWidth;
+        height = GraphicsPixelHeight;
+        rgb.resize(size_t{320} * 200 * 3);
+        render_graphics_page(machine.frame, machine.dac, rgb.data());
         return rgb;
     }
-    width = 640;
-    height = 400;
-    rgb.resize(640 * 400 * 3);
-    bool cursor_shown = machine.cursor_start <= machine.cursor_end && machine.cursor_start < 16;
-    for (int row = 0; row < 25; ++row) {
-        for (int column = 0; column < 80; ++column) {
-            uint8_t character = machine.text[(row * 80 + column) * 2];
-            uint8_t attribute = machine.text[(row * 80 + column) * 2 + 1];
-            uint8_t fg = TextColourDacEntry[attribute & 15];
-            uint8_t bg = TextColourDacEntry[(attribute >> 4) & 7];
-            bool at_cursor = cursor_shown && row + 1 == machine.cursor_row &&
-                             column + 1 == machine.cursor_column;
-            for (int y = 0; y < 16; ++y) {
-                uint8_t bits = VgaFont8x16[character * 16 + y];
-                // The usual cursor of lines 6..7 of an 8-line cell shows as the
-                // bottom two lines of the 16-line cell.
-                bool cursor_line = at_cursor && (machine.cursor_end < 8 ? y >= 2 * machine.cursor_start
-                                                                            && y <= 2 * machine.cursor_end + 1
-                                                                        : y >= machine.cursor_start &&
-                                                                              y <= machine.cursor_end);
-                for (int x = 0; x < 8; ++x) {
-                    bool ink = ((bits >> (7 - x)) & 1) || cursor_line;
-                    size_t at = static_cast<size_t>(row * 16 + y) * 640 + column * 8 + x;
-                    put(at, ink ? fg : bg);
-                }
-            }
-        }
-    }
+    width = TextPixelWidth;
+    height = TextPixelHeight;
+    rgb.resize(size_t{640} * 400 * 3);
+    TextView view{machine.text,         machine.dac,        machine.cursor_column, machine.cursor_row,
+                  machine.cursor_start, machine.cursor_end, true};
+    render_text_page(view, rgb.data());
     return rgb;
 }
 
@@ -334,7 +313,7 @@ std::vector<std::string> text_lines() {
     for (int row = 0; row < 25; ++row) {
         std::string line;
         for (int column = 0; column < 80; ++column) line += static_cast<char>(machine.text[(row * 80 + column) * 2]);
-        while (!line.empty() && line.back() == ' ') line.pop_back();
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\0')) line.pop_back();
         lines.push_back(line);
     }
     return lines;

@@ -1,7 +1,163 @@
-// TEMPORARY bootstrap of the headless player; the real one replaces it.
+// ziruvazi-play: the magazine on the headless machine, driven by a script.
+//   ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] SCRIPT
+// The program runs in DIR; shot:NAME writes NAME.png (and in text mode
+// NAME.txt) into the shots folder, page:NAME the shown page as NAME.txt; the
+// last text screen goes to stdout; the exit status is the program's.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pages/pages.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-int main() {
+#include "tools/lib/cp437.h"
+#include "tools/lib/png.h"
+
+namespace {
+
+std::string shots_folder = ".";
+std::string text_screens_folder;  // empty: not kept
+int text_screens_written = 0;
+std::vector<std::string> last_text_screen;
+bool failed_writing = false;
+
+void usage() {
+    std::fprintf(stderr, "usage: ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] SCRIPT\n");
+}
+
+std::string absolute(const std::string& path) {
+    if (path.empty() || path[0] == '/') return path;
+    char here[4096];
+    if (!getcwd(here, sizeof here)) return path;
+    return std::string(here) + "/" + path;
+}
+
+// A shot or page name names a file in the shots folder, nothing else.
+bool plain_name(std::string_view name) {
+    if (name.empty() || name[0] == '.') return false;
+    for (char c : name)
+        if (c == '/' || c == '\\') return false;
+    return true;
+}
+
+void fail(const std::string& what) {
+    std::fprintf(stderr, "ziruvazi-play: %s\n", what.c_str());
+    failed_writing = true;
+}
+
+bool write_text_file(const std::string& path, const std::vector<std::string>& lines) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const std::string& line : lines) out << line << '\n';
+    out.close();
+    if (!out) fail("cannot write " + path);
+    return static_cast<bool>(out);
+}
+
+// The text page as UTF-8 lines, up to the last row with content.
+std::vector<std::string> text_screen() {
+    std::vector<std::string> lines;
+    for (const std::string& line : headless::text_lines()) lines.push_back(cp437_to_utf8(line));
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+void keep_text_screen() {
+    last_text_screen = text_screen();
+    if (text_screens_folder.empty()) return;
+    char name[32];
+    std::snprintf(name, sizeof name, "%02d.txt", ++text_screens_written);
+    write_text_file(text_screens_folder + "/" + name, last_text_screen);
+}
+
+void on_mode_change(uint8_t from_mode, uint8_t to_mode) {
+    if (from_mode == TextMode && to_mode != TextMode) keep_text_screen();
+}
+
+void write_shot(const std::string& name) {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb = headless::render_rgb(width, height);
+    std::string error;
+    std::string path = shots_folder + "/" + name;
+    if (!write_rgb_png(path + ".png", width, height, rgb, error)) fail(error);
+    if (headless::video_mode() == TextMode) write_text_file(path + ".txt", text_screen());
+}
+
+void write_page(const std::string& name) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= PageBuffer.line_count && i <= PageLineCapacity; ++i)
+        lines.push_back(cp437_to_utf8(strip_colour_codes(PageBuffer.lines[i].view())));
+    write_text_file(shots_folder + "/" + name + ".txt", lines);
+}
+
+void on_token(std::string_view kind, std::string_view name) {
+    if (!plain_name(name)) {
+        fail("not a plain file name: " + std::string(name));
+        return;
+    }
+    if (kind == "shot") write_shot(std::string(name));
+    if (kind == "page") write_page(std::string(name));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string folder, script;
+    bool have_script = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        bool ok = true;
+        if (argument == "--dir") ok = value(folder);
+        else if (argument == "--shots") ok = value(shots_folder);
+        else if (argument == "--text-screens") ok = value(text_screens_folder);
+        else if (argument == "--help" || argument == "-h") { usage(); return 0; }
+        else if (!have_script && (argument.empty() || argument[0] != '-')) { script = argv[i]; have_script = true; }
+        else ok = false;
+        if (!ok) {
+            usage();
+            return 2;
+        }
+    }
+    if (!have_script) {
+        usage();
+        return 2;
+    }
+    shots_folder = absolute(shots_folder);
+    if (!text_screens_folder.empty()) text_screens_folder = absolute(text_screens_folder);
+    if (!folder.empty() && chdir(folder.c_str()) != 0) {
+        std::fprintf(stderr, "ziruvazi-play: cannot enter %s: %s\n", folder.c_str(), std::strerror(errno));
+        return 2;
+    }
+
     headless::reset();
-    try { return magazine_main(); } catch (const headless::ProcessEnded& e) { return e.status; }
+    std::string error;
+    if (!headless::add_script(script, &error)) {
+        std::fprintf(stderr, "ziruvazi-play: %s\n", error.c_str());
+        return 2;
+    }
+    headless::set_token_handler(on_token);
+    headless::set_mode_change_handler(on_mode_change);
+
+    int status = 0;
+    try {
+        status = magazine_main();
+    } catch (const headless::ProcessEnded& ended) {
+        status = ended.status;
+    }
+
+    if (headless::video_mode() == TextMode) keep_text_screen();
+    for (const std::string& line : last_text_screen) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    if (failed_writing && status == 0) return 3;
+    return status;
 }

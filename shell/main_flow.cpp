@@ -1,0 +1,148 @@
+// The run: initialisation, the start-up report in colour text mode, the
+// title, the menus, and the shutdown with its closing screen.
+#include <string>
+
+#include "display/display.h"
+#include "menus/menus.h"
+#include "options/options.h"
+#include "platform/platform.h"
+#include "releases/releases.h"
+#include "resources/resources.h"
+#include "shell/files.h"
+#include "shell/keyboard.h"
+#include "shell/run_error.h"
+#include "shell/shell.h"
+#include "shell/state.h"
+#include "shell/text_mode.h"
+
+namespace {
+
+// The working files exist from the unpacking in start_up to their deletion
+// in shut_down; a window closed before they are written has nothing to delete.
+bool working_files_written = false;
+
+// "\xF9" and a digit (or A..F) set the foreground colour of what follows.
+#define FG(c) "\xF9" c
+
+const char* const ProcessorLines[5] = {
+    "",
+    FG("9") "8088 CPU Detected",
+    FG("9") "80286 CPU Detected",
+    FG("9") "80386 CPU Detected (32 Bit Code Enabled)",
+    FG("9") "80486 CPU Detected (32 Bit Code Enabled)",
+};
+
+// The steps of the shutdown, counted, so that a window closed while the
+// shutdown runs lets it go on from the next step instead of starting again.
+int shutdown_step = 0;
+
+bool begin_step(int step) {
+    if (shutdown_step >= step) return false;
+    shutdown_step = step;
+    return true;
+}
+
+void close_down(bool delete_working_files) {
+    if (begin_step(1)) release_menu_items();
+    if (begin_step(2) && music_player_active) minimod_stop();
+    if (begin_step(3)) screen_transition(3);
+    if (begin_step(4)) fade_out();
+    if (begin_step(5)) set_video_mode(TextMode);
+    if (begin_step(6)) {
+        for (const char* line : ClosingLines) write_colour_line(line);
+        write_colour_line("");
+    }
+    if (begin_step(7) && delete_working_files) {
+        must(file_delete(ReleaseIndexFileName));
+        must(file_delete(ReviewTextFileName));
+        working_files_written = false;
+    }
+    if (begin_step(8)) set_cursor_shape(6, 7);
+    if (begin_step(9)) remove_error_screen();
+}
+
+}  // namespace
+
+const char* const ClosingLines[3] = {
+    FG("8") "Di" FG("7") "gi" FG("F") "tal " FG("8") "Re" FG("7") "le" FG("F") "ase "
+    FG("8") "R" FG("7") "e" FG("F") "view " FG("8") "'" FG("7") "9" FG("F") "3 "
+    FG("8") "- I" FG("7") "s" FG("F") "sue " FG("7") "#" FG("F") "6",
+    FG("8") "A" FG("7") "ug" FG("F") "ust " FG("8") "5" FG("7") "t" FG("F") "h"
+    FG("8") ", 1" FG("7") "9" FG("F") "93",
+    FG("8") "C" FG("7") "od" FG("F") "ed " FG("7") "B" FG("F") "y " FG("5") "T" FG("D") "h"
+    FG("F") "e " FG("5") "K" FG("D") "r" FG("F") "o " FG("5") "Pro" FG("D") "gram"
+    FG("F") "ming " FG("5") "T" FG("D") "e" FG("F") "am",
+};
+
+std::string processor_line(uint8_t processor_class) {
+    return ProcessorLines[processor_class >= 1 && processor_class <= 4 ? processor_class : 4];
+}
+
+void initialise_program() {
+    // A new run starts from the start values, also when a run ended before.
+    reset_program_state();
+    remove_error_screen();
+    text_attribute = 0x07;
+    working_files_written = false;
+    shutdown_step = 0;
+
+    build_menu_tree();
+    initialise_display();
+    copy_block(ScrollerStripData, ScrollerStrip, sizeof ScrollerStrip);
+}
+
+void start_up() {
+    install_error_screen();
+    fade_out();
+    set_video_mode(TextMode);
+    set_cursor_shape(14, 0);
+    copy_block(StartupScreen + 6, text_page(), 4000);
+
+    set_cursor_position(1, 14);
+    uint8_t processor_class = detect_processor();
+    write_colour_line(processor_line(processor_class));
+    use_32bit_moves = processor_class == 3 || processor_class == 4;
+    screen_shots_available = file_exists(ShotArchiveFileName) ? 1 : 0;
+    write_colour_line(std::string(FG("9") "Screen Shots Are ") + (screen_shots_available ? "On" : "Off"));
+    write_colour_line("");
+    write_colour_line(FG("9") "I" FG("1") "nitializing . . .");
+
+    write_issue_files();
+    working_files_written = true;
+    rebuild_release_menus(settings.sort_type);
+    settings.music_on = 0;
+
+    fade_out();
+    set_video_mode(GraphicsMode);
+    screen_transition(7);
+    show_title_picture();
+    fade_in(TitlePalette);
+    wait_for_key_or_click();
+    fade_out();
+    screen_transition(5);
+}
+
+void shut_down() { close_down(true); }
+
+void* take_working_block(uint32_t bytes) {
+    void* block = take_block(bytes);
+    if (!block) run_error(203);
+    return block;
+}
+
+int magazine_main() {
+    initialise_program();
+    start_up();
+    menu_loop();
+    shut_down();
+    return 0;
+}
+
+void on_break_key() { request_stop(255); }
+
+void on_window_closed() {
+    // Closed during the shutdown itself: the shutdown goes on from the step
+    // after the one that was running.
+    close_down(working_files_written);
+    end_process(0);
+}
