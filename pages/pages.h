@@ -15,10 +15,17 @@ extern PageDocument PageBuffer;
 constexpr uint8_t PageLineCapacity = 125;
 
 void build_page(uint8_t page_code);
+// An article block (a 16-bit count L, then L - 2 shown bytes) broken into
+// the lines of the empty document: a CR starts a line, LF and bytes past the
+// 60th of a line are dropped.
+void lay_out_article(const uint8_t* article_block);
 void show_page(uint8_t page_code);
 void draw_page(int16_t top_line);
 void draw_score_bar(uint16_t x, uint16_t y, uint8_t score);
 void extract_review();
+// The Extract file of a release: its first 8 characters, those DOS takes
+// badly and path separators as '_', then ".REV".
+std::string review_file_name(std::string_view release_name);
 // A line as Extract writes it: each 0xFA or 0xFB removed with the byte after it.
 std::string strip_colour_codes(std::string_view line);
 void show_advert(uint8_t number);

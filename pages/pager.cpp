@@ -1,0 +1,147 @@
+// The pager: the one screen on which every page is read. It shows
+// lines_per_page lines at a time over the page backdrop and moves by whole
+// pages only, so pages start at lines 1, 1 + lines_per_page, ...
+#include "display/display.h"
+#include "menus/menus.h"
+#include "pages/pages.h"
+#include "releases/releases.h"
+#include "shell/keyboard.h"
+#include "shell/state.h"
+#include "shots/shots.h"
+
+namespace {
+
+constexpr uint16_t PageLeft = 10;
+constexpr uint16_t PageTop = 10;
+constexpr uint16_t LinePitch = Font1.height + 1;
+constexpr uint16_t ButtonRow = 190;
+
+bool showing_release() { return !CurrentRelease.name.empty(); }
+bool release_has_shots() { return CurrentRelease.shot_count > 0 && screen_shots_available; }
+
+void draw_scores() {
+    draw_text(10, 171, "\xFA" "9Playability");
+    draw_text(10, 181, "\xFA" "9Graphics");
+    draw_text(160, 171, "\xFA" "9Originality");
+    draw_text(160, 181, "\xFA" "9Sound");
+    draw_score_bar(80, 172, CurrentRelease.playability);
+    draw_score_bar(80, 181, CurrentRelease.graphics);
+    draw_score_bar(230, 172, CurrentRelease.originality);
+    draw_score_bar(230, 181, CurrentRelease.sound_score);
+}
+
+void add_button(uint16_t x, uint16_t width, std::string_view caption, uint16_t key) {
+    draw_button(x, ButtonRow, caption);
+    HotRegion region;
+    region.x1 = x;
+    region.y1 = ButtonRow + 1;
+    region.x2 = x + width;
+    region.y2 = ButtonRow + 9;
+    region.key = key;
+    append_hot_region(region);
+}
+
+// Quit, Page Up and Page Down always; Extract on a release page; Screen
+// Shot when the release has shots and the archive is there.
+void draw_buttons() {
+    hot_region_count = 0;
+    add_button(10, 30, "Quit", KeyEsc);
+    add_button(45, 50, "Page Up", KeyUp);
+    add_button(100, 62, "Page Down", KeyDown);
+    uint16_t x = 167;
+    if (showing_release()) {
+        add_button(x, 50, "Extract", KeyAltE);
+        x = 222;
+    }
+    if (release_has_shots()) add_button(x, 74, "Screen Shot", KeyDelete);
+}
+
+int16_t last_shown_line(int16_t top_line) {
+    const int16_t line_count = PageBuffer.line_count;
+    const int16_t per_page = PageBuffer.lines_per_page;
+    int16_t last = line_count;
+    if (line_count - top_line + 1 > per_page) last = static_cast<int16_t>(top_line + per_page - 1);
+    if (last > PageLineCapacity) last = PageLineCapacity;
+    return last;
+}
+
+bool more_below(int16_t top_line) {
+    return PageBuffer.line_count - top_line + 1 > PageBuffer.lines_per_page;
+}
+
+int16_t page_above(int16_t top_line) {
+    const int16_t per_page = PageBuffer.lines_per_page;
+    return per_page < top_line ? static_cast<int16_t>(top_line - per_page) : int16_t{1};
+}
+
+uint16_t next_key() {
+    uint16_t key = 0;
+    const uint8_t region = poll_pointer();
+    if (region >= 1 && region <= hot_region_count) key = HotRegionList[region].key;
+    if (const uint16_t typed = read_key_code()) key = typed;
+    return key;
+}
+
+}  // namespace
+
+void draw_page(int16_t top_line) {
+    screen_transition(1);
+    if (showing_release()) draw_scores();
+    draw_buttons();
+    // A release page's lines carry their own colours; the button captions
+    // leave colour 4 for the first of them.
+    if (!showing_release()) current_text_colour = settings.text_colour;
+    if (top_line < 1) return;
+    const int16_t last = last_shown_line(top_line);
+    for (int16_t line = top_line; line <= last; ++line) {
+        const uint16_t y = static_cast<uint16_t>(PageTop + LinePitch * (line - top_line));
+        draw_text(PageLeft, y, PageBuffer.lines[line].view());
+    }
+}
+
+void show_page(uint8_t page_code) {
+    clear_hot_regions();
+    screen_transition(1);
+    int16_t top_line = 1;
+    bool quit = false;
+    build_page(page_code);
+    draw_page(top_line);
+
+    while (!quit) {
+        switch (next_key()) {
+            case KeyEsc:
+            case 'Q':
+            case KeyAltQ:
+                quit = true;
+                break;
+            case 'E':
+            case KeyAltE:
+                if (showing_release()) extract_review();
+                break;
+            case KeyUp:
+            case KeyPageUp:
+                if (top_line > 1) {
+                    top_line = page_above(top_line);
+                    draw_page(top_line);
+                }
+                break;
+            case KeyDown:
+            case KeyPageDown:
+                if (more_below(top_line)) {
+                    top_line = static_cast<int16_t>(top_line + PageBuffer.lines_per_page);
+                    draw_page(top_line);
+                }
+                break;
+            case 'S':
+            case KeyDelete:
+                if (release_has_shots()) {
+                    show_release_shots();
+                    draw_page(top_line);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    screen_transition(5);
+}
