@@ -1,0 +1,121 @@
+#!/usr/bin/python3
+"""Writes platform/common/vga_font.cpp, the 8x16 text-mode character set in
+CP437 order, from an 8x16 console font with a Unicode table (PSF1 or PSF2).
+
+usage: tools/art/vga_font.py [OUT.cpp [FONT.psf.gz...]]
+The default fonts are two bold VGA-style sets of Terminus Font 16 from
+Debian's console-setup-linux (a glyph comes from the first that has it) (SIL Open Font License 1.1, kept beside the output as
+platform/common/TERMINUS-OFL.txt). The block elements the font lacks are
+drawn here as the VGA draws them, filling the whole cell so that they join.
+Run once; the output is committed.
+"""
+import gzip
+import struct
+import sys
+
+DEFAULT_FONTS = ["/usr/share/consolefonts/Uni2-TerminusBoldVGA16.psf.gz",
+                 "/usr/share/consolefonts/FullGreek-TerminusBoldVGA16.psf.gz"]
+
+# The graphic characters of the control codes and of 0x7F; 0x80..0xFF as
+# Python's cp437 codec has them.
+LOW = [0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+       0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+       0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+       0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC]
+CP437 = LOW + list(range(0x20, 0x7F)) + [0x2302] + [ord(bytes([b]).decode("cp437")) for b in range(0x80, 0x100)]
+
+LOOK_ALIKES = {0x25BA: [0x25B6], 0x25C4: [0x25C0], 0x2219: [0x00B7], 0x03A9: [0x2126]}
+
+
+def rows_of(pattern):
+    return bytes(int(line.replace("#", "1").replace(".", "0"), 2) for line in pattern)
+
+
+HOUSE = rows_of(["........", "........", "........", "........", "...##...", "..####..",
+                 ".##..##.", "##....##", "##....##", "##....##", "########", "........",
+                 "........", "........", "........", "........"])
+
+DRAWN = {
+    0x2584: bytes([0x00] * 8 + [0xFF] * 8),   # lower half block
+    0x2580: bytes([0xFF] * 8 + [0x00] * 8),   # upper half block
+    0x258C: bytes([0xF0] * 16),               # left half block
+    0x2590: bytes([0x0F] * 16),               # right half block
+    0x2588: bytes([0xFF] * 16),               # full block
+    0x2591: bytes([0x22, 0x88] * 8),          # light shade
+    0x2592: bytes([0x55, 0xAA] * 8),          # medium shade
+    0x2593: bytes([0xDD, 0x77] * 8),          # dark shade
+    0x2302: HOUSE,
+    0x00A0: bytes(16),
+    0x0000: bytes(16),
+}
+
+
+def read_psf(path):
+    data = open(path, "rb").read()
+    if data[:2] == b"\x1f\x8b":
+        data = gzip.decompress(data)
+    mapping = {}
+    if data[:4] == b"\x72\xb5\x4a\x86":
+        _, _, header, flags, count, size, height, width = struct.unpack("<8I", data[:32])
+        glyphs = [data[header + i * size: header + (i + 1) * size] for i in range(count)]
+        table, pos = data[header + count * size:], 0
+        for index in range(count if flags & 1 else 0):
+            end = table.index(b"\xff", pos)
+            for ch in table[pos:end].split(b"\xfe")[0].decode("utf-8", "replace"):
+                mapping.setdefault(ord(ch), index)
+            pos = end + 1
+        return width, height, glyphs, mapping
+    if data[:2] == b"\x36\x04":
+        mode, height = data[2], data[3]
+        count = 512 if mode & 1 else 256
+        glyphs = [data[4 + i * height: 4 + (i + 1) * height] for i in range(count)]
+        table, index = data[4 + count * height:], 0
+        for pos in range(0, len(table) - 1 if mode & 2 else 0, 2):
+            (value,) = struct.unpack_from("<H", table, pos)
+            if value == 0xFFFF:
+                index += 1
+            elif value != 0xFFFE:
+                mapping.setdefault(value, index)
+        return 8, height, glyphs, mapping
+    sys.exit(f"{path}: not a PSF font")
+
+
+def main():
+    out = sys.argv[1] if len(sys.argv) > 1 else "platform/common/vga_font.cpp"
+    fonts = []
+    for path in sys.argv[2:] or DEFAULT_FONTS:
+        width, height, glyphs, mapping = read_psf(path)
+        if (width, height) != (8, 16):
+            sys.exit(f"{path}: {width}x{height}, not 8x16")
+        fonts.append((glyphs, mapping))
+    lines = [
+        "// The 8x16 character set of the text mode, CP437 order, 16 rows per",
+        "// glyph, most significant bit leftmost. Generated once by",
+        "// tools/art/vga_font.py from Terminus Font 16 (bold VGA style),",
+        "// Copyright (c) 2010 Dimitar Toshkov Zhekov, under the SIL Open Font",
+        "// License 1.1 (platform/common/TERMINUS-OFL.txt); the block elements",
+        "// and the house are drawn by the script.",
+        '#include "platform/vga_font.h"',
+        "",
+        "const uint8_t VgaFont8x16[4096] = {",
+    ]
+    missing = []
+    for code, uni in enumerate(CP437):
+        if uni in DRAWN:
+            rows = DRAWN[uni]
+        else:
+            rows = next((glyphs[mapping[c]] for glyphs, mapping in fonts
+                         for c in [uni] + LOOK_ALIKES.get(uni, []) if c in mapping), None)
+            if rows is None:
+                missing.append(f"0x{code:02X} U+{uni:04X}")
+                rows = bytes(16)
+        note = f"U+{uni:04X}"
+        lines.append(f"    // 0x{code:02X} {note}")
+        lines.append("    " + ", ".join(f"0x{b:02X}" for b in rows) + ",")
+    lines.append("};")
+    open(out, "w", encoding="ascii").write("\n".join(lines) + "\n")
+    if missing:
+        sys.exit("not in the font: " + ", ".join(missing))
+
+
+main()
