@@ -66,6 +66,8 @@ void append_hot_region(const HotRegion& region);
 void draw_menu();
 void menu_loop();
 uint8_t update_highlight(uint16_t key, bool redraw);
+void draw_highlight(const HotRegion& region);
+void erase_highlight(const HotRegion& region);
 void perform_item(uint8_t item);
 void cycle_background();
 uint8_t poll_pointer();

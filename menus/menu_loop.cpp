@@ -1,0 +1,104 @@
+// The main menu loop: the menu over its backdrop, the highlight moved by the
+// keyboard, submenus entered and left, chosen items handed to their screens
+// and the backdrop recoloured on request.
+#include "display/display.h"
+#include "menus/menus.h"
+#include "options/options.h"
+#include "pages/pages.h"
+#include "platform/platform.h"
+#include "shell/keyboard.h"
+#include "shots/shots.h"
+
+namespace {
+
+constexpr uint16_t KeyBackground = 'B';
+
+void add_fixed_regions() {
+    HotRegion quit;
+    quit.x1 = 8, quit.y1 = 191, quit.x2 = 36, quit.y2 = 199, quit.key = KeyEsc;
+    append_hot_region(quit);
+    HotRegion background;
+    background.x1 = 40, background.y1 = 191, background.x2 = 158, background.y2 = 199;
+    background.key = KeyBackground;
+    append_hot_region(background);
+}
+
+void redraw_menu_screen() {
+    clear_hot_regions();
+    add_fixed_regions();
+    screen_transition(3);
+    draw_menu();
+    update_highlight(0, true);
+    draw_button(40, 190, "[B]ackground Colour");
+    draw_button(10, 190, menu_depth == 0 ? "Quit" : "Back");
+    scroller_step();
+}
+
+// One pass of the wait: the scroller moves, then a waiting key is taken.
+uint16_t wait_pass() {
+    scroller_step();
+    poll_pointer();
+    return read_key_code();
+}
+
+}  // namespace
+
+uint8_t poll_pointer() { return 0; }
+
+void perform_item(uint8_t item) {
+    const MenuItem& entry = menu_item(current_menu, item);
+    switch (entry.kind) {
+        case Submenu:
+            if (menu_depth >= 5) return;  // the stack holds five parents
+            ++menu_depth;
+            MenuStack[menu_depth] = current_menu;
+            current_menu = entry.value;
+            return;
+        case Advert: show_advert(entry.value); return;
+        case Page: show_page(entry.value); return;
+        case ScreenShot: show_shot(entry.value); return;
+        case Options: run_options_screen(); return;
+        case RankingsBySize: show_page(160); return;
+        case RankingsByScore: show_page(161); return;
+        default: return;  // labels and notices lead nowhere
+    }
+}
+
+void cycle_background() {
+    screen_transition(5);
+    for (int entry = 130; entry <= 255; ++entry) {
+        // 63 for entries 130 and 131, then 0, 0, 1, 1 .. 61, 61.
+        const uint8_t level = ((entry / 2 - 130) % 64 + 64) % 64;
+        uint8_t* rgb = MainPalette.rgb + entry * 3;
+        rgb[0] = background_state == 3 ? level : 0;
+        rgb[1] = background_state == 1 ? level : 0;
+        rgb[2] = background_state == 2 ? level : 0;
+        set_palette_entry(entry, rgb[0], rgb[1], rgb[2]);
+        delay_ms(20);
+    }
+    background_state = background_state >= 3 ? 1 : background_state + 1;
+}
+
+void menu_loop() {
+    while (true) {
+        redraw_menu_screen();
+        while (true) {
+            const uint16_t key = wait_pass();
+            const uint8_t chosen = update_highlight(key, false);
+            if (chosen != 0) {
+                perform_item(chosen);
+                break;
+            }
+            if (key == KeyBackground) {
+                cycle_background();
+                break;
+            }
+            if (key == KeyEsc) {
+                if (menu_depth == 0) return;
+                current_menu = MenuStack[menu_depth];
+                --menu_depth;
+                break;
+            }
+        }
+    }
+}

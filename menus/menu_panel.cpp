@@ -1,0 +1,61 @@
+// The current menu as one raised panel centred in the area above the button
+// line, with a hot region for every selectable item.
+#include <algorithm>
+#include <string>
+
+#include "display/display.h"
+#include "menus/menus.h"
+#include "shell/state.h"
+#include "stats/stats.h"
+
+namespace {
+
+constexpr int MenuAreaHeight = 175;             // the button line lies below, at y 190
+constexpr int RowPitch = Font1.height + 2;      // 7
+constexpr int CharacterWidth = Font2.width + 1;  // 7
+constexpr int MaxRows = (MenuAreaHeight - 10) / RowPitch;                 // 23
+constexpr int MaxRowsAboveFooter = (MenuAreaHeight - 25 - 10) / RowPitch;  // 20
+
+// The release list of group 1..11 leaves room for the group's figures below.
+bool has_group_footer() {
+    return settings.sort_type == 1 && current_menu >= 10 && current_menu <= 20;
+}
+
+}  // namespace
+
+void draw_menu() {
+    const bool footer = has_group_footer();
+    // A list longer than the area could hold would run off the page; only the
+    // rows that fit are shown.
+    const int rows = std::min<int>(MenuTable[current_menu].count, footer ? MaxRowsAboveFooter : MaxRows);
+    if (rows == 0) return;
+
+    int longest = 0;
+    for (int i = 1; i <= rows; ++i)
+        longest = std::max<int>(longest, menu_item(current_menu, i).title.view().size());
+    const int height = RowPitch * rows + 10;
+    const int width = CharacterWidth * longest + 22;
+    const int x = (ScreenWidth - width) / 2;
+    const int y = footer ? (MenuAreaHeight - height - 5 * RowPitch + 10) / 2 : (MenuAreaHeight - height) / 2;
+
+    draw_panel(width, height, x, y);
+    for (int i = 1; i <= rows; ++i) {
+        const MenuItem& entry = menu_item(current_menu, i);
+        const int top = y + RowPitch * (i - 1) + 5;
+        if (entry.kind != Label) {
+            HotRegion region;
+            region.x1 = x + 15;
+            region.x2 = x + width;  // one pixel right of the panel's edge
+            region.y1 = top;
+            region.y2 = y + RowPitch * i + 4;
+            region.item = i;
+            region.marker_x = x + 5;
+            region.marker_y = top + 1;
+            append_hot_region(region);
+        }
+        std::string text{static_cast<char>(ColourCode), '0'};
+        text.append(entry.title.view());
+        draw_text(x + 15, top, text);
+    }
+    if (footer) draw_group_footer(current_menu - 9, y, rows);
+}

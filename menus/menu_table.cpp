@@ -1,0 +1,55 @@
+// The table of numbered menus and their item slots, and the navigation
+// state that the menu loop keeps with it.
+#include <new>
+
+#include "menus/menus.h"
+#include "platform/platform.h"
+#include "shell/run_error.h"
+
+Menu MenuTable[MenuCount + 1];
+
+uint8_t current_menu = 1;
+uint8_t menu_depth = 0;
+uint8_t MenuStack[6];
+uint8_t highlighted_region[MenuCount + 1];
+uint8_t background_state = 1;
+
+void allocate_menu_item(uint8_t menu, uint8_t item) {
+    MenuSlot& slot = MenuTable[menu].slots[item];
+    if (!slot.allocated) {
+        // Items live for the whole run; a slot keeps its item once it has one.
+        void* storage = take_block(sizeof(MenuItem));
+        if (!storage) run_error(203);
+        slot.item = new (storage) MenuItem;
+        slot.allocated = true;
+    }
+    *slot.item = MenuItem{};
+}
+
+MenuItem& menu_item(uint8_t menu, uint8_t item) {
+    return *MenuTable[menu].slots[item].item;
+}
+
+void append_menu_item(uint8_t menu, std::string_view title, uint8_t kind, uint8_t value) {
+    Menu& table = MenuTable[menu];
+    if (table.count >= SlotsPerMenu) return;  // a menu holds 31 items at most
+    ++table.count;
+    allocate_menu_item(menu, table.count);
+    MenuItem& entry = menu_item(menu, table.count);
+    entry.title.assign(title);
+    entry.kind = kind;
+    entry.value = value;
+}
+
+void release_menu_items() {
+    for (uint8_t menu = 1; menu <= MenuCount; ++menu) {
+        for (uint8_t item = 1; item <= SlotsPerMenu; ++item) {
+            MenuSlot& slot = MenuTable[menu].slots[item];
+            if (!slot.allocated) continue;
+            slot.item->~MenuItem();
+            release_block(slot.item);
+            slot.item = nullptr;
+            slot.allocated = false;
+        }
+    }
+}

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "menus/menus.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "releases/releases.h"
+#include "resources/resources.h"
+#include "shell/state.h"
+
+namespace {
+
+std::string title_of(uint8_t menu, uint8_t item) { return std::string(menu_item(menu, item).title.view()); }
+
+class MenuModel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::reset();
+        settings = Settings{};
+        build_menu_tree();
+    }
+};
+
+TEST_F(MenuModel, AllocatingAnOccupiedSlotKeepsTheItemAndClearsIt) {
+    allocate_menu_item(27, 31);
+    MenuItem* first = &menu_item(27, 31);
+    first->title.assign("left over");
+    first->kind = Page;
+    first->value = 77;
+    allocate_menu_item(27, 31);
+    EXPECT_EQ(&menu_item(27, 31), first);
+    EXPECT_TRUE(menu_item(27, 31).title.empty());
+    EXPECT_EQ(menu_item(27, 31).kind, Label);
+    EXPECT_EQ(menu_item(27, 31).value, 0);
+    EXPECT_TRUE(MenuTable[27].slots[31].allocated);
+}
+
+TEST_F(MenuModel, AppendRaisesTheCountAndReusesSlotsAboveIt) {
+    MenuTable[27].count = 0;
+    append_menu_item(27, "First", Page, 3);
+    MenuItem* slot_one = &menu_item(27, 1);
+    append_menu_item(27, "Second", Notice, 0);
+    EXPECT_EQ(MenuTable[27].count, 2);
+    EXPECT_EQ(title_of(27, 2), "Second");
+    EXPECT_EQ(menu_item(27, 2).kind, Notice);
+
+    MenuTable[27].count = 0;  // emptied: the items stay for the next fill
+    append_menu_item(27, "Again", Page, 9);
+    EXPECT_EQ(&menu_item(27, 1), slot_one);
+    EXPECT_EQ(title_of(27, 1), "Again");
+    EXPECT_EQ(menu_item(27, 1).value, 9);
+}
+
+TEST_F(MenuModel, AppendToAFullMenuChangesNothing) {
+    MenuTable[26].count = 0;
+    for (int i = 1; i <= SlotsPerMenu; ++i) append_menu_item(26, "x", Page, i);
+    append_menu_item(26, "one too many", Page, 99);
+    EXPECT_EQ(MenuTable[26].count, SlotsPerMenu);
+    EXPECT_EQ(menu_item(26, 31).value, 31);
+}
+
+TEST_F(MenuModel, FixedMenusHoldTheirTitlesKindsAndValues) {
+    struct Row {
+        uint8_t menu, item;
+        std::string title;
+        uint8_t kind, value;
+    };
+    const std::string publisher = TradeShowPublisher, game = TradeShowGame;
+    const Row rows[] = {
+        {1, 1, "IBM Reviews", Submenu, 7},
+        {1, 2, "BBS Adverts", Submenu, 3},
+        {1, 3, "General Notes", Submenu, 2},
+        {1, 4, "Group Scoring", Submenu, 6},
+        {1, 5, "CES Updates", Submenu, 4},
+        {1, 6, "Options", Options, 1},
+        {2, 1, "Notes from the Editor", Page, 200},
+        {2, 2, "Programmer's Note", Page, 202},
+        {2, 3, "[1/2] Warez in this Issue", Page, 201},
+        {2, 4, "[2/2] Warez in this Issue", Page, 208},
+        {2, 5, "Kro Review Policy", Page, 204},
+        {2, 6, "Disclaimer", Page, 203},
+        {3, 1, AdvertMenuTitles[0], Advert, 1},
+        {3, 2, AdvertMenuTitles[1], Advert, 2},
+        {3, 3, AdvertMenuTitles[2], Advert, 4},
+        {4, 1, "CES Notes", Page, 205},
+        {4, 2, publisher + " - 1", Page, 206},
+        {4, 3, publisher + " - 2", Page, 207},
+        {4, 4, game + " - 1", ScreenShot, 53},
+        {4, 5, game + " - 2", ScreenShot, 54},
+        {6, 1, "Group Rankings by Size", RankingsBySize, 0},
+        {6, 2, "Group Rankings by Score", RankingsByScore, 0},
+        {7, 12, "Other", Submenu, 21},
+        {8, 1, "Action/Arcade", Submenu, 10},
+        {8, 6, "Shooting/Fighting", Submenu, 15},
+        {8, 16, "Updates & Add-Ons", Submenu, 25},
+        {8, 17, "Foreign Release", Submenu, 26},
+        {8, 18, "Other", Submenu, 27},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "menu " << int(row.menu) << " item " << int(row.item));
+        EXPECT_EQ(title_of(row.menu, row.item), row.title);
+        EXPECT_EQ(menu_item(row.menu, row.item).kind, row.kind);
+        EXPECT_EQ(menu_item(row.menu, row.item).value, row.value);
+    }
+    const uint8_t counts[MenuCount + 1] = {0, 6, 6, 3, 5, 0, 2, 12, 18};
+    for (uint8_t menu = 1; menu <= MenuCount; ++menu) EXPECT_EQ(MenuTable[menu].count, counts[menu]) << int(menu);
+}
+
+TEST_F(MenuModel, GroupsAndGameTypesComeFromTheNamingTables) {
+    for (uint8_t group = 1; group <= 11; ++group) {
+        ASSERT_NE(GroupTable[group].name, nullptr);
+        EXPECT_EQ(title_of(7, group), GroupTable[group].name);
+        EXPECT_EQ(menu_item(7, group).value, group + 9);
+    }
+    for (uint8_t type = 1; type <= 17; ++type) {
+        ASSERT_NE(GameTypeTable[type], nullptr);
+        EXPECT_EQ(title_of(8, type), GameTypeTable[type]);
+    }
+}
+
+TEST_F(MenuModel, AdvertTitlesAreLaidOutInColumns) {
+    const char* tags[3] = {"[KRO WHQ]", "[KRO CHQ]", "[KRO SITE]"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string title = title_of(3, i + 1);
+        ASSERT_EQ(title.size(), 40u) << title;
+        EXPECT_EQ(title.substr(24, 11).substr(0, std::string(tags[i]).size()), tags[i]);
+        EXPECT_EQ(title.substr(35), "[VGA]");
+    }
+}
+
+TEST_F(MenuModel, ReviewsFollowTheSortTypeAndTheNavigationStarts) {
+    settings.sort_type = 2;
+    build_menu_tree();
+    EXPECT_EQ(menu_item(1, 1).value, 8);
+    EXPECT_EQ(current_menu, 1);
+    EXPECT_EQ(menu_depth, 0);
+    for (uint8_t menu = 1; menu <= MenuCount; ++menu) EXPECT_EQ(highlighted_region[menu], 255) << int(menu);
+}
+
+TEST_F(MenuModel, BuildingAgainReusesTheItemsItMade) {
+    const uint32_t blocks = headless::blocks_in_use();
+    MenuItem* groups_first = &menu_item(7, 1);
+    highlighted_region[7] = 4;
+    build_menu_tree();
+    EXPECT_EQ(headless::blocks_in_use(), blocks);
+    EXPECT_EQ(&menu_item(7, 1), groups_first);
+    EXPECT_EQ(highlighted_region[7], 255);
+}
+
+TEST_F(MenuModel, ReleasingFreesEveryItemAndTheSlotsCanBeFilledAgain) {
+    append_menu_item(27, "kept above the count", Page, 1);
+    MenuTable[27].count = 0;
+    release_menu_items();
+    headless::reset();  // a fresh machine counts from here
+    build_menu_tree();
+    append_menu_item(27, "extra", Page, 1);
+    const uint32_t taken = headless::blocks_in_use();
+    EXPECT_EQ(taken, 6u + 6 + 3 + 5 + 2 + 12 + 18 + 1);
+    release_menu_items();
+    EXPECT_EQ(headless::blocks_in_use(), 0u);
+    for (const Menu& menu : MenuTable)
+        for (const MenuSlot& slot : menu.slots) EXPECT_FALSE(slot.allocated);
+    build_menu_tree();
+    EXPECT_EQ(title_of(1, 6), "Options");
+}
+
+TEST_F(MenuModel, NoStorageForANewItemEndsTheRunWith203) {
+    release_menu_items();
+    headless::reset();
+    headless::set_memory_limit(0);
+    try {
+        allocate_menu_item(5, 1);
+        FAIL() << "the run went on";
+    } catch (const headless::ProcessEnded& ended) {
+        EXPECT_EQ(ended.status, 203);  // no error screen yet: the code is the exit status
+    }
+    EXPECT_FALSE(MenuTable[5].slots[1].allocated);
+    headless::reset();
+    build_menu_tree();
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "display/display.h"
+#include "menus/menus.h"
+#include "menus_screen_capture.h"
+#include "platform/platform.h"
+#include "shell/state.h"
+
+namespace {
+
+class MenuPanel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        start_scripted_screen("");
+        settings = Settings{};
+        build_menu_tree();
+        clear_hot_regions();
+        append_hot_region(HotRegion{8, 191, 36, 199, 0, 0, 0, 27});
+        append_hot_region(HotRegion{40, 191, 158, 199, 0, 0, 0, 66});
+    }
+    // A release list: heading, empty line, then `releases` releases.
+    static void fill_release_list(uint8_t menu, int releases) {
+        MenuTable[menu].count = 0;
+        append_menu_item(menu, "\xFB" "2Heading", Label, 0);
+        append_menu_item(menu, "", Label, 0);
+        for (int i = 0; i < releases; ++i) append_menu_item(menu, "Release", Page, i);
+    }
+};
+
+TEST_F(MenuPanel, MainMenuIsCentredWithOneRegionPerItem) {
+    current_menu = 1;
+    draw_menu();
+    ASSERT_EQ(hot_region_count, 8);
+    for (int i = 1; i <= 6; ++i) {
+        const HotRegion& region = HotRegionList[i + 2];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(region.item, i);
+        EXPECT_EQ(region.x1, 118);
+        EXPECT_EQ(region.x2, 216);
+        EXPECT_EQ(region.y1, 66 + 7 * (i - 1));
+        EXPECT_EQ(region.y2, region.y1 + 6);
+        EXPECT_EQ(region.marker_x, 108);
+        EXPECT_EQ(region.marker_y, region.y1 + 1);
+        EXPECT_EQ(region.key, 0);
+    }
+    // The panel: w 113, h 52 at (103, 61), light top-left, dark bottom-right.
+    const uint8_t* screen = frame_buffer();
+    EXPECT_EQ(screen[61 * 320 + 103], 32);
+    EXPECT_EQ(screen[112 * 320 + 215], 34);
+    EXPECT_EQ(screen[80 * 320 + 110], 33);
+}
+
+TEST_F(MenuPanel, LabelsGetNoRegionsAndTheHighlightStartsAtTheFirstRelease) {
+    settings.sort_type = 2;
+    current_menu = 12;
+    fill_release_list(12, 3);
+    draw_menu();
+    ASSERT_EQ(hot_region_count, 5);
+    EXPECT_EQ(HotRegionList[3].item, 3);
+    EXPECT_EQ(HotRegionList[5].item, 5);
+    update_highlight(0, true);
+    EXPECT_EQ(highlighted_region[12], 3);
+}
+
+TEST_F(MenuPanel, GroupListsLeaveRoomForTheFooter) {
+    struct Case {
+        uint8_t sort_type, menu;
+        bool footer;
+    };
+    const Case cases[] = {{1, 10, true}, {1, 20, true}, {1, 21, false}, {2, 10, false}, {2, 20, false},
+                          {2, 27, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sort " << int(c.sort_type) << " menu " << int(c.menu));
+        settings.sort_type = c.sort_type;
+        current_menu = c.menu;
+        fill_release_list(c.menu, 4);  // h = 7 * 6 + 10 = 52
+        clear_hot_regions();
+        draw_menu();
+        const int top = c.footer ? (150 - 52) / 2 : (175 - 52) / 2;
+        ASSERT_EQ(hot_region_count, 4);
+        EXPECT_EQ(HotRegionList[1].y1, top + 7 * 2 + 5);
+    }
+}
+
+TEST_F(MenuPanel, SlotsAboveTheCountAreNeverShown) {
+    current_menu = 6;
+    append_menu_item(6, "A much longer title than the others", Page, 1);
+    MenuTable[6].count = 2;
+    clear_hot_regions();
+    draw_menu();
+    EXPECT_EQ(hot_region_count, 2);
+    // Width from "Group Rankings by Score" (23 characters): 7 * 23 + 22.
+    EXPECT_EQ(HotRegionList[1].x2 - HotRegionList[1].x1, 7 * 23 + 22 - 15);
+}
+
+TEST_F(MenuPanel, AListTallerThanTheAreaShowsTheRowsThatFit) {
+    settings.sort_type = 2;
+    current_menu = 11;
+    fill_release_list(11, 29);  // 31 rows
+    clear_hot_regions();
+    draw_menu();
+    EXPECT_EQ(hot_region_count, 21);  // rows 3..23
+    EXPECT_EQ(HotRegionList[1].y1, (175 - 171) / 2 + 7 * 2 + 5);
+    EXPECT_LE(HotRegionList[21].y2, 175);
+}
+
+}  // namespace
