@@ -44,5 +44,11 @@ void draw_text(uint16_t x, uint16_t y, std::string_view text);
 void draw_panel(uint16_t width, uint16_t height, uint16_t x, uint16_t y);
 void draw_button(uint16_t x, uint16_t y, std::string_view caption);
 
-// Initialisation: the backdrop references and the working copies.
+// Initialisation: the backdrop references and the working copies. Callable
+// again: it puts MainPalette, AdvertPalette1, GlyphFontSet and
+// current_text_colour back as the program starts with them.
 void initialise_display();
+// MainPalette and AdvertPalette1 as stored (part of initialise_display).
+void reset_palettes();
+// One pixel of the FrameBuffer; a pixel outside the 320x200 page is dropped.
+void put_frame_pixel(int x, int y, uint8_t colour);

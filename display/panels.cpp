@@ -1,0 +1,55 @@
+// Raised, bevelled boxes in the three panel greys: light top and left,
+// shadow bottom and right.
+#include <cstring>
+
+#include "display/display.h"
+
+namespace {
+
+constexpr uint8_t Light = 32;
+constexpr uint8_t Face = 33;
+constexpr uint8_t Shadow = 34;
+
+// Columns first .. last of one row in one colour.
+void draw_run(int first, int last, int y, uint8_t colour) {
+    for (int x = first; x <= last; ++x) put_frame_pixel(x, y, colour);
+}
+
+}  // namespace
+
+void draw_panel(uint16_t width, uint16_t height, uint16_t x, uint16_t y) {
+    const int left = x, top = y, right = x + width - 1, bottom = y + height - 1;
+    draw_run(left, right, top, Light);
+    draw_run(left, right - 1, top + 1, Light);
+    put_frame_pixel(right, top + 1, Shadow);
+    for (int row = top + 2; row <= bottom - 2; ++row) {
+        draw_run(left, left + 1, row, Light);
+        draw_run(left + 2, right - 2, row, Face);
+        draw_run(right - 1, right, row, Shadow);
+    }
+    put_frame_pixel(left, bottom - 1, Light);
+    draw_run(left + 1, right, bottom - 1, Shadow);
+    draw_run(left, right, bottom, Shadow);
+}
+
+void draw_button(uint16_t x, uint16_t y, std::string_view caption) {
+    const int w = 6 * static_cast<int>(caption.size()) + 2;
+    const int left = x - 1, right = left + w;
+    draw_run(left, right - 1, y - 1, Light);
+    put_frame_pixel(right, y - 1, Shadow);
+    for (int row = y; row <= y + 6; ++row) {
+        put_frame_pixel(left, row, Light);
+        draw_run(left + 1, right - 1, row, Face);
+        put_frame_pixel(right, row, Shadow);
+    }
+    put_frame_pixel(left, y + 7, Light);
+    draw_run(left + 1, right, y + 7, Shadow);
+
+    // The caption in grey, which stays the current text colour.
+    char text[2 + 255];
+    size_t length = caption.size() < 255 ? caption.size() : 255;
+    text[0] = static_cast<char>(ColourCode);
+    text[1] = '4';
+    std::memcpy(text + 2, caption.data(), length);
+    draw_text(x, y, std::string_view(text, 2 + length));
+}

@@ -1,0 +1,53 @@
+// The two backdrops, the numbered screen transitions built from them, and
+// the start of the display's working state.
+#include <cstring>
+
+#include "display/display.h"
+#include "platform/platform.h"
+#include "resources/resources.h"
+
+const uint8_t* MenuBackdrop = MenuBackdropPixels;
+const uint8_t* PageBackdrop = PageBackdropPixels;
+
+void screen_transition(uint8_t code) {
+    uint8_t* frame = frame_buffer();
+    switch (code) {
+    case 1:
+        copy_block(PageBackdrop, frame, FrameBytes);
+        break;
+    case 2:
+        fill_block(frame, FrameBytes, 0);
+        break;
+    case 3:
+        copy_block(MenuBackdrop, frame, FrameBytes);
+        break;
+    case 4:
+        set_palette(MainPalette);
+        break;
+    case 5:  // cleared under the old palette; the backdrop shows in the new one
+        fill_block(frame, FrameBytes, 0);
+        set_palette(MainPalette);
+        copy_block(MenuBackdrop, frame, FrameBytes);
+        break;
+    case 6:
+        fill_block(frame, FrameBytes, 0);
+        set_palette(MainPalette);
+        copy_block(PageBackdrop, frame, FrameBytes);
+        break;
+    case 7: {  // black at once, the picture kept for a later fade
+        static const uint8_t black[768] = {};
+        load_dac(0, black, 256);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void initialise_display() {
+    MenuBackdrop = MenuBackdropPixels;
+    PageBackdrop = PageBackdropPixels;
+    reset_palettes();
+    std::memcpy(GlyphFontSet, GlyphFontSetData, sizeof GlyphFontSet);
+    current_text_colour = 1;
+}
