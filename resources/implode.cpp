@@ -1,3 +1,215 @@
-// TEMPORARY placeholder, replaced by the unpacker.
+// Unpacking of Imploded streams: a sliding dictionary of 4 or 8 KB whose
+// literals, match lengths and upper distance bits are coded with
+// Shannon-Fano trees. Trees are walked one bit per step; there are no
+// lookup tables and no heap memory: the trees are static, the window and
+// the code list live on the stack of the call.
 #include "resources/implode.h"
-UnpackResult unpack_stream(const uint8_t*, uint8_t*, uint32_t, uint32_t) { return UnpackResult::BadCode; }
+
+#include <cstring>
+
+namespace {
+
+constexpr uint16_t EmptySlot = 0xFFFF;
+constexpr uint32_t WindowSize = 8192;
+
+// One decoding tree: node n has child slots [n][0] (bit 0) and [n][1]
+// (bit 1). A child at or below `largest_leaf` is a symbol; a larger one is
+// the index of another node. Inner nodes are taken downwards from just
+// below the root, so they always stay above the symbols.
+struct CodeTree {
+    uint16_t (*nodes)[2];
+    uint16_t root;
+    uint16_t largest_leaf;
+};
+
+uint16_t LiteralNodes[512][2];
+uint16_t LengthNodes[128][2];
+uint16_t DistanceNodes[128][2];
+
+const CodeTree LiteralTree{LiteralNodes, 511, 255};
+const CodeTree LengthTree{LengthNodes, 127, 63};
+const CodeTree DistanceTree{DistanceNodes, 127, 63};
+
+struct CodeEntry {
+    uint8_t bit_length;
+    uint8_t symbol;
+    uint16_t code;
+};
+
+// Bits come least significant first. A byte is fetched only when its
+// first bit is needed, so the reader never touches a byte past the stream.
+struct BitReader {
+    const uint8_t* source;
+    uint32_t size;
+    uint32_t fetched;
+    uint8_t current;
+    uint8_t bits_left;
+    bool ran_out;
+};
+
+unsigned read_bit(BitReader& reader) {
+    if (reader.bits_left == 0) {
+        if (reader.fetched == reader.size) {
+            reader.ran_out = true;
+            return 0;
+        }
+        reader.current = reader.source[reader.fetched++];
+        reader.bits_left = 8;
+    }
+    unsigned bit = reader.current & 1u;
+    reader.current >>= 1;
+    --reader.bits_left;
+    return bit;
+}
+
+unsigned read_bits(BitReader& reader, unsigned count) {
+    unsigned value = 0;
+    for (unsigned i = 0; i < count; ++i) value |= read_bit(reader) << i;
+    return value;
+}
+
+uint64_t bits_used(const BitReader& reader) { return uint64_t(reader.fetched) * 8 - reader.bits_left; }
+
+void clear_tree(const CodeTree& tree) {
+    for (unsigned n = 0; n <= tree.root; ++n) tree.nodes[n][0] = tree.nodes[n][1] = EmptySlot;
+}
+
+bool entry_before(const CodeEntry& a, const CodeEntry& b) {
+    return a.bit_length != b.bit_length ? a.bit_length < b.bit_length : a.symbol < b.symbol;
+}
+
+// Shell sort, gap halving from half the entry count: by bit length, then symbol.
+void sort_code_list(CodeEntry* list, unsigned count) {
+    for (unsigned gap = count / 2; gap > 0; gap /= 2)
+        for (unsigned i = gap; i < count; ++i) {
+            CodeEntry moving = list[i];
+            unsigned j = i;
+            for (; j >= gap && entry_before(moving, list[j - gap]); j -= gap) list[j] = list[j - gap];
+            list[j] = moving;
+        }
+}
+
+// Follows the code from the root, most significant bit first, making inner
+// nodes where the path is still empty. A path through a symbol, a slot taken
+// twice or running out of node indices means the lengths form no prefix code.
+bool insert_code(const CodeTree& tree, const CodeEntry& entry, uint16_t& next_free) {
+    uint16_t node = tree.root;
+    for (int bit = entry.bit_length - 1; bit > 0; --bit) {
+        uint16_t& slot = tree.nodes[node][(entry.code >> bit) & 1u];
+        if (slot == EmptySlot) {
+            if (next_free <= tree.largest_leaf) return false;
+            slot = next_free--;
+        } else if (slot <= tree.largest_leaf) {
+            return false;
+        }
+        node = slot;
+    }
+    uint16_t& leaf = tree.nodes[node][entry.code & 1u];
+    if (leaf != EmptySlot) return false;
+    leaf = entry.symbol;
+    return true;
+}
+
+// The description: a count byte, then bytes of (symbols - 1) << 4 | (bit length - 1).
+UnpackResult read_tree(BitReader& reader, const CodeTree& tree, CodeEntry* list) {
+    clear_tree(tree);
+    unsigned description_bytes = read_bits(reader, 8) + 1;
+    unsigned count = 0;
+    for (unsigned i = 0; i < description_bytes; ++i) {
+        unsigned byte = read_bits(reader, 8);
+        if (reader.ran_out) return UnpackResult::StreamEnded;
+        unsigned bit_length = (byte & 15u) + 1;
+        unsigned run = (byte >> 4) + 1;
+        if (count + run > tree.largest_leaf + 1u) return UnpackResult::BadCode;
+        for (unsigned r = 0; r < run; ++r, ++count)
+            list[count] = CodeEntry{uint8_t(bit_length), uint8_t(count), 0};
+    }
+    sort_code_list(list, count);
+
+    uint16_t code = 0;
+    uint16_t increment = 0;
+    uint8_t last_length = 0;
+    uint16_t next_free = tree.root - 1;
+    for (unsigned i = count; i-- > 0;) {
+        code = uint16_t(code + increment);
+        if (list[i].bit_length != last_length) {
+            last_length = list[i].bit_length;
+            increment = uint16_t(1u << (16 - last_length));
+        }
+        list[i].code = uint16_t(code >> (16 - last_length));
+        if (!insert_code(tree, list[i], next_free)) return UnpackResult::BadCode;
+    }
+    return UnpackResult::Ok;
+}
+
+// Walks from the root one bit at a time until a symbol; EmptySlot when the
+// bits lead nowhere. Child indices always decrease, so the walk ends.
+uint16_t decode_symbol(BitReader& reader, const CodeTree& tree) {
+    uint16_t node = tree.root;
+    for (;;) {
+        uint16_t child = tree.nodes[node][read_bit(reader)];
+        if (child == EmptySlot || child <= tree.largest_leaf) return child;
+        node = child;
+    }
+}
+
+}  // namespace
+
+UnpackReport unpack_stream_counted(const uint8_t* source, uint8_t* destination, uint32_t packed_size,
+                                   uint32_t capacity) {
+    BitReader reader{source, packed_size, 0, 0, 0, false};
+    uint16_t flags = uint16_t(source[-2] | source[-1] << 8);
+    const bool large_dictionary = flags & ImplodeLargeDictionary;
+    const bool literal_tree = flags & ImplodeLiteralTree;
+    const uint32_t mask = large_dictionary ? 8191 : 4095;
+    const unsigned low_distance_bits = large_dictionary ? 7 : 6;
+    const unsigned minimum_match = literal_tree ? 3 : 2;
+    const uint64_t stop_bits = packed_size > 0 ? uint64_t(packed_size - 1) * 8 : 0;
+
+    uint8_t window[WindowSize];
+    CodeEntry list[256];
+    std::memset(window, 0, sizeof window);
+
+    UnpackReport report{UnpackResult::Ok, 0};
+    if (literal_tree && (report.result = read_tree(reader, LiteralTree, list)) != UnpackResult::Ok) return report;
+    if ((report.result = read_tree(reader, LengthTree, list)) != UnpackResult::Ok) return report;
+    if ((report.result = read_tree(reader, DistanceTree, list)) != UnpackResult::Ok) return report;
+
+    uint32_t produced = 0;
+    uint32_t position = 0;
+    for (;;) {
+        if (read_bit(reader)) {
+            unsigned byte = literal_tree ? decode_symbol(reader, LiteralTree) : read_bits(reader, 8);
+            if (reader.ran_out) return {UnpackResult::StreamEnded, produced};
+            if (byte == EmptySlot) return {UnpackResult::BadCode, produced};
+            if (produced == capacity) return {UnpackResult::OutputFull, produced};
+            destination[produced++] = uint8_t(byte);
+            window[position] = uint8_t(byte);
+            position = (position + 1) & mask;
+        } else {
+            unsigned low = read_bits(reader, low_distance_bits);
+            unsigned upper = decode_symbol(reader, DistanceTree);
+            unsigned length = upper == EmptySlot ? EmptySlot : decode_symbol(reader, LengthTree);
+            if (length == 63) length += read_bits(reader, 8);
+            if (reader.ran_out) return {UnpackResult::StreamEnded, produced};
+            if (upper == EmptySlot || length == EmptySlot) return {UnpackResult::BadCode, produced};
+            length += minimum_match;
+            uint32_t distance = (upper << low_distance_bits) | low;
+            uint32_t from = (position - distance - 1) & mask;
+            for (; length > 0; --length) {
+                if (produced == capacity) return {UnpackResult::OutputFull, produced};
+                uint8_t byte = window[from];
+                from = (from + 1) & mask;
+                destination[produced++] = byte;
+                window[position] = byte;
+                position = (position + 1) & mask;
+            }
+        }
+        if (bits_used(reader) >= stop_bits) return {UnpackResult::Ok, produced};
+    }
+}
+
+UnpackResult unpack_stream(const uint8_t* source, uint8_t* destination, uint32_t packed_size,
+                           uint32_t capacity) {
+    return unpack_stream_counted(source, destination, packed_size, capacity).result;
+}
