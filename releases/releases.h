@@ -68,6 +68,9 @@ struct GroupFigures {
 };
 extern GroupFigures GroupTotals[12];  // 1..11
 int32_t cumulative_meggage(uint8_t group);
+// A 32-bit meggage sum; the sizes come from a file that can be changed under
+// the program, so a sum wraps as the 32-bit value instead of overflowing.
+int32_t add_meggage(int32_t total, int32_t bytes);
 double cumulative_score(uint8_t group);
 void reset_group_totals();
 void add_release_to_group_totals(const ReleaseRecord& record);

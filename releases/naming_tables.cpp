@@ -1,0 +1,40 @@
+// The naming tables: the issue's release groups and the game types.
+#include "releases/releases.h"
+#include "resources/resources.h"
+
+// Entry 0 is the other-groups entry of every issue; rows 1..11 are issue data.
+const GroupEntry GroupTable[12] = {
+    {"OTHER", "Other"},
+    {IssueGroupTags[1], IssueGroupNames[1]},
+    {IssueGroupTags[2], IssueGroupNames[2]},
+    {IssueGroupTags[3], IssueGroupNames[3]},
+    {IssueGroupTags[4], IssueGroupNames[4]},
+    {IssueGroupTags[5], IssueGroupNames[5]},
+    {IssueGroupTags[6], IssueGroupNames[6]},
+    {IssueGroupTags[7], IssueGroupNames[7]},
+    {IssueGroupTags[8], IssueGroupNames[8]},
+    {IssueGroupTags[9], IssueGroupNames[9]},
+    {IssueGroupTags[10], IssueGroupNames[10]},
+    {IssueGroupTags[11], IssueGroupNames[11]},
+};
+
+const char* const GameTypeTable[18] = {
+    "Other",
+    "Action/Arcade",
+    "Educational",
+    "Board Game",
+    "Card Game",
+    "Puzzle Game",
+    "Shooting/Fighting",
+    "Role Playing",
+    "Sports Sim.",
+    "Flight Sim.",
+    "Gambling Sim.",
+    "Strategic Sim.",
+    "Auto Sim.",
+    "Graphic Advent.",
+    "Text Adventure",
+    "Non-Releases",
+    "Updates & Add-Ons",
+    "Foreign Release",
+};
