@@ -32,6 +32,12 @@ def visible(text):
     return len(CODE.sub('', text).replace('{{', '{'))
 
 
+def shown_bytes(text):
+    """Bytes up to the last one drawn: the codes take two bytes each, and
+    only the first 50 bytes of a review line are ever drawn."""
+    return len(CODE.sub('##', text).replace('{{', '{').rstrip(' '))
+
+
 def read_release(path):
     fields, review, in_review = {}, [], False
     for n, line in enumerate(open(path, encoding='utf-8').read().split('\n'), 1):
@@ -106,8 +112,8 @@ def main():
         if len(review) > MAX_REVIEW:
             fail(where, f'review of {len(review)} lines')
         for n, line in review:
-            if visible(line) > 50 or len(line.replace('{{', '{')) > 60:
-                fail(f'{where}:{n}', f'review line of {visible(line)} visible characters')
+            if visible(line) > 50 or shown_bytes(line) > 50:
+                fail(f'{where}:{n}', f'review line of {shown_bytes(line)} bytes with its codes')
             if any(not c.isascii() for c in line):
                 fail(f'{where}:{n}', 'non-ASCII character')
         if review and not review[0][1].startswith('{'):
