@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "pages_fixture.h"
+#include "shell/run_error.h"
 
 namespace {
 
@@ -125,10 +126,22 @@ TEST_F(Extract, FailedFileOperationsEndTheRun) {
     set_lines({"one", "two", "three"});
     for (const auto& c : cases) {
         headless::reset();
+        install_error_screen();
         inject_file_fault(c.operation, c.nth, c.code);
-        EXPECT_THROW(extract_review(), headless::ProcessEnded);
-        EXPECT_TRUE(headless::tones().empty()) << "no beeps after a failure";
+        std::string error_line = "(the run went on)";
+        try {
+            extract_review();
+        } catch (const headless::ProcessEnded& ended) {
+            EXPECT_EQ(ended.status, 0);
+            error_line = "(no error line)";
+            for (const std::string& line : headless::text_lines())
+                if (line.find("Runtime Error") != std::string::npos) error_line = line;
+        }
+        remove_error_screen();
         clear_file_faults();
+        EXPECT_NE(error_line.find("Runtime Error : " + std::to_string(c.code) + " "), std::string::npos)
+            << error_line;
+        EXPECT_TRUE(headless::tones().empty()) << "no beeps after a failure";
     }
 }
 
