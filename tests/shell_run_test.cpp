@@ -1,0 +1,280 @@
+// Whole runs of the program in-process: the start-up report, the closing
+// screen, the error screen at the places a run can fail, and the break key.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "menus/menus.h"
+#include "shell/files.h"
+#include "shell/keyboard.h"
+#include "shell/run_error.h"
+#include "shell/shell.h"
+#include "shell/state.h"
+#include "shell/text_mode.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using shell_test::provide_working_files;
+using shell_test::RunResult;
+using shell_test::run_magazine;
+using shell_test::TempFolder;
+
+const char* const Closing[3] = {"Digital Release Review '93 - Issue #6", "August 5th, 1993",
+                                "Coded By The Kro Programming Team"};
+
+std::string processor_text() {
+    switch (detect_processor()) {
+        case 1: return "8088 CPU Detected";
+        case 2: return "80286 CPU Detected";
+        case 3: return "80386 CPU Detected (32 Bit Code Enabled)";
+        default: return "80486 CPU Detected (32 Bit Code Enabled)";
+    }
+}
+
+TEST(Processor, ThisMachineIsOfTheLatestClass) {
+    // Any machine that runs these tests is at least a 486: the alignment
+    // flag can be toggled.
+    EXPECT_EQ(detect_processor(), 4);
+    EXPECT_EQ(detect_processor(), 4) << "the flags are restored after the tests";
+}
+
+TEST(MagazineRun, NormalEndShowsTheClosingScreen) {
+    TempFolder folder;
+    provide_working_files();
+    RunResult run = run_magazine("Enter Esc");
+    EXPECT_EQ(run.status, 0);
+    ASSERT_GE(run.left_text_screen.size(), 17u);
+    EXPECT_EQ(run.left_text_screen[13], processor_text());
+    EXPECT_EQ(run.left_text_screen[14], "Screen Shots Are Off");
+    EXPECT_EQ(run.left_text_screen[15], "");
+    EXPECT_EQ(run.left_text_screen[16], "Initializing . . .");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(run.screen[i], Closing[i]);
+    for (int i = 3; i < 25; ++i) EXPECT_EQ(run.screen[i], "") << "row " << i + 1;
+    EXPECT_EQ(run.cursor_row, 5) << "an empty line follows the closing lines";
+    EXPECT_EQ(run.cursor_column, 1);
+    EXPECT_EQ(run.cursor_start, 6);
+    EXPECT_EQ(run.cursor_end, 7);
+    EXPECT_FALSE(folder.has("ZIRUVAZI.IDX"));
+    EXPECT_FALSE(folder.has("ZIRUVAZI.TXT"));
+    EXPECT_FALSE(error_screen_installed());
+    EXPECT_EQ(headless::blocks_in_use(), 0u);
+}
+
+TEST(MagazineRun, ClosingLinesAreShadedWordByWord) {
+    TempFolder folder;
+    provide_working_files();
+    RunResult run = run_magazine("Enter Esc");
+    // Colours of line 1, "Digital Release Review '93 - Issue #6", one per character.
+    const std::string first = "8877FFFF" "8877FFFF" "87FFFFF" "87FF" "8887FFFF7F";
+    ASSERT_EQ(first.size(), std::string(Closing[0]).size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        int colour = std::stoi(std::string(1, first[i]), nullptr, 16);
+        EXPECT_EQ(run.attribute(static_cast<int>(i) + 1, 1) & 0x0F, colour) << "column " << i + 1;
+    }
+    const std::string third = "877FFF" "7FF" "5DFF" "5DFF" "555DDDDFFFFF" "5DFF";
+    ASSERT_EQ(third.size(), std::string(Closing[2]).size());
+    for (size_t i = 0; i < third.size(); ++i) {
+        int colour = std::stoi(std::string(1, third[i]), nullptr, 16);
+        EXPECT_EQ(run.attribute(static_cast<int>(i) + 1, 3) & 0x0F, colour) << "line 3, column " << i + 1;
+    }
+}
+
+TEST(MagazineRun, TheReportShowsTheArchiveWithAnyAttributes) {
+    struct Case {
+        const char* what;
+        const char* name;
+        mode_t mode;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"absent", nullptr, 0, "Screen Shots Are Off"},
+        {"present", "KRO93-06.DAT", 0644, "Screen Shots Are On"},
+        {"read-only", "KRO93-06.DAT", 0444, "Screen Shots Are On"},
+        {"no permissions at all", "KRO93-06.DAT", 0000, "Screen Shots Are On"},
+        {"named in lower case", "kro93-06.dat", 0644, "Screen Shots Are On"},
+        {"only a similar name", "KRO93-06.DA", 0644, "Screen Shots Are Off"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        provide_working_files();
+        if (c.name) {
+            std::FILE* file = std::fopen(c.name, "wb");
+            ASSERT_NE(file, nullptr);
+            std::fclose(file);
+            chmod(c.name, c.mode);
+        }
+        RunResult run = run_magazine("Enter Esc");
+        ASSERT_GE(run.left_text_screen.size(), 15u) << c.what;
+        EXPECT_EQ(run.left_text_screen[14], c.expected) << c.what;
+        EXPECT_EQ(screen_shots_available, c.expected[17] == 'O' && c.expected[18] == 'n' ? 1 : 0) << c.what;
+    }
+}
+
+TEST(MagazineRun, ReportLinesShowInLightBlueWithABlueTail) {
+    TempFolder folder;
+    provide_working_files();
+    RunResult run = run_magazine("Enter Esc");
+    ASSERT_FALSE(run.left_cells.empty());
+    EXPECT_EQ(run.left_attribute(1, 14) & 0x0F, 9);
+    EXPECT_EQ(run.left_attribute(1, 15) & 0x0F, 9);
+    EXPECT_EQ(run.left_attribute(1, 17) & 0x0F, 9) << "the capital I";
+    EXPECT_EQ(run.left_attribute(2, 17) & 0x0F, 1) << "the rest of the word in blue";
+    EXPECT_EQ(run.left_attribute(18, 17) & 0x0F, 1);
+}
+
+// Removes the release index while the menus are shown.
+void delete_index(std::string_view, std::string_view) { std::remove("ZIRUVAZI.IDX"); }
+
+const std::regex ErrorLine2(R"(  Runtime Error : 2 \[File not found\] at \d+:\d+)");
+
+TEST(MagazineRun, AWorkingFileDeletedDuringTheRunGivesError2AtShutdown) {
+    TempFolder folder;
+    provide_working_files();
+    RunResult run = run_magazine("Enter shot:gone Esc", delete_index);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.screen[0], "Our apologies, an error has occured.  Please contact a KRO member with the");
+    EXPECT_TRUE(std::regex_match(run.screen[3], ErrorLine2)) << run.screen[3];
+    EXPECT_TRUE(folder.has("ZIRUVAZI.TXT")) << "the second file stays when the first deletion failed";
+    EXPECT_EQ(run.attribute(1, 1) & 0x0F, 15) << "white: the colour the closing lines left";
+}
+
+TEST(MagazineRun, AFailedSecondDeletionShowsItsCodeAfterTheFirstFileWent) {
+    TempFolder folder;
+    provide_working_files();
+    RunResult run;
+    {
+        // The fault is set after the run's own reset of the hook, by the
+        // token that the menu's first poll reaches.
+        auto arm = [](std::string_view, std::string_view) { inject_file_fault(FileOperation::Delete, 2, 5); };
+        run = run_magazine("Enter shot:arm Esc", arm);
+    }
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.screen[3].substr(0, 41), "  Runtime Error : 5 [File access denied] ");
+    EXPECT_FALSE(folder.has("ZIRUVAZI.IDX"));
+    EXPECT_TRUE(folder.has("ZIRUVAZI.TXT"));
+}
+
+TEST(MagazineRun, BreakInTheMenuEndsWith255AtZeroZero) {
+    TempFolder folder;
+    provide_working_files();
+    RunResult run = run_magazine("Enter break");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.screen[3], "  Runtime Error : 255 [Unknown Error code] at 0:0");
+    EXPECT_EQ(run.attribute(1, 1) & 0x0F, 1) << "blue: the colour the report left";
+    EXPECT_EQ(run.attribute(1, 1) >> 4, 0);
+}
+
+TEST(MagazineRun, BreakAtTheTitleEndsTheSameWay) {
+    TempFolder folder;
+    provide_working_files();
+    RunResult run = run_magazine("break");
+    EXPECT_EQ(run.screen[3], "  Runtime Error : 255 [Unknown Error code] at 0:0");
+    EXPECT_TRUE(folder.has("ZIRUVAZI.IDX")) << "nothing deletes the working files on an error";
+}
+
+TEST(MagazineRun, ClosingTheWindowAtTheTitleEndsAsLeavingTheMenuDoes) {
+    TempFolder folder;
+    provide_working_files();
+    RunResult run = run_magazine("");
+    EXPECT_EQ(run.status, 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(run.screen[i], Closing[i]);
+    EXPECT_FALSE(folder.has("ZIRUVAZI.IDX"));
+    EXPECT_FALSE(folder.has("ZIRUVAZI.TXT"));
+}
+
+TEST(MagazineRun, AFailedUnpackingEndsInTheErrorScreen) {
+    TempFolder folder;
+    // A directory stands where the release index should be written.
+    std::filesystem::create_directory("ZIRUVAZI.IDX");
+    provide_working_files();
+    RunResult run = run_magazine("Enter Esc");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.screen[0], "Our apologies, an error has occured.  Please contact a KRO member with the");
+    EXPECT_NE(run.screen[3].find("  Runtime Error : "), std::string::npos);
+}
+
+TEST(MagazineRun, ASecondRunStartsFromTheStartValues) {
+    TempFolder folder;
+    provide_working_files();
+    RunResult first = run_magazine("Enter Esc");
+    settings.volume = 3;
+    settings.sort_type = 2;
+    settings.scroller_on = 0;
+    use_32bit_moves = false;
+    screen_shots_available = 1;
+    text_attribute = 0x4E;
+    provide_working_files();
+    RunResult second = run_magazine("Enter Esc");
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(settings.volume, 255);
+    EXPECT_EQ(settings.sort_type, 1);
+    EXPECT_EQ(settings.scroller_on, 1);
+    EXPECT_EQ(settings.music_on, 0);
+    EXPECT_EQ(settings.page_backdrop_colour, 3);
+    EXPECT_EQ(settings.text_colour, 1);
+    EXPECT_EQ(screen_shots_available, 0);
+    EXPECT_TRUE(use_32bit_moves);
+    EXPECT_EQ(first.screen, second.screen);
+    EXPECT_EQ(first.cells, second.cells);
+}
+
+struct WaitCase {
+    const char* what;
+    void (*input)();
+    uint16_t key_after;  // what read_key_code gives after the wait
+};
+
+const WaitCase WaitCases[] = {
+    {"an ordinary key is consumed", [] { headless::type_byte('x'); headless::type_byte('y'); }, 'Y'},
+    {"an extended key is consumed whole", [] { headless::type_extended(72); headless::type_byte('q'); }, 'Q'},
+    {"a click leaves the keys waiting", [] { headless::press_mouse(); }, 0},
+    {"a key before a click: the key goes, the click stays",
+     [] { headless::type_byte('a'); headless::press_mouse(); }, 0},
+};
+
+TEST(WaitForKeyOrClick, ConsumesWhatDismissedThePicture) {
+    for (const WaitCase& c : WaitCases) {
+        headless::reset();
+        headless::set_end_of_script(headless::EndOfScript::Throw);
+        // A pause in the script lets the wait see the click.
+        ASSERT_TRUE(headless::add_script("wait:5"));
+        c.input();
+        wait_for_key_or_click();
+        uint16_t after = 0;
+        try {
+            after = read_key_code();
+        } catch (const headless::ScriptEnded&) {
+            after = 0;
+        }
+        EXPECT_EQ(after, c.key_after) << c.what;
+    }
+    headless::reset();
+    headless::press_mouse();
+    headless::type_byte('k');
+    wait_for_key_or_click();
+    EXPECT_TRUE(mouse_pressed()) << "the keyboard is tested first; the click stays pending";
+}
+
+TEST(KeyCodes, ExtendedKeysAre255PlusTheScanCode) {
+    struct Case {
+        const char* script;
+        uint16_t code;
+    };
+    const Case cases[] = {{"Up", KeyUp},       {"Down", KeyDown},   {"PgUp", KeyPageUp}, {"PgDn", KeyPageDown},
+                          {"S-Tab", KeyShiftTab}, {"Del", KeyDelete}, {"Alt-Q", KeyAltQ}, {"Alt-E", KeyAltE},
+                          {"a", 'A'},          {"Enter", KeyEnter}, {"Esc", KeyEsc},     {"Tab", KeyTab},
+                          {"Plus", '+'},       {"Minus", '-'},      {"Space", ' '},      {"7", '7'}};
+    for (const Case& c : cases) {
+        headless::reset();
+        headless::set_end_of_script(headless::EndOfScript::Throw);
+        ASSERT_TRUE(headless::add_script(c.script));
+        EXPECT_EQ(read_key_code(), c.code) << c.script;
+    }
+}
+
+}  // namespace
