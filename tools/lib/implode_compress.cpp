@@ -540,3 +540,44 @@ ImplodedStream implode_smallest(const uint8_t* data, size_t size) {
     }
     return best;
 }
+
+UnpackReport explode_stream(uint16_t flags, const uint8_t* stream, size_t packed_size, uint8_t* destination,
+                            size_t capacity) {
+    if (packed_size > 0xFFFFFFFFu - 2) return UnpackReport{UnpackResult::StreamEnded, 0};
+    std::vector<uint8_t> framed(packed_size + 2);
+    framed[0] = uint8_t(flags);
+    framed[1] = uint8_t(flags >> 8);
+    if (packed_size) std::memcpy(framed.data() + 2, stream, packed_size);
+    uint32_t room = uint32_t(std::min<size_t>(capacity, 0xFFFFFFFFu));
+    return unpack_stream_counted(framed.data() + 2, destination, uint32_t(packed_size), room);
+}
+
+bool explode_unsized(uint16_t flags, const uint8_t* stream, size_t packed_size, std::vector<uint8_t>& data,
+                     std::string& error) {
+    // No symbol yields more than 320 bytes from 17 bits, so a stream cannot
+    // grow beyond 160 bytes per packed byte.
+    const size_t most = packed_size * 160 + 1024;
+    size_t capacity = std::min(most, packed_size * 4 + 65536);
+    for (;;) {
+        data.assign(capacity, 0);
+        UnpackReport report = explode_stream(flags, stream, packed_size, data.data(), capacity);
+        if (report.result == UnpackResult::OutputFull && capacity < most) {
+            capacity = std::min(most, capacity * 2);
+            continue;
+        }
+        data.resize(report.produced);
+        if (report.result == UnpackResult::Ok) return true;
+        error = unpack_failure_text(report.result);
+        return false;
+    }
+}
+
+const char* unpack_failure_text(UnpackResult result) {
+    switch (result) {
+        case UnpackResult::Ok: return "unpacked";
+        case UnpackResult::OutputFull: return "the stream unpacks to more than its size";
+        case UnpackResult::StreamEnded: return "the stream is cut short";
+        case UnpackResult::BadCode: return "the stream holds an invalid code tree or code";
+    }
+    return "the stream is damaged";
+}

@@ -1,0 +1,45 @@
+// Standard .zip archives with stored and imploded entries: writing with
+// our compressor, reading through the central directory.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr uint16_t ZipStored = 0;
+constexpr uint16_t ZipImploded = 6;
+
+struct ZipMember {
+    std::string name;  // as it goes into the archive, '/' between folders
+    std::vector<uint8_t> data;
+    uint16_t dos_time;
+    uint16_t dos_date;
+};
+
+// Packs every non-empty member with implode (method 6) using `flags`
+// (0, 2, 4 or 6), or the smallest of the four when `flags` is negative;
+// empty members are stored. Local headers, central directory, CRC-32,
+// version needed 1.0.
+std::vector<uint8_t> write_zip(const std::vector<ZipMember>& members, int flags);
+
+// One entry as the central directory gives it.
+struct ZipEntry {
+    std::string name;
+    uint16_t flags;  // general-purpose bits; for implode bit 1 (8 KB) and bit 2 (three trees)
+    uint16_t method;
+    uint32_t crc;
+    uint32_t packed_size;
+    uint32_t size;
+    uint32_t data_offset;  // of the packed data, past the local header
+};
+
+// Reads the central directory. On failure returns false with a one-line
+// reason in `error`.
+bool read_zip_directory(const std::vector<uint8_t>& archive, std::vector<ZipEntry>& entries, std::string& error);
+
+// Unpacks one entry and checks its CRC-32.
+bool extract_zip_entry(const std::vector<uint8_t>& archive, const ZipEntry& entry, std::vector<uint8_t>& data,
+                       std::string& error);
+
+// A name that stays inside the folder it is extracted to: relative, no
+// '..' component, no drive letter. Backslashes count as separators.
+bool zip_name_is_safe(const std::string& name);

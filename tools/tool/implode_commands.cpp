@@ -1,0 +1,188 @@
+// implode, explode, zip and unzip: raw imploded streams and .zip archives.
+// A raw stream file holds the two-byte ImplodeFlags word, then the stream.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tools/lib/implode_compress.h"
+#include "tools/lib/zip_archive.h"
+#include "tools/tool/commands.h"
+
+namespace {
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "ziruvazi-tool: %s\n", message.c_str());
+    return 1;
+}
+
+int usage(const char* line) {
+    std::fprintf(stderr, "usage: ziruvazi-tool %s\n", line);
+    return 2;
+}
+
+bool read_whole_file(const std::string& path, std::vector<uint8_t>& data, std::string& error) {
+    std::error_code code;
+    if (!std::filesystem::is_regular_file(path, code)) {
+        error = path + ": not a readable file";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad() || !in.is_open()) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    return true;
+}
+
+bool write_whole_file(const std::string& path, const uint8_t* data, size_t size, std::string& error) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    out.close();
+    if (!out) {
+        error = path + ": cannot be written";
+        return false;
+    }
+    return true;
+}
+
+// "--flags N" with N one of 0, 2, 4, 6; -1 (the smallest of the four) when absent.
+// Returns false for a bad value; `used` tells how many arguments it took.
+bool parse_flags(int argc, char** argv, int& flags, int& used) {
+    flags = -1;
+    used = 0;
+    if (argc >= 1 && std::strcmp(argv[0], "--flags") == 0) {
+        if (argc < 2) return false;
+        const char* value = argv[1];
+        if (std::strlen(value) != 1 || std::strchr("0246", value[0]) == nullptr) return false;
+        flags = value[0] - '0';
+        used = 2;
+    }
+    return true;
+}
+
+// The name a file gets in an archive: the path as given, without a leading
+// "/" or "./".
+std::string archive_name(std::string path) {
+    for (;;) {
+        if (path.rfind("./", 0) == 0)
+            path.erase(0, 2);
+        else if (!path.empty() && path[0] == '/')
+            path.erase(0, 1);
+        else
+            return path;
+    }
+}
+
+void dos_time_of(const std::string& path, uint16_t& time, uint16_t& date) {
+    struct stat info {};
+    std::tm local{};
+    time_t when = stat(path.c_str(), &info) == 0 ? info.st_mtime : 0;
+    localtime_r(&when, &local);
+    if (local.tm_year < 80) {  // DOS dates start in 1980
+        time = 0;
+        date = (1 << 5) | 1;
+        return;
+    }
+    time = uint16_t(local.tm_hour << 11 | local.tm_min << 5 | local.tm_sec / 2);
+    date = uint16_t((local.tm_year - 80) << 9 | (local.tm_mon + 1) << 5 | local.tm_mday);
+}
+
+}  // namespace
+
+int implode_command(int argc, char** argv) {
+    const char* line = "implode [--flags 0|2|4|6] IN OUT";
+    int flags, used;
+    if (!parse_flags(argc, argv, flags, used) || argc - used != 2) return usage(line);
+    const std::string in = argv[used], out = argv[used + 1];
+    std::vector<uint8_t> data;
+    std::string error;
+    if (!read_whole_file(in, data, error)) return fail(error);
+    if (data.empty()) return fail(in + ": empty; an imploded stream holds at least one byte");
+    ImplodedStream packed{uint16_t(flags), {}};
+    if (flags < 0)
+        packed = implode_smallest(data.data(), data.size());
+    else
+        packed.stream = implode_compress(data.data(), data.size(), packed.flags);
+    std::vector<uint8_t> file{uint8_t(packed.flags), uint8_t(packed.flags >> 8)};
+    file.insert(file.end(), packed.stream.begin(), packed.stream.end());
+    if (!write_whole_file(out, file.data(), file.size(), error)) return fail(error);
+    return 0;
+}
+
+// The raw stream carries no unpacked size, so the stream is decoded into an
+// area that grows until the stop rule ends it; what it produced is written.
+int explode_command(int argc, char** argv) {
+    if (argc != 2) return usage("explode IN OUT");
+    const std::string in = argv[0], out = argv[1];
+    std::vector<uint8_t> file, data;
+    std::string error;
+    if (!read_whole_file(in, file, error)) return fail(error);
+    if (file.size() < 3) return fail(in + ": not an imploded stream (too short)");
+    const uint16_t flags = uint16_t(file[0] | file[1] << 8);
+    if (!explode_unsized(flags, file.data() + 2, file.size() - 2, data, error))
+        return fail(in + ": not a valid imploded stream (" + error + ")");
+    if (!write_whole_file(out, data.data(), data.size(), error)) return fail(error);
+    return 0;
+}
+
+int zip_command(int argc, char** argv) {
+    const char* line = "zip [--flags 0|2|4|6] OUT.zip FILES...";
+    int flags, used;
+    if (!parse_flags(argc, argv, flags, used) || argc - used < 2) return usage(line);
+    const std::string out = argv[used];
+    std::vector<ZipMember> members;
+    std::string error;
+    for (int i = used + 1; i < argc; ++i) {
+        ZipMember m;
+        m.name = archive_name(argv[i]);
+        if (!zip_name_is_safe(m.name)) return fail(std::string(argv[i]) + ": a name with '..' cannot go into an archive");
+        if (!read_whole_file(argv[i], m.data, error)) return fail(error);
+        if (m.data.size() > 0xFFFFFFFFu) return fail(std::string(argv[i]) + ": larger than a zip entry can be");
+        dos_time_of(argv[i], m.dos_time, m.dos_date);
+        members.push_back(std::move(m));
+    }
+    if (members.size() > 0xFFFF) return fail("too many files for one archive");
+    std::vector<uint8_t> archive = write_zip(members, flags);
+    if (!write_whole_file(out, archive.data(), archive.size(), error)) return fail(error);
+    return 0;
+}
+
+// Entry names leaving DIR (absolute, a drive letter, '..') refuse the
+// whole archive before anything is written.
+int unzip_command(int argc, char** argv) {
+    if (argc != 2) return usage("unzip IN.zip DIR");
+    const std::string in = argv[0];
+    const std::filesystem::path folder = argv[1];
+    std::vector<uint8_t> archive, data;
+    std::vector<ZipEntry> entries;
+    std::string error;
+    if (!read_whole_file(in, archive, error)) return fail(error);
+    if (!read_zip_directory(archive, entries, error)) return fail(in + ": " + error);
+    for (const ZipEntry& e : entries)
+        if (!zip_name_is_safe(e.name)) return fail(in + ": refused: entry name '" + e.name + "' leaves the folder");
+    std::error_code code;
+    std::filesystem::create_directories(folder, code);
+    if (!std::filesystem::is_directory(folder)) return fail(folder.string() + ": cannot make the folder");
+    for (const ZipEntry& e : entries) {
+        std::string name = e.name;
+        for (char& c : name)
+            if (c == '\\') c = '/';
+        const std::filesystem::path target = folder / name;
+        if (name.back() == '/') {
+            std::filesystem::create_directories(target, code);
+            continue;
+        }
+        if (!extract_zip_entry(archive, e, data, error)) return fail(in + ": " + error);
+        std::filesystem::create_directories(target.parent_path(), code);
+        if (!write_whole_file(target.string(), data.data(), data.size(), error)) return fail(error);
+    }
+    return 0;
+}
