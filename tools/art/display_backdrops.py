@@ -68,7 +68,8 @@ def menu_backdrop():
 def page_backdrop():
     """Blue entries 50..100 (blue 10..60): streaks running from lower left to
     upper right, each shading from dark to light across its width, over a
-    slow overall swell; kept dim enough for text to read on it."""
+    slow overall swell. It keeps to the darker half of the ramp, so that
+    text in every colour, the blue values too, stands out from it."""
     pixels = []
     period = 46.0
     for y in range(H):
@@ -77,7 +78,7 @@ def page_backdrop():
             phase = (u / period + 0.15 * math.sin(u / 97.0)) % 1.0
             streak = phase ** 1.4               # dark edge rising to a light edge
             swell = 0.5 + 0.5 * math.sin((x - y * 0.5) / 140.0 + 1.0)
-            level = 4 + 30 * streak + 12 * swell * streak + 4 * swell
+            level = 12 * streak + 5 * swell * streak + 2 * swell
             pixels.append(50 + min(50, max(0, dithered(level, x, y))))
     return pixels
 

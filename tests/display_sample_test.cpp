@@ -1,0 +1,128 @@
+// Sample screens of the display's art for looking at: both backdrops in
+// every recolouring, a panel, buttons and all glyphs of both fonts in the
+// text colours. Written only when ZIRUVAZI_DISPLAY_SAMPLES names a folder:
+//   ZIRUVAZI_DISPLAY_SAMPLES=/tmp/samples ziruvazi-tests --gtest_filter='DisplaySample*'
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "display/display.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "tools/lib/art_sources.h"
+#include "tools/lib/png.h"
+
+namespace {
+
+const std::string Issue = ZIRUVAZI_SOURCE_DIR "/issue";
+
+std::string all_glyphs(int first, int last) {
+    std::string text;
+    for (int ch = first; ch <= last; ++ch) text += static_cast<char>(ch);
+    return text;
+}
+
+void write_screen(const std::string& path, int scale) {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb = headless::render_rgb(width, height);
+    std::vector<uint8_t> big(static_cast<size_t>(width * height * scale * scale * 3));
+    for (int y = 0; y < height * scale; ++y)
+        for (int x = 0; x < width * scale; ++x)
+            std::memcpy(&big[(static_cast<size_t>(y) * width * scale + x) * 3],
+                        &rgb[(static_cast<size_t>(y / scale) * width + x / scale) * 3], 3);
+    std::string error;
+    ASSERT_TRUE(write_rgb_png(path, width * scale, height * scale, big, error)) << error;
+}
+
+// Both fonts, all glyphs, in the colours the issue draws with: font 1 in
+// colours 0 to 4 and 9, font 2 in colour 0 (menu headings) and as stored.
+void draw_glyph_sheet(int top, const std::string& font1_colours, const std::string& font2_colours) {
+    int y = top;
+    for (char colour : font1_colours) {
+        draw_text(12, y, std::string("\xFA") + colour + all_glyphs(0x20, 0x40));
+        draw_text(12, y + 6, all_glyphs(0x41, 0x60));
+        y += 13;
+    }
+    for (char colour : font2_colours) {
+        draw_text(12, y, std::string("\xFA") + colour + "\xFB" "2" + all_glyphs(0x20, 0x3F));
+        draw_text(12, y + 7, "\xFB" "2" + all_glyphs(0x40, 0x60));
+        y += 15;
+    }
+}
+
+}  // namespace
+
+TEST(DisplaySample, WritesSampleScreens) {
+    const char* folder = std::getenv("ZIRUVAZI_DISPLAY_SAMPLES");
+    if (!folder) GTEST_SKIP() << "set ZIRUVAZI_DISPLAY_SAMPLES to a folder to get the sample screens";
+    const std::string out = folder;
+
+    std::string error;
+    IndexedImage menu, page;
+    ASSERT_TRUE(read_palette_file(Issue + "/palettes/MAIN.pal", MainPalette.rgb, error)) << error;
+    ASSERT_TRUE(read_glyph_font(Issue + "/fonts/GLYPH1.txt", 1, GlyphFontSet, error)) << error;
+    ASSERT_TRUE(read_glyph_font(Issue + "/fonts/GLYPH2.txt", 2, GlyphFontSet + 4160, error)) << error;
+    ASSERT_TRUE(read_indexed_png(Issue + "/pictures/MENUBACK.png", menu, error)) << error;
+    ASSERT_TRUE(read_indexed_png(Issue + "/pictures/PAGEBACK.png", page, error)) << error;
+    headless::reset();
+    set_video_mode(GraphicsMode);
+    MenuBackdrop = menu.pixels.data();
+    PageBackdrop = page.pixels.data();
+    const Palette stored = MainPalette;
+
+    // the menu screen: a panel with text, the glyph sheet, buttons
+    screen_transition(5);
+    draw_panel(300, 128, 10, 4);
+    draw_text(16, 8, "\xFA" "0" "\xFB" "2" "Novastar Software");
+    draw_glyph_sheet(18, "0", "0");
+    draw_glyph_sheet(59, "1234", "");
+    draw_glyph_sheet(135, "9", "4");
+    draw_button(10, 190, "Quit");
+    draw_button(40, 190, "Background");
+    write_screen(out + "/menu.png", 3);
+
+    // the menu backdrop alone in its three colours
+    const char* menu_names[] = {"green", "blue", "red"};
+    for (int state = 1; state <= 3; ++state) {
+        for (int i = 130; i <= 255; ++i) {
+            uint8_t v = static_cast<uint8_t>(((i / 2) - 130 + 128) % 64);
+            uint8_t rgb[3] = {static_cast<uint8_t>(state == 3 ? v : 0), static_cast<uint8_t>(state == 1 ? v : 0),
+                              static_cast<uint8_t>(state == 2 ? v : 0)};
+            std::memcpy(&MainPalette.rgb[3 * i], rgb, 3);
+        }
+        screen_transition(5);
+        draw_panel(120, 60, 100, 70);
+        draw_text(110, 80, "\xFA" "4" "Backdrop test");
+        write_screen(out + "/menu_" + menu_names[state - 1] + ".png", 2);
+    }
+    MainPalette = stored;
+
+    // a page over the page backdrop in each of its colours
+    const char* page_names[] = {"red", "green", "blue", "off"};
+    for (int colour = 1; colour <= 4; ++colour) {
+        for (int i = 50; i <= 100; ++i) {
+            uint8_t v = static_cast<uint8_t>(colour == 4 ? 0 : i - 40);
+            MainPalette.rgb[3 * i] = colour == 1 ? v : 0;
+            MainPalette.rgb[3 * i + 1] = colour == 2 ? v : 0;
+            MainPalette.rgb[3 * i + 2] = colour == 3 ? v : 0;
+        }
+        screen_transition(6);
+        draw_text(10, 4, "\xFA" "1" "Game Name:" "\xFA" "4" "\xFB" "2" "Starlight Raiders II");
+        draw_text(10, 16, "\xFA" "4" "Welcome to issue 6! This month we look at 79 new");
+        draw_text(10, 22, "releases, from arcade games to flight sims. Scores: 9/10,");
+        draw_text(10, 28, "\xFA" "2" "(c) 1993 - \"quotes\", [brackets] & 100% more: #1?");
+        draw_text(10, 34, "\xFA" "3" "Red text, " "\xFA" "1" "green labels, " "\xFA" "9" "score 87.5");
+        draw_glyph_sheet(46, "12349", "4");
+        draw_button(10, 190, "Quit");
+        draw_button(40, 190, "Page Up");
+        draw_button(88, 190, "Page Down");
+        draw_button(148, 190, "Extract");
+        draw_button(196, 190, "Screen Shot");
+        write_screen(out + "/page_" + page_names[colour - 1] + ".png", colour == 3 ? 3 : 2);
+    }
+    MainPalette = stored;
+    initialise_display();
+}
