@@ -53,7 +53,7 @@ def menu_backdrop():
             dx, dy = (x - cx) / (W / 2), (y - cy) / (H / 2)
             r = math.hypot(dx, dy)
             angle = math.atan2(dy * H, dx * W)
-            glow = max(0.0, 1.0 - r / 1.28) ** 1.6
+            glow = max(0.0, 1.0 - r / 1.32) ** 1.3
             rays = 0.5 + 0.5 * math.cos(12 * angle + 3.0 * r)
             ripple = 0.5 + 0.5 * math.cos(r * 26.0)
             light = glow * (0.80 + 0.14 * rays + 0.06 * ripple)
