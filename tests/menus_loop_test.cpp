@@ -22,23 +22,7 @@ protected:
     // Runs the loop on the script; true when the loop itself returned.
     static bool run(std::string_view script) {
         start_scripted_screen(script);
-        try {
-            menu_loop();
-            return true;
-        } catch (const headless::ScriptEnded&) {
-            return false;
-        }
-    }
-    static const ScreenCapture& shot(const std::string& name) {
-        auto found = captures().find(name);
-        if (found == captures().end()) throw std::runtime_error("no capture " + name);
-        return found->second;
-    }
-    static void fill_release_list(uint8_t menu, int releases) {
-        MenuTable[menu].count = 0;
-        append_menu_item(menu, "\xFB" "2Heading", Label, 0);
-        append_menu_item(menu, "", Label, 0);
-        for (int i = 0; i < releases; ++i) append_menu_item(menu, "Release", Page, i);
+        return run_until_script_ends(menu_loop);
     }
 };
 

@@ -20,13 +20,6 @@ protected:
         append_hot_region(HotRegion{8, 191, 36, 199, 0, 0, 0, 27});
         append_hot_region(HotRegion{40, 191, 158, 199, 0, 0, 0, 66});
     }
-    // A release list: heading, empty line, then `releases` releases.
-    static void fill_release_list(uint8_t menu, int releases) {
-        MenuTable[menu].count = 0;
-        append_menu_item(menu, "\xFB" "2Heading", Label, 0);
-        append_menu_item(menu, "", Label, 0);
-        for (int i = 0; i < releases; ++i) append_menu_item(menu, "Release", Page, i);
-    }
 };
 
 TEST_F(MenuPanel, MainMenuIsCentredWithOneRegionPerItem) {

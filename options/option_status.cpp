@@ -1,0 +1,62 @@
+// The status panel of the options screen and its volume bar.
+#include <string>
+
+#include "display/display.h"
+#include "options/options.h"
+#include "platform/platform.h"
+#include "shell/state.h"
+
+namespace {
+
+const char* const OnOffNames[2] = {"Off", "On"};
+const char* const SortNames[3] = {"", "Group", "Game Type"};
+// Each colour name carries the digit of its font colour in front: the line
+// before it ends in the colour-code byte, which the digit completes.
+const char* const BackdropColourNames[5] = {"", "3Red", "1Green", "2Blue", "0Off"};
+const char* const TextColourNames[5] = {"", "1Green", "2Blue", "3Red", "4Grey"};
+
+const char* name_in(const char* const* names, int size, uint8_t value) {
+    return value < size ? names[value] : "";
+}
+
+void draw_status_line(uint16_t y, const char* label, bool plain_value, const char* value) {
+    std::string text{static_cast<char>(ColourCode), '4'};
+    text += label;
+    text += static_cast<char>(ColourCode);
+    if (plain_value) text += '3';
+    text += value;
+    draw_text(30, y, text);
+}
+
+void fill_columns(int first_row, int last_row, int first_column, int last_column, uint8_t colour) {
+    uint8_t* screen = frame_buffer();
+    for (int row = first_row; row <= last_row; ++row)
+        for (int column = first_column; column <= last_column; ++column)
+            screen[row * ScreenWidth + column] = colour;
+}
+
+}  // namespace
+
+void draw_option_status() {
+    draw_panel(166, 42, 25, 25);
+    draw_status_line(30, "Music is       : ", true, name_in(OnOffNames, 2, settings.music_on));
+    draw_status_line(36, "Sorted by      : ", true, name_in(SortNames, 3, settings.sort_type));
+    draw_status_line(42, "Scroller is    : ", true, name_in(OnOffNames, 2, settings.scroller_on));
+    draw_status_line(48, "Background is  : ", false,
+                     name_in(BackdropColourNames, 5, settings.page_backdrop_colour));
+    draw_status_line(54, "Text Colour is : ", false, name_in(TextColourNames, 5, settings.text_colour));
+}
+
+void draw_volume_bar(bool with_outline) {
+    constexpr uint8_t Outline = 11, Level = 15;
+    const int filled = settings.volume / 5;  // 0..51 rows above the bottom one
+    if (with_outline) {
+        fill_columns(70, 70, 79, 99, Outline);
+        fill_columns(123, 123, 79, 99, Outline);
+        fill_columns(71, 122, 79, 79, Outline);
+        fill_columns(71, 122, 99, 99, Outline);
+        fill_columns(71, 122, 80, 98, 0);
+    }
+    fill_columns(122 - filled, 122, 80, 98, Level);
+    fill_columns(71, 121 - filled, 80, 98, 0);
+}
