@@ -103,6 +103,99 @@ int hex_byte(char high, char low) {
     return h < 0 || l < 0 ? -1 : h * 16 + l;
 }
 
+// How a glyph list names its glyphs and how big they are.
+struct GlyphListFormat {
+    int columns, rows, glyph_count;
+    // The glyph number of a header line, or -1 with `error` set; `name`
+    // gets the glyph's name for later messages.
+    int (*read_header)(const std::string& path, const SourceLine& line, std::string& name,
+                       std::string& error);
+    std::string (*glyph_name)(int glyph);
+};
+
+// Glyph fonts: "glyph C" or "glyph space", C from space to the grave accent.
+std::string character_glyph_name(int glyph) { return glyph_name(0x20 + glyph); }
+
+int read_character_header(const std::string& path, const SourceLine& line, std::string& name,
+                          std::string& error) {
+    if (line.text.rfind("glyph ", 0) != 0) {
+        error = at(path, line.number) + "expected a header \"glyph C\", found \"" + line.text + "\"";
+        return -1;
+    }
+    name = line.text.substr(6);
+    int code;
+    if (name == "space") code = ' ';
+    else if (name.size() == 1) code = static_cast<unsigned char>(name[0]);
+    else {
+        error = at(path, line.number) + "glyph \"" + name + "\" is not one character or \"space\"";
+        return -1;
+    }
+    if (code >= 'a' && code <= 'z') {
+        error = at(path, line.number) + "glyph " + name +
+                ": lower case is drawn with the upper-case glyph; name it " + glyph_name(code - 32);
+        return -1;
+    }
+    if (code < 0x20 || code > 0x60) {
+        error = at(path, line.number) + "glyph " + name + " is outside the font (space to the grave accent)";
+        return -1;
+    }
+    return code - 0x20;
+}
+
+// The bitmap font: "glyph 0xHH", then an optional note.
+std::string code_glyph_name(int glyph) {
+    char name[8];
+    std::snprintf(name, sizeof name, "0x%02X", glyph);
+    return name;
+}
+
+int read_code_header(const std::string& path, const SourceLine& line, std::string& name,
+                     std::string& error) {
+    int code = line.text.rfind("glyph 0x", 0) == 0 && line.text.size() >= 10
+                   ? hex_byte(line.text[8], line.text[9])
+                   : -1;
+    if (code < 0 || (line.text.size() > 10 && line.text[10] != ' ')) {
+        error = at(path, line.number) + "expected a header \"glyph 0xHH\", found \"" + line.text + "\"";
+        return -1;
+    }
+    name = line.text.substr(6, 4);
+    return code;
+}
+
+// Every glyph of the list exactly once, in any order; `glyphs` gets one
+// bool per pixel of each, row-major.
+bool read_glyph_list(const std::string& path, const GlyphListFormat& format,
+                     std::vector<std::vector<bool>>& glyphs, std::string& error) {
+    std::vector<SourceLine> lines;
+    if (!read_lines(path, lines, error)) return false;
+    glyphs.assign(static_cast<size_t>(format.glyph_count), {});
+    std::vector<bool> seen(static_cast<size_t>(format.glyph_count), false);
+    size_t index = 0;
+    while (index < lines.size()) {
+        const SourceLine& header = lines[index++];
+        if (is_blank_or_comment(header.text, ';')) continue;
+        std::string name;
+        int glyph = format.read_header(path, header, name, error);
+        if (glyph < 0) return false;
+        if (seen[static_cast<size_t>(glyph)]) {
+            error = at(path, header.number) + "glyph " + name + " is drawn twice";
+            return false;
+        }
+        seen[static_cast<size_t>(glyph)] = true;
+        if (!read_grid(path, lines, index, format.columns, format.rows, name, glyphs[static_cast<size_t>(glyph)],
+                       error) ||
+            !expect_header_next(path, lines, index, name, format.rows, error))
+            return false;
+    }
+    for (int glyph = 0; glyph < format.glyph_count; ++glyph) {
+        if (!seen[static_cast<size_t>(glyph)]) {
+            error = path + ": glyph " + format.glyph_name(glyph) + " is missing";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool read_palette_file(const std::string& path, uint8_t out[768], std::string& error) {
@@ -148,103 +241,29 @@ bool read_glyph_font(const std::string& path, int font_number, uint8_t out[4160]
         return false;
     }
     const int size = font_number == 1 ? 5 : 6;
-    std::vector<SourceLine> lines;
-    if (!read_lines(path, lines, error)) return false;
+    const GlyphListFormat format{size, size, 65, read_character_header, character_glyph_name};
+    std::vector<std::vector<bool>> glyphs;
+    if (!read_glyph_list(path, format, glyphs, error)) return false;
     std::memset(out, 0, 4160);
-    bool seen[65] = {};
-    size_t index = 0;
-    while (index < lines.size()) {
-        const SourceLine& header = lines[index++];
-        if (is_blank_or_comment(header.text, ';')) continue;
-        if (header.text.rfind("glyph ", 0) != 0) {
-            error = at(path, header.number) + "expected a header \"glyph C\", found \"" +
-                    header.text + "\"";
-            return false;
-        }
-        std::string name = header.text.substr(6);
-        int code;
-        if (name == "space") code = ' ';
-        else if (name.size() == 1) code = static_cast<unsigned char>(name[0]);
-        else {
-            error = at(path, header.number) + "glyph \"" + name +
-                    "\" is not one character or \"space\"";
-            return false;
-        }
-        if (code >= 'a' && code <= 'z') {
-            error = at(path, header.number) + "glyph " + name +
-                    ": lower case is drawn with the upper-case glyph; name it " +
-                    glyph_name(code - 32);
-            return false;
-        }
-        if (code < 0x20 || code > 0x60) {
-            error = at(path, header.number) + "glyph " + name +
-                    " is outside the font (space to the grave accent)";
-            return false;
-        }
-        int g = code - 0x20;
-        if (seen[g]) {
-            error = at(path, header.number) + "glyph " + name + " is drawn twice";
-            return false;
-        }
-        seen[g] = true;
-        std::vector<bool> pixels;
-        if (!read_grid(path, lines, index, size, size, name, pixels, error)) return false;
-        if (!expect_header_next(path, lines, index, name, size, error)) return false;
+    for (int g = 0; g < 65; ++g)
         for (int r = 0; r < size; ++r) {
             uint8_t shade = font_number == 1 ? static_cast<uint8_t>(r + 1) : Font2RowShades[r];
             for (int c = 0; c < size; ++c)
-                if (pixels[static_cast<size_t>(r * size + c)]) out[g * 64 + r * 8 + c] = shade;
+                if (glyphs[g][static_cast<size_t>(r * size + c)]) out[g * 64 + r * 8 + c] = shade;
         }
-    }
-    for (int g = 0; g < 65; ++g) {
-        if (!seen[g]) {
-            error = path + ": glyph " + glyph_name(0x20 + g) + " is missing";
-            return false;
-        }
-    }
     return true;
 }
 
 bool read_bitmap_font(const std::string& path, uint8_t out[4096], std::string& error) {
-    std::vector<SourceLine> lines;
-    if (!read_lines(path, lines, error)) return false;
-    std::memset(out, 0, 4096);
-    bool seen[256] = {};
-    size_t index = 0;
-    while (index < lines.size()) {
-        const SourceLine& header = lines[index++];
-        if (is_blank_or_comment(header.text, ';')) continue;
-        int code = header.text.rfind("glyph 0x", 0) == 0 && header.text.size() >= 10
-                       ? hex_byte(header.text[8], header.text[9])
-                       : -1;
-        if (code < 0 || (header.text.size() > 10 && header.text[10] != ' ')) {
-            error = at(path, header.number) + "expected a header \"glyph 0xHH\", found \"" +
-                    header.text + "\"";
-            return false;
-        }
-        std::string name = header.text.substr(6, 4);
-        if (seen[code]) {
-            error = at(path, header.number) + "glyph " + name + " is drawn twice";
-            return false;
-        }
-        seen[code] = true;
-        std::vector<bool> pixels;
-        if (!read_grid(path, lines, index, 8, 16, name, pixels, error)) return false;
-        if (!expect_header_next(path, lines, index, name, 16, error)) return false;
+    const GlyphListFormat format{8, 16, 256, read_code_header, code_glyph_name};
+    std::vector<std::vector<bool>> glyphs;
+    if (!read_glyph_list(path, format, glyphs, error)) return false;
+    for (int code = 0; code < 256; ++code)
         for (int r = 0; r < 16; ++r) {
             uint8_t bits = 0;
             for (int c = 0; c < 8; ++c)
-                if (pixels[static_cast<size_t>(r * 8 + c)]) bits |= static_cast<uint8_t>(0x80 >> c);
+                if (glyphs[code][static_cast<size_t>(r * 8 + c)]) bits |= static_cast<uint8_t>(0x80 >> c);
             out[code * 16 + r] = bits;
         }
-    }
-    for (int code = 0; code < 256; ++code) {
-        if (!seen[code]) {
-            char name[8];
-            std::snprintf(name, sizeof name, "0x%02X", code);
-            error = path + ": glyph " + name + " is missing";
-            return false;
-        }
-    }
     return true;
 }
