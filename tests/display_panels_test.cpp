@@ -29,7 +29,7 @@ const PanelCase PanelCases[] = {
 
 }  // namespace
 
-TEST(DrawPanel, PaintsTheBevelRowByRow) {
+TEST_F(TextScreen, DrawPanelPaintsTheBevelRowByRow) {
     for (const PanelCase& c : PanelCases) {
         start_text_screen();
         std::vector<uint8_t> expected = current_frame();
@@ -39,8 +39,7 @@ TEST(DrawPanel, PaintsTheBevelRowByRow) {
     }
 }
 
-TEST(DrawButton, BoxesTheCaptionAndDrawsItInGrey) {
-    start_text_screen();
+TEST_F(TextScreen, DrawButtonBoxesTheCaptionAndDrawsItInGrey) {
     current_text_colour = 2;
     std::vector<uint8_t> expected = current_frame();
     // "Quit" at (10, 190): columns 9..35, rows 189..197

@@ -1,6 +1,8 @@
 // A known glyph set for the text and panel tests, and a painter of the
 // pixels a glyph is expected to leave.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <vector>
 
@@ -54,5 +56,11 @@ inline void paint_expected_glyph(std::vector<uint8_t>& frame, int left, int top,
             frame[y * ScreenWidth + x] = static_cast<uint8_t>(ink.flat ? ink.value : ink.value + shade);
         }
 }
+
+// Puts the stored fonts back after each test.
+struct TextScreen : ::testing::Test {
+    void SetUp() override { start_text_screen(); }
+    void TearDown() override { initialise_display(); }
+};
 
 inline std::vector<uint8_t> current_frame() { return {frame_buffer(), frame_buffer() + FrameBytes}; }

@@ -58,7 +58,7 @@ const TextCase TextCases[] = {
 
 }  // namespace
 
-TEST(DrawText, DrawsEachCaseAsTheCellAndColourRulesGive) {
+TEST_F(TextScreen, DrawTextDrawsEachCaseAsTheCellAndColourRulesGive) {
     for (const TextCase& c : TextCases) {
         start_text_screen();
         current_text_colour = c.colour_before;
@@ -71,8 +71,7 @@ TEST(DrawText, DrawsEachCaseAsTheCellAndColourRulesGive) {
     }
 }
 
-TEST(DrawText, ColourCodeCarriesToTheNextCall) {
-    start_text_screen();
+TEST_F(TextScreen, DrawTextColourCodeCarriesToTheNextCall) {
     current_text_colour = 1;
     draw_text(0, 0, colour('3'));
     std::vector<uint8_t> expected = current_frame();
@@ -81,8 +80,7 @@ TEST(DrawText, ColourCodeCarriesToTheNextCall) {
     EXPECT_TRUE(current_frame() == expected);
 }
 
-TEST(DrawText, FontIsNotKeptBetweenCalls) {
-    start_text_screen();
+TEST_F(TextScreen, DrawTextFontIsNotKeptBetweenCalls) {
     draw_text(0, 0, F2);
     std::vector<uint8_t> expected = current_frame();
     draw_text(10, 20, "A");
