@@ -24,10 +24,21 @@ CP437 = ([0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
          + [ord(bytes([b]).decode("cp437")) for b in range(0x80, 0x100)])
 assert len(CP437) == 256
 
+# Drawn here, for characters the fonts lack or show as something else.
+def rows_of(picture):
+    return bytes(int(row.replace("#", "1").replace(".", "0"), 2) for row in picture.split())
+
+
+HAND_DRAWN = {
+    0x10: rows_of("........ ........ ........ #....... ##...... ###..... ####.... #####... "
+                  "######.. #####... ####.... ###..... ##...... #....... ........ ........"),
+    0x11: rows_of("........ ........ ........ .....#.. ....##.. ...###.. ..####.. .#####.. "
+                  "######.. .#####.. ..####.. ...###.. ....##.. .....#.. ........ ........"),
+}
+
 # Look-alikes for characters a console font may lack.
 STAND_INS = {0x2219: [0x00B7], 0x03B2: [0x00DF], 0x00DF: [0x03B2], 0x03A9: [0x2126],
-             0x03B5: [0x2208], 0x207F: [0x006E], 0x2302: [0x25B3],
-             0x25BA: [0x25B6], 0x25C4: [0x25C0]}
+             0x03B5: [0x2208], 0x207F: [0x006E], 0x2302: [0x25B3]}
 
 
 def read_psf(path):
@@ -97,7 +108,9 @@ def main():
     missing = []
     for code, uni in enumerate(CP437):
         rows = None
-        if code not in (0x00, 0xFF):
+        if code in HAND_DRAWN:
+            rows = HAND_DRAWN[code]
+        elif code not in (0x00, 0xFF):
             rows = find_glyph(fonts, [uni] + STAND_INS.get(uni, []))
             if rows is None:
                 missing.append(f"0x{code:02X} U+{uni:04X}")
