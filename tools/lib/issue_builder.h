@@ -1,0 +1,117 @@
+// The issue builder: reads the editable sources of one issue (a folder in
+// the form of issue/) and writes the program's data: issue_data.cpp with
+// every resource the magazine carries, and the screen-shot archive. Each
+// reader checks the form and size of its source and fails with a message
+// that starts with the source file's path.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/lib/png.h"
+#include "tools/lib/release_source.h"
+
+// A whole source file as it is (a UTF-8 byte order mark removed); fails
+// with "PATH: missing" when there is no such file.
+bool read_source_file(const std::string& path, std::string& text, std::string& error);
+// The lines of a text source: LF or CR LF ends, no final empty line.
+std::vector<std::string> split_source_lines(const std::string& text);
+
+// ---- pictures -----------------------------------------------------------
+
+// The palette indices a picture may use, as inclusive ranges.
+struct IndexRange {
+    uint8_t first, last;
+};
+struct PictureRule {
+    const char* file;  // under pictures/
+    int width, height;
+    std::vector<IndexRange> allowed;  // empty: any index
+};
+
+// Reads an indexed PNG and checks its size and the indices it uses.
+bool read_checked_picture(const std::string& path, const PictureRule& rule, IndexedImage& image,
+                          std::string& error);
+// The picture's own palette: its PLTE entries shifted to 6-bit values;
+// entries the PNG does not list are black.
+void picture_palette(const IndexedImage& image, uint8_t palette[768]);
+
+// ---- texts --------------------------------------------------------------
+
+// An article block: the 16-bit count L (shown length + 2), then the shown
+// text with CR LF line ends, then CR LF when the source ends with a newline.
+// A line "@@RELEASES FIRST LAST" becomes one line per release of that range
+// of the index (1-based), made by release_list_line.
+bool read_article_block(const std::string& path, const IssueReleases& releases,
+                        std::vector<uint8_t>& block, std::string& error);
+// "NN. NAME...                            TAG": the index position in 2
+// columns, ". ", the name in 35, a space, the group's tag (at most 50 in all).
+std::string release_list_line(int position, const ReleaseRecord& record, const GroupRow groups[12]);
+
+struct IssueNames {
+    std::string advert_titles[3];  // 40 characters each, CP437
+    std::string trade_show_publisher, trade_show_game;
+};
+constexpr size_t MaxBoardName = 24;
+constexpr size_t MaxTradeShowName = 36;  // the menu adds " - 1"
+bool read_names_file(const std::string& path, IssueNames& names, std::string& error);
+// The ticker: one line of 1..255 CP437 characters.
+bool read_ticker_file(const std::string& path, std::string& ticker, std::string& error);
+
+// The start-up screen from issue/startup/: LOGO.txt (the characters),
+// FORE.txt (foreground colours, hex digits) and BACK.txt (background
+// colours 0..7), each at most 13 rows of 80 cells; everything else blank.
+bool read_startup_screen(const std::string& folder, std::vector<uint8_t>& screen, std::string& error);
+
+// ---- the whole issue ----------------------------------------------------
+
+constexpr int ShotCount = 54;
+constexpr int ArticleCount = 9;  // page codes 200..208
+
+struct PackedStream {
+    uint16_t flags = 0;
+    std::vector<uint8_t> stream;  // without the flags word
+    uint16_t unpacked_size = 0;
+};
+
+// The packed resources, in the order of their table.
+enum PackedIndex { ReleaseIndexStream, ReviewPart1Stream, ReviewPart2Stream, ReviewPart3Stream,
+                   TitleStream, Advert1Stream, Advert2Stream, Advert4Stream, PackedCount };
+extern const char* const PackedResourceNames[PackedCount];  // names in the program
+
+struct IssueContent {
+    std::string source_dir;
+    IssueReleases releases;
+    std::vector<uint8_t> release_index, review_text;
+    IndexedImage menu_backdrop, page_backdrop, title, advert1, advert2, advert4, scroller;
+    uint8_t main_palette[768] = {}, title_palette[768] = {};
+    uint8_t advert_palette1[768] = {}, advert_palette2[768] = {}, advert_palette4[768] = {};
+    uint8_t glyph_fonts[8320] = {};
+    uint8_t bitmap_font[4096] = {};
+    std::vector<uint8_t> startup_screen;           // 4,006 bytes
+    std::string ticker;
+    std::vector<uint8_t> article_blocks[ArticleCount];  // empty: no such article
+    IssueNames names;
+    std::vector<uint8_t> shot_archive;
+    uint32_t shot_offsets[ShotCount + 1] = {};
+    PackedStream packed[PackedCount];
+};
+
+// Packs a resource with our compressor and checks that the stream unpacks
+// to exactly the data; `what` names the source in a message.
+bool pack_resource(const std::vector<uint8_t>& data, uint16_t flags, const std::string& what,
+                   PackedStream& packed, std::string& error);
+
+// The screen shots shots/01.png .. 54.png as GIF87a images one after
+// another; a shot without a source gets the archive's end as its offset.
+bool build_shot_archive(const std::string& folder, IssueContent& content, std::string& error);
+
+bool read_issue_sources(const std::string& source_dir, IssueContent& content, std::string& error);
+// Packs the release index, the three review parts and the four pictures.
+bool pack_issue_resources(IssueContent& content, std::string& error);
+bool write_issue_data_cpp(const std::string& path, const IssueContent& content, std::string& error);
+// Reads SRC and writes OUT/issue_data.cpp and OUT/KRO93-06.DAT.
+bool build_issue(const std::string& source_dir, const std::string& out_dir, std::string& error);
+
+// Notes about sources that are not there yet (the build goes on).
+extern std::vector<std::string> issue_builder_warnings;

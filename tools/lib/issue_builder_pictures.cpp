@@ -1,0 +1,54 @@
+// The issue's pictures: indexed PNGs of a fixed size whose pixels may use
+// only the palette indices their screen gives them.
+#include <cstring>
+
+#include "tools/lib/issue_builder.h"
+
+namespace {
+
+bool index_allowed(uint8_t index, const std::vector<IndexRange>& allowed) {
+    if (allowed.empty()) return true;
+    for (const IndexRange& range : allowed)
+        if (index >= range.first && index <= range.last) return true;
+    return false;
+}
+
+std::string describe(const std::vector<IndexRange>& allowed) {
+    std::string text;
+    for (const IndexRange& range : allowed) {
+        if (!text.empty()) text += " and ";
+        text += std::to_string(range.first);
+        if (range.last != range.first) text += ".." + std::to_string(range.last);
+    }
+    return text;
+}
+
+}  // namespace
+
+bool read_checked_picture(const std::string& path, const PictureRule& rule, IndexedImage& image,
+                          std::string& error) {
+    if (!read_indexed_png(path, image, error)) {
+        if (error.compare(0, path.size(), path) != 0) error = path + ": " + error;
+        return false;
+    }
+    if (image.width != rule.width || image.height != rule.height) {
+        error = path + ": the picture is " + std::to_string(image.width) + "x" +
+                std::to_string(image.height) + ", it must be " + std::to_string(rule.width) + "x" +
+                std::to_string(rule.height);
+        return false;
+    }
+    for (size_t i = 0; i < image.pixels.size(); ++i) {
+        if (index_allowed(image.pixels[i], rule.allowed)) continue;
+        error = path + ": pixel (" + std::to_string(i % image.width) + ", " + std::to_string(i / image.width) +
+                ") uses colour " + std::to_string(image.pixels[i]) + "; this picture may use only colours " +
+                describe(rule.allowed);
+        return false;
+    }
+    return true;
+}
+
+void picture_palette(const IndexedImage& image, uint8_t palette[768]) {
+    std::memset(palette, 0, 768);
+    const size_t components = image.palette.size() < 768 ? image.palette.size() : 768;
+    for (size_t i = 0; i < components; ++i) palette[i] = image.palette[i] >> 2;
+}
