@@ -19,7 +19,7 @@ bool cursor_lines(uint8_t start, uint8_t end, int& first, int& last) {
 
 void render_text_page(const TextView& view, uint8_t* rgb) {
     int first_line = 0, last_line = -1;
-    bool cursor_on = view.blink_visible && cursor_lines(view.cursor_start, view.cursor_end, first_line, last_line);
+    bool cursor_on = view.cursor_visible && cursor_lines(view.cursor_start, view.cursor_end, first_line, last_line);
     for (int row = 0; row < 25; ++row) {
         for (int column = 0; column < 80; ++column) {
             uint8_t character = view.cells[(row * 80 + column) * 2];

@@ -9,7 +9,8 @@ struct TextView {
     const uint8_t* dac;    // 768 six-bit components
     uint8_t cursor_column, cursor_row;  // 1-based
     uint8_t cursor_start, cursor_end;   // scan lines
-    bool blink_visible;   // the blinking characters' and the cursor's phase
+    bool blink_visible;   // the blinking characters' phase
+    bool cursor_visible;  // the cursor's phase
 };
 
 constexpr int TextPixelWidth = 640, TextPixelHeight = 400;

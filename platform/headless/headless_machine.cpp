@@ -303,7 +303,7 @@ std::vector<uint8_t> render_rgb(int& width, int& height) {
     height = TextPixelHeight;
     rgb.resize(size_t{640} * 400 * 3);
     TextView view{machine.text,         machine.dac,        machine.cursor_column, machine.cursor_row,
-                  machine.cursor_start, machine.cursor_end, true};
+                  machine.cursor_start, machine.cursor_end, true, true};
     render_text_page(view, rgb.data());
     return rgb;
 }

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -134,6 +135,10 @@ int main(int argc, char** argv) {
     }
     shots_folder = absolute(shots_folder);
     if (!text_screens_folder.empty()) text_screens_folder = absolute(text_screens_folder);
+    for (const std::string& made : {shots_folder, text_screens_folder}) {
+        std::error_code error;
+        if (!made.empty()) std::filesystem::create_directories(made, error);
+    }
     if (!folder.empty() && chdir(folder.c_str()) != 0) {
         std::fprintf(stderr, "ziruvazi-play: cannot enter %s: %s\n", folder.c_str(), std::strerror(errno));
         return 2;

@@ -1,0 +1,179 @@
+// The keyboard and the mouse of the window, as the PC's BIOS hands them
+// over: characters, or 0 and the scan code for the keys without one.
+#include <cctype>
+#include <thread>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_machine.h"
+
+namespace sdl {
+
+namespace {
+
+constexpr size_t TypeAheadBytes = 32;  // the BIOS buffer holds 15 keys plus
+
+void put_key(uint8_t character) {
+    if (machine.keys.size() + 1 <= TypeAheadBytes) machine.keys.push_back(character);
+}
+void put_extended(uint8_t scan) {
+    if (machine.keys.size() + 2 <= TypeAheadBytes) {
+        machine.keys.push_back(0);
+        machine.keys.push_back(scan);
+    }
+}
+
+// Scan codes of the letter keys a..z, for Alt with a letter.
+const uint8_t LetterScanCodes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                     49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+
+// The US keyboard's shifted characters.
+char shifted(char c) {
+    static const char plain[] = "1234567890-=[]\\;',./`";
+    static const char shift[] = "!@#$%^&*()_+{}|:\"<>?~";
+    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+    for (int i = 0; plain[i]; ++i)
+        if (plain[i] == c) return shift[i];
+    return c;
+}
+
+struct ExtendedKey {
+    SDL_Keycode key;
+    uint8_t scan;
+};
+const ExtendedKey ExtendedKeys[] = {
+    {SDLK_UP, 72},     {SDLK_DOWN, 80},     {SDLK_LEFT, 75},   {SDLK_RIGHT, 77}, {SDLK_PAGEUP, 73},
+    {SDLK_PAGEDOWN, 81}, {SDLK_HOME, 71},   {SDLK_END, 79},    {SDLK_DELETE, 83}, {SDLK_INSERT, 82},
+    {SDLK_F1, 59},     {SDLK_F2, 60},       {SDLK_F3, 61},     {SDLK_F4, 62},     {SDLK_F5, 63},
+    {SDLK_F6, 64},     {SDLK_F7, 65},       {SDLK_F8, 66},     {SDLK_F9, 67},     {SDLK_F10, 68},
+};
+
+// The keypad: digits with Num Lock, else the movement keys.
+struct KeypadKey {
+    SDL_Keycode key;
+    char digit;
+    uint8_t scan;  // 0: none
+};
+const KeypadKey KeypadKeys[] = {
+    {SDLK_KP_0, '0', 82}, {SDLK_KP_1, '1', 79}, {SDLK_KP_2, '2', 80}, {SDLK_KP_3, '3', 81},
+    {SDLK_KP_4, '4', 75}, {SDLK_KP_5, '5', 0},  {SDLK_KP_6, '6', 77}, {SDLK_KP_7, '7', 71},
+    {SDLK_KP_8, '8', 72}, {SDLK_KP_9, '9', 73}, {SDLK_KP_PERIOD, '.', 83},
+};
+
+void toggle_fullscreen() {
+    machine.fullscreen = !machine.fullscreen;
+    SDL_SetWindowFullscreen(machine.window, machine.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void key_down(const SDL_KeyboardEvent& event) {
+    SDL_Keycode key = event.keysym.sym;
+    uint16_t modifiers = event.keysym.mod;
+    bool alt = modifiers & KMOD_ALT, ctrl = modifiers & KMOD_CTRL, shift = modifiers & KMOD_SHIFT;
+
+    if (ctrl && (key == SDLK_c || key == SDLK_PAUSE || key == SDLK_CANCEL)) on_break_key();
+    if (key == SDLK_CANCEL) on_break_key();
+    if (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
+        if (!event.repeat) toggle_fullscreen();
+        return;
+    }
+    for (const ExtendedKey& extended : ExtendedKeys) {
+        if (extended.key == key) {
+            put_extended(extended.scan);
+            return;
+        }
+    }
+    for (const KeypadKey& pad : KeypadKeys) {
+        if (pad.key == key) {
+            if (modifiers & KMOD_NUM) put_key(static_cast<uint8_t>(pad.digit));
+            else if (pad.scan) put_extended(pad.scan);
+            return;
+        }
+    }
+    switch (key) {
+        case SDLK_ESCAPE: put_key(27); return;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: put_key(13); return;
+        case SDLK_BACKSPACE: put_key(8); return;
+        case SDLK_TAB:
+            if (shift) put_extended(15);
+            else put_key(9);
+            return;
+        case SDLK_KP_PLUS: put_key('+'); return;
+        case SDLK_KP_MINUS: put_key('-'); return;
+        case SDLK_KP_MULTIPLY: put_key('*'); return;
+        case SDLK_KP_DIVIDE: put_key('/'); return;
+        default: break;
+    }
+    if (key < 32 || key > 126) return;
+    char c = static_cast<char>(key);
+    if (alt) {
+        if (c >= 'a' && c <= 'z') put_extended(LetterScanCodes[c - 'a']);
+        else if (c >= '1' && c <= '9') put_extended(static_cast<uint8_t>(120 + c - '1'));
+        else if (c == '0') put_extended(129);
+        return;
+    }
+    if (ctrl) {
+        if (c >= 'a' && c <= 'z') put_key(static_cast<uint8_t>(c - 'a' + 1));
+        return;
+    }
+    bool caps = (modifiers & KMOD_CAPS) && c >= 'a' && c <= 'z';
+    put_key(static_cast<uint8_t>(shift != caps ? shifted(c) : c));
+}
+
+void window_closed() {
+    if (machine.closed) return;
+    machine.closed = true;
+    close_window();
+    on_window_closed();
+}
+
+}  // namespace
+
+void pump_events() {
+    if (interrupt_pending()) on_break_key();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: window_closed(); break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) window_closed();
+                break;
+            case SDL_KEYDOWN: key_down(event.key); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) machine.mouse_pending = true;
+                break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace sdl
+
+using sdl::machine;
+
+bool key_waiting() {
+    if (!machine.keys.empty()) return true;
+    if (machine.closed) return false;
+    sdl::pump_events();
+    sdl::present_if_changed();
+    if (!machine.keys.empty()) return true;
+    // Nothing waiting: give the processor away for a moment.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return false;
+}
+
+uint8_t read_key_byte() {
+    while (machine.keys.empty()) {
+        if (machine.closed) return 27;  // nobody can type any more
+        key_waiting();
+    }
+    uint8_t byte = machine.keys.front();
+    machine.keys.pop_front();
+    return byte;
+}
+
+bool mouse_pressed() {
+    if (!machine.closed) sdl::pump_events();
+    bool pressed = machine.mouse_pending;
+    machine.mouse_pending = false;
+    return pressed;
+}

@@ -1,0 +1,231 @@
+// The window: the graphics page or the text page, drawn through the DAC and
+// shown at 4:3 in the largest whole multiple of 320x240 that fits, paced by
+// the 70 Hz retrace of a monotonic clock.
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+#include "platform/common/screen_render.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_machine.h"
+#include "platform/vga_font.h"
+
+namespace sdl {
+
+Machine machine;
+
+namespace {
+
+constexpr double RetracesPerSecond = 70.0;
+
+// What the last frame showed, to present only on a change.
+struct Shown {
+    bool valid = false;
+    uint8_t mode = 0;
+    uint8_t frame[64000];
+    uint8_t text[4000];
+    uint8_t dac[768];
+    uint8_t cursor_column = 0, cursor_row = 0, cursor_start = 0, cursor_end = 0;
+    bool blink_visible = true, cursor_visible = true;
+    int output_width = 0, output_height = 0;
+    uint64_t retrace = ~uint64_t{0};
+};
+Shown shown;
+uint8_t pixels[640 * 400 * 3];
+
+void clear_text_page() {
+    for (int i = 0; i < 2000; ++i) {
+        machine.text[i * 2] = ' ';
+        machine.text[i * 2 + 1] = 0x07;
+    }
+}
+
+SDL_Rect picture_rectangle(int width, int height) {
+    int scale = std::min(width / 320, height / 240);
+    SDL_Rect rectangle;
+    if (scale >= 1) {
+        rectangle.w = 320 * scale;
+        rectangle.h = 240 * scale;
+    } else if (width * 3 <= height * 4) {
+        rectangle.w = width;
+        rectangle.h = width * 3 / 4;
+    } else {
+        rectangle.h = height;
+        rectangle.w = height * 4 / 3;
+    }
+    rectangle.x = (width - rectangle.w) / 2;
+    rectangle.y = (height - rectangle.h) / 2;
+    return rectangle;
+}
+
+// The VGA blinks characters every 16 retraces and the cursor every 8.
+bool blink_phase(uint64_t retrace) { return (retrace / 16) % 2 == 0; }
+bool cursor_phase(uint64_t retrace) { return (retrace / 8) % 2 == 0; }
+
+bool text_blinks() {
+    for (int i = 0; i < 2000; ++i)
+        if (machine.text[i * 2 + 1] & 0x80) return true;
+    return false;
+}
+
+}  // namespace
+
+uint64_t retrace_number(Clock::time_point when) {
+    double seconds = std::chrono::duration<double>(when - machine.started).count();
+    return seconds <= 0 ? 0 : static_cast<uint64_t>(seconds * RetracesPerSecond);
+}
+
+Clock::time_point retrace_time(uint64_t number) {
+    auto offset = std::chrono::duration<double>(static_cast<double>(number) / RetracesPerSecond);
+    return machine.started + std::chrono::duration_cast<Clock::duration>(offset);
+}
+
+void sleep_until(Clock::time_point when) {
+    while (!machine.closed) {
+        pump_events();
+        auto now = Clock::now();
+        if (now >= when) return;
+        auto left = when - now;
+        std::this_thread::sleep_for(std::min<Clock::duration>(left, std::chrono::milliseconds(2)));
+        present_if_changed();
+    }
+}
+
+bool open_window() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    int scale = 3;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        scale = std::min(usable.w * 9 / 10 / 320, usable.h * 9 / 10 / 240);
+        scale = std::max(1, std::min(scale, 4));
+    }
+    machine.window = SDL_CreateWindow("Digital Release Review '93 - Issue #6", SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, 320 * scale, 240 * scale,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!machine.window) return false;
+    machine.renderer = SDL_CreateRenderer(machine.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!machine.renderer) machine.renderer = SDL_CreateRenderer(machine.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!machine.renderer) return false;
+    machine.graphics_texture =
+        SDL_CreateTexture(machine.renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, 320, 200);
+    machine.text_texture =
+        SDL_CreateTexture(machine.renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, 640, 400);
+    if (!machine.graphics_texture || !machine.text_texture) return false;
+    machine.started = Clock::now();
+    clear_text_page();
+    load_default_text_dac(machine.dac);
+    present_if_changed();
+    return true;
+}
+
+void close_window() {
+    if (machine.window) SDL_HideWindow(machine.window);
+}
+
+void present_if_changed() {
+    if (!machine.renderer || machine.closed) return;
+    uint64_t retrace = retrace_number(Clock::now());
+    if (shown.valid && shown.retrace == retrace) return;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(machine.renderer, &width, &height);
+    bool text = machine.mode != GraphicsMode;
+    bool blink = text_blinks() ? blink_phase(retrace) : true;
+    bool cursor = cursor_phase(retrace);
+    bool changed = !shown.valid || shown.mode != machine.mode || width != shown.output_width ||
+                   height != shown.output_height || std::memcmp(shown.dac, machine.dac, 768) != 0;
+    if (text) {
+        changed = changed || std::memcmp(shown.text, machine.text, 4000) != 0 || blink != shown.blink_visible ||
+                  cursor != shown.cursor_visible || shown.cursor_column != machine.cursor_column ||
+                  shown.cursor_row != machine.cursor_row || shown.cursor_start != machine.cursor_start ||
+                  shown.cursor_end != machine.cursor_end;
+    } else {
+        changed = changed || std::memcmp(shown.frame, machine.frame, 64000) != 0;
+    }
+    if (!changed) return;
+
+    SDL_Texture* texture = text ? machine.text_texture : machine.graphics_texture;
+    if (text) {
+        TextView view{machine.text,         machine.dac,        machine.cursor_column, machine.cursor_row,
+                      machine.cursor_start, machine.cursor_end, blink,                 cursor};
+        render_text_page(view, pixels);
+        SDL_UpdateTexture(texture, nullptr, pixels, 640 * 3);
+    } else {
+        render_graphics_page(machine.frame, machine.dac, pixels);
+        SDL_UpdateTexture(texture, nullptr, pixels, 320 * 3);
+    }
+    SDL_SetRenderDrawColor(machine.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(machine.renderer);
+    SDL_Rect rectangle = picture_rectangle(width, height);
+    SDL_RenderCopy(machine.renderer, texture, nullptr, &rectangle);
+    SDL_RenderPresent(machine.renderer);
+
+    shown.valid = true;
+    shown.retrace = retrace;
+    shown.mode = machine.mode;
+    std::memcpy(shown.dac, machine.dac, 768);
+    std::memcpy(shown.text, machine.text, 4000);
+    std::memcpy(shown.frame, machine.frame, 64000);
+    shown.blink_visible = blink;
+    shown.cursor_visible = cursor;
+    shown.cursor_column = machine.cursor_column;
+    shown.cursor_row = machine.cursor_row;
+    shown.cursor_start = machine.cursor_start;
+    shown.cursor_end = machine.cursor_end;
+    shown.output_width = width;
+    shown.output_height = height;
+}
+
+}  // namespace sdl
+
+using sdl::machine;
+
+void set_video_mode(uint8_t mode) {
+    if (machine.mode != GraphicsMode && mode == GraphicsMode) {
+        std::memcpy(machine.last_text, machine.text, 4000);
+        machine.have_last_text = true;
+    }
+    machine.mode = mode;
+    if (mode == GraphicsMode) {
+        std::memset(machine.frame, 0, sizeof machine.frame);
+        load_default_graphics_dac(machine.dac);
+    } else {
+        sdl::clear_text_page();
+        machine.cursor_column = machine.cursor_row = 1;
+        machine.cursor_start = 6;
+        machine.cursor_end = 7;
+        load_default_text_dac(machine.dac);
+    }
+}
+uint8_t current_video_mode() { return machine.mode; }
+uint8_t* frame_buffer() { return machine.frame; }
+
+void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count) {
+    for (uint32_t i = 0; i < entry_count * 3u && first_entry * 3u + i < 768; ++i)
+        machine.dac[first_entry * 3 + i] = rgb[i] & 0x3F;
+}
+void read_dac(uint8_t* rgb768) { std::memcpy(rgb768, machine.dac, 768); }
+
+void wait_for_retrace() {
+    if (machine.closed) return;
+    sdl::sleep_until(sdl::retrace_time(sdl::retrace_number(sdl::Clock::now()) + 1));
+    sdl::present_if_changed();
+}
+
+uint8_t* text_page() { return machine.text; }
+void set_cursor_position(uint8_t column, uint8_t row) {
+    machine.cursor_column = column;
+    machine.cursor_row = row;
+}
+uint8_t cursor_column() { return machine.cursor_column; }
+uint8_t cursor_row() { return machine.cursor_row; }
+void set_cursor_shape(uint8_t start_line, uint8_t end_line) {
+    machine.cursor_start = start_line;
+    machine.cursor_end = end_line;
+}
+
+void delay_ms(uint32_t milliseconds) {
+    if (machine.closed) return;
+    sdl::sleep_until(sdl::Clock::now() + std::chrono::milliseconds(milliseconds));
+}

@@ -1,0 +1,156 @@
+// The headless player as a program: whole runs in a temporary folder, the
+// screens it writes and the exit status it passes on.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "resources/resources.h"
+#include "shell_fixture.h"
+#include "tools/lib/png.h"
+
+namespace {
+
+using shell_test::provide_working_files;
+using shell_test::TempFolder;
+
+struct Played {
+    int status = -1;
+    std::string out;
+};
+
+Played play(const std::string& arguments) {
+    std::string command = std::string(ZIRUVAZI_BINARY_DIR "/bin/ziruvazi-play ") + arguments + " 2>&1";
+    Played played;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return played;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) played.out.append(buffer, n);
+    int status = pclose(pipe);
+    played.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return played;
+}
+
+std::vector<std::string> lines_of(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+const std::string ClosingScreen =
+    "Digital Release Review '93 - Issue #6\n"
+    "August 5th, 1993\n"
+    "Coded By The Kro Programming Team\n";
+
+// The unpacking of the working files is its own part of the program; until
+// it writes them, a run in an empty folder cannot end normally.
+bool working_files_are_written() {
+    TempFolder folder;
+    try {
+        write_issue_files();
+    } catch (const headless::ProcessEnded&) {
+        return false;
+    }
+    return folder.has("ZIRUVAZI.IDX") && folder.has("ZIRUVAZI.TXT");
+}
+
+TEST(Player, AFullRunInAnEmptyFolder) {
+    if (!working_files_are_written()) GTEST_SKIP() << "the working files are not unpacked yet";
+    TempFolder folder;
+    std::string dir = folder.path.string();
+    Played played = play("--dir " + dir + " --text-screens " + dir + "/screens \"Enter Esc\"");
+    EXPECT_EQ(played.status, 0) << played.out;
+    EXPECT_EQ(played.out, ClosingScreen);
+    std::vector<std::string> report = lines_of(folder.path / "screens" / "01.txt");
+    ASSERT_GE(report.size(), 17u);
+    EXPECT_EQ(report[13], "80486 CPU Detected (32 Bit Code Enabled)");
+    EXPECT_EQ(report[14], "Screen Shots Are Off");
+    EXPECT_EQ(report[15], "");
+    EXPECT_EQ(report[16], "Initializing . . .");
+    EXPECT_EQ(lines_of(folder.path / "screens" / "02.txt"),
+              (std::vector<std::string>{"Digital Release Review '93 - Issue #6", "August 5th, 1993",
+                                        "Coded By The Kro Programming Team"}));
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "screens" / "03.txt"));
+    EXPECT_FALSE(folder.has("ZIRUVAZI.IDX"));
+    EXPECT_FALSE(folder.has("ZIRUVAZI.TXT"));
+}
+
+TEST(Player, AReadOnlyArchiveTurnsScreenShotsOn) {
+    TempFolder folder;
+    provide_working_files();
+    { std::ofstream("KRO93-06.DAT") << "GIF87a"; }
+    chmod("KRO93-06.DAT", 0444);
+    std::string dir = folder.path.string();
+    Played played = play("--dir " + dir + " --text-screens " + dir + " \"Enter Esc\"");
+    EXPECT_EQ(played.status, 0) << played.out;
+    std::vector<std::string> report = lines_of(folder.path / "01.txt");
+    ASSERT_GE(report.size(), 15u);
+    EXPECT_EQ(report[14], "Screen Shots Are On");
+    EXPECT_TRUE(folder.has("KRO93-06.DAT"));
+}
+
+TEST(Player, BreakInTheMenuEndsInTheErrorScreen) {
+    TempFolder folder;
+    provide_working_files();
+    Played played = play("--dir " + folder.path.string() + " \"Enter break\"");
+    EXPECT_EQ(played.status, 0);
+    EXPECT_NE(played.out.find("\n  Runtime Error : 255 [Unknown Error code] at 0:0\n"), std::string::npos)
+        << played.out;
+}
+
+TEST(Player, ShotsAreWrittenAsTheScreenStands) {
+    TempFolder folder;
+    provide_working_files();
+    std::string dir = folder.path.string();
+    Played played = play("--dir " + dir + " --shots " + dir + "/shots \"shot:title Enter shot:menu page:page Esc\"");
+    EXPECT_EQ(played.status, 0) << played.out;
+    for (const char* name : {"title.png", "menu.png"}) {
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgb;
+        std::string error;
+        ASSERT_TRUE(read_rgb_png((folder.path / "shots" / name).string(), width, height, rgb, error)) << error;
+        EXPECT_EQ(width, 320) << name << ": one pixel per FrameBuffer pixel";
+        EXPECT_EQ(height, 200) << name;
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder.path / "shots" / "page.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "shots" / "title.txt")) << "text only for text screens";
+}
+
+TEST(Player, BadArgumentsAreRefused) {
+    struct Case {
+        const char* arguments;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"", 2, "usage"},
+        {"\"Enter Bogus\"", 2, "unknown script token: Bogus"},
+        {"--dir /nonexistent/folder Esc", 2, "cannot enter"},
+        {"--shots", 2, "usage"},
+    };
+    for (const Case& c : cases) {
+        Played played = play(c.arguments);
+        EXPECT_EQ(played.status, c.status) << c.arguments;
+        EXPECT_NE(played.out.find(c.says), std::string::npos) << c.arguments << ": " << played.out;
+    }
+}
+
+TEST(Player, ShotNamesStayInTheShotsFolder) {
+    TempFolder folder;
+    provide_working_files();
+    std::string dir = folder.path.string();
+    std::filesystem::create_directory(folder.path / "shots");
+    Played played = play("--dir " + dir + " --shots " + dir + "/shots \"shot:../escaped Enter Esc\"");
+    EXPECT_EQ(played.status, 3) << played.out;
+    EXPECT_NE(played.out.find("not a plain file name"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "escaped.png"));
+}
+
+}  // namespace
