@@ -99,7 +99,7 @@ TEST_F(Adverts, ASecondShowingStartsFromThePaletteTheFirstLeft) {
 }
 
 TEST_F(Adverts, TheTickerBringsInTheTextAColumnAtATime) {
-    EXPECT_TRUE(show(1, "shot:one shot:two Esc"));  // a pass before each capture
+    EXPECT_TRUE(show(1, "shot:one wait:1 shot:two Esc"));  // one pass before each capture
     const uint8_t length = AdvertTicker[0];
     auto column_of_text = [&](int column, int row) -> uint8_t {
         if (length == 0) return 0;
