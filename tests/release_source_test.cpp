@@ -94,9 +94,9 @@ TEST(ReleaseSource, EveryFieldAtItsLimitReachesTheRecord) {
     EXPECT_EQ(r.group_text.view(), std::string(10, 'G'));
     EXPECT_EQ(r.distributor.view(), std::string(30, 'D'));
     EXPECT_EQ(r.date.view(), "06/30/93");
-    EXPECT_EQ(r.installed_size, 2147483647);
-    EXPECT_EQ(r.zip_size, 500000);
-    EXPECT_EQ(r.platform, 65535);
+    EXPECT_EQ(+r.installed_size, 2147483647);
+    EXPECT_EQ(+r.zip_size, 500000);
+    EXPECT_EQ(+r.platform, 65535);
     EXPECT_EQ(r.mbits, 255);
     EXPECT_EQ(r.format.view(), "ABC");
     EXPECT_EQ(r.game_type, 17);
@@ -117,7 +117,7 @@ TEST(ReleaseSource, EveryFieldAtItsLimitReachesTheRecord) {
     EXPECT_EQ(r.penalty, 254);
     EXPECT_EQ(r.first_shot, 200);
     EXPECT_EQ(r.shot_count, 56);
-    EXPECT_EQ(r.first_review_line, 0);
+    EXPECT_EQ(+r.first_review_line, 0);
     EXPECT_EQ(r.review_line_count, 3);
 
     ASSERT_EQ(review.size(), 3u * 60);
@@ -136,9 +136,9 @@ TEST(ReleaseSource, MissingKeysAreEmptyAndCrLfIsAccepted) {
     ASSERT_TRUE(read_release_file(folder.write("a.txt", "name: Tiny\r\nreview:\r\none\r\n"), r, review,
                                   error)) << error;
     EXPECT_EQ(r.name.view(), "Tiny");
-    EXPECT_EQ(r.first_review_line, 2);
+    EXPECT_EQ(+r.first_review_line, 2);
     EXPECT_EQ(r.review_line_count, 1);
-    EXPECT_EQ(r.zip_size, 0);
+    EXPECT_EQ(+r.zip_size, 0);
     EXPECT_TRUE(r.reviewer.empty());
     ASSERT_EQ(review.size(), 180u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(review.data() + 120), 4), std::string("one\0", 4));
@@ -260,11 +260,11 @@ TEST(ReleaseSource, ReleasesAreReadInNameOrderWithRunningReviewLines) {
     EXPECT_EQ(issue.records[0].name.view(), "First");
     EXPECT_EQ(issue.records[1].name.view(), "Second");
     EXPECT_EQ(issue.records[2].name.view(), "Third");
-    EXPECT_EQ(issue.records[0].first_review_line, 0);
+    EXPECT_EQ(+issue.records[0].first_review_line, 0);
     EXPECT_EQ(issue.records[0].review_line_count, 2);
-    EXPECT_EQ(issue.records[1].first_review_line, 2);
+    EXPECT_EQ(+issue.records[1].first_review_line, 2);
     EXPECT_EQ(issue.records[1].review_line_count, 3);
-    EXPECT_EQ(issue.records[2].first_review_line, 5);
+    EXPECT_EQ(+issue.records[2].first_review_line, 5);
     EXPECT_EQ(issue.records[2].review_line_count, 0);
     ASSERT_EQ(issue.review_text.size(), 5u * 60);
     EXPECT_EQ(issue.review_text[2 * 60], 'b');

@@ -170,13 +170,13 @@ TEST_F(ReleaseFiles, EveryFieldIsReadFromItsOffset) {
         EXPECT_EQ(f.get(r), std::string(f.capacity, letter)) << "field at " << f.offset;
         ++letter;
     }
-    EXPECT_EQ(r.platform, 0);
-    EXPECT_EQ(r.first_review_line, 1);
+    EXPECT_EQ(+r.platform, 0);
+    EXPECT_EQ(+r.first_review_line, 1);
     EXPECT_EQ(r.first_shot, 54);
     EXPECT_EQ(r.shot_count, 255);
     EXPECT_EQ(r.disk_count, 255);
-    EXPECT_EQ(r.installed_size, -1234567);
-    EXPECT_EQ(r.zip_size, INT32_MIN);
+    EXPECT_EQ(+r.installed_size, -1234567);
+    EXPECT_EQ(+r.zip_size, INT32_MIN);
     EXPECT_EQ(r.mbits, 255);
     EXPECT_EQ(r.game_type, 17);
     EXPECT_EQ(r.group, 11);
@@ -195,8 +195,8 @@ TEST_F(ReleaseFiles, EveryFieldIsReadFromItsOffset) {
     write_review({});
     build_release_page(1);
     for (const TextField& f : text_fields) EXPECT_EQ(f.get(CurrentRelease), "ok") << "field at " << f.offset;
-    EXPECT_EQ(CurrentRelease.platform, 0xBEEF);
-    EXPECT_EQ(CurrentRelease.first_review_line, 70000);
+    EXPECT_EQ(+CurrentRelease.platform, 0xBEEF);
+    EXPECT_EQ(+CurrentRelease.first_review_line, 70000);
     EXPECT_EQ(page_line(4), "\xFA" "1File Name        :\xFA" "4ok");
 }
 
