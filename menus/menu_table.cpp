@@ -1,12 +1,15 @@
 // The table of numbered menus and their item slots, and the navigation
 // state that the menu loop keeps with it.
-#include <new>
-
 #include "menus/menus.h"
-#include "platform/platform.h"
-#include "shell/run_error.h"
 
 Menu MenuTable[MenuCount + 1];
+
+namespace {
+// One record for every slot of the table (27 x 31), so storage for an item
+// can always be had and the items stay out of the working blocks that the
+// screens take and release.
+MenuItem ItemStore[MenuCount][SlotsPerMenu];
+}  // namespace
 
 uint8_t current_menu = 1;
 uint8_t menu_depth = 0;
@@ -17,10 +20,7 @@ uint8_t background_state = 1;
 void allocate_menu_item(uint8_t menu, uint8_t item) {
     MenuSlot& slot = MenuTable[menu].slots[item];
     if (!slot.allocated) {
-        // Items live for the whole run; a slot keeps its item once it has one.
-        void* storage = take_block(sizeof(MenuItem));
-        if (!storage) run_error(203);
-        slot.item = new (storage) MenuItem;
+        slot.item = &ItemStore[menu - 1][item - 1];
         slot.allocated = true;
     }
     *slot.item = MenuItem{};
@@ -46,8 +46,7 @@ void release_menu_items() {
         for (uint8_t item = 1; item <= SlotsPerMenu; ++item) {
             MenuSlot& slot = MenuTable[menu].slots[item];
             if (!slot.allocated) continue;
-            slot.item->~MenuItem();
-            release_block(slot.item);
+            *slot.item = MenuItem{};
             slot.item = nullptr;
             slot.allocated = false;
         }

@@ -74,7 +74,7 @@ void build_game_types() {
 }  // namespace
 
 void build_menu_tree() {
-    // Items made by an earlier build stay in their slots and are reused.
+    release_menu_items();  // a build starts from an empty table, also when run again
     for (Menu& menu : MenuTable) menu.count = 0;
     for (uint8_t& highlight : highlighted_region) highlight = 255;
     for (uint8_t& parent : MenuStack) parent = 0;

@@ -138,45 +138,42 @@ TEST_F(MenuModel, ReviewsFollowTheSortTypeAndTheNavigationStarts) {
     for (uint8_t menu = 1; menu <= MenuCount; ++menu) EXPECT_EQ(highlighted_region[menu], 255) << int(menu);
 }
 
-TEST_F(MenuModel, BuildingAgainReusesTheItemsItMade) {
-    const uint32_t blocks = headless::blocks_in_use();
-    MenuItem* groups_first = &menu_item(7, 1);
+TEST_F(MenuModel, BuildingAgainStartsFromAnEmptyTable) {
+    append_menu_item(27, "left from a release list", Page, 1);
     highlighted_region[7] = 4;
+    current_menu = 12;
+    menu_depth = 2;
     build_menu_tree();
-    EXPECT_EQ(headless::blocks_in_use(), blocks);
-    EXPECT_EQ(&menu_item(7, 1), groups_first);
+    EXPECT_EQ(MenuTable[27].count, 0);
+    EXPECT_FALSE(MenuTable[27].slots[1].allocated);
     EXPECT_EQ(highlighted_region[7], 255);
-}
-
-TEST_F(MenuModel, ReleasingFreesEveryItemAndTheSlotsCanBeFilledAgain) {
-    append_menu_item(27, "kept above the count", Page, 1);
-    MenuTable[27].count = 0;
-    release_menu_items();
-    headless::reset();  // a fresh machine counts from here
-    build_menu_tree();
-    append_menu_item(27, "extra", Page, 1);
-    const uint32_t taken = headless::blocks_in_use();
-    EXPECT_EQ(taken, 6u + 6 + 3 + 5 + 2 + 12 + 18 + 1);
-    release_menu_items();
-    EXPECT_EQ(headless::blocks_in_use(), 0u);
-    for (const Menu& menu : MenuTable)
-        for (const MenuSlot& slot : menu.slots) EXPECT_FALSE(slot.allocated);
-    build_menu_tree();
+    EXPECT_EQ(current_menu, 1);
+    EXPECT_EQ(menu_depth, 0);
     EXPECT_EQ(title_of(1, 6), "Options");
 }
 
-TEST_F(MenuModel, NoStorageForANewItemEndsTheRunWith203) {
+TEST_F(MenuModel, ReleasingClearsEveryAllocationFlag) {
+    append_menu_item(27, "kept above the count", Page, 1);
+    MenuTable[27].count = 0;
     release_menu_items();
-    headless::reset();
-    headless::set_memory_limit(0);
-    try {
-        allocate_menu_item(5, 1);
-        FAIL() << "the run went on";
-    } catch (const headless::ProcessEnded& ended) {
-        EXPECT_EQ(ended.status, 203);  // no error screen yet: the code is the exit status
+    for (const Menu& menu : MenuTable)
+        for (const MenuSlot& slot : menu.slots) {
+            EXPECT_FALSE(slot.allocated);
+            EXPECT_EQ(slot.item, nullptr);
+        }
+}
+
+// Every slot of all 27 menus can hold an item at once, each its own, and the
+// items take none of the working blocks.
+TEST_F(MenuModel, TheWholeTableCanBeFilled) {
+    for (uint8_t menu = 1; menu <= MenuCount; ++menu) {
+        MenuTable[menu].count = 0;
+        for (int i = 1; i <= SlotsPerMenu; ++i) append_menu_item(menu, std::to_string(menu * 100 + i), Page, i);
     }
-    EXPECT_FALSE(MenuTable[5].slots[1].allocated);
-    headless::reset();
+    for (uint8_t menu = 1; menu <= MenuCount; ++menu)
+        for (uint8_t i = 1; i <= SlotsPerMenu; ++i)
+            ASSERT_EQ(title_of(menu, i), std::to_string(menu * 100 + i));
+    EXPECT_EQ(headless::blocks_in_use(), 0u);
     build_menu_tree();
 }
 
