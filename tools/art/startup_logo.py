@@ -92,7 +92,7 @@ def draw_letters(grid, top_row):
                 if c == "#":
                     pixels.add((x + px, py))
         x += len(letter[0]) + gap
-    # The shadow: one column right, one text row down, in shade characters.
+    # The shadow: one column right and one text row down, in a shade character.
     for column in range(COLUMNS):
         for text_row in range(9):
             top = (column, text_row * 2) in pixels
@@ -103,7 +103,7 @@ def draw_letters(grid, top_row):
                 char = "█" if top and bottom else ("▀" if top else "▄")
                 put(grid, row, column, char, colour)
             else:
-                shadow = (column - 2, text_row * 2 - 2) in pixels or (column - 2, text_row * 2 - 1) in pixels
+                shadow = (column - 1, text_row * 2 - 2) in pixels or (column - 1, text_row * 2 - 1) in pixels
                 if shadow:
                     put(grid, row, column, "░", 8)
 
@@ -115,20 +115,18 @@ def draw_rule(grid, row, text):
         distance = min(abs(column - (start - 2)), abs(column - (start + len(text) + 1)))
         if column < start - 1 or column > start + len(text):
             char = "▓" if distance < 4 else ("▒" if distance < 10 else "░")
-            put(grid, row, column, char, 1)
+            put(grid, row, column, char, 9 if distance < 10 else 1)
     for i, c in enumerate(text):
         put(grid, row, start + i, c, 7)
 
 
-def shaded_words(grid, row, words, colours):
-    """Words whose first letters are dark and the rest bright, as the
-    magazine writes its name on the closing screen."""
+def capital_words(grid, row, words, capital, rest):
+    """Spaced-out words, each capital in its own colour."""
     text = "   ".join(words)
-    start = (COLUMNS - len(text)) // 2
-    column = start
+    column = (COLUMNS - len(text)) // 2
     for word in words:
         for i, c in enumerate(word):
-            put(grid, row, column, c, colours[min(i, len(colours) - 1)])
+            put(grid, row, column, c, capital if i == 0 else rest)
             column += 1
         column += 3
 
@@ -137,7 +135,7 @@ def main():
     issue = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "issue")
     grid = [[(" ", 7, 0) for _ in range(COLUMNS)] for _ in range(ROWS)]
     draw_letters(grid, 1)
-    shaded_words(grid, 10, ["D I G I T A L", "R E L E A S E", "R E V I E W"], [8, 8, 7, 7, 15])
+    capital_words(grid, 10, ["D I G I T A L", "R E L E A S E", "R E V I E W"], 15, 11)
     draw_rule(grid, 11, " Issue #6 \u2219 August 1993 \u2219 Kro Programming Team ")
     folder = os.path.join(issue, "startup")
     os.makedirs(folder, exist_ok=True)

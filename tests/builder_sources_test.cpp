@@ -1,0 +1,325 @@
+// The issue builder on fixture folders: the forms it writes and the faults
+// it refuses, each named by its source file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/lib/issue_builder.h"
+#include "tools/lib/png.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path IssueDir = ZIRUVAZI_SOURCE_DIR "/issue";
+
+struct TempFolder {
+    fs::path root;
+    TempFolder() {
+        root = fs::temp_directory_path() /
+               ("ziruvazi-builder-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    ~TempFolder() { fs::remove_all(root); }
+    std::string write(const std::string& name, const std::string& text) const {
+        fs::path path = root / name;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+};
+
+// A copy of the issue's sources without the screen shots (notes kept).
+fs::path copy_issue(const TempFolder& folder) {
+    const fs::path copy = folder.root / "issue";
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(IssueDir)) {
+        const fs::path relative = fs::relative(entry.path(), IssueDir);
+        if (entry.is_directory()) {
+            fs::create_directories(copy / relative);
+        } else if (!(relative.begin()->string() == "shots" && entry.path().extension() == ".png")) {
+            fs::create_directories((copy / relative).parent_path());
+            fs::copy_file(entry.path(), copy / relative);
+        }
+    }
+    return copy;
+}
+
+std::string read_text(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+void change_picture(const fs::path& path, int width, int height, int x, int y, uint8_t colour) {
+    IndexedImage image;
+    std::string error;
+    ASSERT_TRUE(read_indexed_png(path.string(), image, error)) << error;
+    if (width != image.width || height != image.height) {
+        IndexedImage resized;
+        resized.width = width;
+        resized.height = height;
+        resized.palette = image.palette;
+        resized.pixels.assign(static_cast<size_t>(width) * height, image.pixels[0]);
+        image = resized;
+    }
+    image.pixels[static_cast<size_t>(y) * width + x] = colour;
+    ASSERT_TRUE(write_indexed_png(path.string(), image, error)) << error;
+}
+
+std::vector<uint8_t> bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+TEST(BuilderArticles, CountIsTheShownLengthPlusTwo) {
+    const struct {
+        const char* source;
+        std::string block;
+    } cases[] = {
+        {"A\nB\n", std::string("\x06\x00" "A\r\nB\r\n", 8)},  // the closing CR LF is not counted
+        {"A\nB", std::string("\x06\x00" "A\r\nB", 6)},        // no final newline: the block ends at B
+        {"A\r\nB\r\n", std::string("\x06\x00" "A\r\nB\r\n", 8)},
+        {"A\n\nB\n", std::string("\x08\x00" "A\r\n\r\nB\r\n", 10)},
+        {"{3}Hi{{\n", std::string("\x07\x00" "\xFA" "3Hi{\r\n", 9)},
+        {"", std::string("\x02\x00", 2)},
+    };
+    TempFolder folder;
+    IssueReleases releases;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        const std::string path = folder.write("articles/200.txt", c.source);
+        std::vector<uint8_t> block;
+        std::string error;
+        ASSERT_TRUE(read_article_block(path, releases, block, error)) << error;
+        EXPECT_EQ(block, bytes(c.block));
+    }
+}
+
+ReleaseRecord release(const char* name, uint8_t group, const char* group_text = "") {
+    ReleaseRecord record{};
+    record.name.assign(name);
+    record.group = group;
+    record.group_text.assign(group_text);
+    return record;
+}
+
+TEST(BuilderArticles, ReleaseListsComeFromTheIndex) {
+    IssueReleases releases;
+    releases.groups[0] = {"OTHER", "Other"};
+    releases.groups[3] = {"NVS", "Novastar Software Cracking"};
+    releases.records = {release("Abbey of Salt", 3), release(std::string(35, 'W').c_str(), 3),
+                        release("Lone Wolf Demo", 0, "INDIE"), release("Zed", 3)};
+    TempFolder folder;
+    const std::string path = folder.write("articles/201.txt", "{3}LIST{4}\n@@RELEASES 1 3\nend\n");
+    std::vector<uint8_t> block;
+    std::string error;
+    ASSERT_TRUE(read_article_block(path, releases, block, error)) << error;
+    const std::string shown(block.begin() + 2, block.end() - 2);
+    EXPECT_EQ(shown, "\xFA" "3LIST\xFA" "4\r\n"
+                     " 1. Abbey of Salt                       NVS\r\n"
+                     " 2. " + std::string(35, 'W') + " NVS\r\n"
+                     " 3. Lone Wolf Demo                      INDIE\r\n"
+                     "end");
+    EXPECT_EQ(release_list_line(79, release(std::string(35, 'N').c_str(), 3), releases.groups).size(), 43u);
+
+    const struct {
+        const char* line;
+        const char* message;
+    } faults[] = {
+        {"@@RELEASES 0 2", "not within the index's releases 1..4"},
+        {"@@RELEASES 3 5", "not within the index's releases 1..4"},
+        {"@@RELEASES 3 2", "not within"},
+        {"@@RELEASES 1", "expected \"@@RELEASES FIRST LAST\""},
+        {"@@RELEASES 1 2 3", "expected \"@@RELEASES FIRST LAST\""},
+        {"@@RELEASES one two", "expected \"@@RELEASES FIRST LAST\""},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.line);
+        const std::string bad = folder.write("articles/208.txt", std::string("x\n") + fault.line + "\n");
+        EXPECT_FALSE(read_article_block(bad, releases, block, error));
+        EXPECT_EQ(error.rfind(bad + ":2: ", 0), 0u) << error;
+        EXPECT_NE(error.find(fault.message), std::string::npos) << error;
+    }
+}
+
+TEST(BuilderArticles, RefusesLinesThatDoNotFitAPageLine) {
+    const struct {
+        std::string line;
+        bool fits;
+    } cases[] = {
+        {std::string(50, 'a'), true},
+        {std::string(51, 'a'), false},
+        {"{1}" + std::string(50, 'a'), true},  // codes take no place on screen
+        {"{1}{2}{3}{4}{5}{6}" + std::string(49, 'a'), false},  // but 61 bytes do not fit 60
+        {"caf\xC3\xA9 {x}", false},
+        {"snow \xE2\x98\x83", false},  // no such character in the PC set
+    };
+    TempFolder folder;
+    IssueReleases releases;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string path = folder.write("articles/204.txt", "first\n" + c.line + "\n");
+        std::vector<uint8_t> block;
+        std::string error;
+        EXPECT_EQ(read_article_block(path, releases, block, error), c.fits) << error;
+        if (!c.fits) {
+            EXPECT_EQ(error.rfind(path + ":2: ", 0), 0u) << error;
+        }
+    }
+}
+
+TEST(BuilderNames, AdvertTitlesAreComposedInColumns) {
+    TempFolder folder;
+    const std::string path = folder.write("names.txt",
+                                          "# boards\n"
+                                          "advert1_board: Cobalt Mirage\n"
+                                          "advert2_board: " + std::string(24, 'B') + "\n"
+                                          "advert4_board:   Frost Hollow  \n"
+                                          "trade_show_publisher: Caf\xC3\xA9 Soft\n"
+                                          "trade_show_game: Quillon's Descent\n");
+    IssueNames names;
+    std::string error;
+    ASSERT_TRUE(read_names_file(path, names, error)) << error;
+    EXPECT_EQ(names.advert_titles[0], "Cobalt Mirage           [KRO WHQ]  [VGA]");
+    EXPECT_EQ(names.advert_titles[1], std::string(24, 'B') + "[KRO CHQ]  [VGA]");
+    EXPECT_EQ(names.advert_titles[2], "Frost Hollow            [KRO SITE] [VGA]");
+    EXPECT_EQ(names.trade_show_publisher, "Caf\x82 Soft");
+    EXPECT_EQ(names.trade_show_game, "Quillon's Descent");
+
+    const struct {
+        std::string text;
+        const char* message;
+    } faults[] = {
+        {"advert1_board: " + std::string(25, 'x'), "takes 1 to 24"},
+        {"trade_show_game: " + std::string(37, 'x'), "takes 1 to 36"},
+        {"advert1_board:", "takes 1 to 24"},
+        {"advert9_board: X", "unknown key"},
+        {"advert1_board: A\nadvert1_board: B", "given twice"},
+        {"advert1_board: A\xC2\xB7" "B", "cannot be shown"},
+        {"advert1_board: A", "\"advert2_board\" is missing"},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.text);
+        const std::string bad = folder.write("bad/names.txt", fault.text + "\n");
+        EXPECT_FALSE(read_names_file(bad, names, error));
+        EXPECT_EQ(error.rfind(bad + ":", 0), 0u) << error;
+        EXPECT_NE(error.find(fault.message), std::string::npos) << error;
+    }
+}
+
+TEST(BuilderStartup, GridsBecomeCellsAndAttributes) {
+    TempFolder folder;
+    folder.write("startup/LOGO.txt", "\xE2\x96\x88K\n\n  \xE2\x96\x91\n");
+    folder.write("startup/FORE.txt", "Fc\n\n..8\n");
+    folder.write("startup/BACK.txt", "1\n");
+    std::vector<uint8_t> screen;
+    std::string error;
+    ASSERT_TRUE(read_startup_screen((folder.root / "startup").string(), screen, error)) << error;
+    ASSERT_EQ(screen.size(), 4006u);
+    EXPECT_EQ(std::vector<uint8_t>(screen.begin(), screen.begin() + 6), (std::vector<uint8_t>{80, 0, 25, 0, 160, 15}));
+    auto cell = [&](int row, int column) { return std::pair<int, int>(screen[6 + (row * 80 + column) * 2], screen[7 + (row * 80 + column) * 2]); };
+    EXPECT_EQ(cell(0, 0), std::make_pair(0xDB, 0x1F));
+    EXPECT_EQ(cell(0, 1), std::make_pair(int('K'), 0x0C));
+    EXPECT_EQ(cell(2, 2), std::make_pair(0xB0, 0x08));
+    EXPECT_EQ(cell(1, 5), std::make_pair(int(' '), 0x07));
+    EXPECT_EQ(cell(24, 79), std::make_pair(int(' '), 0x07));
+
+    const struct {
+        const char* file;
+        std::string text;
+        const char* message;
+    } faults[] = {
+        {"LOGO.txt", std::string(14, '\n'), "14 rows"},
+        {"LOGO.txt", std::string(81, 'x') + "\n", "81 cells"},
+        {"FORE.txt", "G\n", "is no colour"},
+        {"BACK.txt", "8\n", "is no colour"},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.file);
+        TempFolder bad;
+        bad.write("startup/LOGO.txt", "K\n");
+        bad.write("startup/FORE.txt", "F\n");
+        const std::string path = bad.write(std::string("startup/") + fault.file, fault.text);
+        EXPECT_FALSE(read_startup_screen((bad.root / "startup").string(), screen, error));
+        EXPECT_EQ(error.rfind(path + ":", 0), 0u) << error;
+        EXPECT_NE(error.find(fault.message), std::string::npos) << error;
+    }
+}
+
+// The whole builder on a copy of the issue: it writes its two outputs to
+// OUT only, and a broken source stops it with a message naming the file.
+TEST(BuilderIssue, BuildsTheIssueIntoTheOutputFolderOnly) {
+    TempFolder folder;
+    const fs::path source = copy_issue(folder);
+    folder.write("issue/names.txt",
+                 "advert1_board: Dr. \"Q\" \\ Caf\xC3\xA9\nadvert2_board: B\nadvert4_board: C\n"
+                 "trade_show_publisher: P\ntrade_show_game: G\n");
+    std::vector<fs::path> before;
+    for (const auto& entry : fs::recursive_directory_iterator(source)) before.push_back(entry.path());
+    const fs::path out = folder.root / "out";
+    std::string error;
+    ASSERT_TRUE(build_issue(source.string(), out.string(), error)) << error;
+    std::vector<fs::path> after;
+    for (const auto& entry : fs::recursive_directory_iterator(source)) after.push_back(entry.path());
+    EXPECT_EQ(before, after);
+    EXPECT_TRUE(fs::exists(out / "KRO93-06.DAT"));
+    const std::string cpp = read_text(out / "issue_data.cpp");
+    EXPECT_NE(cpp.find("\"Dr. \\042Q\\042 \\134 Caf\\202          [KRO WHQ]  [VGA]\""), std::string::npos);
+    for (const char* symbol :
+         {"const PackedResource ReleaseIndexData{", "const PackedResource AdvertPicture4{",
+          "const uint8_t MenuBackdropPixels[64000]", "const uint8_t StartupScreen[4006]",
+          "const uint8_t* find_article_block(uint8_t page_code)", "const uint32_t ShotOffsetTable[55]",
+          "const uint16_t ShotTableSize = 55;", "const double IssueEarlierScore[12]"})
+        EXPECT_NE(cpp.find(symbol), std::string::npos) << symbol;
+}
+
+TEST(BuilderIssue, RefusesABrokenSourceNamingIt) {
+    struct Fault {
+        const char* file;
+        void (*breaks)(const fs::path& file);
+        const char* message;
+    };
+    const Fault faults[] = {
+        {"pictures/MENUBACK.png", [](const fs::path& p) { change_picture(p, 320, 200, 5, 7, 131); },
+         "pixel (5, 7) uses colour 131; this picture may use only colours 0 and 132..255"},
+        {"pictures/PAGEBACK.png", [](const fs::path& p) { change_picture(p, 320, 200, 0, 0, 101); },
+         "may use only colours 50..100"},
+        {"pictures/SCROLLER.png", [](const fs::path& p) { change_picture(p, 219, 8, 218, 7, 113); },
+         "may use only colours 0 and 101..112"},
+        {"pictures/SCROLLER.png", [](const fs::path& p) { change_picture(p, 220, 8, 0, 0, 0); },
+         "the picture is 220x8, it must be 219x8"},
+        {"pictures/ADVERT2.png", [](const fs::path& p) { change_picture(p, 320, 200, 0, 0, 0); },
+         "the picture is 320x200, it must be 320x199"},
+        {"pictures/TITLE.png", [](const fs::path& p) { change_picture(p, 320, 199, 0, 0, 0); },
+         "it must be 320x200"},
+        {"pictures/ADVERT1.png", [](const fs::path& p) { fs::remove(p); }, "cannot open"},
+        {"ticker.txt", [](const fs::path& p) { fs::remove(p); }, "missing"},
+        {"ticker.txt", [](const fs::path& p) { std::ofstream(p) << std::string(256, 'x') << "\n"; },
+         "it takes 1 to 255"},
+        {"names.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "advert2_board: x\n"; },
+         "given twice"},
+        {"startup/LOGO.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "x\nx\n"; }, "rows"},
+        {"articles/203.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << std::string(51, 'x') << "\n"; },
+         "at most 50"},
+        {"releases/001.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << std::string(51, 'x') << "\n"; },
+         ""},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(std::string(fault.file) + ": " + fault.message);
+        TempFolder folder;
+        const fs::path source = copy_issue(folder);
+        const fs::path file = source / fault.file;
+        fault.breaks(file);
+        std::string error;
+        EXPECT_FALSE(build_issue(source.string(), (folder.root / "out").string(), error));
+        EXPECT_EQ(error.rfind(file.string() + ":", 0), 0u) << error;
+        EXPECT_NE(error.find(fault.message), std::string::npos) << error;
+    }
+}
+
+}  // namespace
