@@ -138,9 +138,7 @@ TEST_F(MenuLoop, TheBackgroundCyclesGreenBlueRedGreen) {
 
 TEST_F(MenuLoop, EachCycleLoadsTheEntriesOneByOneTwentyMillisecondsApart) {
     EXPECT_FALSE(run("B B"));
-    std::vector<headless::DacLoad> singles;
-    for (const headless::DacLoad& load : headless::dac_loads())
-        if (load.entry_count == 1) singles.push_back(load);
+    const std::vector<headless::DacLoad> singles = single_entry_loads();
     ASSERT_EQ(singles.size(), 2u * 126);
     for (size_t i = 0; i < singles.size(); ++i) {
         EXPECT_EQ(singles[i].first_entry, 130 + i % 126);

@@ -99,3 +99,11 @@ inline void fill_release_list(uint8_t menu, int releases) {
     append_menu_item(menu, "", Label, 0);
     for (int i = 0; i < releases; ++i) append_menu_item(menu, "Release", Page, i);
 }
+
+// The DAC loads of one entry each, in order: the palette sweeps.
+inline std::vector<headless::DacLoad> single_entry_loads() {
+    std::vector<headless::DacLoad> singles;
+    for (const headless::DacLoad& load : headless::dac_loads())
+        if (load.entry_count == 1) singles.push_back(load);
+    return singles;
+}

@@ -141,9 +141,7 @@ TEST_F(OptionsScreen, BackdropColourRunsOffRedGreenBlue) {
     }
     EXPECT_EQ(settings.page_backdrop_colour, 3);
     // Each sweep loads the entries one by one, 20 ms apart.
-    std::vector<headless::DacLoad> singles;
-    for (const headless::DacLoad& load : headless::dac_loads())
-        if (load.entry_count == 1) singles.push_back(load);
+    const std::vector<headless::DacLoad> singles = single_entry_loads();
     ASSERT_EQ(singles.size(), 4u * 51);
     for (size_t i = 0; i < singles.size(); ++i) {
         EXPECT_EQ(singles[i].first_entry, 50 + i % 51);
