@@ -76,7 +76,7 @@ TEST(DisplaySample, WritesSampleScreens) {
     // the menu screen: a panel with text, the glyph sheet, buttons
     screen_transition(5);
     draw_panel(300, 128, 10, 4);
-    draw_text(16, 8, "\xFA" "0" "\xFB" "2" "Novastar Software");
+    draw_text(16, 8, "\xFA" "0" "\xFB" "2" "Lanthanum Crackware");
     draw_glyph_sheet(18, "0", "0");
     draw_glyph_sheet(59, "1234", "");
     draw_glyph_sheet(135, "9", "4");
@@ -110,7 +110,7 @@ TEST(DisplaySample, WritesSampleScreens) {
             MainPalette.rgb[3 * i + 2] = colour == 3 ? v : 0;
         }
         screen_transition(6);
-        draw_text(10, 4, "\xFA" "1" "Game Name:" "\xFA" "4" "\xFB" "2" "Starlight Raiders II");
+        draw_text(10, 4, "\xFA" "1" "Game Name:" "\xFA" "4" "\xFB" "2" "Ashen Crown Saga");
         draw_text(10, 16, "\xFA" "4" "Welcome to issue 6! This month we look at 79 new");
         draw_text(10, 22, "releases, from arcade games to flight sims. Scores: 9/10,");
         draw_text(10, 28, "\xFA" "2" "(c) 1993 - \"quotes\", [brackets] & 100% more: #1?");
