@@ -306,6 +306,7 @@ TEST(BuilderIssue, RefusesABrokenSourceNamingIt) {
         {"startup/LOGO.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "x\nx\n"; }, "rows"},
         {"articles/203.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << std::string(51, 'x') << "\n"; },
          "at most 50"},
+        {"articles/206.txt", [](const fs::path& p) { fs::remove(p); }, "missing"},
         {"releases/001.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << std::string(51, 'x') << "\n"; },
          ""},
     };

@@ -76,11 +76,6 @@ bool read_articles(const std::string& source_dir, IssueContent& content, std::st
     for (int i = 0; i < ArticleCount; ++i) {
         const std::string path = source_dir + "/articles/" + std::to_string(200 + i) + ".txt";
         content.article_blocks[i].clear();
-        if (!std::filesystem::exists(path)) {
-            issue_builder_warnings.push_back(path + ": missing; page " + std::to_string(200 + i) +
-                                             " shows nothing");
-            continue;
-        }
         if (!read_article_block(path, content.releases, content.article_blocks[i], error)) return false;
     }
     return true;

@@ -90,7 +90,7 @@ struct IssueContent {
     uint8_t bitmap_font[4096] = {};
     std::vector<uint8_t> startup_screen;           // 4,006 bytes
     std::string ticker;
-    std::vector<uint8_t> article_blocks[ArticleCount];  // empty: no such article
+    std::vector<uint8_t> article_blocks[ArticleCount];  // the count L, the text, CR LF or not
     IssueNames names;
     std::vector<uint8_t> shot_archive;
     uint32_t shot_offsets[ShotCount + 1] = {};
