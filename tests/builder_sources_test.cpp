@@ -298,6 +298,17 @@ TEST(BuilderIssue, RefusesABrokenSourceNamingIt) {
         {"pictures/TITLE.png", [](const fs::path& p) { change_picture(p, 320, 199, 0, 0, 0); },
          "it must be 320x200"},
         {"pictures/ADVERT1.png", [](const fs::path& p) { fs::remove(p); }, "cannot open"},
+        {"pictures/ADVERT4.png",
+         [](const fs::path& p) {
+             IndexedImage image;
+             std::string error;
+             ASSERT_TRUE(read_indexed_png(p.string(), image, error)) << error;
+             image.palette.resize(16 * 3);
+             for (uint8_t& pixel : image.pixels) pixel &= 15;
+             image.pixels[320 * 3 + 2] = 16;
+             ASSERT_TRUE(write_indexed_png(p.string(), image, error)) << error;
+         },
+         "pixel (2, 3) uses colour 16, but the palette has only 16 entries"},
         {"ticker.txt", [](const fs::path& p) { fs::remove(p); }, "missing"},
         {"ticker.txt", [](const fs::path& p) { std::ofstream(p) << std::string(256, 'x') << "\n"; },
          "it takes 1 to 255"},

@@ -200,21 +200,35 @@ bool pack_issue_resources(IssueContent& content, std::string& error) {
     return true;
 }
 
+namespace {
+
+// Writes a whole output file under a temporary name first, so that a
+// failed build never leaves half a file under the real name.
+bool write_output(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+    const std::string temporary = path + ".part";
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    std::error_code ec;
+    if (out) std::filesystem::rename(temporary, path, ec);
+    if (!out || ec) {
+        std::filesystem::remove(temporary, ec);
+        error = path + ": cannot be written";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool build_issue(const std::string& source_dir, const std::string& out_dir, std::string& error) {
     auto content = std::make_unique<IssueContent>();
     if (!read_issue_sources(source_dir, *content, error) || !pack_issue_resources(*content, error)) return false;
 
     std::error_code ec;
     std::filesystem::create_directories(out_dir, ec);
-    if (!write_issue_data_cpp(out_dir + "/issue_data.cpp", *content, error)) return false;
-    const std::string archive = out_dir + "/KRO93-06.DAT";
-    std::ofstream out(archive, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(content->shot_archive.data()),
-              static_cast<std::streamsize>(content->shot_archive.size()));
-    out.close();
-    if (!out) {
-        error = archive + ": cannot be written";
-        return false;
-    }
-    return true;
+    std::string cpp;
+    issue_data_cpp(*content, cpp);
+    return write_output(out_dir + "/issue_data.cpp", std::vector<uint8_t>(cpp.begin(), cpp.end()), error) &&
+           write_output(out_dir + "/KRO93-06.DAT", content->shot_archive, error);
 }

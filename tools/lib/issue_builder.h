@@ -26,10 +26,11 @@ struct IndexRange {
 struct PictureRule {
     const char* file;  // under pictures/
     int width, height;
-    std::vector<IndexRange> allowed;  // empty: any index
+    std::vector<IndexRange> allowed;  // empty: any index its own palette has
 };
 
-// Reads an indexed PNG and checks its size and the indices it uses.
+// Reads an indexed PNG and checks its size and the indices it uses: those of
+// its rule, or, for a picture with its own palette, those the PLTE lists.
 bool read_checked_picture(const std::string& path, const PictureRule& rule, IndexedImage& image,
                           std::string& error);
 // The picture's own palette: its PLTE entries shifted to 6-bit values;
@@ -109,7 +110,8 @@ bool build_shot_archive(const std::string& folder, IssueContent& content, std::s
 bool read_issue_sources(const std::string& source_dir, IssueContent& content, std::string& error);
 // Packs the release index, the three review parts and the four pictures.
 bool pack_issue_resources(IssueContent& content, std::string& error);
-bool write_issue_data_cpp(const std::string& path, const IssueContent& content, std::string& error);
+// The text of issue_data.cpp: every symbol of resources/resources.h.
+void issue_data_cpp(const IssueContent& content, std::string& text);
 // Reads SRC and writes OUT/issue_data.cpp and OUT/KRO93-06.DAT.
 bool build_issue(const std::string& source_dir, const std::string& out_dir, std::string& error);
 

@@ -37,7 +37,14 @@ bool read_checked_picture(const std::string& path, const PictureRule& rule, Inde
                 std::to_string(rule.height);
         return false;
     }
+    const size_t palette_entries = image.palette.size() / 3;
     for (size_t i = 0; i < image.pixels.size(); ++i) {
+        if (rule.allowed.empty() && image.pixels[i] >= palette_entries) {
+            error = path + ": pixel (" + std::to_string(i % image.width) + ", " + std::to_string(i / image.width) +
+                    ") uses colour " + std::to_string(image.pixels[i]) + ", but the palette has only " +
+                    std::to_string(palette_entries) + " entries";
+            return false;
+        }
         if (index_allowed(image.pixels[i], rule.allowed)) continue;
         error = path + ": pixel (" + std::to_string(i % image.width) + ", " + std::to_string(i / image.width) +
                 ") uses colour " + std::to_string(image.pixels[i]) + "; this picture may use only colours " +
