@@ -21,36 +21,29 @@ def dither(level, x, y):
     return base + (1 if level - base > (BAYER[y & 3][x & 3] + 0.5) / 16 else 0)
 
 
-def bitmap_font(issue=ISSUE):
-    """The 8x16 bitmap font: {code: 16 rows of 8 booleans}."""
-    glyphs, code, rows = {}, None, []
-    for line in open(os.path.join(issue, "fonts", "BITMAP.txt"), encoding="utf-8"):
+def read_glyphs(path, key_of_header):
+    """A font source of "glyph ..." headers, each followed by rows of '#' and
+    '.'; lines starting with ';' are comments. {key: rows of booleans}."""
+    glyphs, rows = {}, None
+    for line in open(path, encoding="utf-8"):
         line = line.rstrip("\n")
         if line.startswith(";"):
             continue
         if line.startswith("glyph "):
-            code, rows = int(line.split()[1], 16), []
-            glyphs[code] = rows
-        elif code is not None and line and set(line) <= {"#", "."}:
+            rows = glyphs.setdefault(key_of_header(line[6:]), [])
+        elif rows is not None and line and set(line) <= {"#", "."}:
             rows.append([c == "#" for c in line])
     return glyphs
+
+
+def bitmap_font(issue=ISSUE):
+    """The 8x16 bitmap font: {CP437 code: 16 rows of 8}."""
+    return read_glyphs(os.path.join(issue, "fonts", "BITMAP.txt"), lambda header: int(header.split()[0], 16))
 
 
 def glyph_font2(issue=ISSUE):
-    """The magazine's 6x6 glyph font: {character: rows of booleans}."""
-    glyphs, name, rows = {}, None, []
-    for line in open(os.path.join(issue, "fonts", "GLYPH2.txt"), encoding="utf-8"):
-        line = line.rstrip("\n")
-        if line.startswith(";"):
-            continue
-        if line.startswith("glyph "):
-            name = line[6:]
-            name = " " if name == "space" else name
-            rows = []
-            glyphs[name] = rows
-        elif name is not None and line and set(line) <= {"#", "."}:
-            rows.append([c == "#" for c in line])
-    return glyphs
+    """The magazine's 6x6 glyph font: {character: 6 rows of 6}."""
+    return read_glyphs(os.path.join(issue, "fonts", "GLYPH2.txt"), lambda header: " " if header == "space" else header)
 
 
 def cp437(text):
