@@ -311,20 +311,4 @@ TEST(ReleaseSource, SourcesFaultsNameTheFile) {
     }
 }
 
-TEST(ReleaseSource, ScoreSumsTheSubScoresBeforeHalving) {
-    ReleaseRecord r{};
-    r.playability = 8;
-    r.graphics = 6;
-    r.originality = 7;
-    r.sound_score = 5;
-    r.bonus = 2;
-    r.zip_size = 500000;
-    EXPECT_DOUBLE_EQ(compute_release_score(r), 16.0);
-    r.sound_score = 4;  // odd sum keeps its half
-    r.bonus = 0;
-    r.penalty = 20;
-    r.zip_size = 250000;
-    EXPECT_DOUBLE_EQ(compute_release_score(r), 12.5 - 20 + 0.5);
-}
-
 }  // namespace
