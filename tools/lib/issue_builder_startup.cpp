@@ -1,6 +1,8 @@
 // The start-up logo screen: three grids of the same cells, the characters,
 // their foreground and their background colours. The report is written
 // below the logo, so the grids cover rows 1..13 only.
+#include <filesystem>
+
 #include "tools/lib/cp437.h"
 #include "tools/lib/issue_builder.h"
 
@@ -11,10 +13,12 @@ constexpr uint8_t BlankAttribute = 0x07;  // light grey on black, as the text mo
 
 std::string at(const std::string& path, size_t line) { return path + ":" + std::to_string(line) + ": "; }
 
+// A grid that is not required may be left out: its cells are all blank.
 bool read_grid(const std::string& path, bool required, std::vector<std::string>& rows, std::string& error) {
     std::string source;
     rows.clear();
-    if (!read_source_file(path, source, error)) return !required && (error.clear(), true);
+    if (!required && !std::filesystem::exists(path)) return true;
+    if (!read_source_file(path, source, error)) return false;
     std::vector<std::string> lines = split_source_lines(source);
     if (lines.size() > LogoRows) {
         error = path + ": " + std::to_string(lines.size()) + " rows; the logo takes rows 1.." +
