@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,10 +21,10 @@ const fs::path IssueDir = ZIRUVAZI_SOURCE_DIR "/issue";
 
 struct TempFolder {
     fs::path root;
-    TempFolder() {
+    explicit TempFolder(const std::string& suffix = "") {
         root = fs::temp_directory_path() /
                ("ziruvazi-builder-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + suffix);
         fs::remove_all(root);
         fs::create_directories(root);
     }
@@ -241,12 +242,69 @@ TEST(BuilderStartup, GridsBecomeCellsAndAttributes) {
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.file);
-        TempFolder bad;
+        TempFolder bad("-fault");
         bad.write("startup/LOGO.txt", "K\n");
         bad.write("startup/FORE.txt", "F\n");
         const std::string path = bad.write(std::string("startup/") + fault.file, fault.text);
         EXPECT_FALSE(read_startup_screen((bad.root / "startup").string(), screen, error));
         EXPECT_EQ(error.rfind(path + ":", 0), 0u) << error;
+        EXPECT_NE(error.find(fault.message), std::string::npos) << error;
+    }
+}
+
+void write_shot(const fs::path& path, int width, int height) {
+    IndexedImage image;
+    image.width = width;
+    image.height = height;
+    image.palette = {0, 0, 0, 252, 252, 252, 252, 0, 0};
+    image.pixels.resize(static_cast<size_t>(width) * height);
+    for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i / 7 % 3);
+    std::string error;
+    fs::create_directories(path.parent_path());
+    ASSERT_TRUE(write_indexed_png(path.string(), image, error)) << error;
+}
+
+TEST(BuilderShots, ArchiveHoldsTheShotsAtTheirOffsets) {
+    TempFolder folder;
+    const fs::path shots = folder.root / "shots";
+    write_shot(shots / "01.png", 320, 200);
+    write_shot(shots / "03.png", 320, 200);
+    folder.write("shots/SHOTS.txt", "notes are left alone\n");
+    auto content = std::make_unique<IssueContent>();
+    std::string error;
+    ASSERT_TRUE(build_shot_archive(shots.string(), *content, error)) << error;
+    const std::vector<uint8_t>& archive = content->shot_archive;
+    const uint32_t end = static_cast<uint32_t>(archive.size());
+#if __has_include("tools/lib/gif_encoder.h") && __has_include("tools/lib/gif_encoder.cpp")
+    EXPECT_EQ(content->shot_offsets[1], 0u);
+    for (int shot : {1, 3}) {
+        const uint32_t offset = content->shot_offsets[shot];
+        ASSERT_LT(offset + 6, end);
+        EXPECT_EQ(std::string(archive.begin() + offset, archive.begin() + offset + 6), "GIF87a") << shot;
+    }
+    EXPECT_GT(content->shot_offsets[3], 0u);
+#else
+    EXPECT_EQ(end, 0u) << "no encoder yet: an empty archive";
+#endif
+    // Shots without a picture point at the archive's end, where nothing is.
+    for (int shot = 2; shot <= ShotCount; ++shot)
+        if (shot != 3) EXPECT_EQ(content->shot_offsets[shot], end) << shot;
+
+    const struct {
+        const char* name;
+        int width, height;
+        const char* message;
+    } faults[] = {
+        {"55.png", 320, 200, "a screen shot is named 01.png .. 54.png"},
+        {"7.png", 320, 200, "a screen shot is named"},
+        {"02.png", 320, 199, "it must be 320x200"},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        TempFolder bad("-fault");
+        write_shot(bad.root / "shots" / fault.name, fault.width, fault.height);
+        EXPECT_FALSE(build_shot_archive((bad.root / "shots").string(), *content, error));
+        EXPECT_EQ(error.rfind((bad.root / "shots" / fault.name).string() + ":", 0), 0u) << error;
         EXPECT_NE(error.find(fault.message), std::string::npos) << error;
     }
 }

@@ -4,7 +4,8 @@
 #include <filesystem>
 
 #include "tools/lib/issue_builder.h"
-#if __has_include("tools/lib/gif_encoder.h")
+// The encoder is used once both its header and its source are there.
+#if __has_include("tools/lib/gif_encoder.h") && __has_include("tools/lib/gif_encoder.cpp")
 #include "tools/lib/gif_encoder.h"
 #define HAVE_GIF_ENCODER 1
 #endif
