@@ -6,7 +6,7 @@ set -euo pipefail
 what="${1:-build}"
 packages=(cmake ninja-build g++ pkg-config libpng-dev zlib1g-dev libsdl2-dev)
 if [[ "$what" == test ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3-pil netpbm unzip zip clang)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps python3-pil netpbm unzip zip clang)
 fi
 missing=()
 for p in "${packages[@]}"; do
