@@ -53,9 +53,11 @@ const std::string ClosingScreen =
 // it writes them, a run in an empty folder cannot end normally.
 bool working_files_are_written() {
     TempFolder folder;
+    headless::reset();
     try {
         write_issue_files();
     } catch (const headless::ProcessEnded&) {
+        ADD_FAILURE() << "unpacking the working files ended the run";
         return false;
     }
     return folder.has("ZIRUVAZI.IDX") && folder.has("ZIRUVAZI.TXT");

@@ -28,7 +28,8 @@ struct Shown {
     uint8_t cursor_column = 0, cursor_row = 0, cursor_start = 0, cursor_end = 0;
     bool blink_visible = true, cursor_visible = true;
     int output_width = 0, output_height = 0;
-    uint64_t retrace = ~uint64_t{0};
+    uint64_t retrace = ~uint64_t{0};  // the retrace period of the last frame
+    uint64_t checked = ~uint64_t{0};  // the retrace period of the last look for changes
 };
 Shown shown;
 uint8_t pixels[640 * 400 * 3];
@@ -140,7 +141,10 @@ void close_window() {
 void present_if_changed() {
     if (!machine.renderer || machine.closed) return;
     uint64_t retrace = retrace_number(Clock::now());
-    if (shown.valid && shown.retrace == retrace) return;
+    // One look for changes per retrace period is enough: nothing is shown
+    // faster than the screen refreshes.
+    if (shown.valid && (shown.retrace == retrace || shown.checked == retrace)) return;
+    shown.checked = retrace;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(machine.renderer, &width, &height);
     bool text = machine.mode != GraphicsMode;
