@@ -1,0 +1,38 @@
+// The screen-shot viewer: a release's shots one by one over a cleared screen,
+// or one shot from a menu over the menu screen. Every key (Esc included) and
+// every click only moves on; there is no leaving a series early.
+#include "display/display.h"
+#include "platform/platform.h"
+#include "releases/releases.h"
+#include "resources/resources.h"
+#include "shell/keyboard.h"
+#include "shell/state.h"
+#include "shots/shots.h"
+
+namespace {
+
+// A shot outside the table shows nothing; the viewer still waits for it.
+void show_archive_shot(uint32_t shot_number) {
+    if (shot_number < ShotTableSize) show_gif(ShotArchiveFileName, ShotOffsetTable[shot_number]);
+}
+
+}  // namespace
+
+void show_release_shots() {
+    if (screen_shots_available == 0) return;
+    for (uint32_t i = 0; i < CurrentRelease.shot_count; ++i) {
+        fill_block(frame_buffer(), FrameBytes, 0);
+        show_archive_shot(uint32_t{CurrentRelease.first_shot} + i);
+        wait_for_key_or_click();
+        set_video_mode(GraphicsMode);
+    }
+    screen_transition(6);
+}
+
+void show_shot(uint32_t shot_number) {
+    if (screen_shots_available == 0) return;
+    show_archive_shot(shot_number & 0xFFFF);
+    wait_for_key_or_click();
+    set_video_mode(GraphicsMode);
+    screen_transition(5);
+}

@@ -1,0 +1,311 @@
+// GIF87a decoding for full-screen 320x200 images with a global colour table.
+// The compressed data is held in a code buffer of 64,000 bytes plus one
+// overflow block; codes are read three bytes at a time from the byte index
+// of the bit position. Every read and write is kept inside its buffer, so a
+// damaged image decodes into whatever pixels it yields and no more.
+#include "tools/lib/gif_decode_core.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr uint16_t TableSize = 4096;
+
+// LZW working storage, global as the decoder's other state.
+uint16_t prefix_table[TableSize];
+uint8_t suffix_table[TableSize];
+uint8_t string_stack[GifStringStackBytes];
+uint8_t row_buffer[GifPageWidth];
+
+// ---- the file buffer -------------------------------------------------------
+
+bool next_byte(GifByteReader& reader, uint8_t& byte) {
+    if (reader.index >= reader.filled) {
+        if (reader.ended || !reader.refill) {
+            reader.ended = true;
+            return false;
+        }
+        reader.filled = reader.refill(reader.context, reader.buffer, GifBlockBytes);
+        reader.index = 0;
+        if (reader.filled == 0) {
+            reader.ended = true;
+            return false;
+        }
+    }
+    byte = reader.buffer[reader.index++];
+    return true;
+}
+
+bool next_word(GifByteReader& reader, uint16_t& word) {
+    uint8_t low = 0, high = 0;
+    if (!next_byte(reader, low) || !next_byte(reader, high)) return false;
+    word = static_cast<uint16_t>(low | (high << 8));
+    return true;
+}
+
+// ---- the code reader -------------------------------------------------------
+
+struct CodeReader {
+    GifCodeStore* store;
+    const GifBlocks* blocks;
+    uint32_t bit_position;
+    uint8_t code_size;
+    uint16_t code_mask;
+};
+
+// Once decoding has reached the end of the code buffer's first 62,976 bytes,
+// the rest of the buffer moves to its start and the overflow block follows.
+void shift_overflow(CodeReader& reader) {
+    GifCodeStore& store = *reader.store;
+    const uint32_t from = std::min(reader.bit_position >> 3, store.code_length);
+    const uint32_t kept = store.code_length - from;
+    std::memmove(store.code_buffer, store.code_buffer + from, kept);
+    const uint32_t moved = std::min({GifBlockBytes - kept, GifShiftMaxBytes, store.overflow_length});
+    std::memcpy(store.code_buffer + kept, store.overflow, moved);
+    store.code_length = kept + moved;
+    reader.bit_position &= 7;
+    if (reader.blocks->release) reader.blocks->release(reader.blocks->context, store.overflow);
+    store.overflow = nullptr;
+    store.overflow_length = 0;
+    store.overflow_count = 0;
+}
+
+// False when the data holds no whole code more.
+bool read_code(CodeReader& reader, uint16_t& code) {
+    const GifCodeStore& store = *reader.store;
+    if (uint64_t{reader.bit_position} + reader.code_size > uint64_t{store.code_length} * 8) return false;
+    const uint32_t index = reader.bit_position >> 3;
+    const uint8_t* bytes = store.code_buffer + index;
+    uint32_t value = bytes[0];
+    // The look-ahead stays inside the data: missing bytes count as zero.
+    if (index + 2 < store.code_length)
+        value |= (uint32_t{bytes[1]} << 8) | (uint32_t{bytes[2]} << 16);
+    else if (index + 1 < store.code_length)
+        value |= uint32_t{bytes[1]} << 8;
+    code = static_cast<uint16_t>((value >> (reader.bit_position & 7)) & reader.code_mask);
+    reader.bit_position += reader.code_size;
+    if (store.overflow_count == 1 && index >= GifShiftStart && index <= GifShiftEnd) shift_overflow(reader);
+    return true;
+}
+
+// ---- rows ------------------------------------------------------------------
+
+struct RowState {
+    uint8_t* page;
+    uint32_t width;
+    uint32_t height;
+    bool interlaced;
+    uint8_t pass;
+    uint32_t row;
+    uint32_t column;
+    bool done;  // every row of the image has been written
+};
+
+constexpr uint8_t PassStart[4] = {0, 4, 2, 1};
+constexpr uint8_t PassStep[4] = {8, 8, 4, 2};
+
+void finish_row(RowState& rows) {
+    if (rows.row < GifPageHeight)
+        std::memcpy(rows.page + rows.row * GifPageWidth, row_buffer, std::min<uint32_t>(rows.width, GifPageWidth));
+    if (!rows.interlaced) {
+        ++rows.row;
+        rows.done = rows.row >= std::min<uint32_t>(rows.height, GifPageHeight);
+        return;
+    }
+    rows.row += PassStep[rows.pass];
+    while (rows.row >= rows.height && rows.pass < 3) {
+        ++rows.pass;
+        rows.row = PassStart[rows.pass];
+    }
+    rows.done = rows.row >= rows.height;
+}
+
+// Puts the string (pushed last character first) into the rows.
+void put_string(RowState& rows, uint16_t depth) {
+    while (depth > 0 && !rows.done) {
+        const uint8_t pixel = string_stack[--depth];
+        if (rows.column < GifPageWidth) row_buffer[rows.column] = pixel;
+        if (++rows.column == rows.width) {
+            finish_row(rows);
+            rows.column = 0;
+        }
+    }
+}
+
+}  // namespace
+
+bool gif_read_header(GifByteReader& reader, GifHeader& header) {
+    static constexpr uint8_t Signature[6] = {'G', 'I', 'F', '8', '7', 'a'};
+    for (uint8_t expected : Signature) {
+        uint8_t byte = 0;
+        if (!next_byte(reader, byte) || byte != expected) return false;
+    }
+    if (!next_word(reader, header.screen_width) || !next_word(reader, header.screen_height) ||
+        !next_byte(reader, header.packed) || !next_byte(reader, header.background) ||
+        !next_byte(reader, header.aspect))
+        return false;
+    header.bits_per_pixel = static_cast<uint8_t>((header.packed & 7) + 1);
+    header.has_colour_table = (header.packed & 0x80) != 0;
+    if (header.has_colour_table) {
+        const uint32_t bytes = 3u << header.bits_per_pixel;
+        for (uint32_t i = 0; i < bytes; ++i)
+            if (!next_byte(reader, header.colour_table[i])) return false;
+    }
+    uint8_t separator = 0;
+    if (!next_byte(reader, separator)) return false;
+    if (!next_word(reader, header.left) || !next_word(reader, header.top) || !next_word(reader, header.width) ||
+        !next_word(reader, header.height) || !next_byte(reader, header.image_packed) ||
+        !next_byte(reader, header.min_code_size))
+        return false;
+    header.interlaced = (header.image_packed & 0x40) != 0;
+    // Codes of more than 12 bits would reach past the string table.
+    return header.min_code_size <= 11;
+}
+
+void gif_take_colours(const GifHeader& header, uint8_t palette[768]) {
+    if (!header.has_colour_table) return;
+    const uint32_t bytes = 3u << header.bits_per_pixel;
+    for (uint32_t i = 0; i < bytes; ++i) palette[i] = header.colour_table[i] >> 2;
+}
+
+void gif_gather(GifByteReader& reader, GifCodeStore& store, const GifBlocks& blocks) {
+    for (;;) {
+        uint8_t count = 0;
+        if (!next_byte(reader, count) || count == 0) return;
+        while (count > 0) {
+            if (reader.index >= reader.filled) {
+                // Refill through the byte reader; the byte it gives is data.
+                uint8_t byte = 0;
+                if (!next_byte(reader, byte)) return;
+                --reader.index;
+            }
+            uint8_t* target = nullptr;
+            uint32_t room = 0;
+            if (store.code_length < GifBlockBytes) {
+                target = store.code_buffer + store.code_length;
+                room = GifBlockBytes - store.code_length;
+            } else {
+                if (store.overflow_count == 0) {
+                    store.overflow = blocks.take ? static_cast<uint8_t*>(blocks.take(blocks.context)) : nullptr;
+                    if (!store.overflow) return;
+                    store.overflow_count = 1;
+                    store.overflow_length = 0;
+                }
+                // Data beyond both blocks is more than any 320x200 image needs.
+                if (store.overflow_length >= GifBlockBytes) return;
+                target = store.overflow + store.overflow_length;
+                room = GifBlockBytes - store.overflow_length;
+            }
+            const uint32_t take = std::min({uint32_t{count}, reader.filled - reader.index, room});
+            std::memcpy(target, reader.buffer + reader.index, take);
+            reader.index += take;
+            if (store.code_length < GifBlockBytes)
+                store.code_length += take;
+            else
+                store.overflow_length += take;
+            count = static_cast<uint8_t>(count - take);
+        }
+    }
+}
+
+void gif_decode(const GifHeader& header, GifCodeStore& store, uint8_t* page, const GifBlocks& blocks) {
+    const uint8_t m = header.min_code_size;
+    const uint16_t clear_code = static_cast<uint16_t>(1u << m);
+    const uint16_t end_code = clear_code + 1;
+    const uint16_t first_free = clear_code + 2;
+    const uint16_t colour_mask = static_cast<uint16_t>((1u << header.bits_per_pixel) - 1);
+
+    CodeReader reader{&store, &blocks, 0, static_cast<uint8_t>(m + 1), static_cast<uint16_t>((2u << m) - 1)};
+    uint16_t next_code = first_free;
+    uint16_t growth_limit = static_cast<uint16_t>(2u << m);
+    uint16_t old_code = 0;
+    uint8_t first_character = 0;
+    uint16_t skip_count = 0;
+    RowState rows{page, header.width, header.height, header.interlaced, 0, 0, 0, header.height == 0};
+
+    uint16_t code = 0;
+    while (!rows.done && read_code(reader, code)) {
+        if (code == end_code) break;
+        uint16_t depth = 0;
+        uint16_t incoming = code;
+        if (code == clear_code) {
+            ++skip_count;
+            reader.code_size = static_cast<uint8_t>(m + 1);
+            reader.code_mask = static_cast<uint16_t>((2u << m) - 1);
+            growth_limit = static_cast<uint16_t>(2u << m);
+            next_code = first_free;
+            // Another clear code changes nothing; the end code ends the image.
+            do {
+                if (!read_code(reader, code)) return;
+            } while (code == clear_code);
+            if (code == end_code) break;
+            old_code = code;
+            first_character = static_cast<uint8_t>(code & colour_mask);
+            string_stack[depth++] = first_character;
+        } else {
+            // A code past the one being defined has no string.
+            if (code > next_code) break;
+            if (code == next_code) {
+                string_stack[depth++] = first_character;
+                code = old_code;
+            }
+            while (code > colour_mask) {
+                if (depth >= GifStringStackBytes) return;
+                string_stack[depth++] = suffix_table[code];
+                code = prefix_table[code];
+            }
+            if (depth >= GifStringStackBytes) return;
+            first_character = static_cast<uint8_t>(code & colour_mask);
+            string_stack[depth++] = first_character;
+        }
+        put_string(rows, depth);
+
+        // The first code after a clear code adds no table entry.
+        if (skip_count > 0) {
+            --skip_count;
+            continue;
+        }
+        if (next_code < TableSize) {
+            suffix_table[next_code] = first_character;
+            prefix_table[next_code] = old_code;
+            ++next_code;
+            if (next_code == growth_limit) {
+                growth_limit = static_cast<uint16_t>(growth_limit * 2);
+                if (reader.code_size < 12) {
+                    ++reader.code_size;
+                    reader.code_mask = static_cast<uint16_t>((1u << reader.code_size) - 1);
+                }
+            }
+        }
+        old_code = incoming;
+    }
+}
+
+namespace {
+
+uint8_t memory_code_buffer[GifBlockBytes];
+uint8_t memory_overflow[GifBlockBytes];
+
+void* take_memory_overflow(void*) { return memory_overflow; }
+void release_nothing(void*, void*) {}
+
+}  // namespace
+
+bool gif_decode_memory(const uint8_t* data, uint32_t size, uint8_t* page, uint8_t palette[768],
+                       GifHeader* header_out) {
+    GifByteReader reader;
+    // The reader never writes its buffer without a refill.
+    reader.buffer = const_cast<uint8_t*>(data);
+    reader.filled = size;
+    GifHeader header;
+    if (!gif_read_header(reader, header)) return false;
+    gif_take_colours(header, palette);
+    GifCodeStore store;
+    store.code_buffer = memory_code_buffer;
+    const GifBlocks blocks{take_memory_overflow, release_nothing, nullptr};
+    gif_gather(reader, store, blocks);
+    gif_decode(header, store, page, blocks);
+    if (header_out) *header_out = header;
+    return true;
+}

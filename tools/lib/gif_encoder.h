@@ -1,0 +1,14 @@
+// Our GIF87a encoder for the screen-shot archive: a global colour table of
+// the image's palette, one image at the top-left corner, LZW with a clear
+// code whenever the string table fills, optionally interlaced.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "tools/lib/png.h"
+
+// Bits per pixel of the colour table: enough for the palette and for every
+// pixel value, at least 1.
+uint8_t gif_bits_per_pixel(const IndexedImage& image);
+
+std::vector<uint8_t> encode_gif87a(const IndexedImage& image, bool interlaced);
