@@ -1,0 +1,66 @@
+// The browser machine's shared state: the pages the engine writes, the DAC,
+// the keyboard buffer, and the clock. Two clocks: the reader's runs on the
+// browser's time; a scripted run (the page opened with ?script=...) runs on
+// a virtual clock as the headless machine does, so that every screen it
+// reaches is the same, byte for byte.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace web {
+
+constexpr double RetracesPerSecond = 70.0;
+
+struct Machine {
+    uint8_t mode = 0x03;
+    uint8_t frame[64000] = {};
+    uint8_t text[4000] = {};
+    uint8_t last_text[4000] = {};  // the text page as it stood when text mode was left
+    bool have_last_text = false;
+    uint8_t dac[768] = {};
+    uint8_t cursor_column = 1, cursor_row = 1;
+    uint8_t cursor_start = 6, cursor_end = 7;
+    std::deque<uint8_t> keys;
+    bool mouse_pending = false;
+    bool ended = false;
+    double started_ms = 0;  // the browser's clock at the start
+};
+
+extern Machine machine;
+
+// ---- the browser's side ----------------------------------------------------
+double browser_now_ms();
+// Gives the browser its turn: events, drawing, timers. Returns after about
+// `milliseconds` (0: as soon as the browser has had its turn).
+void yield_to_browser(uint32_t milliseconds);
+
+// ---- video -----------------------------------------------------------------
+void clear_text_page();
+// Shows the pages when they changed since the last frame; `force` draws even
+// when nothing changed (after a mode change, at the end).
+void present(bool force);
+// The text page the reader saw last: the current one, or in the graphics
+// mode the one that was left for it.
+const uint8_t* last_text_screen();
+// The end of the run: the last text screen, steady, on the canvas.
+void show_last_text_screen();
+
+// ---- input -----------------------------------------------------------------
+// Takes the key presses and clicks the page has collected since the last call.
+void collect_input();
+
+// ---- the scripted run ------------------------------------------------------
+bool scripted();
+// Sets up the script from the page's parameter; false (with the reason in
+// `error`) for an unknown token.
+bool start_script(const std::string& script, std::string& error);
+// The virtual clock of a scripted run.
+void advance_virtual_clock(uint64_t microseconds);
+void advance_to_next_retrace();
+// A key poll of a scripted run: hands over the next script input when
+// nothing is waiting; true when a key is now waiting.
+bool scripted_key_waiting();
+
+}  // namespace web

@@ -1,0 +1,97 @@
+// The magazine in a web page: the program runs on the page's own thread and
+// gives the browser its turn in every wait, so the page stays alive while a
+// screen waits for a key. The run's files live in the page's memory; a
+// review saved with Extract is offered to the reader as a download.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/web/web_machine.h"
+#include "platform/vga_font.h"
+
+// clang-format off
+EM_JS(double, js_now_ms, (), { return performance.now(); });
+EM_JS(void, js_tone, (int hertz), { Module.ziruvazi.tone(hertz); });
+EM_JS(void, js_offer_file, (const char* name), {
+    const path = UTF8ToString(name);
+    try {
+        Module.ziruvazi.offerFile(path, FS.readFile(path));
+    } catch (e) {
+        console.warn("ziruvazi: cannot offer " + path + ": " + e);
+    }
+});
+EM_JS(void, js_ended, (int status), { Module.ziruvazi.ended(status); });
+EM_JS(void, js_script_error, (const char* message), { Module.ziruvazi.scriptError(UTF8ToString(message)); });
+// clang-format on
+
+namespace web {
+
+double browser_now_ms() { return js_now_ms(); }
+
+void yield_to_browser(uint32_t milliseconds) { emscripten_sleep(milliseconds); }
+
+}  // namespace web
+
+using web::machine;
+
+void delay_ms(uint32_t milliseconds) {
+    if (web::scripted()) {
+        web::advance_virtual_clock(uint64_t{milliseconds} * 1000);
+        return;
+    }
+    double until = web::browser_now_ms() + milliseconds;
+    web::present(false);
+    while (true) {
+        web::collect_input();
+        double left = until - web::browser_now_ms();
+        if (left <= 0) break;
+        web::yield_to_browser(static_cast<uint32_t>(left));
+        web::present(false);
+    }
+}
+
+// The speaker is a square wave through Web Audio, which the browser lets
+// sound from the reader's first key press or click on.
+void speaker_tone(uint32_t hertz) { js_tone(static_cast<int>(hertz)); }
+void speaker_silence() { js_tone(0); }
+
+uint32_t largest_free_block() { return 64000; }
+void* take_block(uint32_t bytes) {
+    if (bytes > 64000) return nullptr;
+    return std::malloc(bytes ? bytes : 1);
+}
+void release_block(void* block) { std::free(block); }
+
+// The music kit is never started by this magazine.
+void minimod_set_channel_volumes(uint8_t, uint8_t, uint8_t, uint8_t) {}
+void minimod_stop() {}
+
+void offer_file_to_reader(const char* name) { js_offer_file(name); }
+
+// The page stays as the run left it: the last text screen on the canvas.
+// The program's thread then waits for good; the page has nothing more to do.
+void end_process(int status) {
+    machine.ended = true;
+    speaker_silence();
+    web::show_last_text_screen();
+    js_ended(status);
+    while (true) emscripten_sleep(1000000);
+}
+
+int main(int argc, char** argv) {
+    machine.started_ms = web::browser_now_ms();
+    web::clear_text_page();
+    load_default_text_dac(machine.dac);
+    if (argc > 1 && argv[1][0] != '\0') {
+        std::string error;
+        if (!web::start_script(argv[1], error)) {
+            js_script_error(error.c_str());
+            return 2;
+        }
+    }
+    web::present(true);
+    end_process(magazine_main());
+}

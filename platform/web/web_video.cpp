@@ -1,0 +1,190 @@
+// The canvas: the graphics page or the text page, drawn through the DAC and
+// handed to the page, which scales it to 4:3. Frames are shown at most once
+// per retrace, and only when something the reader sees has changed.
+#include <emscripten.h>
+
+#include <cstring>
+
+#include "platform/common/screen_render.h"
+#include "platform/platform.h"
+#include "platform/vga_font.h"
+#include "platform/web/web_machine.h"
+
+// clang-format off
+EM_JS(void, js_show_frame, (const uint8_t* rgba, int width, int height), {
+    Module.ziruvazi.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+// clang-format on
+
+namespace web {
+
+Machine machine;
+
+namespace {
+
+struct Shown {
+    bool valid = false;
+    uint8_t mode = 0;
+    uint8_t frame[64000];
+    uint8_t text[4000];
+    uint8_t dac[768];
+    uint8_t cursor_column = 0, cursor_row = 0, cursor_start = 0, cursor_end = 0;
+    bool blink_visible = true, cursor_visible = true;
+    uint64_t retrace = ~uint64_t{0};
+};
+Shown shown;
+uint8_t rgb[640 * 400 * 3];
+uint8_t rgba[640 * 400 * 4];
+
+uint64_t live_retrace() {
+    double ms = browser_now_ms() - machine.started_ms;
+    return ms <= 0 ? 0 : static_cast<uint64_t>(ms * RetracesPerSecond / 1000.0);
+}
+
+// The VGA blinks characters every 16 retraces and the cursor every 8. A
+// scripted run shows both in their steady phase, as the headless renders do.
+bool blink_phase(uint64_t retrace) { return scripted() || (retrace / 16) % 2 == 0; }
+bool cursor_phase(uint64_t retrace) { return scripted() || (retrace / 8) % 2 == 0; }
+
+bool text_blinks(const uint8_t* cells) {
+    for (int i = 0; i < 2000; ++i)
+        if (cells[i * 2 + 1] & 0x80) return true;
+    return false;
+}
+
+void show(const uint8_t* pixels, int width, int height) {
+    for (int i = 0; i < width * height; ++i) {
+        rgba[i * 4 + 0] = pixels[i * 3 + 0];
+        rgba[i * 4 + 1] = pixels[i * 3 + 1];
+        rgba[i * 4 + 2] = pixels[i * 3 + 2];
+        rgba[i * 4 + 3] = 255;
+    }
+    js_show_frame(rgba, width, height);
+}
+
+}  // namespace
+
+void clear_text_page() {
+    for (int i = 0; i < 2000; ++i) {
+        machine.text[i * 2] = ' ';
+        machine.text[i * 2 + 1] = 0x07;
+    }
+}
+
+const uint8_t* last_text_screen() {
+    return machine.mode != GraphicsMode || !machine.have_last_text ? machine.text : machine.last_text;
+}
+
+void present(bool force) {
+    uint64_t retrace = live_retrace();
+    if (!force && shown.valid && shown.retrace == retrace) return;
+    bool text = machine.mode != GraphicsMode;
+    bool blink = text_blinks(machine.text) ? blink_phase(retrace) : true;
+    bool cursor = cursor_phase(retrace);
+    bool changed = force || !shown.valid || shown.mode != machine.mode || std::memcmp(shown.dac, machine.dac, 768) != 0;
+    if (text) {
+        changed = changed || std::memcmp(shown.text, machine.text, 4000) != 0 || blink != shown.blink_visible ||
+                  cursor != shown.cursor_visible || shown.cursor_column != machine.cursor_column ||
+                  shown.cursor_row != machine.cursor_row || shown.cursor_start != machine.cursor_start ||
+                  shown.cursor_end != machine.cursor_end;
+    } else {
+        changed = changed || std::memcmp(shown.frame, machine.frame, 64000) != 0;
+    }
+    if (!changed) return;
+
+    if (text) {
+        TextView view{machine.text,         machine.dac,        machine.cursor_column, machine.cursor_row,
+                      machine.cursor_start, machine.cursor_end, blink,                 cursor};
+        render_text_page(view, rgb);
+        show(rgb, TextPixelWidth, TextPixelHeight);
+    } else {
+        render_graphics_page(machine.frame, machine.dac, rgb);
+        show(rgb, GraphicsPixelWidth, GraphicsPixelHeight);
+    }
+    shown.valid = true;
+    shown.retrace = retrace;
+    shown.mode = machine.mode;
+    std::memcpy(shown.dac, machine.dac, 768);
+    std::memcpy(shown.text, machine.text, 4000);
+    std::memcpy(shown.frame, machine.frame, 64000);
+    shown.blink_visible = blink;
+    shown.cursor_visible = cursor;
+    shown.cursor_column = machine.cursor_column;
+    shown.cursor_row = machine.cursor_row;
+    shown.cursor_start = machine.cursor_start;
+    shown.cursor_end = machine.cursor_end;
+}
+
+// The run has ended: its last text screen stays on the canvas, as it stays
+// on the DOS console, without blinking any more.
+void show_last_text_screen() {
+    TextView view{last_text_screen(),   machine.dac, machine.cursor_column, machine.cursor_row, machine.cursor_start,
+                  machine.cursor_end,   true,        true};
+    uint8_t text_dac[768];
+    if (machine.mode == GraphicsMode) {
+        load_default_text_dac(text_dac);
+        view.dac = text_dac;
+    }
+    render_text_page(view, rgb);
+    show(rgb, TextPixelWidth, TextPixelHeight);
+}
+
+}  // namespace web
+
+using web::machine;
+
+void set_video_mode(uint8_t mode) {
+    if (machine.mode != GraphicsMode && mode == GraphicsMode) {
+        std::memcpy(machine.last_text, machine.text, 4000);
+        machine.have_last_text = true;
+    }
+    machine.mode = mode;
+    if (mode == GraphicsMode) {
+        std::memset(machine.frame, 0, sizeof machine.frame);
+        load_default_graphics_dac(machine.dac);
+    } else {
+        web::clear_text_page();
+        machine.cursor_column = machine.cursor_row = 1;
+        machine.cursor_start = 6;
+        machine.cursor_end = 7;
+        load_default_text_dac(machine.dac);
+    }
+}
+uint8_t current_video_mode() { return machine.mode; }
+uint8_t* frame_buffer() { return machine.frame; }
+
+void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count) {
+    for (uint32_t i = 0; i < entry_count * 3u && first_entry * 3u + i < 768; ++i)
+        machine.dac[first_entry * 3 + i] = rgb[i] & 0x3F;
+}
+void read_dac(uint8_t* rgb768) { std::memcpy(rgb768, machine.dac, 768); }
+
+void wait_for_retrace() {
+    if (web::scripted()) {
+        web::advance_to_next_retrace();
+        return;
+    }
+    double period = 1000.0 / web::RetracesPerSecond;
+    double since = web::browser_now_ms() - machine.started_ms;
+    double next = (static_cast<uint64_t>(since / period) + 1) * period;
+    web::present(false);
+    while (true) {
+        web::collect_input();
+        double left = next - (web::browser_now_ms() - machine.started_ms);
+        if (left <= 0) break;
+        web::yield_to_browser(static_cast<uint32_t>(left));
+    }
+    web::present(false);
+}
+
+uint8_t* text_page() { return machine.text; }
+void set_cursor_position(uint8_t column, uint8_t row) {
+    machine.cursor_column = column;
+    machine.cursor_row = row;
+}
+uint8_t cursor_column() { return machine.cursor_column; }
+uint8_t cursor_row() { return machine.cursor_row; }
+void set_cursor_shape(uint8_t start_line, uint8_t end_line) {
+    machine.cursor_start = start_line;
+    machine.cursor_end = end_line;
+}
