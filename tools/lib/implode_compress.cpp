@@ -179,6 +179,32 @@ void limited_lengths(const uint32_t* counts, unsigned n, unsigned limit, uint8_t
     }
 }
 
+// Huffman's lengths (two queues over the sorted weights), or package-merge
+// when they come out longer than `limit`.
+void optimal_lengths(const uint32_t* counts, unsigned n, unsigned limit, uint8_t* lengths) {
+    std::vector<unsigned> order(n);
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&](unsigned a, unsigned b) { return counts[a] < counts[b]; });
+    std::vector<uint64_t> weight(2 * n - 1);
+    std::vector<unsigned> parent(2 * n - 1), depth(2 * n - 1);
+    for (unsigned i = 0; i < n; ++i) weight[i] = counts[order[i]];
+    unsigned next_leaf = 0, next_node = n, created = n;
+    auto smallest = [&]() {
+        if (next_leaf < n && (next_node >= created || weight[next_leaf] <= weight[next_node])) return next_leaf++;
+        return next_node++;
+    };
+    for (; created < 2 * n - 1; ++created) {
+        unsigned a = smallest(), b = smallest();
+        weight[created] = weight[a] + weight[b];
+        parent[a] = parent[b] = created;
+    }
+    depth[2 * n - 2] = 0;
+    unsigned longest = 0;
+    for (unsigned i = 2 * n - 2; i-- > 0;) longest = std::max(longest, depth[i] = depth[parent[i]] + 1);
+    if (longest > limit) return limited_lengths(counts, n, limit, lengths);
+    for (unsigned i = 0; i < n; ++i) lengths[order[i]] = uint8_t(depth[i]);
+}
+
 // Bytes of a tree description: the count byte and one byte per run of up to
 // 16 symbols with the same length.
 unsigned description_bytes(const uint8_t* lengths, unsigned n) {
@@ -218,10 +244,10 @@ void choose_lengths(const uint32_t* counts, unsigned n, uint8_t* lengths) {
     uint64_t best_bits = std::numeric_limits<uint64_t>::max();
     for (int kind = 0; kind < 3; ++kind) {
         if (kind == 0) {
-            limited_lengths(counts, n, MaximumCodeLength, candidate.data());
+            optimal_lengths(counts, n, MaximumCodeLength, candidate.data());
             order_unused(counts, candidate.data(), n);
         } else if (kind == 1) {
-            limited_lengths(smoothed.data(), n, MaximumCodeLength, candidate.data());
+            optimal_lengths(smoothed.data(), n, MaximumCodeLength, candidate.data());
             order_unused(counts, candidate.data(), n);
         } else {
             std::fill(candidate.begin(), candidate.end(), uint8_t(n == 256 ? 8 : 6));
@@ -394,44 +420,34 @@ Plan plan_stream(const std::vector<Token>& tokens, const Variant& v, bool fit_en
 
     const uint64_t body = data_bits(counts, plan.lengths, tokens, v);
     const uint64_t total = 8ull * all_descriptions(plan.lengths, v) + body;
-    const uint64_t last = tokens.empty() ? 0 : token_bits(tokens.back(), plan.lengths, v);
-    int padding = padding_needed(total, last, tokens.size());
+    const uint64_t last_bits = tokens.empty() ? 0 : token_bits(tokens.back(), plan.lengths, v);
+    int padding = padding_needed(total, last_bits, tokens.size());
     size_t best = padding < 0 ? std::numeric_limits<size_t>::max() : plan_size(total, padding);
     plan.padding = unsigned(std::max(padding, 0));
     plan.bytes = padding < 0 ? plan_size(total, 1) : best;
-    if (padding == 0 || !fit_ending) return plan;
+    if (padding == 0 || !fit_ending || tokens.back().length != 0 || !v.literal_tree) return plan;
 
-    // The last symbol is a short literal code sharing the last byte with the
-    // one before it. Swapping the lengths of two symbols of one tree keeps the
-    // code complete and moves the bit count; the cheapest swap that works wins.
-    // Swapping the final literal with a code of 8 bits or more always works.
-    struct Tree {
-        uint8_t* lengths;
-        const uint32_t* counts;
-        unsigned n;
-    };
+    // The last symbol is a literal whose code is so short that the symbol
+    // before it also reaches into the last byte. Swapping that literal's
+    // length with another symbol's keeps the code complete and lengthens the
+    // last symbol; one of 8 bits or more always works. The cheapest wins.
     TreeLengths trial = plan.lengths;
-    Tree trees[3] = {{trial.literal, counts.literal, 256}, {trial.length, counts.length, 64},
-                     {trial.distance, counts.distance, 64}};
     TreeLengths best_lengths = plan.lengths;
     unsigned best_padding = plan.padding;
-    for (const Tree& tree : trees) {
-        if (tree.n == 256 && !v.literal_tree) continue;
-        for (unsigned a = 0; a < tree.n; ++a)
-            for (unsigned b = a + 1; b < tree.n; ++b) {
-                if (tree.lengths[a] == tree.lengths[b]) continue;
-                std::swap(tree.lengths[a], tree.lengths[b]);
-                int64_t change = (int64_t(tree.counts[a]) - int64_t(tree.counts[b])) *
-                                 (int64_t(tree.lengths[a]) - int64_t(tree.lengths[b]));
-                uint64_t trial_total = 8ull * all_descriptions(trial, v) + uint64_t(int64_t(body) + change);
-                int trial_padding = padding_needed(trial_total, token_bits(tokens.back(), trial, v), tokens.size());
-                if (trial_padding >= 0 && plan_size(trial_total, trial_padding) < best) {
-                    best = plan_size(trial_total, trial_padding);
-                    best_lengths = trial;
-                    best_padding = unsigned(trial_padding);
-                }
-                std::swap(tree.lengths[a], tree.lengths[b]);
-            }
+    const unsigned last = tokens.back().value;
+    for (unsigned other = 0; other < 256; ++other) {
+        if (trial.literal[other] == trial.literal[last]) continue;
+        std::swap(trial.literal[other], trial.literal[last]);
+        int64_t change = (int64_t(counts.literal[last]) - int64_t(counts.literal[other])) *
+                         (int64_t(trial.literal[last]) - int64_t(trial.literal[other]));
+        uint64_t trial_total = 8ull * all_descriptions(trial, v) + uint64_t(int64_t(body) + change);
+        int trial_padding = padding_needed(trial_total, token_bits(tokens.back(), trial, v), tokens.size());
+        if (trial_padding >= 0 && plan_size(trial_total, trial_padding) < best) {
+            best = plan_size(trial_total, trial_padding);
+            best_lengths = trial;
+            best_padding = unsigned(trial_padding);
+        }
+        std::swap(trial.literal[other], trial.literal[last]);
     }
     plan.lengths = best_lengths;
     plan.padding = best_padding;
