@@ -275,7 +275,6 @@ TEST(BuilderShots, ArchiveHoldsTheShotsAtTheirOffsets) {
     ASSERT_TRUE(build_shot_archive(shots.string(), *content, error)) << error;
     const std::vector<uint8_t>& archive = content->shot_archive;
     const uint32_t end = static_cast<uint32_t>(archive.size());
-#if __has_include("tools/lib/gif_encoder.h") && __has_include("tools/lib/gif_encoder.cpp")
     EXPECT_EQ(content->shot_offsets[1], 0u);
     for (int shot : {1, 3}) {
         const uint32_t offset = content->shot_offsets[shot];
@@ -283,9 +282,6 @@ TEST(BuilderShots, ArchiveHoldsTheShotsAtTheirOffsets) {
         EXPECT_EQ(std::string(archive.begin() + offset, archive.begin() + offset + 6), "GIF87a") << shot;
     }
     EXPECT_GT(content->shot_offsets[3], 0u);
-#else
-    EXPECT_EQ(end, 0u) << "no encoder yet: an empty archive";
-#endif
     // Shots without a picture point at the archive's end, where nothing is.
     for (int shot = 2; shot <= ShotCount; ++shot)
         if (shot != 3) EXPECT_EQ(content->shot_offsets[shot], end) << shot;

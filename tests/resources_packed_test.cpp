@@ -2,7 +2,11 @@
 // size and to its source, and the unpacked resources have their forms.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -205,6 +209,31 @@ TEST(ResourcesHeld, ArticleBlocksFollowTheirSources) {
     EXPECT_EQ(find_article_block(199), nullptr);
     EXPECT_EQ(find_article_block(209), nullptr);
     EXPECT_GE(blocks_without_closing, 1) << "one block of the issue ends right after its shown text";
+}
+
+// The offset table in the program locates each shot of issue/shots/ in the
+// archive built beside it; a shot without a picture points at the end.
+TEST(ResourcesHeld, ShotOffsetsLocateTheShotsInTheArchive) {
+    std::ifstream in(ZIRUVAZI_BINARY_DIR "/generated/KRO93-06.DAT", std::ios::binary);
+    ASSERT_TRUE(in) << "the build writes the archive";
+    const std::vector<uint8_t> archive(std::istreambuf_iterator<char>(in), {});
+    ASSERT_EQ(ShotTableSize, 55);
+    uint32_t previous = 0;
+    for (int shot = 1; shot < ShotTableSize; ++shot) {
+        SCOPED_TRACE(shot);
+        char name[16];
+        std::snprintf(name, sizeof name, "/shots/%02d.png", shot);
+        const uint32_t offset = ShotOffsetTable[shot];
+        if (!std::filesystem::exists(IssueDir + name)) {
+            EXPECT_EQ(offset, archive.size());
+            continue;
+        }
+        ASSERT_LT(offset + 6u, archive.size());
+        EXPECT_EQ(std::string(archive.begin() + offset, archive.begin() + offset + 6), "GIF87a");
+        if (shot == 1) EXPECT_EQ(offset, 0u);
+        if (shot > 1) EXPECT_GT(offset, previous);
+        previous = offset;
+    }
 }
 
 }  // namespace

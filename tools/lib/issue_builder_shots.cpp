@@ -3,12 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "tools/lib/issue_builder.h"
-// The encoder is used once both its header and its source are there.
-#if __has_include("tools/lib/gif_encoder.h") && __has_include("tools/lib/gif_encoder.cpp")
 #include "tools/lib/gif_encoder.h"
-#define HAVE_GIF_ENCODER 1
-#endif
+#include "tools/lib/issue_builder.h"
 
 namespace {
 
@@ -57,14 +53,10 @@ bool build_shot_archive(const std::string& folder, IssueContent& content, std::s
         IndexedImage image;
         const PictureRule rule{"", 320, 200, {}};
         if (!read_checked_picture(path, rule, image, error)) return false;
-#ifdef HAVE_GIF_ENCODER
         std::vector<uint8_t> gif = encode_gif87a(image, false);
         content.shot_offsets[shot] = static_cast<uint32_t>(content.shot_archive.size());
         content.shot_archive.insert(content.shot_archive.end(), gif.begin(), gif.end());
         ++present;
-#else
-        missing[shot] = true;
-#endif
     }
     // A shot without an image points at the archive's end, where the viewer
     // finds no image and shows nothing.
