@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/common/screen_render.h"
+#include "platform/common/video_pages.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/vga_font.h"
@@ -24,12 +25,7 @@ struct Token {
 };
 
 struct Machine {
-    uint8_t mode = TextMode;
-    uint8_t frame[64000] = {};
-    uint8_t text[4000] = {};
-    uint8_t dac[768] = {};
-    uint8_t cursor_column = 1, cursor_row = 1;
-    uint8_t cursor_start = 6, cursor_end = 7;
+    VideoPages video;
     std::deque<uint8_t> keys;
     bool mouse_pending = false;
     std::vector<Token> script;
@@ -50,13 +46,6 @@ struct Machine {
 };
 
 Machine machine;
-
-void clear_text_page() {
-    for (int i = 0; i < 2000; ++i) {
-        machine.text[i * 2] = ' ';
-        machine.text[i * 2 + 1] = 0x07;
-    }
-}
 
 struct KeyName {
     const char* name;
@@ -142,28 +131,17 @@ bool take_script_input() {
 // ---- platform operations ---------------------------------------------------
 
 void set_video_mode(uint8_t mode) {
-    if (machine.mode_change_handler) machine.mode_change_handler(machine.mode, mode);
-    machine.mode = mode;
-    if (mode == GraphicsMode) {
-        std::memset(machine.frame, 0, sizeof machine.frame);
-        load_default_graphics_dac(machine.dac);
-    } else {
-        clear_text_page();
-        machine.cursor_column = machine.cursor_row = 1;
-        machine.cursor_start = 6;
-        machine.cursor_end = 7;
-        load_default_text_dac(machine.dac);
-    }
+    if (machine.mode_change_handler) machine.mode_change_handler(machine.video.mode, mode);
+    switch_video_mode(machine.video, mode);
 }
-uint8_t current_video_mode() { return machine.mode; }
-uint8_t* frame_buffer() { return machine.frame; }
+uint8_t current_video_mode() { return machine.video.mode; }
+uint8_t* frame_buffer() { return machine.video.frame; }
 
 void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count) {
-    for (uint32_t i = 0; i < entry_count * 3u && first_entry * 3u + i < 768; ++i)
-        machine.dac[first_entry * 3 + i] = rgb[i] & 0x3F;
+    load_dac_entries(machine.video, first_entry, rgb, entry_count);
     machine.dac_loads.push_back({machine.now_us, first_entry, entry_count});
 }
-void read_dac(uint8_t* rgb768) { std::memcpy(rgb768, machine.dac, 768); }
+void read_dac(uint8_t* rgb768) { std::memcpy(rgb768, machine.video.dac, 768); }
 
 void wait_for_retrace() {
     uint64_t next = static_cast<uint64_t>(machine.now_us / RetraceIntervalUs) + 1;
@@ -171,16 +149,16 @@ void wait_for_retrace() {
     ++machine.retraces;
 }
 
-uint8_t* text_page() { return machine.text; }
+uint8_t* text_page() { return machine.video.text; }
 void set_cursor_position(uint8_t column, uint8_t row) {
-    machine.cursor_column = column;
-    machine.cursor_row = row;
+    machine.video.cursor_column = column;
+    machine.video.cursor_row = row;
 }
-uint8_t cursor_column() { return machine.cursor_column; }
-uint8_t cursor_row() { return machine.cursor_row; }
+uint8_t cursor_column() { return machine.video.cursor_column; }
+uint8_t cursor_row() { return machine.video.cursor_row; }
 void set_cursor_shape(uint8_t start_line, uint8_t end_line) {
-    machine.cursor_start = start_line;
-    machine.cursor_end = end_line;
+    machine.video.cursor_start = start_line;
+    machine.video.cursor_end = end_line;
 }
 
 bool key_waiting() {
@@ -241,8 +219,8 @@ namespace headless {
 void reset() {
     machine.~Machine();
     new (&machine) Machine();
-    clear_text_page();
-    load_default_text_dac(machine.dac);
+    clear_text_cells(machine.video.text);
+    load_default_text_dac(machine.video.dac);
 }
 
 bool add_script(std::string_view script, std::string* error) {
@@ -284,26 +262,26 @@ const std::vector<DelayRecord>& delays() { return machine.delays; }
 void set_memory_limit(uint32_t largest_block) { machine.memory_limit = largest_block; }
 uint32_t blocks_in_use() { return machine.blocks_in_use; }
 
-uint8_t video_mode() { return machine.mode; }
-const uint8_t* dac() { return machine.dac; }
-uint8_t cursor_start_line() { return machine.cursor_start; }
-uint8_t cursor_end_line() { return machine.cursor_end; }
+uint8_t video_mode() { return machine.video.mode; }
+const uint8_t* dac() { return machine.video.dac; }
+uint8_t cursor_start_line() { return machine.video.cursor_start; }
+uint8_t cursor_end_line() { return machine.video.cursor_end; }
 
 // The screen in its steady phase: blinking characters and the cursor shown.
 std::vector<uint8_t> render_rgb(int& width, int& height) {
     std::vector<uint8_t> rgb;
-    if (machine.mode == GraphicsMode) {
+    if (machine.video.mode == GraphicsMode) {
         width = GraphicsPixelWidth;
         height = GraphicsPixelHeight;
         rgb.resize(size_t{320} * 200 * 3);
-        render_graphics_page(machine.frame, machine.dac, rgb.data());
+        render_graphics_page(machine.video.frame, machine.video.dac, rgb.data());
         return rgb;
     }
     width = TextPixelWidth;
     height = TextPixelHeight;
     rgb.resize(size_t{640} * 400 * 3);
-    TextView view{machine.text,         machine.dac,        machine.cursor_column, machine.cursor_row,
-                  machine.cursor_start, machine.cursor_end, true, true};
+    TextView view{machine.video.text,         machine.video.dac,        machine.video.cursor_column, machine.video.cursor_row,
+                  machine.video.cursor_start, machine.video.cursor_end, true, true};
     render_text_page(view, rgb.data());
     return rgb;
 }
@@ -312,7 +290,7 @@ std::vector<std::string> text_lines() {
     std::vector<std::string> lines;
     for (int row = 0; row < 25; ++row) {
         std::string line;
-        for (int column = 0; column < 80; ++column) line += static_cast<char>(machine.text[(row * 80 + column) * 2]);
+        for (int column = 0; column < 80; ++column) line += static_cast<char>(machine.video.text[(row * 80 + column) * 2]);
         while (!line.empty() && (line.back() == ' ' || line.back() == '\0')) line.pop_back();
         lines.push_back(line);
     }

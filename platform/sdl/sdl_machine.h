@@ -7,19 +7,16 @@
 #include <cstdint>
 #include <deque>
 
+#include "platform/common/video_pages.h"
+
 namespace sdl {
 
 using Clock = std::chrono::steady_clock;
 
 struct Machine {
-    uint8_t mode = 0x03;
-    uint8_t frame[64000] = {};
-    uint8_t text[4000] = {};
+    VideoPages video;
     uint8_t last_text[4000] = {};  // the text page as it stood when text mode was left
     bool have_last_text = false;
-    uint8_t dac[768] = {};
-    uint8_t cursor_column = 1, cursor_row = 1;
-    uint8_t cursor_start = 6, cursor_end = 7;
     std::deque<uint8_t> keys;
     bool mouse_pending = false;
     bool closed = false;       // the reader closed the window; waits no longer wait

@@ -37,7 +37,7 @@ bool interrupt_pending() {
 }
 
 void print_text_screen() {
-    const uint8_t* cells = machine.mode != GraphicsMode || !machine.have_last_text ? machine.text : machine.last_text;
+    const uint8_t* cells = machine.video.mode != GraphicsMode || !machine.have_last_text ? machine.video.text : machine.last_text;
     int last_row = -1;
     for (int row = 0; row < 25; ++row)
         for (int column = 0; column < 80; ++column) {

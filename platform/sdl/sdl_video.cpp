@@ -34,13 +34,6 @@ struct Shown {
 Shown shown;
 uint8_t pixels[640 * 400 * 3];
 
-void clear_text_page() {
-    for (int i = 0; i < 2000; ++i) {
-        machine.text[i * 2] = ' ';
-        machine.text[i * 2 + 1] = 0x07;
-    }
-}
-
 SDL_Rect picture_rectangle(int width, int height) {
     int scale = std::min(width / 320, height / 240);
     SDL_Rect rectangle;
@@ -65,7 +58,7 @@ bool cursor_phase(uint64_t retrace) { return (retrace / 8) % 2 == 0; }
 
 bool text_blinks() {
     for (int i = 0; i < 2000; ++i)
-        if (machine.text[i * 2 + 1] & 0x80) return true;
+        if (machine.video.text[i * 2 + 1] & 0x80) return true;
     return false;
 }
 
@@ -128,8 +121,8 @@ bool open_window() {
         SDL_CreateTexture(machine.renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, 640, 400);
     if (!machine.graphics_texture || !machine.text_texture) return false;
     machine.started = Clock::now();
-    clear_text_page();
-    load_default_text_dac(machine.dac);
+    clear_text_cells(machine.video.text);
+    load_default_text_dac(machine.video.dac);
     present_if_changed();
     return true;
 }
@@ -147,29 +140,29 @@ void present_if_changed() {
     shown.checked = retrace;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(machine.renderer, &width, &height);
-    bool text = machine.mode != GraphicsMode;
+    bool text = machine.video.mode != GraphicsMode;
     bool blink = text_blinks() ? blink_phase(retrace) : true;
     bool cursor = cursor_phase(retrace);
-    bool changed = !shown.valid || shown.mode != machine.mode || width != shown.output_width ||
-                   height != shown.output_height || std::memcmp(shown.dac, machine.dac, 768) != 0;
+    bool changed = !shown.valid || shown.mode != machine.video.mode || width != shown.output_width ||
+                   height != shown.output_height || std::memcmp(shown.dac, machine.video.dac, 768) != 0;
     if (text) {
-        changed = changed || std::memcmp(shown.text, machine.text, 4000) != 0 || blink != shown.blink_visible ||
-                  cursor != shown.cursor_visible || shown.cursor_column != machine.cursor_column ||
-                  shown.cursor_row != machine.cursor_row || shown.cursor_start != machine.cursor_start ||
-                  shown.cursor_end != machine.cursor_end;
+        changed = changed || std::memcmp(shown.text, machine.video.text, 4000) != 0 || blink != shown.blink_visible ||
+                  cursor != shown.cursor_visible || shown.cursor_column != machine.video.cursor_column ||
+                  shown.cursor_row != machine.video.cursor_row || shown.cursor_start != machine.video.cursor_start ||
+                  shown.cursor_end != machine.video.cursor_end;
     } else {
-        changed = changed || std::memcmp(shown.frame, machine.frame, 64000) != 0;
+        changed = changed || std::memcmp(shown.frame, machine.video.frame, 64000) != 0;
     }
     if (!changed) return;
 
     SDL_Texture* texture = text ? machine.text_texture : machine.graphics_texture;
     if (text) {
-        TextView view{machine.text,         machine.dac,        machine.cursor_column, machine.cursor_row,
-                      machine.cursor_start, machine.cursor_end, blink,                 cursor};
+        TextView view{machine.video.text,         machine.video.dac,        machine.video.cursor_column, machine.video.cursor_row,
+                      machine.video.cursor_start, machine.video.cursor_end, blink,                 cursor};
         render_text_page(view, pixels);
         SDL_UpdateTexture(texture, nullptr, pixels, 640 * 3);
     } else {
-        render_graphics_page(machine.frame, machine.dac, pixels);
+        render_graphics_page(machine.video.frame, machine.video.dac, pixels);
         SDL_UpdateTexture(texture, nullptr, pixels, 320 * 3);
     }
     SDL_SetRenderDrawColor(machine.renderer, 0, 0, 0, 255);
@@ -180,16 +173,16 @@ void present_if_changed() {
 
     shown.valid = true;
     shown.retrace = retrace;
-    shown.mode = machine.mode;
-    std::memcpy(shown.dac, machine.dac, 768);
-    std::memcpy(shown.text, machine.text, 4000);
-    std::memcpy(shown.frame, machine.frame, 64000);
+    shown.mode = machine.video.mode;
+    std::memcpy(shown.dac, machine.video.dac, 768);
+    std::memcpy(shown.text, machine.video.text, 4000);
+    std::memcpy(shown.frame, machine.video.frame, 64000);
     shown.blink_visible = blink;
     shown.cursor_visible = cursor;
-    shown.cursor_column = machine.cursor_column;
-    shown.cursor_row = machine.cursor_row;
-    shown.cursor_start = machine.cursor_start;
-    shown.cursor_end = machine.cursor_end;
+    shown.cursor_column = machine.video.cursor_column;
+    shown.cursor_row = machine.video.cursor_row;
+    shown.cursor_start = machine.video.cursor_start;
+    shown.cursor_end = machine.video.cursor_end;
     shown.output_width = width;
     shown.output_height = height;
 }
@@ -199,30 +192,19 @@ void present_if_changed() {
 using sdl::machine;
 
 void set_video_mode(uint8_t mode) {
-    if (machine.mode != GraphicsMode && mode == GraphicsMode) {
-        std::memcpy(machine.last_text, machine.text, 4000);
+    if (machine.video.mode != GraphicsMode && mode == GraphicsMode) {
+        std::memcpy(machine.last_text, machine.video.text, 4000);
         machine.have_last_text = true;
     }
-    machine.mode = mode;
-    if (mode == GraphicsMode) {
-        std::memset(machine.frame, 0, sizeof machine.frame);
-        load_default_graphics_dac(machine.dac);
-    } else {
-        sdl::clear_text_page();
-        machine.cursor_column = machine.cursor_row = 1;
-        machine.cursor_start = 6;
-        machine.cursor_end = 7;
-        load_default_text_dac(machine.dac);
-    }
+    switch_video_mode(machine.video, mode);
 }
-uint8_t current_video_mode() { return machine.mode; }
-uint8_t* frame_buffer() { return machine.frame; }
+uint8_t current_video_mode() { return machine.video.mode; }
+uint8_t* frame_buffer() { return machine.video.frame; }
 
 void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count) {
-    for (uint32_t i = 0; i < entry_count * 3u && first_entry * 3u + i < 768; ++i)
-        machine.dac[first_entry * 3 + i] = rgb[i] & 0x3F;
+    load_dac_entries(machine.video, first_entry, rgb, entry_count);
 }
-void read_dac(uint8_t* rgb768) { std::memcpy(rgb768, machine.dac, 768); }
+void read_dac(uint8_t* rgb768) { std::memcpy(rgb768, machine.video.dac, 768); }
 
 void wait_for_retrace() {
     if (machine.closed) return;
@@ -230,16 +212,16 @@ void wait_for_retrace() {
     sdl::present_if_changed();
 }
 
-uint8_t* text_page() { return machine.text; }
+uint8_t* text_page() { return machine.video.text; }
 void set_cursor_position(uint8_t column, uint8_t row) {
-    machine.cursor_column = column;
-    machine.cursor_row = row;
+    machine.video.cursor_column = column;
+    machine.video.cursor_row = row;
 }
-uint8_t cursor_column() { return machine.cursor_column; }
-uint8_t cursor_row() { return machine.cursor_row; }
+uint8_t cursor_column() { return machine.video.cursor_column; }
+uint8_t cursor_row() { return machine.video.cursor_row; }
 void set_cursor_shape(uint8_t start_line, uint8_t end_line) {
-    machine.cursor_start = start_line;
-    machine.cursor_end = end_line;
+    machine.video.cursor_start = start_line;
+    machine.video.cursor_end = end_line;
 }
 
 void delay_ms(uint32_t milliseconds) {

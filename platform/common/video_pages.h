@@ -1,0 +1,21 @@
+// The video memory every backend keeps: the graphics page, the text page
+// with its cursor, and the DAC, with the mode switch of the VGA BIOS.
+#pragma once
+#include <cstdint>
+
+struct VideoPages {
+    uint8_t mode = 0x03;
+    uint8_t frame[64000] = {};
+    uint8_t text[4000] = {};
+    uint8_t dac[768] = {};
+    uint8_t cursor_column = 1, cursor_row = 1;
+    uint8_t cursor_start = 6, cursor_end = 7;
+};
+
+// Text mode: spaces in attribute 7, the cursor home and an underline, the
+// default text colours. Graphics mode: a black page, the default palette.
+void switch_video_mode(VideoPages& video, uint8_t mode);
+// Blank text cells: spaces in light grey on black.
+void clear_text_cells(uint8_t* text4000);
+// Loads DAC entries from 6-bit components; entries past 255 are dropped.
+void load_dac_entries(VideoPages& video, uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count);
