@@ -56,10 +56,13 @@ inline void keep_report(uint8_t from_mode, uint8_t to_mode) {
     }
 }
 
-// Runs the whole program with the script from a fresh machine.
-inline RunResult run_magazine(const std::string& script, headless::TokenHandler on_token = nullptr) {
+// Runs the whole program with the script from a fresh machine; `before`
+// gives input ahead of the script, as typed before the program polls.
+inline RunResult run_magazine(const std::string& script, headless::TokenHandler on_token = nullptr,
+                              void (*before)() = nullptr) {
     RunResult run;
     headless::reset();
+    if (before) before();
     clear_file_faults();
     EXPECT_TRUE(headless::add_script(script));
     headless::set_token_handler(on_token);

@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <regex>
 #include <string>
 
 #include "menus/menus.h"
+#include "resources/resources.h"
 #include "shell/files.h"
 #include "shell/keyboard.h"
 #include "shell/run_error.h"
@@ -115,6 +117,16 @@ TEST(MagazineRun, TheReportShowsTheArchiveWithAnyAttributes) {
     }
 }
 
+TEST(MagazineRun, TheReportStandsOverTheLogoScreen) {
+    TempFolder folder;
+    provide_working_files();
+    RunResult run = run_magazine("Enter Esc");
+    ASSERT_EQ(run.left_cells.size(), 4000u);
+    const uint8_t* logo = StartupScreen + 6;
+    EXPECT_EQ(std::memcmp(run.left_cells.data(), logo, 13 * 160), 0) << "rows 1 to 13 as stored";
+    EXPECT_EQ(run.left_cells[17 * 160], logo[17 * 160]) << "row 18 below the report as stored";
+}
+
 TEST(MagazineRun, ReportLinesShowInLightBlueWithABlueTail) {
     TempFolder folder;
     provide_working_files();
@@ -157,6 +169,38 @@ TEST(MagazineRun, AFailedSecondDeletionShowsItsCodeAfterTheFirstFileWent) {
     EXPECT_EQ(run.screen[3].substr(0, 41), "  Runtime Error : 5 [File access denied] ");
     EXPECT_FALSE(folder.has("ZIRUVAZI.IDX"));
     EXPECT_TRUE(folder.has("ZIRUVAZI.TXT"));
+}
+
+uint8_t regions_at_first_poll = 0;
+bool polled = false;
+void note_regions(std::string_view, std::string_view) {
+    if (!polled) regions_at_first_poll = hot_region_count;
+    polled = true;
+}
+
+TEST(MagazineRun, InputGivenDuringTheReportDismissesTheTitle) {
+    struct Case {
+        const char* what;
+        void (*before)();
+        bool in_menu;  // where the first poll for script input happens
+    };
+    const Case cases[] = {
+        {"nothing typed: the title waits", nullptr, false},
+        {"a key", [] { headless::type_byte('x'); }, true},
+        {"an extended key", [] { headless::type_extended(80); }, true},
+        {"a click", [] { headless::press_mouse(); }, true},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        provide_working_files();
+        polled = false;
+        regions_at_first_poll = 0;
+        hot_region_count = 0;  // the menus fill it when they are first drawn
+        RunResult run = run_magazine("shot:first Esc Esc", note_regions, c.before);
+        EXPECT_EQ(run.status, 0) << c.what;
+        ASSERT_TRUE(polled) << c.what;
+        EXPECT_EQ(regions_at_first_poll > 0, c.in_menu) << c.what;
+    }
 }
 
 TEST(MagazineRun, BreakInTheMenuEndsWith255AtZeroZero) {

@@ -39,7 +39,8 @@ void set_token_handler(TokenHandler handler);
 using ModeChangeHandler = void (*)(uint8_t from_mode, uint8_t to_mode);
 void set_mode_change_handler(ModeChangeHandler handler);
 
-// Direct input, ahead of the script.
+// Direct input, ahead of the script. A pending click holds the script back
+// for one key poll, so that a wait for a key or a click sees it first.
 void type_byte(uint8_t byte);
 void type_extended(uint8_t scan_code);
 void press_mouse();

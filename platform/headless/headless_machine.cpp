@@ -28,6 +28,7 @@ struct Machine {
     VideoPages video;
     std::deque<uint8_t> keys;
     bool mouse_pending = false;
+    bool click_deferred = false;  // a key poll already left a pending click to a mouse poll
     std::vector<Token> script;
     size_t next_token = 0;
     uint64_t waiting_until_us = 0;
@@ -163,7 +164,11 @@ void set_cursor_shape(uint8_t start_line, uint8_t end_line) {
 
 bool key_waiting() {
     if (!machine.keys.empty()) return true;
-    if (machine.now_us < machine.waiting_until_us || machine.closed) {
+    // A pending click is input too: the next script token waits one poll,
+    // so that a wait for a key or a click sees the click first.
+    bool leave_to_mouse = machine.mouse_pending && !machine.click_deferred;
+    if (leave_to_mouse) machine.click_deferred = true;
+    if (machine.now_us < machine.waiting_until_us || machine.closed || leave_to_mouse) {
         machine.now_us += IdlePollUs;
         return false;
     }
@@ -182,6 +187,7 @@ uint8_t read_key_byte() {
 bool mouse_pressed() {
     bool pressed = machine.mouse_pending;
     machine.mouse_pending = false;
+    machine.click_deferred = false;
     return pressed;
 }
 
