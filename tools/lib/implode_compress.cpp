@@ -236,27 +236,43 @@ void order_unused(const uint32_t* counts, uint8_t* lengths, unsigned n) {
         if (counts[s] == 0) lengths[s] = unused[k++];
 }
 
-// The cheapest of a few candidate length sets, description included.
+// The multiset of lengths handed out in symbol order, shortest first: one
+// run per length, for trees whose symbols grow rarer as they go.
+void sort_by_symbol(uint8_t* lengths, unsigned n) { std::sort(lengths, lengths + n); }
+
+// The cheapest of several candidate length sets, description included: a
+// description byte costs as much as 8 bits of data, so for small inputs a
+// smoother set of lengths with fewer runs is often worth more than the
+// optimal one.
 void choose_lengths(const uint32_t* counts, unsigned n, uint8_t* lengths) {
     std::vector<uint8_t> candidate(n);
-    std::vector<uint32_t> smoothed(counts, counts + n);
-    for (uint32_t& c : smoothed) c = c * 4 + 1;
+    std::vector<uint32_t> weights(n);
     uint64_t best_bits = std::numeric_limits<uint64_t>::max();
-    for (int kind = 0; kind < 3; ++kind) {
-        if (kind == 0) {
-            optimal_lengths(counts, n, MaximumCodeLength, candidate.data());
-            order_unused(counts, candidate.data(), n);
-        } else if (kind == 1) {
-            optimal_lengths(smoothed.data(), n, MaximumCodeLength, candidate.data());
-            order_unused(counts, candidate.data(), n);
-        } else {
-            std::fill(candidate.begin(), candidate.end(), uint8_t(n == 256 ? 8 : 6));
-        }
+    auto consider = [&]() {
         uint64_t bits = tree_bits(counts, candidate.data(), n);
         if (bits < best_bits) {
             best_bits = bits;
             std::copy(candidate.begin(), candidate.end(), lengths);
         }
+    };
+    optimal_lengths(counts, n, MaximumCodeLength, candidate.data());
+    order_unused(counts, candidate.data(), n);
+    consider();
+    sort_by_symbol(candidate.data(), n);
+    consider();
+    std::fill(candidate.begin(), candidate.end(), uint8_t(n == 256 ? 8 : 6));
+    consider();
+    // Counts spread over their neighbours: lengths that change less often.
+    for (unsigned width : {1u, 2u, 3u, 4u, 6u, 8u, 12u, 16u, 24u, 32u}) {
+        for (unsigned i = 0; i < n; ++i) {
+            uint64_t sum = 0;
+            for (unsigned j = i >= width ? i - width : 0; j <= std::min(n - 1, i + width); ++j) sum += counts[j];
+            weights[i] = uint32_t(std::min<uint64_t>(sum + 8ull * counts[i], 0xFFFFFFFFu / 1024));
+        }
+        optimal_lengths(weights.data(), n, MaximumCodeLength, candidate.data());
+        consider();
+        sort_by_symbol(candidate.data(), n);
+        consider();
     }
 }
 
