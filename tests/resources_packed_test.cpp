@@ -221,7 +221,7 @@ TEST(ResourcesHeld, ShotOffsetsLocateTheShotsInTheArchive) {
     uint32_t previous = 0;
     for (int shot = 1; shot < ShotTableSize; ++shot) {
         SCOPED_TRACE(shot);
-        char name[16];
+        char name[32];
         std::snprintf(name, sizeof name, "/shots/%02d.png", shot);
         const uint32_t offset = ShotOffsetTable[shot];
         if (!std::filesystem::exists(IssueDir + name)) {
@@ -230,8 +230,11 @@ TEST(ResourcesHeld, ShotOffsetsLocateTheShotsInTheArchive) {
         }
         ASSERT_LT(offset + 6u, archive.size());
         EXPECT_EQ(std::string(archive.begin() + offset, archive.begin() + offset + 6), "GIF87a");
-        if (shot == 1) EXPECT_EQ(offset, 0u);
-        if (shot > 1) EXPECT_GT(offset, previous);
+        if (shot == 1) {
+            EXPECT_EQ(offset, 0u);
+        } else {
+            EXPECT_GT(offset, previous);
+        }
         previous = offset;
     }
 }

@@ -9,7 +9,7 @@
 namespace {
 
 std::string shot_path(const std::string& folder, int shot) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "/%02d.png", shot);
     return folder + name;
 }
