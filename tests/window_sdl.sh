@@ -120,4 +120,35 @@ wait_for_end "after SIGINT"
 grep -qx "  Runtime Error : 255 \[Unknown Error code\] at 0:0" "$work/terminal.txt" ||
   fail "after SIGINT the terminal shows: $(cat "$work/terminal.txt")"
 echo "SIGINT is the break key"
+
+# Closing the window at the title ends the run as leaving the menu does.
+if cat >"$work/close.c" <<'C' && cc "$work/close.c" -o "$work/close" -lX11 2>/dev/null; then
+#include <X11/Xlib.h>
+#include <stdlib.h>
+/* Asks the window to close, as a window manager's close button does. */
+int main(int argc, char** argv) {
+    Display* display = XOpenDisplay(NULL);
+    if (!display || argc < 2) return 2;
+    XEvent event = {0};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = (Window)strtoul(argv[1], NULL, 0);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", True);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(display);
+    return 0;
+}
+C
+  start_until_title
+  "$work/close" "$wid" || fail "could not ask the window to close"
+  wait_for_end "after closing the window"
+  [[ $status -eq 0 ]] || fail "exit status $status after closing the window"
+  printf '%s\n' "Digital Release Review '93 - Issue #6" "August 5th, 1993" "Coded By The Kro Programming Team" |
+    cmp -s - "$work/terminal.txt" || fail "after closing the terminal shows: $(cat "$work/terminal.txt")"
+  [[ ! -e ZIRUVAZI.IDX && ! -e ZIRUVAZI.TXT ]] || fail "working files left behind after closing"
+  echo "closing the window ends the run with the closing lines"
+else
+  echo "closing the window not tried: no C compiler with Xlib"
+fi
 echo "PASS"

@@ -1,8 +1,11 @@
 // ziruvazi-play: the magazine on the headless machine, driven by a script.
 //   ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] SCRIPT
-// The program runs in DIR; shot:NAME writes NAME.png (and in text mode
-// NAME.txt) into the shots folder, page:NAME the shown page as NAME.txt; the
-// last text screen goes to stdout; the exit status is the program's.
+// The program runs in DIR (default: here); shot:NAME writes NAME.png (and in
+// text mode NAME.txt) into the shots folder (default: here), page:NAME the
+// page in the PageBuffer as NAME.txt; --text-screens keeps each text screen
+// the program leaves, and the last, as 01.txt, 02.txt, ...; the last text
+// screen goes to stdout. The exit status is the program's; 2 for a bad
+// command line or script, 3 when a shot or page could not be written.
 #include <unistd.h>
 
 #include <cerrno>
