@@ -1,0 +1,273 @@
+// ziruvazi-export DIR: the whole issue as text and pictures for archives.
+//
+// The magazine runs on the headless machine in a working folder of its own
+// (made under $TMPDIR, or /tmp), so its working files ZIRUVAZI.IDX and
+// ZIRUVAZI.TXT are written and removed there, never in the reader's folder;
+// only DIR receives files. The issue is the one built into this program; the
+// screen-shot archive KRO93-06.DAT is taken from the current folder when it
+// is there, else from beside this program, else the shots are off, as they
+// are for a reader without the archive.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "menus/menus.h"
+#include "platform/headless/headless.h"
+#include "releases/releases.h"
+#include "resources/resources.h"
+#include "shell/state.h"
+#include "tools/export/export.h"
+#include "tools/lib/cp437.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: ziruvazi-export DIR\n"
+                 "Writes every page of the issue as text and PNG screens, every menu and\n"
+                 "picture as PNG, and index.html, into DIR (made when missing).\n");
+    return 2;
+}
+
+std::string program_folder() {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : self.parent_path().string();
+}
+
+bool regular_file(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// The archive the magazine would find: the current folder's, else the one
+// beside the program. Empty when there is none.
+std::string find_shot_archive(const std::string& here) {
+    for (const std::string& folder : {here, program_folder()}) {
+        if (folder.empty()) continue;
+        const std::string path = folder + "/" + ShotArchiveFileName;
+        if (regular_file(path)) return path;
+    }
+    return "";
+}
+
+std::string make_working_folder() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/ziruvazi-export-XXXXXX";
+    if (!mkdtemp(pattern.data())) return "";
+    return pattern;
+}
+
+// ---- the run ---------------------------------------------------------------
+
+std::set<int> pages_done;
+std::set<uint8_t> adverts_done;
+std::set<uint32_t> shots_done;
+bool options_done = false;
+
+void count_items(const Entry& entry, int& count, std::set<int>& pages, std::set<uint8_t>& adverts, bool& options) {
+    if (entry.kind == Submenu) ++count;
+    const int code = page_code_of(entry);
+    if (code >= 0 && pages.insert(code).second) ++count;
+    if (entry.kind == Advert && adverts.insert(entry.value).second) ++count;
+    if (entry.kind == Options && !options) {
+        options = true;
+        ++count;
+    }
+    for (const Entry& child : entry.children) count_items(child, count, pages, adverts, options);
+}
+
+int item_count(const Entry& tree) {
+    int count = 4;  // the start-up report, the title, the closing screen, the index
+    std::set<int> pages;
+    std::set<uint8_t> adverts;
+    bool options = false;
+    count_items(tree, count, pages, adverts, options);
+    if (written.shots_available) count += ShotTableSize > 0 ? ShotTableSize - 1 : 0;
+    return count;
+}
+
+std::string numbered(const char* what, unsigned number, int digits) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%s %0*u", what, digits, number);
+    return text;
+}
+
+void shot_item(uint32_t number, const std::string& owner) {
+    if (!written.shots_available || number == 0 || number >= ShotTableSize) return;
+    if (!shots_done.insert(number).second) return;
+    std::string line = numbered("shot", number, 2);
+    switch (export_shot(number)) {
+        case ShotResult::Written: line += owner.empty() ? "" : " " + owner; break;
+        case ShotResult::NotShown: line += " is not in the archive"; break;
+        case ShotResult::Failed: line += " failed"; break;
+    }
+    report_progress(line);
+}
+
+void page_item(uint8_t code, const std::string& title) {
+    if (!pages_done.insert(code).second) return;
+    export_page(code, title);
+    const PageRecord& page = written.pages[code];
+    const size_t screens = page.screens.size();
+    const std::string name = page.is_release ? plain_title(page.release.name.view()) : title;
+    report_progress(numbered("page", code, 3) + " " + name + " (" + std::to_string(screens) +
+                    (screens == 1 ? " screen)" : " screens)"));
+    if (page.is_release)
+        for (int i = 0; i < page.release.shot_count; ++i)
+            shot_item(uint32_t{page.release.first_shot} + static_cast<uint32_t>(i), name);
+}
+
+void export_entry(const Entry& entry) {
+    if (entry.kind == Submenu || entry.kind == Options) switch_sort_type(entry.sort_type);
+    const int code = page_code_of(entry);
+    if (code >= 0) {
+        page_item(static_cast<uint8_t>(code), entry.title);
+        return;
+    }
+    switch (entry.kind) {
+        case Submenu: {
+            export_menu(entry);
+            std::string line = numbered("menu", entry.value, 2) + " " + entry.title;
+            if (!entry.note.empty()) line += " (" + entry.note + ")";
+            report_progress(line);
+            for (const Entry& child : entry.children) export_entry(child);
+            break;
+        }
+        case Advert:
+            if (adverts_done.insert(entry.value).second) {
+                export_advert(entry.value);
+                report_progress(numbered("advert", entry.value, 1) + " " + entry.title);
+            }
+            break;
+        case ScreenShot:
+            shot_item(entry.value, entry.title);
+            break;
+        case Options:
+            if (!options_done) {
+                options_done = true;
+                export_options();
+                report_progress("options screen");
+            }
+            break;
+        default:
+            break;  // labels and notices show nothing of their own
+    }
+}
+
+void write_kept(const KeptScreen& screen, const std::string& png, const std::string& text, std::string& png_slot,
+                std::string& text_slot) {
+    if (screen.rgb.empty()) {
+        report_failure(png + " was not shown");
+        return;
+    }
+    if (write_output_png(png, screen.width, screen.height, screen.rgb)) png_slot = png;
+    if (!text.empty() && write_output_file(text, text_file(screen.text))) text_slot = text;
+}
+
+void run_export() {
+    install_capture_hooks();
+    run_start_up();
+    const Entry tree = walk_menu_tree();
+    set_progress_total(item_count(tree));
+
+    std::string unused;
+    write_kept(startup_screen, "startup.png", "startup.txt", written.startup, written.startup_text);
+    report_progress("start-up report");
+    write_kept(title_screen, "title.png", "", written.title, unused);
+    report_progress("title picture");
+
+    export_entry(tree);
+    for (uint32_t number = 1; number < ShotTableSize; ++number) shot_item(number, "");
+
+    export_closing();
+    report_progress("closing screen");
+    write_output_file("index.html", index_html(tree));
+    report_progress("index.html");
+}
+
+// The error screen the run ended on, for the terminal.
+void report_error_screen() {
+    std::fprintf(stderr, "ziruvazi-export: the magazine ended on its error screen:\n");
+    for (const std::string& line : headless::text_lines())
+        if (!line.empty()) std::fprintf(stderr, "  %s\n", cp437_to_utf8(line).c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        usage();
+        return 0;
+    }
+    if (argc != 2 || argv[1][0] == '\0') return usage();
+
+    std::error_code error;
+    const fs::path here = fs::current_path(error);
+    if (error) {
+        std::fprintf(stderr, "ziruvazi-export: cannot tell the current folder: %s\n", error.message().c_str());
+        return 1;
+    }
+    const fs::path folder = fs::absolute(argv[1], error).lexically_normal();
+    const fs::file_status status = fs::status(folder, error);
+    if (fs::exists(status) && !fs::is_directory(status)) {
+        std::fprintf(stderr, "ziruvazi-export: %s exists and is not a folder\n", folder.c_str());
+        return 1;
+    }
+    fs::create_directories(folder, error);
+    if (error || !fs::is_directory(folder)) {
+        std::fprintf(stderr, "ziruvazi-export: cannot make the folder %s: %s\n", folder.c_str(),
+                     error ? error.message().c_str() : "not a folder");
+        return 1;
+    }
+    output_folder = folder.string();
+
+    const std::string archive = find_shot_archive(here.string());
+    const std::string working = make_working_folder();
+    if (working.empty()) {
+        std::fprintf(stderr, "ziruvazi-export: cannot make a working folder: %s\n", std::strerror(errno));
+        return 1;
+    }
+    if (!archive.empty() && symlink(archive.c_str(), (working + "/" + ShotArchiveFileName).c_str()) != 0) {
+        std::fprintf(stderr, "ziruvazi-export: cannot use %s: %s\n", archive.c_str(), std::strerror(errno));
+        fs::remove_all(working, error);
+        return 1;
+    }
+    written.shots_available = !archive.empty();
+    std::printf("Exporting the issue into %s\n", output_folder.c_str());
+    std::printf("Screen shots: %s\n", archive.empty() ? "off (no KRO93-06.DAT here or beside the program)" : archive.c_str());
+    std::fflush(stdout);
+
+    int result = 0;
+    if (chdir(working.c_str()) != 0) {
+        std::fprintf(stderr, "ziruvazi-export: cannot enter %s: %s\n", working.c_str(), std::strerror(errno));
+        result = 1;
+    } else {
+        headless::reset();
+        try {
+            run_export();
+        } catch (const headless::ProcessEnded&) {
+            report_error_screen();
+            result = 1;
+        }
+        if (chdir(here.c_str()) != 0) std::fprintf(stderr, "ziruvazi-export: cannot return to %s\n", here.c_str());
+    }
+    fs::remove_all(working, error);
+    if (error) std::fprintf(stderr, "ziruvazi-export: cannot remove %s: %s\n", working.c_str(), error.message().c_str());
+
+    if (result == 0 && failures > 0) {
+        std::fprintf(stderr, "ziruvazi-export: %d item(s) could not be written\n", failures);
+        result = 1;
+    }
+    if (result == 0) std::printf("Done: open %s/index.html\n", output_folder.c_str());
+    return result;
+}
