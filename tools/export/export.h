@@ -47,6 +47,8 @@ struct Written {
     std::map<uint8_t, std::string> menus_by_sort[3];  // [sort type][menu] -> PNG; fixed menus under 1
     std::map<uint8_t, std::string> adverts;           // advert number -> PNG
     std::map<uint32_t, std::string> shots;            // shot number -> PNG
+    std::map<uint32_t, std::string> shot_owners;      // shot number -> the release or item showing it
+    std::vector<uint32_t> shots_not_shown;            // numbers the archive has no picture for
     std::map<uint8_t, PageRecord> pages;              // page code -> its screens
     bool shots_available = false;
 };

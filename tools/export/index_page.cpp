@@ -124,8 +124,10 @@ std::string leaf_item(const Entry& entry) {
             return page_item(entry);
         case Advert:
             return "<li>" + link(file_of(written.adverts, entry.value), entry.title) + "</li>\n";
-        case ScreenShot:
-            return "<li>" + link(file_of(written.shots, uint32_t{entry.value}), entry.title) + "</li>\n";
+        case ScreenShot: {
+            const std::string file = file_of(written.shots, uint32_t{entry.value});
+            return "<li>" + link(file, entry.title) + (file.empty() ? " (not in the archive)" : "") + "</li>\n";
+        }
         case Options:
             return "<li>" + link(written.options, entry.title) + "</li>\n";
         case Notice:
@@ -191,15 +193,19 @@ std::string contents(const Entry& main_menu) {
 std::string shots_section() {
     std::string out = "<section>\n" + heading(2, "Screen shots", "screen-shots");
     if (!written.shots_available) return out + "<p>The screen-shot archive was not there.</p>\n</section>\n";
-    if (written.shots.empty()) return out + "<p>The archive held no pictures.</p>\n</section>\n";
-    out += "<p>";
-    bool first = true;
-    for (const auto& [number, file] : written.shots) {
-        if (!first) out += " ";
-        first = false;
-        out += link(file, std::to_string(number));
+    if (!written.shots.empty()) {
+        out += "<table>\n<thead><tr><th>Shot</th><th>Shown with</th></tr></thead>\n<tbody>\n";
+        for (const auto& [number, file] : written.shots)
+            out += "<tr><td>" + link(file, std::to_string(number)) + "</td><td>" +
+                   escaped(file_of(written.shot_owners, number)) + "</td></tr>\n";
+        out += "</tbody>\n</table>\n";
     }
-    return out + "</p>\n</section>\n";
+    if (!written.shots_not_shown.empty()) {
+        out += "<p>Not in the archive:";
+        for (uint32_t number : written.shots_not_shown) out += " " + std::to_string(number);
+        out += ".</p>\n";
+    }
+    return out + "</section>\n";
 }
 
 const char* const Style =

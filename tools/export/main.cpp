@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +69,26 @@ std::string make_working_folder() {
     return pattern;
 }
 
+// An export stopped from the terminal still takes its working folder away:
+// the names are made beforehand, since a signal handler may only unlink.
+constexpr int WorkingNames = 4;  // the two working files, the archive link, the folder
+char working_names[WorkingNames][4200];
+
+void remove_working_folder_on_signal(int signal_number) {
+    for (int i = 0; i < WorkingNames - 1; ++i) unlink(working_names[i]);
+    rmdir(working_names[WorkingNames - 1]);
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+}
+
+void guard_working_folder(const std::string& working) {
+    const std::string names[WorkingNames] = {working + "/" + ReleaseIndexFileName, working + "/" + ReviewTextFileName,
+                                             working + "/" + ShotArchiveFileName, working};
+    for (int i = 0; i < WorkingNames; ++i)
+        std::snprintf(working_names[i], sizeof working_names[i], "%s", names[i].c_str());
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal_number, remove_working_folder_on_signal);
+}
+
 // ---- the run ---------------------------------------------------------------
 
 std::set<int> pages_done;
@@ -106,9 +128,13 @@ void shot_item(uint32_t number, const std::string& owner) {
     if (!written.shots_available || number == 0 || number >= ShotTableSize) return;
     if (!shots_done.insert(number).second) return;
     std::string line = numbered("shot", number, 2);
+    if (!owner.empty()) written.shot_owners[number] = owner;
     switch (export_shot(number)) {
         case ShotResult::Written: line += owner.empty() ? "" : " " + owner; break;
-        case ShotResult::NotShown: line += " is not in the archive"; break;
+        case ShotResult::NotShown:
+            line += " is not in the archive";
+            written.shots_not_shown.push_back(number);
+            break;
         case ShotResult::Failed: line += " failed"; break;
     }
     report_progress(line);
@@ -237,6 +263,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ziruvazi-export: cannot make a working folder: %s\n", std::strerror(errno));
         return 1;
     }
+    guard_working_folder(working);
     if (!archive.empty() && symlink(archive.c_str(), (working + "/" + ShotArchiveFileName).c_str()) != 0) {
         std::fprintf(stderr, "ziruvazi-export: cannot use %s: %s\n", archive.c_str(), std::strerror(errno));
         fs::remove_all(working, error);
