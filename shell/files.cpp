@@ -32,11 +32,13 @@ struct Fault {
 
 constexpr int FaultCapacity = 8;
 Fault faults[FaultCapacity] = {};
-uint32_t counts[8] = {};
+uint32_t counts[9] = {};
+FileOperationObserver observer = nullptr;
 
 // Counts the operation; the code of an armed fault that falls on it, else 0.
-int16_t count_operation(FileOperation operation) {
+int16_t count_operation(FileOperation operation, const void* call_site) {
     uint32_t count = ++counts[static_cast<int>(operation)];
+    if (observer) observer(operation, call_site);
     for (Fault& fault : faults) {
         if (fault.armed && fault.operation == operation && fault.at_count == count) {
             fault.armed = false;
@@ -103,7 +105,7 @@ int16_t check_name(const char* name) {
 }  // namespace
 
 int16_t file_create(DosFile& file, const char* name) {
-    if (int16_t fault = count_operation(FileOperation::Create)) return fault;
+    if (int16_t fault = count_operation(FileOperation::Create, __builtin_return_address(0))) return fault;
     if (int16_t bad = check_name(name)) return bad;
     if (file.mode != FileMode::Closed) file_close(file);
     std::string path = directory_name(name);
@@ -125,7 +127,7 @@ int16_t file_create(DosFile& file, const char* name) {
 }
 
 int16_t file_open_read(DosFile& file, const char* name, uint16_t record_size) {
-    if (int16_t fault = count_operation(FileOperation::Open)) return fault;
+    if (int16_t fault = count_operation(FileOperation::Open, __builtin_return_address(0))) return fault;
     if (int16_t bad = check_name(name)) return bad;
     if (record_size == 0) return InvalidAccessCode;
     if (file.mode != FileMode::Closed) file_close(file);
@@ -144,7 +146,7 @@ int16_t file_open_read(DosFile& file, const char* name, uint16_t record_size) {
 }
 
 int16_t file_seek(DosFile& file, uint32_t record) {
-    if (int16_t fault = count_operation(FileOperation::Seek)) return fault;
+    if (int16_t fault = count_operation(FileOperation::Seek, __builtin_return_address(0))) return fault;
     if (file.mode == FileMode::Closed) return NotOpen;
     off_t position = static_cast<off_t>(record) * file.record_size;
     if (lseek(file.handle, position, SEEK_SET) != position) return code_of_errno(errno, SeekError);
@@ -172,7 +174,7 @@ int16_t read_up_to(DosFile& file, void* destination, uint32_t bytes, uint32_t& g
 }  // namespace
 
 int16_t file_read(DosFile& file, void* destination, uint32_t records) {
-    if (int16_t fault = count_operation(FileOperation::Read)) return fault;
+    if (int16_t fault = count_operation(FileOperation::Read, __builtin_return_address(0))) return fault;
     if (file.mode == FileMode::Closed) return NotOpen;
     if (file.mode != FileMode::Input) return NotOpenForInput;
     uint64_t wanted = uint64_t{records} * file.record_size;
@@ -184,7 +186,7 @@ int16_t file_read(DosFile& file, void* destination, uint32_t records) {
 
 int16_t file_read_bytes(DosFile& file, void* destination, uint32_t max_bytes, uint32_t& bytes_read) {
     bytes_read = 0;
-    if (int16_t fault = count_operation(FileOperation::Read)) return fault;
+    if (int16_t fault = count_operation(FileOperation::Read, __builtin_return_address(0))) return fault;
     if (file.mode == FileMode::Closed) return NotOpen;
     if (file.mode != FileMode::Input) return NotOpenForInput;
     return read_up_to(file, destination, max_bytes, bytes_read);
@@ -192,6 +194,7 @@ int16_t file_read_bytes(DosFile& file, void* destination, uint32_t max_bytes, ui
 
 int16_t file_at_end(DosFile& file, bool& at_end) {
     at_end = true;
+    if (int16_t fault = count_operation(FileOperation::AtEnd, __builtin_return_address(0))) return fault;
     if (file.mode == FileMode::Closed) return NotOpen;
     struct stat status;
     off_t position = lseek(file.handle, 0, SEEK_CUR);
@@ -201,7 +204,7 @@ int16_t file_at_end(DosFile& file, bool& at_end) {
 }
 
 int16_t file_write(DosFile& file, const void* source, uint32_t bytes) {
-    if (int16_t fault = count_operation(FileOperation::Write)) return fault;
+    if (int16_t fault = count_operation(FileOperation::Write, __builtin_return_address(0))) return fault;
     if (file.mode == FileMode::Closed) return NotOpen;
     if (file.mode != FileMode::Output) return NotOpenForOutput;
     const auto* in = static_cast<const uint8_t*>(source);
@@ -219,7 +222,7 @@ int16_t file_write(DosFile& file, const void* source, uint32_t bytes) {
 }
 
 int16_t file_close(DosFile& file) {
-    if (int16_t fault = count_operation(FileOperation::Close)) {
+    if (int16_t fault = count_operation(FileOperation::Close, __builtin_return_address(0))) {
         // The handle is given back all the same, so a failed close leaks nothing.
         if (file.handle >= 0) close(file.handle);
         file.handle = -1;
@@ -236,7 +239,7 @@ int16_t file_close(DosFile& file) {
 }
 
 int16_t file_delete(const char* name) {
-    if (int16_t fault = count_operation(FileOperation::Delete)) return fault;
+    if (int16_t fault = count_operation(FileOperation::Delete, __builtin_return_address(0))) return fault;
     if (int16_t bad = check_name(name)) return bad;
     std::string path = directory_name(name);
     struct stat status;
@@ -247,7 +250,7 @@ int16_t file_delete(const char* name) {
 }
 
 bool file_exists(const char* name) {
-    if (count_operation(FileOperation::Lookup)) return false;
+    if (count_operation(FileOperation::Lookup, __builtin_return_address(0))) return false;
     if (check_name(name)) return false;
     std::string path = directory_name(name);
     struct stat status;
@@ -273,3 +276,5 @@ void clear_file_faults() {
 }
 
 uint32_t file_operation_count(FileOperation operation) { return counts[static_cast<int>(operation)]; }
+
+void set_file_operation_observer(FileOperationObserver new_observer) { observer = new_observer; }

@@ -1,0 +1,76 @@
+#!/bin/bash
+# Seed corpora for the fuzz targets, made from the issue's own data:
+#   fuzz/make_corpus.sh BUILD_DIR SOURCE_DIR OUT_DIR
+# OUT_DIR/<target>/ gets one seed file per input. Nothing here is committed.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
+out=$3
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+tool="$build/bin/ziruvazi-tool"
+play="$build/bin/ziruvazi-play"
+
+seed() {  # seed TARGET NAME: the bytes on stdin
+    mkdir -p "$out/$1"
+    cat > "$out/$1/$2"
+}
+prefixed() {  # prefixed TARGET NAME BYTE FILE: one selector byte, then the file
+    { printf "\\x$3"; cat "$4"; } | seed "$1" "$2"
+}
+le16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 255)))"; }
+
+# The working files as the program writes them: a run stopped by the break
+# key leaves them behind.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$build/run/KRO93-06.DAT" "$work/" 2>/dev/null || true
+"$play" --dir "$work" "Enter break" > /dev/null
+idx="$work/ZIRUVAZI.IDX"
+txt="$work/ZIRUVAZI.TXT"
+# Whole files (the index part is cut to what a 16-bit length can name) and
+# the first few records with the review lines they point at.
+for records in 3 20 148; do
+    bytes=$((records * 440))
+    size=$(stat -c %s "$idx")
+    [ "$bytes" -gt "$size" ] && bytes=$size
+    { le16 "$bytes"; head -c "$bytes" "$idx"; head -c $((records * 60 * 40)) "$txt"; } |
+        seed release_files_fuzz "issue-$records"
+done
+
+# Screen shots: the archive at its start and GIF images of a few shots.
+if [ -s "$work/KRO93-06.DAT" ]; then
+    { le16 0; head -c 65536 "$work/KRO93-06.DAT"; } | seed show_gif_fuzz archive
+fi
+for png in $(ls "$source"/issue/shots/*.png "$source"/issue/pictures/*.png 2>/dev/null | head -4); do
+    name=$(basename "$png" .png)
+    if "$tool" png2gif "$png" "$work/$name.gif" > /dev/null 2>&1; then
+        { le16 0; cat "$work/$name.gif"; } | seed show_gif_fuzz "$name"
+    fi
+done
+
+# Articles: the shown text with the CR LF line ends the builder stores.
+for article in "$source"/issue/articles/*.txt; do
+    name=$(basename "$article" .txt)
+    sed 's/$/\r/' "$article" | seed article_fuzz "$name"
+    seed text_source_fuzz "article-$name" < "$article"
+    { printf '\x80\x00\x00\x00'; head -c 512 "$article"; } | seed implode_fuzz "round-$name"
+done
+for packed in 0 2 4 6; do
+    head -c 4000 "$source/issue/articles/200.txt" > "$work/plain"
+    if "$tool" implode --flags "$packed" "$work/plain" "$work/packed" > /dev/null 2>&1; then
+        { le16 "$packed"; le16 4000; cat "$work/packed"; } | seed implode_fuzz "stream-$packed"
+    fi
+done
+
+# The builder's sources.
+for release in $(ls "$source"/issue/releases/*.txt | head -12); do
+    prefixed release_source_fuzz "release-$(basename "$release" .txt)" 00 "$release"
+done
+prefixed release_source_fuzz groups 01 "$source/issue/groups.txt"
+prefixed art_source_fuzz palette 00 "$source/issue/palettes/MAIN.pal"
+prefixed art_source_fuzz glyph1 01 "$source/issue/fonts/GLYPH1.txt"
+prefixed art_source_fuzz glyph2 02 "$source/issue/fonts/GLYPH2.txt"
+prefixed art_source_fuzz bitmap 03 "$source/issue/fonts/BITMAP.txt"
+seed text_source_fuzz names < "$source/issue/names.txt"
+seed text_source_fuzz ticker < "$source/issue/ticker.txt"

@@ -1,0 +1,26 @@
+// What the source-parser targets share: the issue builder's readers take a
+// path, so each input is written to one scratch file first.
+#pragma once
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace source_file {
+
+// One file per target process, under /tmp, written whole for every input.
+inline const std::string& write(const uint8_t* data, size_t size, const char* suffix) {
+    static std::string path;
+    if (path.empty()) {
+        char folder[] = "/tmp/ziruvazi-fuzz-XXXXXX";
+        if (!mkdtemp(folder)) std::abort();
+        path = std::string(folder) + "/source" + suffix;
+    }
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file || (size && std::fwrite(data, 1, size, file) != size) || std::fclose(file) != 0) std::abort();
+    return path;
+}
+
+}  // namespace source_file

@@ -1,0 +1,256 @@
+// Every file operation of the program made to fail once, in a whole tour of
+// the magazine: each failure ends the run in the error screen with its code
+// (exit status 0), except where the program goes on by design (the screen
+// shot decoder's open, seek and reads, and the archive lookup, which only
+// turns the shots off). The sites are told apart by their call addresses;
+// the program's sources are searched for every call, so that a site the
+// tour does not reach is named.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "shell/files.h"
+#include "shell/shell.h"
+#include "shell/state.h"
+#include "shell_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Start-up and title; the first group's list, its first release with
+// Extract and its shots, every other group's list; the three adverts; an
+// article; both rankings; the trade-show notes and a shot; the options with
+// the sort toggled; every game type's list; Esc to the end.
+const char* const Tour =
+    "Space Enter Enter Enter E S Space Space Space Esc Esc "
+    "Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc "
+    "Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Esc "
+    "Down Enter Enter Space Down Enter Space Down Enter Space Esc "
+    "Down Enter Enter Esc Esc "
+    "Down Enter Enter Esc Down Enter Esc Esc "
+    "Down Enter Enter Esc Down Down Down Enter Space Esc "
+    "Down Enter S Esc "
+    "Up Up Up Up Up Enter Enter Esc "
+    "Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc "
+    "Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc "
+    "Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Esc Esc";
+
+constexpr int KindCount = 9;
+const char* const KindNames[KindCount] = {"create", "write", "close", "open", "seek",
+                                          "read",   "delete", "lookup", "end test"};
+// The code each kind fails with: a code of the error table that such an
+// operation gives on DOS.
+const int16_t KindCodes[KindCount] = {5, 101, 160, 4, 156, 161, 5, 2, 161};
+// The engine's call for each kind, as it stands in the sources.
+const char* const KindCalls[KindCount] = {"file_create", "file_write", "file_close", "file_open_read", "file_seek",
+                                          "file_read", "file_delete", "file_exists", "file_at_end"};
+
+struct Site {
+    FileOperation kind;
+    const void* address;  // the return address of the call
+    uint32_t first_nth;   // its first operation of the kind in the tour
+    std::string place;    // file:line
+};
+
+std::vector<std::pair<FileOperation, const void*>> seen;
+void observe(FileOperation kind, const void* address) { seen.push_back({kind, address}); }
+
+// The source line of a call, from the debugging information.
+std::string place_of(const void* return_address) {
+    Dl_info info{};
+    if (!dladdr(return_address, &info) || !info.dli_fname) return "?";
+    const uintptr_t offset =
+        reinterpret_cast<uintptr_t>(return_address) - 1 - reinterpret_cast<uintptr_t>(info.dli_fbase);
+    char command[1024];
+    std::snprintf(command, sizeof command, "addr2line -e '%s' 0x%zx 2>/dev/null", info.dli_fname,
+                  static_cast<size_t>(offset));
+    std::string place;
+    if (FILE* pipe = popen(command, "r")) {
+        char line[1024];
+        if (std::fgets(line, sizeof line, pipe)) place = line;
+        pclose(pipe);
+    }
+    while (!place.empty() && (place.back() == '\n' || place.back() == ' ')) place.pop_back();
+    const size_t discriminator = place.find(" (discriminator");
+    if (discriminator != std::string::npos) place.erase(discriminator);
+    const size_t root = place.find(ZIRUVAZI_SOURCE_DIR "/");
+    if (root != std::string::npos) place.erase(0, root + sizeof(ZIRUVAZI_SOURCE_DIR));
+    return place.empty() ? "?" : place;
+}
+
+// Every call of the file layer in the program's own sources, as file:line.
+std::map<std::string, FileOperation> calls_in_sources() {
+    std::map<std::string, FileOperation> calls;
+    const char* const folders[] = {"shell", "display", "resources", "menus", "pages",
+                                   "releases", "stats", "shots", "options"};
+    for (const char* folder : folders) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(ZIRUVAZI_SOURCE_DIR) / folder)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.path().extension() != ".cpp" || name == "files.cpp" || name == "bootstrap_stubs.cpp") continue;
+            std::ifstream in(entry.path());
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number) {
+                const size_t comment = line.find("//");
+                if (comment != std::string::npos) line.erase(comment);
+                for (int kind = 0; kind < KindCount; ++kind) {
+                    const std::string suffix = static_cast<FileOperation>(kind) == FileOperation::Read ? "(_bytes)?" : "";
+                    const std::regex call(std::string("(^|[^A-Za-z_])") + KindCalls[kind] + suffix + "\\s*\\(");
+                    if (std::regex_search(line, call))
+                        calls[std::string(folder) + "/" + name + ":" + std::to_string(number)] =
+                            static_cast<FileOperation>(kind);
+                }
+            }
+        }
+    }
+    return calls;
+}
+
+struct TourEnd {
+    int status = -1;
+    std::vector<std::string> screen;
+    uint32_t blocks_left = 0;
+};
+
+struct Fault {
+    int kind;
+    uint32_t nth;
+};
+
+// One whole tour in a fresh folder holding the shot archive, with the nth
+// operation of each kind given failing.
+TourEnd run_tour(const fs::path& archive, const std::vector<Fault>& faults) {
+    shell_test::TempFolder folder;
+    fs::copy_file(archive, folder.path / ShotArchiveFileName);
+    headless::reset();
+    clear_file_faults();
+    for (const Fault& fault : faults)
+        inject_file_fault(static_cast<FileOperation>(fault.kind), fault.nth, KindCodes[fault.kind]);
+    EXPECT_TRUE(headless::add_script(Tour));
+    headless::set_token_handler(nullptr);
+    headless::set_mode_change_handler(nullptr);
+    TourEnd end;
+    try {
+        end.status = magazine_main();
+    } catch (const headless::ProcessEnded& ended) {
+        end.status = ended.status;
+    }
+    clear_file_faults();
+    end.screen = headless::text_lines();
+    end.blocks_left = headless::blocks_in_use();
+    return end;
+}
+
+bool is_closing_screen(const std::vector<std::string>& screen) {
+    return !screen.empty() && screen[0].rfind("Digital Release Review '93", 0) == 0;
+}
+
+// "  Runtime Error : CODE [MESSAGE] at SEGMENT:OFFSET" on the error screen.
+bool error_screen_code(const std::vector<std::string>& screen, int& code, int& offset) {
+    static const std::regex line(R"(^  Runtime Error : (-?\d+) \[[^\]]*\] at \d+:(\d+)$)");
+    if (screen.size() < 4 || screen[0].rfind("Our apologies, an error has occured.", 0) != 0) return false;
+    std::smatch match;
+    if (!std::regex_match(screen[3], match, line)) return false;
+    code = std::stoi(match[1]);
+    offset = std::stoi(match[2]);
+    return true;
+}
+
+// The sites where a failure is silent by design.
+bool fails_silently(FileOperation kind, const std::string& place) {
+    if (kind == FileOperation::Lookup) return true;
+    const bool decoder = place.rfind("shots/show_gif.cpp:", 0) == 0;
+    return decoder && (kind == FileOperation::Open || kind == FileOperation::Seek || kind == FileOperation::Read);
+}
+
+
+int line_of(const std::string& place) {
+    const size_t colon = place.rfind(':');
+    return colon == std::string::npos ? -1 : std::atoi(place.c_str() + colon + 1);
+}
+
+// The sites of a tour run with the given faults, in the order first met.
+std::vector<Site> sites_of_tour(const fs::path& archive, const std::vector<Fault>& faults, TourEnd& end) {
+    seen.clear();
+    set_file_operation_observer(observe);
+    end = run_tour(archive, faults);
+    set_file_operation_observer(nullptr);
+    std::vector<Site> sites;
+    std::set<std::pair<int, const void*>> known;
+    uint32_t nth_of_kind[KindCount] = {};
+    for (const auto& [kind, address] : seen) {
+        const uint32_t nth = ++nth_of_kind[static_cast<int>(kind)];
+        if (known.insert({static_cast<int>(kind), address}).second)
+            sites.push_back({kind, address, nth, place_of(address)});
+    }
+    return sites;
+}
+
+// The end of a run whose last fault falls on `site`.
+void expect_end_for(const Site& site, const TourEnd& end) {
+    const int kind = static_cast<int>(site.kind);
+    EXPECT_EQ(end.status, 0);
+    if (fails_silently(site.kind, site.place)) {
+        EXPECT_TRUE(is_closing_screen(end.screen)) << "the run goes on to its normal end";
+        return;
+    }
+    int code = 0, offset = 0;
+    ASSERT_TRUE(error_screen_code(end.screen, code, offset)) << "the run ends in the error screen";
+    EXPECT_EQ(code, KindCodes[kind]);
+    EXPECT_EQ(offset, line_of(site.place)) << "the address names the failed call's line";
+}
+
+}  // namespace
+
+TEST(EveryFaultInjected, EachFileOperationSiteEndsInTheErrorScreenOrGoesOnByDesign) {
+    const fs::path archive = fs::path(ZIRUVAZI_BINARY_DIR) / "run" / ShotArchiveFileName;
+    if (!fs::exists(archive)) GTEST_SKIP() << "no shot archive at " << archive;
+
+    // The tour without faults, recording every operation and its call site.
+    TourEnd clean;
+    const std::vector<Site> sites = sites_of_tour(archive, {}, clean);
+    ASSERT_EQ(clean.status, 0);
+    ASSERT_TRUE(is_closing_screen(clean.screen)) << "the tour without faults ends at the closing screen";
+    ASSERT_TRUE(headless::script_finished()) << "the tour used its whole script";
+
+    std::map<std::string, std::string> exercised;  // place: how it ended
+    for (const Site& site : sites) {
+        SCOPED_TRACE(std::string(KindNames[static_cast<int>(site.kind)]) + " at " + site.place);
+        const Fault fault{static_cast<int>(site.kind), site.first_nth};
+        expect_end_for(site, run_tour(archive, {fault}));
+        exercised[site.place] = fails_silently(site.kind, site.place) ? "goes on" : "error screen";
+        if (!fails_silently(site.kind, site.place)) continue;
+        // Sites that only a silent failure leads to fail behind it.
+        TourEnd behind_end;
+        for (const Site& behind : sites_of_tour(archive, {fault}, behind_end)) {
+            if (exercised.count(behind.place)) continue;
+            bool known = false;
+            for (const Site& other : sites) known = known || other.place == behind.place;
+            if (known) continue;
+            SCOPED_TRACE(std::string(KindNames[static_cast<int>(behind.kind)]) + " at " + behind.place +
+                         " behind the failure");
+            expect_end_for(behind, run_tour(archive, {fault, {static_cast<int>(behind.kind), behind.first_nth}}));
+            exercised[behind.place] = std::string(fails_silently(behind.kind, behind.place) ? "goes on" : "error screen") +
+                                      " (behind " + site.place + ")";
+        }
+    }
+
+    const std::map<std::string, FileOperation> calls = calls_in_sources();
+    std::printf("file-operation sites: %zu in the sources, %zu exercised\n", calls.size(), exercised.size());
+    for (const auto& [place, how] : exercised) std::printf("  %-34s %s\n", place.c_str(), how.c_str());
+    for (const auto& [place, kind] : calls)
+        if (!exercised.count(place))
+            std::printf("  not reached by the tour: %s at %s\n", KindNames[static_cast<int>(kind)], place.c_str());
+    for (const auto& [place, how] : exercised)
+        EXPECT_TRUE(calls.count(place)) << place << " was not found in the sources";
+}

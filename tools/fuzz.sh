@@ -1,0 +1,57 @@
+#!/bin/bash
+# Runs every libFuzzer target for SECONDS each (default 30) with a seed
+# corpus made from the issue's own data:
+#   tools/fuzz.sh [SECONDS] [BUILD_DIR]
+# BUILD_DIR (default build-fuzz) is configured with clang, ASan and UBSan.
+# A crash leaves its input in BUILD_DIR/fuzz-crashes/TARGET/; keep it in
+# tests/regressions/TARGET/ once it is fixed. Exit status 1 if any target failed.
+set -uo pipefail
+seconds=${1:-30}
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${2:-$here/build-fuzz}
+mkdir -p "$build" && build=$(cd "$build" && pwd)  # the engine targets run in a folder of their own
+compiler=${FUZZ_CXX:-}
+if [ -z "$compiler" ]; then
+    # std::source_location needs clang 15 or later.
+    for candidate in clang++-16 clang++-15 clang++; do
+        if command -v "$candidate" > /dev/null; then compiler=$candidate; break; fi
+    done
+fi
+[ -n "$compiler" ] || { echo "fuzz.sh: no clang++ found" >&2; exit 1; }
+
+if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" \
+        -DCMAKE_C_COMPILER="${compiler/clang++/clang}" -DZIRUVAZI_FUZZ=ON \
+        -DZIRUVAZI_TESTS=OFF -DZIRUVAZI_WINDOW=OFF > "$build.configure.log" 2>&1 ||
+        { cat "$build.configure.log" >&2; exit 1; }
+fi
+ninja -C "$build" > "$build/fuzz-build.log" 2>&1 || { tail -40 "$build/fuzz-build.log" >&2; exit 1; }
+
+corpus="$build/fuzz-corpus"
+"$here/fuzz/make_corpus.sh" "$build" "$here" "$corpus" || exit 1
+
+failed=0
+printf '%-22s %8s %10s %s\n' target seconds runs result
+for source in "$here"/fuzz/*.cpp "$here"/fuzz/engine/*.cpp; do
+    target=$(basename "$source" .cpp)
+    program="$build/bin/$target"
+    [ -x "$program" ] || { echo "fuzz.sh: $target was not built" >&2; failed=1; continue; }
+    mkdir -p "$corpus/$target" "$build/fuzz-crashes/$target"
+    # Inputs found earlier go in the scratch corpus, never beside the seeds.
+    mkdir -p "$build/fuzz-found/$target"
+    log="$build/fuzz-crashes/$target.log"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        "$program" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$build/fuzz-crashes/$target/" \
+        "$build/fuzz-found/$target" "$corpus/$target" > "$log" 2>&1
+    status=$?
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
+    if [ $status -eq 0 ]; then
+        printf '%-22s %8s %10s %s\n' "$target" "$seconds" "${runs:-?}" ok
+    else
+        printf '%-22s %8s %10s %s\n' "$target" "$seconds" "${runs:-?}" "FAILED (see $log)"
+        grep -m3 -E 'ERROR|SUMMARY|runtime error' "$log" | sed 's/^/    /'
+        failed=1
+    fi
+done
+exit $failed
