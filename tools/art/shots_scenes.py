@@ -1,0 +1,2555 @@
+"""The scenes of the issue's screen shots, one function per shot (see
+issue/shots/SHOTS.txt), and the interface pieces several games share."""
+import math
+
+from shots_toolkit import H, W, Shot
+
+SCENES = {}
+
+
+def scene(number):
+    def register(fn):
+        SCENES[number] = fn
+        return fn
+    return register
+
+
+# ---- shared interface pieces ----------------------------------------------
+
+def greys(s, tint=(0, 0, 0), n=8):
+    return s.ramp((4 + tint[0], 4 + tint[1], 5 + tint[2]), (52 + tint[0], 52 + tint[1], 54 + tint[2]), n=n)
+
+
+def verb_bar(s, top, verbs, grey, text, inventory=None, label=None):
+    """An adventure's verb bar: buttons on the left, inventory on the right."""
+    s.panel((0, top, W, H), grey)
+    bw = 52
+    for i, verb in enumerate(verbs):
+        cx, cy = 4 + (i % 4) * (bw + 2), top + 5 + (i // 4) * 16
+        s.panel((cx, cy, cx + bw, cy + 14), grey)
+        s.text(cx + (bw - len(verb) * 8) // 2, cy + 3, verb, text, grey[1])
+    if label:
+        s.rect((0, top - 10, W, top), grey[0])
+        s.text((W - len(label) * 8) // 2, top - 9, label, text)
+    if inventory:
+        x = 4 + 4 * (bw + 2) + 4
+        s.panel((x, top + 4, W - 4, H - 4), grey, inset=True)
+        for i, (draw_item) in enumerate(inventory):
+            ix = x + 4 + i * 22
+            if ix + 20 > W - 6:
+                break
+            s.panel((ix, top + 8, ix + 20, top + 28), grey)
+            draw_item(s, ix + 2, top + 10)
+
+
+def portrait_row(s, top, faces, grey, frame, hp_ramp, back):
+    """Party portraits along the bottom with health bars."""
+    n = len(faces)
+    width = 60
+    gap = (W - 100 - n * width) // (n + 1) if n * width + 100 < W else 2
+    x = gap
+    for skin, hair, health, cloth in faces:
+        s.panel((x - 2, top - 2, x + width + 2, H - 2), grey)
+        s.vgrad((x, top, x + width, top + 32), back, 0.2, 0.8)
+        s.ellipse_shade((x + 18, top + 4, x + 42, top + 30), skin)
+        s.rect((x + 18, top + 3, x + 42, top + 10), hair[len(hair) // 2])
+        s.put(x + 25, top + 16, 0)
+        s.put(x + 34, top + 16, 0)
+        s.line([(x + 27, top + 24), (x + 32, top + 24)], skin[1])
+        s.rect((x + 12, top + 28, x + 48, top + 32), cloth)
+        s.bar((x, top + 34, x + width, top + 39), health, hp_ramp, back[0])
+        x += width + gap
+    return x
+
+
+# ---- 01 Abbey of Salt --------------------------------------------------------
+
+@scene(1)
+def abbey_of_salt(s):
+    sky = s.ramp((14, 8, 20), (44, 22, 24), (60, 44, 26), n=12)
+    sea = s.ramp((6, 10, 14), (22, 28, 32), n=6)
+    marsh = s.ramp((12, 14, 8), (30, 30, 18), n=6)
+    stone = s.ramp((10, 9, 10), (44, 40, 36), n=10)
+    robe = s.ramp((10, 8, 6), (34, 26, 18), n=5)
+    grey = greys(s, (2, 0, -1))
+    text = s.colour((60, 56, 40))
+    s.vgrad((0, 0, W, 90), sky, 0.0, 1.0)
+    s.ellipse_shade((210, 62, 240, 92), s.ramp((63, 50, 30), (63, 62, 50), n=4), lo=0.6)
+    s.vgrad((0, 86, W, 100), sea, 0.3, 0.7)
+    for y in range(88, 100, 3):
+        for x in range(s.rng.randrange(6), W, 13):
+            s.line([(x, y), (x + 4, y)], sea[5])
+    s.noise((0, 100, W, 118), marsh, 0.45, 0.3, grain=2)
+    # the cloister: a wall with four arches
+    s.shade((0, 0, W, 150), stone, lambda x, y: 0.45 + ((x // 16 + y // 8) % 2) * 0.05 + 0.1 * ((y % 8) == 0) * -1,
+            mask=lambda x, y: not any((x - ax) ** 2 / 26.0 ** 2 + (y - 70) ** 2 / 40.0 ** 2 <= 1 or (ax - 26 <= x <= ax + 26 and 70 <= y <= 118)
+                                      for ax in (40, 120, 200, 280)))
+    for ax in (40, 120, 200, 280):
+        s.rect((ax - 34, 30, ax - 27, 120), stone[3])
+    for x in range(0, W, 16):
+        for y in range(0, 150, 8):
+            s.put(x + (8 if (y // 8) % 2 else 0), y, stone[1])
+    s.shade((0, 118, W, 160), stone, lambda x, y: 0.35 + (y - 118) / 100 + ((x // 20 + (y - 118) // 10) % 2) * 0.06)
+    for y in range(118, 160, 10):
+        s.line([(0, y), (W, y)], stone[2])
+    # the novice monk
+    s.poly_shade([(150, 104), (162, 104), (170, 152), (142, 152)], robe, lambda x, y: 0.8 - (x - 142) / 30)
+    s.ellipse_shade((148, 92, 164, 110), robe, lo=0.1, hi=0.7)
+    s.ellipse((152, 97, 160, 106), s.colour((36, 24, 18)))
+    s.rect((153, 128, 159, 131), robe[0])
+    verb_bar(s, 160, ["LOOK", "TAKE", "USE", "TALK"], grey, text,
+             inventory=[lambda s, x, y: s.rect((x + 6, y + 2, x + 10, y + 15), text),
+                        lambda s, x, y: s.ellipse((x + 3, y + 3, x + 13, y + 13), text)],
+             label="Walk to cloister")
+
+
+# ---- 02 Ace Tern: Coastal Patrol -------------------------------------------
+
+def cockpit_frame(s, top, metal, dark):
+    s.poly_shade([(0, top), (W, top), (W, H), (0, H)], metal, lambda x, y: 0.7 - (y - top) / 150)
+    s.rect((0, top, W, top + 3), dark)
+
+
+@scene(2)
+def ace_tern(s):
+    sky = s.ramp((18, 30, 52), (46, 52, 60), n=10)
+    sea = s.ramp((4, 14, 26), (14, 30, 40), n=8)
+    rock = s.ramp((10, 9, 8), (42, 38, 32), n=8)
+    metal = s.ramp((6, 8, 8), (30, 34, 32), n=8)
+    face = s.colour((3, 3, 4))
+    rim = s.colour((48, 48, 44))
+    needle = s.colour((63, 60, 20))
+    green = s.colour((20, 60, 24))
+    s.vgrad((0, 0, W, 70), sky, 0.2, 1.0)
+    s.vgrad((0, 70, W, 140), sea, 0.8, 0.2)
+    # coastline with cliffs receding to the horizon
+    coast = [(0, 70), (60, 70), (90, 74), (110, 86), (120, 110), (90, 140), (0, 140)]
+    s.poly_shade(coast, rock, lambda x, y: 0.3 + 0.5 * ((x * 7 + y * 3) % 11) / 11 + (y - 70) / 200)
+    for i in range(30):
+        x = s.rng.randrange(0, 120)
+        y = s.rng.randrange(74, 138)
+        if s.get(x, y) in rock:
+            s.put(x, y, rock[7])
+    for y in range(76, 138, 5):
+        for x in range(s.rng.randrange(4), W, 17):
+            if s.get(x, y) in sea:
+                s.line([(x, y), (x + 3 + (y - 70) // 12, y)], sea[7])
+    # trawler
+    hull = s.colour((40, 10, 8))
+    s.poly([(190, 100), (230, 100), (226, 106), (194, 106)], hull)
+    s.rect((210, 92, 220, 100), s.colour((56, 56, 50)))
+    s.line([(202, 84), (202, 100)], rim)
+    s.line([(202, 86), (232, 100)], rim)
+    s.line([(186, 107), (234, 107)], sea[7])
+    # cockpit: frame struts and the panel
+    strut = metal[1]
+    s.poly([(0, 0), (24, 0), (70, 140), (40, 140)], strut)
+    s.poly([(W, 0), (W - 24, 0), (W - 70, 140), (W - 40, 140)], strut)
+    s.rect((0, 0, W, 6), strut)
+    cockpit_frame(s, 138, metal, metal[0])
+    s.gauge(60, 170, 20, face, rim, needle, 0.62)
+    s.text(46, 186, "FUEL", rim)
+    s.gauge(160, 168, 24, face, rim, needle, 0.35, ticks=12)
+    for i, letter in enumerate("NESW"):
+        a = math.radians(90 - i * 90)
+        s.small(160 + int(math.cos(a) * 16) - 3, 168 - int(math.sin(a) * 16) - 3, letter, green)
+    s.gauge(260, 170, 20, face, rim, needle, 0.48)
+    s.text(244, 186, "KNOTS", rim)
+    s.text(96, 186, "ALT 0450", green)
+    s.text(192, 186, "HDG 050", green)
+
+
+# ---- 03-06 Ashen Crown Saga -------------------------------------------------
+
+def rpg_side_panel(s, grey, text, accent):
+    s.panel((236, 0, W, 140), grey)
+    # compass rose
+    s.ellipse((250, 6, 306, 62), grey[1])
+    s.ellipse((252, 8, 304, 60), grey[5])
+    s.poly([(278, 12), (283, 34), (278, 30), (273, 34)], accent)
+    s.poly([(278, 56), (283, 34), (278, 38), (273, 34)], grey[2])
+    s.text(275, 12 - 10 + 0, "", text)
+    s.small(276, 0 + 1, "N", text)
+    s.small(240, 66, "SPELLS", text)
+    for i, name in enumerate(["FLAME", "WARD", "MEND", "BLINK"]):
+        y = 76 + i * 15
+        s.panel((240, y, 316, y + 13), grey, inset=(i == 0))
+        s.small(246, y + 4, name, accent if i == 0 else text)
+
+
+@scene(3)
+def ashen_street(s):
+    sky = s.ramp((14, 4, 4), (40, 18, 8), (50, 34, 20), n=8)
+    wall = s.ramp((6, 5, 5), (34, 28, 24), n=10)
+    ground = s.ramp((8, 7, 6), (30, 26, 22), n=8)
+    ember = s.ramp((40, 8, 0), (63, 50, 10), n=4)
+    grey = greys(s, (3, 0, -2))
+    text = s.colour((60, 54, 36))
+    hp = s.ramp((20, 4, 2), (60, 12, 8), n=5)
+    back = s.ramp((4, 3, 3), (20, 14, 10), n=4)
+    skin = s.ramp((24, 14, 10), (58, 42, 32), n=6)
+    hair = s.ramp((10, 6, 4), (40, 30, 14), n=4)
+    s.vgrad((0, 0, 236, 70), sky, 1.0, 0.0)
+    s.shade((0, 70, 236, 140), ground, lambda x, y: (y - 70) / 80 + 0.1)
+    vx, vy = 118, 66
+    # street sides in perspective: house fronts stepping away
+    for side in (-1, 1):
+        for depth in range(5):
+            near = 118 - depth * 20
+            far = near - 20
+            x_near, x_far = vx + side * near, vx + side * far
+            top_near, top_far = vy - near * 0.75, vy - far * 0.75
+            bot_near, bot_far = vy + near * 0.65, vy + far * 0.65
+            pts = [(x_near, top_near + (depth % 2) * 8), (x_far, top_far + (depth % 2) * 6), (x_far, bot_far), (x_near, bot_near)]
+            s.poly_shade(pts, wall, lambda x, y, d=depth, side=side: 0.55 - d * 0.08 + (0.12 if side > 0 else 0) - ((x + y) % 7 == 0) * 0.1)
+            # burnt window holes
+            wx = (x_near + x_far) / 2
+            wy = (top_far + bot_far) / 2 - 4
+            size = max(2, (near - 10) // 10)
+            s.rect((int(wx - size), int(wy - size), int(wx + size), int(wy + size * 1.5)), wall[0])
+            if depth % 2 == 0:
+                s.rect((int(wx - size) + 1, int(wy + size), int(wx + size) - 1, int(wy + size * 1.5)), ember[0])
+    for i in range(40):
+        x, y = s.rng.randrange(0, 236), s.rng.randrange(0, 100)
+        s.put(x, y, s.rng.choice(ember))
+    # a fallen beam across the road
+    s.poly([(60, 120), (170, 108), (172, 113), (62, 126)], wall[1])
+    rpg_side_panel(s, grey, text, ember[2])
+    s.rect((0, 140, W, H), grey[0])
+    faces = [(skin, hair, 0.9, grey[3]), (skin, hair, 0.55, grey[2]), (skin, hair, 0.3, grey[4]), (skin, hair, 0.75, grey[3])]
+    portrait_row(s, 146, faces, grey, grey[0], hp, back)
+
+
+@scene(4)
+def ashen_map(s):
+    parch = s.ramp((30, 24, 14), (60, 54, 38), n=10)
+    ink = s.colour((18, 12, 6))
+    red = s.colour((44, 8, 6))
+    green = s.ramp((16, 22, 10), (34, 40, 20), n=5)
+    stone = s.ramp((12, 12, 12), (40, 38, 36), n=6)
+    grey = greys(s, (3, 1, -2))
+    text = s.colour((60, 54, 36))
+    s.noise((0, 0, W, H), parch, 0.65, 0.15, grain=3)
+    s.shade((0, 0, W, H), parch, lambda x, y: 0.7 - 0.35 * ((abs(x - 160) / 160) ** 3 + (abs(y - 100) / 100) ** 3))
+    # valleys: hatched hills
+    for _ in range(34):
+        x, y = s.rng.randrange(10, 300), s.rng.randrange(30, 170)
+        if abs(x - 120) < 40 and abs(y - 80) < 40:
+            continue
+        s.line([(x - 6, y + 4), (x, y - 3), (x + 6, y + 4)], ink)
+        s.line([(x + 1, y - 1), (x + 4, y + 3)], parch[3])
+    # forests
+    for _ in range(40):
+        x, y = s.rng.randrange(180, 300), s.rng.randrange(110, 170)
+        s.ellipse((x, y, x + 5, y + 5), green[s.rng.randrange(5)], outline=ink)
+    # the volcano
+    s.poly_shade([(70, 110), (110, 48), (130, 48), (170, 110)], stone, lambda x, y: 0.8 - (x - 70) / 120)
+    s.poly([(110, 48), (130, 48), (124, 54), (116, 54)], ink)
+    for i in range(5):
+        s.ellipse((112 + i * 3 - i, 40 - i * 6, 124 + i * 4, 48 - i * 6), stone[5 - i // 2], outline=stone[2])
+    s.line([(70, 110), (110, 48)], ink)
+    s.line([(130, 48), (170, 110)], ink)
+    # river and road
+    pts = [(0, 150), (40, 140), (80, 146), (130, 136), (180, 150), (240, 140), (320, 148)]
+    s.line(pts, s.colour((14, 24, 40)), 3)
+    road = [(20, 190), (60, 170), (110, 160), (150, 130), (200, 120), (250, 90), (300, 70)]
+    for a, b in zip(road, road[1:]):
+        steps = int(math.hypot(b[0] - a[0], b[1] - a[1]) / 4)
+        for k in range(0, steps, 2):
+            t0, t1 = k / steps, (k + 1) / steps
+            s.line([(a[0] + (b[0] - a[0]) * t0, a[1] + (b[1] - a[1]) * t0),
+                    (a[0] + (b[0] - a[0]) * t1, a[1] + (b[1] - a[1]) * t1)], red)
+    # party marker
+    s.ellipse((196, 114, 206, 124), red, outline=ink)
+    s.poly([(201, 100), (201, 114), (210, 104)], red)
+    s.line([(201, 100), (201, 116)], ink)
+    s.text(8, 8, "The Ashen Vale", ink)
+    s.text(150, 30, "Mount Cinder", ink)
+    # calendar
+    s.panel((236, 150, 316, 196), grey)
+    s.small(244, 156, "CALENDAR", text)
+    s.text(244, 168, "Day 14", text)
+    s.small(244, 182, "ASH MOON", grey[2])
+
+
+@scene(5)
+def ashen_combat(s):
+    flag = s.ramp((8, 8, 9), (36, 34, 32), n=8)
+    hero = [s.ramp((10, 10, 30), (30, 40, 60), n=4), s.ramp((30, 8, 8), (60, 30, 20), n=4),
+            s.ramp((8, 26, 10), (30, 56, 30), n=4), s.ramp((34, 26, 6), (62, 54, 24), n=4)]
+    ghoul = s.ramp((16, 16, 16), (46, 46, 44), n=5)
+    fire = s.ramp((48, 8, 0), (63, 40, 0), (63, 63, 40), n=6)
+    grey = greys(s, (2, 0, -1))
+    text = s.colour((60, 56, 40))
+    for gy in range(7):
+        for gx in range(10):
+            x0, y0 = 8 + gx * 30, 6 + gy * 22
+            s.noise((x0, y0, x0 + 29, y0 + 21), flag, 0.45 + ((gx + gy) % 2) * 0.08, 0.12)
+            s.line([(x0, y0 + 21), (x0 + 29, y0 + 21)], flag[0])
+            s.line([(x0 + 29, y0), (x0 + 29, y0 + 21)], flag[0])
+    for i, ramp in enumerate(hero):
+        x, y = 40 + (i % 2) * 30, 50 + i * 22
+        s.ellipse((x - 8, y + 4, x + 8, y + 10), flag[0])
+        s.ellipse_shade((x - 8, y - 8, x + 8, y + 8), ramp)
+        s.ellipse_shade((x - 4, y - 12, x + 4, y - 4), s.ramp((30, 20, 14), (60, 46, 36), n=3))
+    for i in range(3):
+        x, y = 240 + (i % 2) * 24, 48 + i * 30
+        s.ellipse((x - 8, y + 4, x + 8, y + 10), flag[0])
+        s.ellipse_shade((x - 9, y - 9, x + 9, y + 9), ghoul)
+        s.put(x - 3, y - 3, fire[2])
+        s.put(x + 3, y - 3, fire[2])
+        for k in range(-1, 2):
+            s.line([(x - 10, y + k * 4), (x - 15, y + k * 5)], ghoul[1])
+    # fireball with a trail
+    for k in range(14):
+        cx, cy = 100 + k * 8, 90 - int(math.sin(k / 14 * math.pi) * 20)
+        r = 2 + k // 3
+        s.ellipse_shade((cx - r, cy - r, cx + r, cy + r), fire, lo=0.0 + k / 30, hi=0.6 + k / 35)
+    s.ellipse_shade((204, 76, 222, 94), fire, lo=0.4, hi=1.0)
+    s.panel((0, 160, W, H), grey)
+    s.text(8, 166, "Maelis casts FLAME", text)
+    s.text(8, 180, "Ghoul 2: 14 damage", fire[3])
+    s.panel((220, 164, 314, 194), grey, inset=True)
+    s.small(228, 170, "ROUND 3", text)
+    s.small(228, 182, "AP 4/6", text)
+
+
+@scene(6)
+def ashen_queen(s):
+    back = s.ramp((6, 4, 8), (24, 14, 22), n=8)
+    skin = s.ramp((22, 14, 12), (50, 40, 34), (60, 54, 46), n=10)
+    gold = s.ramp((24, 16, 2), (56, 44, 12), (63, 60, 36), n=6)
+    robe = s.ramp((10, 2, 8), (36, 8, 24), n=6)
+    hair = s.ramp((30, 30, 32), (58, 58, 60), n=5)
+    grey = greys(s, (2, 0, 1))
+    text = s.colour((60, 56, 44))
+    hi = s.colour((63, 48, 20))
+    s.vgrad((0, 0, W, 130), back, 0.7, 0.1)
+    s.panel((60, 4, 260, 128), grey)
+    s.vgrad((64, 8, 256, 124), back, 0.9, 0.3)
+    # shoulders and robe
+    s.poly_shade([(90, 124), (110, 96), (210, 96), (230, 124)], robe, lambda x, y: 0.8 - abs(x - 160) / 100)
+    s.poly_shade([(146, 100), (174, 100), (168, 124), (152, 124)], gold, lambda x, y: 0.6)
+    # hair falling beside the face
+    s.poly_shade([(128, 40), (192, 40), (200, 104), (120, 104)], hair, lambda x, y: 0.7 - abs(x - 160) / 80)
+    # face
+    s.ellipse_shade((134, 34, 186, 98), skin, light=(-0.3, -0.5), lo=0.2)
+    for ex in (148, 170):
+        s.ellipse((ex - 4, 58, ex + 4, 63), skin[8])
+        s.ellipse((ex - 2, 58, ex + 2, 63), s.colour((12, 20, 14)))
+        s.line([(ex - 5, 55), (ex + 4, 54)], hair[1])
+    s.line([(160, 62), (158, 76), (162, 77)], skin[2])
+    s.line([(152, 86), (168, 86)], s.colour((34, 12, 12)))
+    for k in range(3):
+        s.line([(140, 66 + k * 2), (146, 68 + k * 3)], skin[3])
+    # the cracked crown
+    s.poly_shade([(136, 40), (140, 20), (148, 32), (156, 14), (164, 32), (172, 18), (180, 32), (184, 40)], gold,
+                 lambda x, y: 0.95 - (y - 14) / 40)
+    s.line([(158, 16), (155, 26), (160, 30), (157, 40)], gold[0], 1)
+    for gx in (148, 160, 172):
+        s.put(gx, 36, s.colour((50, 4, 8)))
+    s.panel((0, 132, W, H), grey)
+    s.text(8, 137, "Queen Ysolde:", hi, grey[1])
+    s.text(8, 147, "\"The crown broke when the city burned.\"", text)
+    for i, line in enumerate(["1. Who burned it, Majesty?", "2. Can the crown be mended?", "3. We will take our leave."]):
+        s.text(16, 160 + i * 12, line, hi if i == 0 else text)
+
+
+# ---- 07 Asteroid Mining Co. --------------------------------------------------
+
+@scene(7)
+def asteroid_mining(s):
+    rock = s.ramp((6, 6, 7), (40, 38, 36), n=8)
+    ore = {"Fe": s.colour((56, 20, 10)), "Ni": s.colour((40, 50, 60)), "Au": s.colour((62, 52, 10))}
+    ship = s.ramp((10, 12, 16), (50, 54, 60), n=5)
+    flame = s.colour((60, 40, 10))
+    grey = greys(s, (0, 1, 4))
+    text = s.colour((30, 60, 40))
+    amber = s.colour((60, 48, 10))
+    star = [s.colour((20, 20, 26)), s.colour((40, 40, 48)), s.colour((63, 63, 63))]
+    s.stars((0, 0, 220, H), star, 220)
+    # the belt, a band of rocks across the view
+    for i in range(26):
+        t = i / 25
+        cx = int(10 + t * 200 + s.rng.randrange(-8, 8))
+        cy = int(150 - t * 110 + s.rng.randrange(-18, 18))
+        r = s.rng.randrange(4, 13)
+        s.ellipse_shade((cx - r, cy - r * 4 // 5, cx + r, cy + r * 4 // 5), rock)
+        for _ in range(r // 3):
+            px, py = cx + s.rng.randrange(-r // 2, r // 2 + 1), cy + s.rng.randrange(-r // 3, r // 3 + 1)
+            s.put(px, py, rock[1])
+        if r > 7:
+            kind = s.rng.choice(list(ore))
+            s.rect((cx + r - 2, cy - r, cx + r + 13, cy - r + 8), ore[kind])
+            s.small(cx + r, cy - r + 1, kind, star[2] if kind != "Au" else rock[0])
+    # the mining ship towing a rock
+    s.poly_shade([(120, 100), (150, 92), (156, 100), (150, 108)], ship, lambda x, y: 0.9 - abs(y - 100) / 10)
+    s.rect((114, 97, 120, 103), flame)
+    s.line([(156, 100), (176, 112)], star[1])
+    s.ellipse_shade((172, 106, 190, 122), rock)
+    # company ledger
+    s.panel((222, 0, W, H), grey)
+    s.text(228, 6, "LEDGER", amber)
+    s.panel((226, 18, 316, 110), grey, inset=True)
+    rows = [("Cr", "48,210"), ("Share", "12.75"), ("Fe t", "320"), ("Ni t", "140"), ("Au kg", "26"), ("Crew", "14")]
+    for i, (k, v) in enumerate(rows):
+        s.small(230, 24 + i * 14, k, text)
+        v = v.strip()
+        s.small(313 - len(v) * 7, 31 + i * 14 - 7, v, amber)
+    s.small(228, 118, "SHARE PRICE", text)
+    s.rect((226, 128, 316, 176), grey[0])
+    pts = [(228 + i * 8, 170 - int(20 + 14 * math.sin(i * 0.9) + i * 2)) for i in range(12)]
+    s.line(pts, text)
+    s.panel((226, 180, 316, 196), grey)
+    s.small(240, 185, "END MONTH", amber)
+
+
+# ---- 08 Barrel Knight --------------------------------------------------------
+
+def hud_top(s, back, text, left, right, middle=None):
+    s.rect((0, 0, W, 12), back)
+    s.text(4, 2, left, text)
+    s.text(W - 4 - len(right) * 8, 2, right, text)
+    if middle:
+        s.text((W - len(middle) * 8) // 2, 2, middle, text)
+
+
+@scene(8)
+def barrel_knight(s):
+    sky = s.ramp((20, 30, 50), (44, 50, 60), n=8)
+    brick = s.ramp((12, 11, 12), (44, 40, 38), n=8)
+    far = s.ramp((20, 24, 34), (30, 34, 44), n=4)
+    wood = s.ramp((16, 8, 2), (50, 30, 12), n=6)
+    iron = s.colour((10, 10, 12))
+    steel = s.ramp((20, 22, 26), (58, 60, 62), n=4)
+    goblin = s.ramp((8, 20, 4), (30, 48, 14), n=4)
+    text = s.colour((63, 63, 40))
+    red = s.colour((60, 10, 8))
+    s.vgrad((0, 12, W, 200), sky, 0.0, 1.0)
+    for x in range(0, W, 60):
+        s.rect((x + 10, 60, x + 40, 140), far[1])
+        for k in range(4):
+            s.rect((x + 10 + k * 8, 54, x + 15 + k * 8, 60), far[1])
+    # the rampart slope: a stair of merlons going down to the right
+    for i in range(11):
+        x = i * 32
+        y = 100 + i * 6
+        s.shade((x, y, x + 32, H), brick, lambda px, py: 0.55 + (((px // 8) + (py // 6)) % 2) * 0.08 - (py - y) / 300)
+        for k in range(0, 32, 16):
+            s.rect((x + k, y - 8, x + k + 9, y), brick[5])
+            s.line([(x + k, y - 8), (x + k + 8, y - 8)], brick[7])
+        s.line([(x, y), (x + 31, y)], brick[7])
+    # the knight in his barrel, rolling
+    bx, by = 100, 104
+    s.ellipse_shade((bx - 14, by - 18, bx + 14, by + 18), wood)
+    for k in (-9, 0, 9):
+        s.line([(bx - 13, by + k), (bx + 13, by + k)], iron)
+    s.ellipse_shade((bx - 6, by - 30, bx + 6, by - 16), steel)
+    s.line([(bx - 4, by - 23), (bx + 4, by - 23)], iron)
+    s.line([(bx + 8, by - 10), (bx + 20, by - 18)], steel[3], 2)
+    for k in range(3):
+        s.line([(bx - 24 - k * 6, by - 8 + k * 8), (bx - 18 - k * 6, by - 8 + k * 8)], sky[7])
+    # cannonballs and the goblin archer
+    for cx, cy in ((180, 84), (210, 100), (250, 70)):
+        s.ellipse_shade((cx - 5, cy - 5, cx + 5, cy + 5), steel, lo=0.0, hi=0.7)
+    gx, gy = 290, 158
+    s.ellipse_shade((gx - 6, gy - 26, gx + 6, gy - 14), goblin)
+    s.rect((gx - 5, gy - 14, gx + 5, gy), goblin[1])
+    s.put(gx - 3, gy - 21, red)
+    s.line([(gx - 10, gy - 22), (gx - 10, gy - 6)], wood[4])
+    s.line([(gx - 10, gy - 22), (gx - 6, gy - 14), (gx - 10, gy - 6)], wood[2])
+    hud_top(s, iron, text, "SCORE 004150", "LIVES \x03\x03\x03", "WORLD 2-3")
+
+
+# ---- 09 Baseline Tennis ------------------------------------------------------
+
+@scene(9)
+def baseline_tennis(s):
+    grass = s.ramp((8, 26, 6), (24, 46, 14), n=8)
+    crowd = s.ramp((10, 8, 8), (40, 30, 26), n=6)
+    white = s.colour((60, 60, 58))
+    skin = s.colour((52, 36, 26))
+    net = s.colour((20, 20, 20))
+    ball = s.colour((56, 62, 10))
+    board = s.colour((4, 10, 4))
+    lit = s.colour((60, 50, 10))
+    s.noise((0, 0, W, 50), crowd, 0.5, 0.45)
+    s.rect((0, 44, W, 52), s.colour((10, 24, 14)))
+    s.text(98, 45, "LINDENBERG OPEN", lit)
+    # the court in perspective, stripes of mown grass
+    top, bottom = 56, 200
+
+    def court(x, y):
+        t = (y - top) / (bottom - top)
+        return 0.35 + 0.25 * ((int((y - top) ** 1.2) // 10) % 2) + t * 0.2
+    s.shade((0, top, W, H), grass, court)
+    def xat(u, y):
+        t = (y - top) / (bottom - top)
+        half = 70 + 150 * t
+        return 160 + u * half
+    for u in (-1, -0.78, 0.78, 1):
+        s.line([(xat(u, top), top), (xat(u, bottom), bottom)], white)
+    for y in (top, 96, 186):
+        s.line([(xat(-1, y), y), (xat(1, y), y)], white)
+    s.line([(xat(0, 96), 96), (xat(0, 140), 140)], white)
+    s.line([(xat(-0.78, 140), 140), (xat(0.78, 140), 140)], white)
+    # the net
+    ny = 84
+    s.rect((int(xat(-1.1, ny)), ny - 10, int(xat(1.1, ny)), ny), net)
+    for x in range(int(xat(-1.1, ny)), int(xat(1.1, ny)), 3):
+        s.line([(x, ny - 10), (x, ny)], grass[2])
+    s.line([(xat(-1.1, ny), ny - 10), (xat(1.1, ny), ny - 10)], white)
+    # players
+    s.person(176, 70, 16, skin, white, white, hair=crowd[0])
+    s.person(140, 190, 40, skin, white, white, hair=crowd[1], facing=-1)
+    s.line([(126, 160), (118, 150)], net, 2)
+    s.ellipse((114, 144, 122, 152), white, outline=net)
+    s.ellipse((157, 58, 161, 62), ball)
+    s.ellipse((158, 88, 162, 90), grass[0])
+    # scoreboard
+    s.rect((226, 2, 318, 40), board, outline=lit)
+    s.small(232, 8, "HARLAND", lit)
+    s.small(232, 24, "OKONJO", lit)
+    s.text(290, 7, "30", white)
+    s.text(290, 23, "15", white)
+
+
+# ---- 10 Blitz Bowl '93 -------------------------------------------------------
+
+@scene(10)
+def blitz_bowl(s):
+    sky = s.ramp((2, 2, 8), (8, 8, 20), n=4)
+    turf = s.ramp((4, 18, 4), (16, 40, 12), n=8)
+    light = s.colour((63, 63, 50))
+    white = s.colour((60, 60, 60))
+    home = s.ramp((30, 4, 4), (60, 16, 10), n=4)
+    away = s.ramp((6, 10, 34), (20, 30, 60), n=4)
+    helmet = s.colour((60, 54, 10))
+    arrow = s.colour((63, 56, 8))
+    grey = greys(s, (0, 0, 4))
+    s.vgrad((0, 0, W, 60), sky, 0, 1)
+    for x in (40, 280):
+        s.line([(x, 10), (x, 60)], grey[3])
+        s.rect((x - 12, 6, x + 12, 14), light)
+    s.noise((0, 46, W, 62), grey, 0.2, 0.15)
+    s.shade((0, 62, W, H), turf, lambda x, y: 0.3 + ((x + (y - 62) // 2) // 36 % 2) * 0.25 + (y - 62) / 400)
+    for k in range(-3, 12):
+        x0 = k * 36 + 10
+        s.line([(x0, 62), (x0 - 30, H)], white)
+    for side, ramp, dx in ((1, home, -10), (-1, away, 10)):
+        for i in range(7):
+            x = 140 + dx * 2 - dx * 0 + (0 if side > 0 else 34)
+            y = 92 + i * 13
+            s.ellipse_shade((x - 7, y - 6, x + 7, y + 6), ramp)
+            s.ellipse_shade((x - 4 - side * 4, y - 10, x + 4 - side * 4, y - 2), s.ramp((40, 36, 6), (62, 58, 20), n=3))
+            s.put(x - side * 7, y - 6, helmet)
+    # play-selection arrows drawn over the field
+    for path in ([(130, 100), (100, 80), (80, 86)], [(130, 170), (110, 150), (60, 150)], [(120, 130), (80, 130), (40, 110)]):
+        s.line(path, arrow, 2)
+        ex, ey = path[-1]
+        s.poly([(ex, ey - 3), (ex - 5, ey), (ex, ey + 3)], arrow)
+    s.panel((196, 66, 316, 126), grey)
+    s.text(204, 70, "OFFENSE", arrow)
+    for i, play in enumerate(["A SLANT 22", "B DRAW RT", "C BOMB 90"]):
+        s.text(204, 84 + i * 12, play, white if i else arrow)
+    s.rect((0, 188, W, H), sky[0])
+    s.text(4, 190, "3RD & 7   BALL ON 34   Q4 1:52", white)
+
+
+# ---- 11 Bog Road Rally -------------------------------------------------------
+
+@scene(11)
+def bog_rally(s):
+    sky = s.ramp((30, 32, 34), (48, 50, 52), n=6)
+    bog = s.ramp((12, 8, 4), (34, 26, 14), n=8)
+    mud = s.ramp((14, 10, 6), (30, 22, 14), n=5)
+    stone = s.ramp((14, 14, 14), (40, 40, 38), n=5)
+    red = s.ramp((24, 2, 2), (56, 10, 8), (63, 40, 30), n=6)
+    glass = s.colour((14, 18, 24))
+    black = s.colour((4, 4, 4))
+    hud = s.colour((63, 60, 40))
+    s.vgrad((0, 0, W, 70), sky, 0.8, 0.2)
+    s.mountains(70, 8, s.ramp((20, 20, 20), (30, 30, 28), n=4), rough=0.5, bottom=76)
+    s.noise((0, 72, W, H), bog, 0.5, 0.3, grain=2)
+    # the road bending away
+    pts = [(60, H), (300, H), (230, 130), (210, 100), (230, 76), (222, 76), (180, 100), (150, 130)]
+    s.poly_shade(pts, mud, lambda x, y: 0.3 + ((x * 3 + y * 7) % 9) / 20 + (y - 76) / 300)
+    # stone walls beside it
+    for side in (0, 1):
+        for k in range(30):
+            t = k / 29
+            x = (40 + t * 160) if side == 0 else (310 - t * 70)
+            y = H - 10 - t * 110
+            r = 6 - t * 4
+            s.ellipse_shade((x - r, y - r * 0.7, x + r, y + r * 0.7), stone)
+    # the hatchback sliding, spraying mud
+    cx, cy = 150, 150
+    s.poly_shade([(118, 160), (120, 146), (138, 138), (170, 136), (186, 146), (186, 160)], red, lambda x, y: 0.9 - (y - 136) / 30)
+    s.poly([(136, 141), (142, 131), (166, 130), (172, 139)], red[3])
+    s.poly([(140, 140), (145, 133), (164, 132), (168, 139)], glass)
+    for wx in (128, 174):
+        s.ellipse((wx - 8, 154, wx + 8, 168), black)
+        s.ellipse((wx - 3, 158, wx + 3, 164), stone[3])
+    for _ in range(60):
+        x, y = 112 - s.rng.random() ** 2 * 60, 160 - s.rng.random() * 30
+        s.put(int(x), int(y), s.rng.choice(mud[:3]))
+    # timer and pace-note arrow
+    s.rect((4, 4, 100, 22), black)
+    s.text(10, 9, "1:42.36", hud)
+    s.rect((270, 4, 316, 34), black)
+    s.poly([(300, 10), (300, 20), (282, 20), (282, 28), (276, 28), (276, 14), (300, 14)], hud)
+    s.poly([(300, 6), (308, 15), (300, 24)], hud)
+    s.text(118, 9, "STAGE 4  KILCORRAN", hud, black)
+
+
+# ---- 12 Candlewick Manor -----------------------------------------------------
+
+@scene(12)
+def candlewick(s):
+    wall = s.ramp((8, 4, 6), (30, 18, 14), n=8)
+    floor = s.ramp((8, 4, 2), (30, 18, 8), n=6)
+    flame = s.ramp((50, 30, 4), (63, 60, 30), n=3)
+    wax = s.colour((56, 52, 44))
+    ghost = s.ramp((20, 30, 34), (44, 56, 58), n=5)
+    coat = s.ramp((6, 10, 20), (16, 22, 40), n=4)
+    skin = s.colour((52, 38, 28))
+    silver = s.colour((54, 56, 58))
+    grey = greys(s, (2, 0, 0))
+    text = s.colour((60, 54, 36))
+    glow = [(x, y) for x, y in ((30, 40), (70, 30), (110, 44), (210, 28), (250, 40), (290, 34), (150, 20), (180, 46))]
+
+    def light(x, y):
+        v = 0.12
+        for gx, gy in glow:
+            v += 55 / (1 + ((x - gx) ** 2 + (y - gy) ** 2) / 60)
+        return min(1, v / 18)
+    s.shade((0, 0, W, 120), wall, lambda x, y: light(x, y) + (0.05 if (x // 24) % 2 else 0))
+    # crooked panelling and a tilted portrait
+    for x in range(0, W, 24):
+        s.line([(x, 60), (x + 4, 120)], wall[0])
+    s.poly([(130, 30), (176, 34), (174, 76), (128, 72)], wall[0])
+    s.poly([(134, 35), (172, 38), (170, 72), (132, 69)], s.colour((20, 14, 8)))
+    s.ellipse((142, 42, 160, 62), s.colour((40, 30, 22)))
+    s.shade((0, 120, W, 160), floor, lambda x, y: 0.3 + ((x - (y - 120) * (x - 160) / 80) // 20 % 2) * 0.15 + light(x, y - 60) * 0.4)
+    for gx, gy in glow:
+        s.rect((gx - 1, gy, gx + 2, gy + 10), wax)
+        s.ellipse((gx - 1, gy - 5, gx + 2, gy), flame[2])
+        s.put(gx, gy - 2, flame[0])
+    # the gangly young man
+    s.person(110, 150, 60, skin, coat[2], coat[0], hair=s.colour((40, 22, 6)), facing=1)
+    s.rect((100, 106, 124, 134), coat[2])
+    s.rect((98, 126, 104, 136), coat[1])
+    # the ghostly butler, every other pixel
+    s.poly_shade([(196, 90), (214, 90), (222, 150), (188, 150)], ghost, lambda x, y: 0.6 if (x + y) % 2 else 0.3)
+    s.ellipse_shade((198, 72, 212, 90), ghost)
+    s.line([(190, 104), (176, 104)], ghost[3], 2)
+    s.ellipse((160, 100, 180, 106), silver)
+    s.panel((0, 160, W, H), grey)
+    s.text(8, 166, "\"Your late uncle awaits, sir.", ghost[4])
+    s.text(8, 176, " He has been waiting since 1873.\"", ghost[4])
+    s.text(8, 188, "Talk to butler", text)
+
+
+# ---- 13, 14 Carrion Skies ---------------------------------------------------
+
+@scene(13)
+def carrion_dogfight(s):
+    sky = s.ramp((26, 30, 40), (48, 50, 54), n=8)
+    earth = s.ramp((12, 9, 5), (34, 26, 16), n=8)
+    red = s.ramp((26, 2, 2), (58, 10, 8), n=5)
+    grey_plane = s.ramp((16, 16, 16), (40, 40, 38), n=4)
+    smoke = s.ramp((10, 10, 10), (40, 40, 40), n=4)
+    black = s.colour((4, 4, 4))
+    s.vgrad((0, 0, W, 120), sky, 0.1, 1.0)
+    # the ground tilted by the bank
+    s.poly_shade([(0, 110), (W, 140), (W, H), (0, H)], earth, lambda x, y: 0.4 + ((x + y * 3) % 17) / 40)
+    for k in range(6):
+        pts = [(x, 116 + k * 14 + x * 30 // W + int(4 * math.sin(x / 9 + k))) for x in range(0, W, 8)]
+        s.line(pts, earth[0], 2)
+    for _ in range(24):
+        x, y = s.rng.randrange(W), s.rng.randrange(125, H)
+        s.ellipse((x - 3, y - 2, x + 3, y + 2), earth[1], outline=earth[6])
+    # AA puffs
+    for x, y in ((60, 40), (240, 30), (200, 80), (90, 90)):
+        for k in range(4):
+            s.ellipse_shade((x + k * 3 - 6, y - 4 + (k % 2) * 2, x + k * 3 + 2, y + 4), smoke)
+    # grey biplane ahead trailing smoke
+    for k in range(16):
+        r = 2 + k // 2
+        x, y = 222 - k * 7 + s.rng.randrange(-2, 3), 56 + k * 3 + s.rng.randrange(-2, 3)
+        s.ellipse_shade((x - r, y - r, x + r, y + r), smoke, lo=0.2, hi=0.9 - k / 40)
+    s.rect((222, 50, 246, 52), grey_plane[2])
+    s.rect((222, 56, 246, 58), grey_plane[2])
+    s.poly([(230, 52), (244, 52), (250, 56), (230, 58)], grey_plane[1])
+    # the red triplane, banking in the foreground
+    s.poly_shade([(40, 120), (230, 150), (232, 158), (40, 132)], red, lambda x, y: 0.8)
+    s.poly_shade([(50, 104), (220, 130), (222, 137), (50, 115)], red, lambda x, y: 0.6)
+    s.poly_shade([(62, 88), (210, 112), (212, 118), (62, 98)], red, lambda x, y: 0.9)
+    s.poly_shade([(110, 100), (160, 110), (158, 160), (120, 150)], red, lambda x, y: 0.5 - (y - 100) / 200)
+    for x in (90, 180):
+        s.line([(x, 96 + (x - 62) // 6), (x, 140 + (x - 40) // 6)], black)
+    s.ellipse((126, 104, 142, 116), s.colour((30, 20, 10)))
+    s.ellipse_shade((124, 112, 148, 136), grey_plane)
+    for ax in range(132, 145, 4):
+        s.line([(ax - 10, 130), (ax + 10, 130)], black)
+
+
+@scene(14)
+def carrion_briefing(s):
+    wood = s.ramp((12, 6, 2), (40, 24, 10), n=8)
+    map_ = s.ramp((36, 32, 20), (58, 54, 40), n=6)
+    ink = s.colour((20, 14, 8))
+    red = s.colour((56, 8, 6))
+    blue = s.colour((10, 16, 50))
+    chalk = s.colour((56, 58, 56))
+    board = s.ramp((6, 10, 8), (14, 20, 16), n=4)
+    text = s.colour((60, 56, 40))
+    s.shade((0, 0, W, H), wood, lambda x, y: 0.3 + ((x // 20) % 2) * 0.1 + math.sin(y / 3 + x // 20) * 0.05)
+    for x in range(0, W, 20):
+        s.line([(x, 0), (x, H)], wood[0])
+    # the wall map of the front
+    s.rect((8, 8, 190, 150), wood[7])
+    s.noise((12, 12, 186, 146), map_, 0.6, 0.15, grain=2)
+    front = [(60 + int(12 * math.sin(y / 14)), y) for y in range(14, 146, 6)]
+    s.line(front, red, 2)
+    s.line([(p[0] + 8, p[1]) for p in front], blue, 1)
+    s.line([(120, 14), (110, 60), (150, 100), (140, 146)], s.colour((16, 26, 44)), 2)
+    for x, y, c in ((40, 40, red), (44, 100, red), (90, 60, blue), (100, 120, blue), (130, 30, blue), (30, 70, red)):
+        s.ellipse((x - 2, y - 2, x + 2, y + 2), c, outline=ink)
+        s.line([(x, y), (x + 2, y + 4)], ink)
+    s.text(130, 130, "ST.AUBRY", ink)
+    s.text(20, 20, "SECTOR 7", ink)
+    # the chalk board roster
+    s.rect((200, 8, 314, 190), wood[1])
+    s.noise((204, 12, 310, 186), board, 0.5, 0.3, grain=2)
+    s.text(212, 16, "ROSTER", chalk)
+    s.line([(210, 26), (300, 26)], chalk)
+    for i, (name, kills) in enumerate([("HALLORAN", 17), ("DUVAL", 12), ("BRECKE", 9), ("MOREAU", 6), ("TASKER", 4), ("PIKE", 1)]):
+        s.small(210, 34 + i * 14, name, chalk)
+        s.small(282, 34 + i * 14, str(kills).rjust(2), chalk)
+        for k in range(min(kills, 5)):
+            s.line([(210 + k * 3, 41 + i * 14), (210 + k * 3, 43 + i * 14)], chalk)
+    s.text(206, 126, "DAWN PATROL", chalk)
+    s.text(206, 138, "06:10", chalk)
+    s.rect((0, 160, 196, H), wood[0])
+    s.text(8, 168, "Orders: escort the", text)
+    s.text(8, 180, "two-seaters to Aubry", text)
+
+
+# ---- 15 Cinderfall -----------------------------------------------------------
+
+@scene(15)
+def cinderfall(s):
+    rock = s.ramp((2, 2, 3), (18, 14, 14), n=6)
+    lava = s.ramp((40, 4, 0), (63, 30, 0), (63, 60, 30), n=8)
+    glow = s.ramp((8, 2, 2), (40, 10, 2), n=6)
+    lamp = s.colour((63, 56, 20))
+    cloak = s.ramp((10, 10, 20), (24, 26, 44), n=3)
+    skin = s.colour((50, 36, 28))
+    text = s.colour((63, 60, 40))
+    s.vgrad((0, 0, W, H), glow, 0.1, 1.0)
+    # volcano walls
+    heights_l = s.ridge(60, 30, 0.6)
+    for y in range(H):
+        lx = int(40 + 30 * math.sin(y / 17) + heights_l[y % W] / 6)
+        s.shade((0, y, lx, y + 1), rock, lambda x, yy: 0.2 + (x % 7 == 0) * 0.15 + (lx - x) / 200)
+        rx = W - int(40 + 26 * math.sin(y / 23 + 1))
+        s.shade((rx, y, W, y + 1), rock, lambda x, yy: 0.25 + (x % 9 == 0) * 0.1)
+    # lava lake
+    s.shade((0, 170, W, H), lava, lambda x, y: 0.5 + 0.4 * math.sin(x / 9 + y / 2) * math.cos(x / 23) - (y - 170) / 80)
+    # ledges
+    for x0, y0, w in ((40, 150, 70), (140, 120, 60), (220, 92, 60), (120, 62, 50), (40, 90, 50)):
+        s.shade((x0, y0, x0 + w, y0 + 10), rock, lambda x, y, y0=y0: 0.6 - (y - y0) / 12)
+        s.line([(x0, y0 + 10), (x0 + w - 1, y0 + 10)], lava[0])
+    # the lantern bearer climbing
+    s.person(166, 120, 20, skin, cloak[2], cloak[0], hair=cloak[0])
+    s.line([(172, 106), (178, 102)], rock[5])
+    s.ellipse((176, 100, 182, 106), lamp)
+    for _ in range(50):
+        x, y = s.rng.randrange(W), s.rng.randrange(12, 170)
+        s.put(x, y, s.rng.choice(lava[3:]))
+        s.put(x, y + 1, lava[0])
+    s.rect((0, 0, W, 12), rock[0])
+    s.text(4, 2, "HEAT", text)
+    s.bar((40, 2, 140, 10), 0.72, lava, rock[1])
+    s.text(200, 2, "EMBERS 27", text)
+
+
+# ---- 16 Clockwork Moles ------------------------------------------------------
+
+@scene(16)
+def clockwork_moles(s):
+    sky = s.ramp((30, 44, 60), (50, 56, 62), n=5)
+    soil = s.ramp((12, 7, 3), (34, 22, 10), n=8)
+    tunnel = s.ramp((4, 2, 1), (12, 7, 3), n=3)
+    grass = s.ramp((10, 30, 6), (24, 50, 14), n=4)
+    carrot = s.colour((62, 30, 4))
+    leaf = s.colour((14, 44, 8))
+    brass = s.ramp((24, 16, 4), (56, 44, 14), (63, 60, 40), n=5)
+    text = s.colour((62, 58, 40))
+    s.vgrad((0, 0, W, 50), sky, 1, 0)
+    s.noise((0, 50, W, H), soil, 0.5, 0.25, grain=2)
+    s.noise((0, 46, W, 52), grass, 0.6, 0.3)
+    for x in range(30, W, 40):
+        s.poly([(x - 3, 46), (x + 3, 46), (x, 62)], carrot)
+        s.line([(x, 46), (x - 4, 38)], leaf, 2)
+        s.line([(x, 46), (x + 4, 38)], leaf, 2)
+    # tunnels
+    for path in ([(0, 90), (80, 90), (120, 120), (220, 120), (260, 80), (320, 80)],
+                 [(40, 90), (40, 160), (200, 160), (200, 120)], [(260, 80), (290, 150), (320, 150)]):
+        s.line(path, tunnel[1], 12)
+        s.line(path, tunnel[0], 8)
+    for _ in range(40):
+        x, y = s.rng.randrange(W), s.rng.randrange(56, H)
+        s.ellipse((x - 2, y - 1, x + 2, y + 1), soil[6])
+    # brass moles marching
+    for x, y in ((20, 86), (50, 110), (80, 156), (140, 156), (160, 116), (216, 118)):
+        s.ellipse_shade((x - 8, y - 5, x + 8, y + 5), brass)
+        s.put(x + 7, y - 1, tunnel[0])
+        s.line([(x - 8, y - 4), (x - 8, y - 9)], brass[2])
+        s.line([(x - 11, y - 9), (x - 5, y - 9)], brass[4])
+        s.line([(x - 6, y + 5), (x - 6, y + 6)], tunnel[0])
+        s.line([(x + 4, y + 5), (x + 4, y + 6)], tunnel[0])
+    s.rect((0, 188, W, H), tunnel[0])
+    s.text(4, 190, "LEVEL 12", text)
+    s.text(120, 190, "TIME 01:45", text)
+    s.text(240, 190, "MOLES 6", text)
+
+
+# ---- 17 Cobalt Lancer --------------------------------------------------------
+
+@scene(17)
+def cobalt_lancer(s):
+    sea = s.ramp((0, 6, 14), (4, 20, 34), n=6)
+    city = s.ramp((6, 14, 22), (24, 40, 50), n=6)
+    lights = s.colour((40, 63, 60))
+    ship = s.ramp((4, 10, 30), (20, 36, 60), (50, 58, 63), n=5)
+    laser = s.colour((60, 30, 63))
+    boss = s.ramp((20, 6, 4), (50, 20, 10), (62, 44, 30), n=6)
+    hud = s.colour((63, 63, 40))
+    bar = s.ramp((10, 30, 10), (30, 63, 30), n=4)
+    s.shade((0, 0, 260, H), sea, lambda x, y: 0.4 + 0.25 * math.sin(x / 11 + y / 7) * math.sin(y / 13))
+    for i in range(18):
+        x, y = s.rng.randrange(10, 240), s.rng.randrange(50, 190)
+        r = s.rng.randrange(6, 16)
+        s.ellipse_shade((x - r, y - r, x + r, y + r), city)
+        s.rect((x - 2, y - r - 6, x + 2, y - r + 2), city[4])
+        for _ in range(4):
+            s.put(x + s.rng.randrange(-r // 2, r // 2 + 1), y + s.rng.randrange(-r // 2, r // 2 + 1), lights)
+    # the crab boss
+    s.ellipse_shade((80, 8, 180, 58), boss)
+    for side in (-1, 1):
+        for k in range(3):
+            s.line([(130 + side * 40, 36 + k * 6), (130 + side * (60 + k * 6), 52 + k * 10)], boss[1], 3)
+        s.ellipse_shade((130 + side * 62 - 10, 52, 130 + side * 62 + 10, 70), boss)
+    s.ellipse((112, 30, 120, 38), laser)
+    s.ellipse((140, 30, 148, 38), laser)
+    # the fighter and its lasers
+    fx, fy = 130, 168
+    s.poly_shade([(fx, fy - 18), (fx + 14, fy + 8), (fx, fy + 2), (fx - 14, fy + 8)], ship, lambda x, y: 0.9 - abs(x - fx) / 20)
+    s.rect((fx - 2, fy - 8, fx + 3, fy), ship[4])
+    for lx in (fx - 6, fx + 6):
+        for y in range(70, fy - 10, 12):
+            s.line([(lx, y), (lx, y + 7)], laser, 2)
+    s.rect((260, 0, W, H), s.colour((2, 2, 8)))
+    s.text(264, 6, "1UP", hud)
+    s.text(264, 16, "082400", hud)
+    s.text(264, 36, "HI", hud)
+    s.text(264, 46, "150000", hud)
+    s.text(264, 70, "LASER", hud)
+    for k in range(5):
+        s.rect((266 + k * 10, 82, 274 + k * 10, 92), bar[3] if k < 3 else bar[0])
+    s.text(264, 110, "SHIPS", hud)
+    for k in range(3):
+        s.poly([(270 + k * 14, 122), (276 + k * 14, 132), (264 + k * 14, 132)], ship[3])
+
+
+# ---- 18, 19 Corsair Tides ---------------------------------------------------
+
+def sailing_ship(s, x, y, hull, sail, flag, size=1.0, heading=1):
+    hw = int(14 * size)
+    s.poly([(x - hw, y), (x + hw, y), (x + hw - 4 * size, y + 5 * size), (x - hw + 3 * size, y + 5 * size)], hull)
+    s.line([(x, y), (x, y - 20 * size)], hull)
+    s.poly([(x - 9 * size, y - 3 * size), (x + 9 * size, y - 3 * size), (x + 7 * size, y - 17 * size), (x - 7 * size, y - 17 * size)], sail)
+    s.rect((int(x), int(y - 24 * size), int(x + 6 * size), int(y - 20 * size)), flag)
+
+
+@scene(18)
+def corsair_chart(s):
+    sea = s.ramp((34, 36, 30), (50, 50, 40), n=6)
+    land = s.ramp((38, 30, 16), (54, 46, 28), n=6)
+    palm = s.colour((16, 26, 10))
+    ink = s.colour((22, 14, 8))
+    hull = s.colour((20, 12, 6))
+    sail = s.colour((58, 56, 48))
+    flags = [s.colour((54, 8, 6)), s.colour((8, 14, 44)), s.colour((10, 36, 10))]
+    grey = greys(s, (4, 2, -2))
+    text = s.colour((62, 56, 40))
+    s.noise((0, 0, 224, H), sea, 0.5, 0.15, grain=2)
+    for y in range(6, H, 12):
+        for x in range(s.rng.randrange(8), 224, 20):
+            s.line([(x, y), (x + 3, y - 1), (x + 6, y)], sea[1])
+    islands = [(40, 40, 26, 16), (150, 60, 34, 20), (80, 130, 30, 18), (180, 160, 24, 14), (30, 170, 16, 10)]
+    for x, y, rx, ry in islands:
+        s.ellipse((x - rx - 3, y - ry - 3, x + rx + 3, y + ry + 3), sea[0])
+        s.ellipse_shade((x - rx, y - ry, x + rx, y + ry), land, lo=0.3)
+        for _ in range(5):
+            px, py = x + s.rng.randrange(-rx // 2, rx // 2 + 1), y + s.rng.randrange(-ry // 2, ry // 2 + 1)
+            s.line([(px, py), (px, py - 4)], ink)
+            s.line([(px - 3, py - 5), (px + 3, py - 3)], palm)
+            s.line([(px + 3, py - 5), (px - 3, py - 3)], palm)
+    names = ["Port Sable", "Isla Cana", "Ron Key", "Bahia", ""]
+    for (x, y, rx, ry), name in zip(islands, names):
+        s.text(x - len(name) * 4, y + ry + 4, name, ink)
+    for a, b in (((40, 40), (150, 60)), ((150, 60), (80, 130)), ((80, 130), (180, 160))):
+        steps = int(math.hypot(b[0] - a[0], b[1] - a[1]) // 5)
+        for k in range(steps):
+            t = k / steps
+            s.put(int(a[0] + (b[0] - a[0]) * t), int(a[1] + (b[1] - a[1]) * t), ink)
+    for (x, y), f in zip(((100, 52), (110, 100), (140, 150)), flags):
+        sailing_ship(s, x, y, hull, sail, f, 0.6)
+    # compass rose
+    s.line([(200, 10), (200, 40)], ink)
+    s.line([(185, 25), (215, 25)], ink)
+    s.poly([(200, 8), (203, 25), (197, 25)], flags[0])
+    s.panel((226, 0, W, H), grey)
+    s.text(232, 6, "PORT SABLE", text)
+    s.panel((230, 18, 316, 120), grey, inset=True)
+    for i, (good, buy, sell) in enumerate([("SUGAR", 12, 16), ("RUM", 31, 38), ("TOBACCO", 22, 27), ("CLOTH", 9, 11), ("POWDER", 40, 52)]):
+        s.small(234, 24 + i * 18, good, text)
+        s.small(262, 32 + i * 18, "%2d" % buy, flags[2])
+        s.small(290, 32 + i * 18, "%2d" % sell, flags[0])
+    s.small(232, 128, "GOLD 1,420", text)
+    s.small(232, 142, "HOLD 60/80", text)
+    for i, label in enumerate(["BUY", "SELL", "SAIL"]):
+        s.panel((232, 156 + i * 14, 312, 168 + i * 14), grey)
+        s.small(258, 159 + i * 14, label, text)
+
+
+@scene(19)
+def corsair_battle(s):
+    sea = s.ramp((2, 10, 20), (10, 28, 38), n=8)
+    hull = s.ramp((12, 6, 2), (36, 20, 8), n=5)
+    deck = s.ramp((28, 20, 10), (48, 38, 20), n=4)
+    sail = s.ramp((40, 40, 34), (62, 62, 56), n=4)
+    smoke = s.ramp((20, 20, 22), (52, 52, 52), n=5)
+    fire = s.colour((63, 48, 10))
+    hud = s.colour((62, 58, 40))
+    bar = s.ramp((10, 26, 8), (30, 60, 20), n=4)
+    black = s.colour((2, 2, 4))
+    s.shade((0, 0, W, H), sea, lambda x, y: 0.45 + 0.3 * math.sin(x / 7 + math.sin(y / 11) * 2) * math.cos(y / 5))
+
+    def brig(cx, cy, angle):
+        ca, sa = math.cos(angle), math.sin(angle)
+        def rot(px, py):
+            return (cx + px * ca - py * sa, cy + px * sa + py * ca)
+        s.poly_shade([rot(-40, 0), rot(-30, -12), rot(30, -12), rot(46, 0), rot(30, 12), rot(-30, 12)], hull, lambda x, y: 0.6)
+        s.poly_shade([rot(-28, -8), rot(28, -8), rot(36, 0), rot(28, 8), rot(-28, 8)], deck, lambda x, y: 0.5 + ((int(x) + int(y)) % 4 == 0) * 0.3)
+        for mx in (-14, 14):
+            s.poly_shade([rot(mx - 4, -18), rot(mx + 4, -18), rot(mx + 4, 18), rot(mx - 4, 18)], sail, lambda x, y: 0.8)
+        for gx in range(-24, 30, 10):
+            s.put(*map(int, rot(gx, 12)), black)
+            s.put(*map(int, rot(gx, -12)), black)
+        return rot
+    rot_a = brig(100, 120, -0.3)
+    rot_b = brig(230, 70, -0.25)
+    for gx in range(-20, 30, 10):
+        x, y = rot_a(gx, -14)
+        for k in range(3):
+            s.ellipse_shade((x - 5 + k * 6, y - 6 - k * 6, x + 5 + k * 6, y + 2 - k * 6), smoke)
+        s.ellipse((x - 2, y - 2, x + 2, y + 2), fire)
+    for x, y in ((160, 96), (180, 88), (200, 80)):
+        s.ellipse((x - 1, y - 1, x + 1, y + 1), black)
+    for _ in range(10):
+        x, y = s.rng.randrange(150, 200), s.rng.randrange(40, 130)
+        s.ellipse((x - 2, y - 1, x + 2, y + 1), sea[7])
+    s.rect((0, 180, W, H), black)
+    s.text(4, 186, "MORALE", hud)
+    s.bar((60, 185, 160, 194), 0.64, bar, sea[0])
+    s.text(180, 186, "WIND", hud)
+    s.poly([(230, 190), (252, 184), (248, 190), (252, 196)], hud)
+    s.text(262, 186, "NE 3", hud)
+
+
+# ---- 20 Crown & Furrow -------------------------------------------------------
+
+@scene(20)
+def crown_furrow(s):
+    strips = [s.ramp((14, 30, 8), (26, 44, 14), n=4), s.ramp((40, 34, 8), (56, 48, 16), n=4),
+              s.ramp((20, 14, 6), (34, 24, 12), n=4)]
+    wall = s.ramp((20, 18, 16), (46, 44, 40), n=5)
+    roof = s.ramp((30, 10, 6), (50, 22, 12), n=4)
+    thatch = s.ramp((34, 26, 10), (52, 42, 20), n=4)
+    ox = s.colour((30, 20, 12))
+    peasant = s.colour((22, 22, 40))
+    grey = greys(s, (3, 2, -2))
+    text = s.colour((62, 56, 38))
+    gold = s.colour((60, 48, 12))
+    for i in range(0, 240, 12):
+        ramp = strips[(i // 12) % 3]
+        s.shade((i, 0, i + 12, H), ramp, lambda x, y: 0.4 + ((y // 3) % 2) * 0.2 + ((x - i) in (0, 11)) * -0.3)
+    # the walled village
+    s.ellipse((40, 40, 190, 150), wall[1])
+    s.ellipse((46, 46, 184, 144), s.colour((24, 30, 12)))
+    for k in range(24):
+        a = k / 24 * math.tau
+        x, y = 115 + math.cos(a) * 72, 95 + math.sin(a) * 52
+        s.ellipse_shade((x - 4, y - 4, x + 4, y + 4), wall)
+    for hx, hy in ((80, 70), (110, 60), (140, 72), (90, 100), (130, 104), (160, 96), (100, 126), (140, 126)):
+        s.rect((hx - 8, hy - 5, hx + 8, hy + 5), thatch[1])
+        s.line([(hx - 8, hy), (hx + 7, hy)], thatch[3])
+        s.rect((hx - 8, hy + 5, hx + 8, hy + 7), thatch[0])
+    s.rect((108, 82, 124, 100), roof[2])
+    s.poly([(104, 82), (116, 72), (128, 82)], roof[3])
+    # ploughing with oxen
+    for x, y in ((200, 40), (214, 120)):
+        s.ellipse((x, y, x + 10, y + 5), ox)
+        s.ellipse((x + 12, y, x + 22, y + 5), ox)
+        s.line([(x - 6, y + 2), (x, y + 2)], ox)
+        s.rect((x - 10, y, x - 6, y + 5), peasant)
+    s.panel((240, 0, W, H), grey)
+    # the season wheel
+    cx, cy = 280, 40
+    for q, c in enumerate([strips[0][3], gold, strips[2][2], s.colour((50, 54, 60))]):
+        s.draw.pieslice((cx - 30, cy - 30, cx + 30, cy + 30), q * 90 - 90, q * 90, fill=c, outline=grey[0])
+    s.line([(cx, cy), (cx + 22, cy + 10)], grey[0], 2)
+    s.small(252, 76, "HARVEST", text)
+    s.small(248, 92, "GRANARY", text)
+    s.rect((260, 104, 300, 170), grey[0])
+    s.vgrad((262, 130, 298, 168), s.ramp((40, 30, 6), (62, 52, 18), n=4), 1, 0)
+    s.small(258, 176, "620 BU", gold)
+
+
+# ---- 21, 22 Darkmere Deep ---------------------------------------------------
+
+@scene(21)
+def darkmere_corridor(s):
+    stone = s.ramp((2, 2, 3), (30, 26, 22), (48, 40, 30), n=12)
+    bone = s.ramp((30, 28, 22), (60, 58, 50), n=4)
+    flame = s.ramp((50, 20, 0), (63, 56, 20), n=3)
+    grey = greys(s, (1, 0, 0))
+    hp = s.ramp((20, 2, 2), (60, 10, 6), n=4)
+    back = s.ramp((4, 3, 3), (20, 14, 10), n=4)
+    skin = s.ramp((22, 14, 10), (56, 40, 30), n=6)
+    hair = s.ramp((8, 6, 4), (44, 36, 20), n=4)
+    steel = s.ramp((20, 20, 24), (56, 58, 60), n=4)
+    def lit(x, y):
+        d = math.hypot(x - 60, y - 60)
+        return max(0.05, 0.9 - d / 180)
+    s.rect((0, 0, W, 140), stone[0])
+    # frames of the corridor receding
+    for depth in range(4, -1, -1):
+        k = depth
+        x0, x1 = 20 + k * 26, W - 20 - k * 26
+        y0, y1 = 4 + k * 14, 136 - k * 10
+        nx0, nx1 = x0 + 26, x1 - 26
+        ny0, ny1 = y0 + 14, y1 - 10
+        s.poly_shade([(x0, y0), (nx0, ny0), (nx0, ny1), (x0, y1)], stone, lambda x, y, k=k: lit(x, y) - k * 0.12 + ((x // 6 + y // 5) % 3 == 0) * 0.05)
+        s.poly_shade([(x1, y0), (nx1, ny0), (nx1, ny1), (x1, y1)], stone, lambda x, y, k=k: lit(x, y) * 0.7 - k * 0.12)
+        s.poly_shade([(x0, y1), (x1, y1), (nx1, ny1), (nx0, ny1)], stone, lambda x, y, k=k: 0.35 - k * 0.06)
+        s.poly_shade([(x0, y0), (x1, y0), (nx1, ny0), (nx0, ny0)], stone, lambda x, y, k=k: 0.2 - k * 0.04)
+    # torch
+    s.rect((56, 60, 60, 76), s.colour((24, 14, 6)))
+    s.ellipse((53, 50, 63, 62), flame[1])
+    s.ellipse((56, 53, 60, 60), flame[2])
+    # skeleton knight from the alcove on the right
+    bx = 200
+    s.rect((bx - 26, 40, bx + 18, 122), stone[0])
+    s.ellipse_shade((bx - 8, 44, bx + 8, 62), bone)
+    s.rect((bx - 5, 52, bx - 2, 56), stone[0])
+    s.rect((bx + 2, 52, bx + 5, 56), stone[0])
+    for k in range(5):
+        s.line([(bx - 10, 70 + k * 4), (bx + 10, 70 + k * 4)], bone[2])
+    s.line([(bx, 62), (bx, 96)], bone[3], 2)
+    s.line([(bx - 8, 96), (bx - 10, 120)], bone[2], 2)
+    s.line([(bx + 8, 96), (bx + 10, 120)], bone[2], 2)
+    s.line([(bx - 14, 66), (bx - 22, 40)], steel[3], 2)
+    s.ellipse_shade((bx + 8, 66, bx + 26, 92), steel)
+    # weapon hands
+    s.poly_shade([(250, 140), (270, 100), (276, 102), (262, 140)], steel, lambda x, y: 0.9 - (y - 100) / 60)
+    s.ellipse_shade((254, 124, 276, 140), skin)
+    s.rect((0, 140, W, H), grey[0])
+    faces = [(skin, hair, 0.8, grey[3]), (skin, hair, 0.4, grey[2]), (skin, hair, 0.95, grey[4]), (skin, hair, 0.6, grey[3])]
+    portrait_row(s, 146, faces, grey, grey[0], hp, back)
+
+
+@scene(22)
+def darkmere_automap(s):
+    paper = s.ramp((48, 48, 42), (60, 60, 54), n=4)
+    rule = s.colour((36, 44, 52))
+    ink = s.colour((12, 12, 22))
+    red = s.colour((52, 6, 6))
+    wall = s.colour((20, 20, 30))
+    grey = greys(s, (1, 0, 0))
+    text = s.colour((60, 56, 40))
+    s.noise((0, 0, W, 176), paper, 0.6, 0.2)
+    for x in range(0, W, 8):
+        s.line([(x, 0), (x, 175)], rule)
+    for y in range(0, 176, 8):
+        s.line([(0, y), (W, y)], rule)
+    cells = set()
+    x, y = 4, 10
+    for _ in range(160):
+        cells.add((x, y))
+        dx, dy = s.rng.choice([(1, 0), (-1, 0), (0, 1), (0, -1), (1, 0), (0, 1)])
+        x, y = max(1, min(38, x + dx)), max(1, min(20, y + dy))
+    for cx, cy in ((10, 4), (24, 14), (30, 6)):
+        for i in range(-2, 3):
+            for j in range(-1, 2):
+                cells.add((cx + i, cy + j))
+    for cx, cy in cells:
+        s.rect((cx * 8 + 1, cy * 8 + 1, cx * 8 + 8, cy * 8 + 8), paper[3])
+    for cx, cy in cells:
+        for dx, dy, seg in ((1, 0, ((8, 0), (8, 8))), (-1, 0, ((0, 0), (0, 8))), (0, 1, ((0, 8), (8, 8))), (0, -1, ((0, 0), (8, 0)))):
+            if (cx + dx, cy + dy) not in cells:
+                (a, b), (c, d) = seg
+                s.line([(cx * 8 + a, cy * 8 + b), (cx * 8 + c, cy * 8 + d)], wall, 1)
+    # doors and the stair in red ink
+    for cx, cy in list(sorted(cells))[::23]:
+        s.rect((cx * 8 + 2, cy * 8 + 3, cx * 8 + 7, cy * 8 + 6), red)
+    sx, sy = (24, 14)
+    for k in range(4):
+        s.line([(sx * 8 + 1, sy * 8 + 1 + k * 2), (sx * 8 + 7, sy * 8 + 1 + k * 2)], red)
+    s.text(sx * 8 + 10, sy * 8, "DOWN", red)
+    s.poly([(4 * 8 + 4, 10 * 8 + 1), (4 * 8 + 7, 10 * 8 + 7), (4 * 8 + 1, 10 * 8 + 7)], ink)
+    s.panel((0, 176, W, H), grey)
+    s.text(8, 184, "LEVEL 3: THE DROWNED CRYPTS", text)
+    s.text(248, 184, "62%", text)
+
+
+# ---- 23 Deep Trench Commander ------------------------------------------------
+
+@scene(23)
+def deep_trench(s):
+    metal = s.ramp((4, 8, 6), (24, 30, 26), n=8)
+    sea = s.ramp((14, 18, 20), (30, 34, 36), n=6)
+    sky = s.ramp((30, 34, 36), (46, 48, 48), n=5)
+    red = s.ramp((8, 0, 0), (40, 4, 2), n=4)
+    face = s.colour((40, 40, 34))
+    rim = s.colour((10, 10, 8))
+    needle = s.colour((60, 4, 4))
+    hull = s.colour((12, 12, 14))
+    text = s.colour((60, 20, 14))
+    s.shade((0, 0, W, H), metal, lambda x, y: 0.3 + ((x // 40 + y // 30) % 2) * 0.05)
+    for x in range(0, W, 40):
+        for y in range(0, H, 30):
+            s.put(x + 3, y + 3, metal[7])
+    # periscope view
+    cx, cy, r = 110, 76, 66
+    s.ellipse((cx - r - 4, cy - r - 4, cx + r + 4, cy + r + 4), rim)
+
+    def inside(x, y):
+        return (x - cx) ** 2 + (y - cy) ** 2 < r * r
+    s.shade((cx - r, cy - r, cx + r, cy), sky, lambda x, y: (y - cy + r) / r, inside)
+    s.shade((cx - r, cy, cx + r, cy + r), sea, lambda x, y: 0.7 - (y - cy) / 100 + 0.1 * math.sin(x / 3 + y), inside)
+    s.poly([(80, 76), (140, 76), (136, 70), (84, 70)], hull)
+    s.rect((120, 60, 130, 70), hull)
+    s.line([(126, 60), (126, 50)], hull)
+    s.rect((96, 64, 108, 70), hull)
+    s.line([(cx - r, cy), (cx + r, cy)], rim)
+    s.line([(cx, cy - r), (cx, cy + r)], rim)
+    for k in range(-5, 6):
+        s.line([(cx + k * 10, cy - 2), (cx + k * 10, cy + 2)], rim)
+    s.text(cx - 30, cy + r - 16, "BRG 047", rim)
+    s.gauge(230, 40, 26, face, rim, needle, 0.4, ticks=10)
+    s.text(210, 70, "DEPTH", text)
+    s.text(214, 80, "18 M", face)
+    # engine telegraph
+    s.ellipse((246, 88, 316, 158), rim)
+    s.ellipse((248, 90, 314, 156), face)
+    for i, label in enumerate(["FULL", "HALF", "SLOW", "STOP"]):
+        s.small(262, 100 + i * 12, label, rim if i != 2 else needle)
+    s.line([(293, 128), (306, 112)], needle, 2)
+    # plotting table
+    s.poly_shade([(20, 160), (300, 160), (318, 200), (2, 200)], red, lambda x, y: 0.5)
+    for k in range(0, 300, 16):
+        s.line([(20 + k, 160), (2 + k * 1.06, 200)], red[0])
+    s.line([(60, 196), (120, 178), (200, 170)], face)
+    s.line([(150, 180), (210, 166)], needle)
+
+
+# ---- 24 Fathom Five ----------------------------------------------------------
+
+@scene(24)
+def fathom_five(s):
+    wall = s.ramp((2, 8, 10), (10, 30, 30), (30, 50, 46), n=10)
+    water = s.ramp((0, 10, 20), (10, 36, 44), n=5)
+    brass = s.ramp((24, 16, 4), (54, 42, 12), (63, 58, 36), n=6)
+    suit = s.colour((30, 26, 18))
+    coat = s.colour((50, 54, 52))
+    skin = s.colour((50, 36, 28))
+    beard = s.colour((40, 30, 20))
+    grey = greys(s, (-2, 2, 2))
+    text = s.colour((40, 63, 56))
+    s.shade((0, 0, W, 160), wall, lambda x, y: 0.35 + 0.2 * math.cos((y - 70) / 45) + ((x // 32) % 2) * 0.04)
+    for x in range(0, W, 32):
+        s.line([(x, 0), (x, 130)], wall[1])
+        for y in range(8, 130, 16):
+            s.put(x + 3, y, wall[7])
+    s.shade((0, 130, W, 160), wall, lambda x, y: 0.2 + ((x + y) % 8 == 0) * 0.1)
+    for px in (60, 160, 260):
+        s.ellipse((px - 22, 26, px + 22, 70), brass[2])
+        s.ellipse((px - 18, 30, px + 18, 66), brass[0])
+        s.shade((px - 17, 31, px + 17, 65), water, lambda x, y, px=px: 0.7 - (y - 31) / 50,
+                lambda x, y, px=px: (x - px) ** 2 + (y - 48) ** 2 < 17 * 17)
+        for b in range(3):
+            s.ellipse((px - 8 + b * 5, 54 - b * 8, px - 6 + b * 5, 56 - b * 8), water[4])
+        for k in range(8):
+            a = k / 8 * math.tau
+            s.put(int(px + math.cos(a) * 20), int(48 + math.sin(a) * 20), brass[5])
+    # the diver
+    dx, dy = 110, 152
+    s.rect((dx - 10, dy - 40, dx + 10, dy - 12), suit)
+    s.rect((dx - 9, dy - 12, dx - 2, dy), suit)
+    s.rect((dx + 2, dy - 12, dx + 9, dy), suit)
+    s.ellipse_shade((dx - 12, dy - 62, dx + 12, dy - 38), brass)
+    s.ellipse((dx - 5, dy - 54, dx + 7, dy - 44), water[1])
+    # the scientist
+    s.person(200, 152, 52, skin, coat, s.colour((20, 20, 24)), hair=beard, facing=-1)
+    s.rect((194, 116, 206, 122), beard)
+    s.panel((0, 160, W, H), grey)
+    s.text(6, 164, "\"The pressure hull won't hold, Nye.\"", text)
+    s.panel((4, 176, 316, 198), grey, inset=True)
+    icons = [lambda x, y: s.ellipse((x, y, x + 14, y + 14), brass[3]),
+             lambda x, y: s.rect((x + 3, y, x + 11, y + 14), coat),
+             lambda x, y: s.poly([(x, y + 14), (x + 7, y), (x + 14, y + 14)], water[4]),
+             lambda x, y: s.line([(x, y + 14), (x + 14, y)], brass[5], 3)]
+    for i, icon in enumerate(icons):
+        s.panel((8 + i * 22, 178, 28 + i * 22, 196), grey)
+        icon(11 + i * 22, 180)
+    s.text(112, 183, "Use wrench with valve", grey[7])
+
+
+# ---- 25 Fourth & Long Football -----------------------------------------------
+
+@scene(25)
+def fourth_long(s):
+    chalkboard = s.ramp((4, 12, 8), (12, 24, 16), n=5)
+    chalk = s.colour((56, 58, 54))
+    yellow = s.colour((60, 56, 20))
+    frame = s.ramp((14, 8, 2), (40, 24, 8), n=4)
+    turf = s.ramp((6, 24, 6), (16, 40, 12), n=4)
+    home = s.colour((54, 10, 8))
+    away = s.colour((10, 14, 50))
+    grey = greys(s)
+    text = s.colour((60, 60, 50))
+    s.rect((0, 0, 210, H), frame[1])
+    s.noise((6, 6, 204, 194), chalkboard, 0.5, 0.3, grain=2)
+    for x in range(20, 200, 30):
+        s.ellipse((x - 5, 60, x + 5, 70), None, outline=chalk)
+    for x in range(20, 200, 30):
+        s.line([(x - 4, 90), (x + 4, 98)], chalk, 2)
+        s.line([(x + 4, 90), (x - 4, 98)], chalk, 2)
+    s.line([(8, 80), (202, 80)], chalk)
+    for path in ([(20, 96), (20, 130), (60, 150)], [(80, 96), (100, 160)], [(140, 96), (130, 130), (180, 170)], [(110, 100), (60, 120)]):
+        for a, b in zip(path, path[1:]):
+            s.line([a, b], yellow if path[0][0] == 140 else chalk, 2)
+        ex, ey = path[-1]
+        s.ellipse((ex - 2, ey - 2, ex + 2, ey + 2), chalk)
+    s.text(12, 10, "PLAY 44 - HOOK & GO", chalk)
+    s.panel((212, 0, W, 110), grey)
+    s.text(220, 6, "HOME  17", home)
+    s.text(220, 18, "AWAY  20", away)
+    s.text(220, 36, "4TH & 9", text)
+    s.text(220, 48, "ON OWN 41", text)
+    s.text(220, 60, "Q4  0:48", text)
+    s.text(220, 80, "TIMEOUTS", text)
+    for k in range(3):
+        s.rect((222 + k * 14, 92, 232 + k * 14, 100), yellow if k == 0 else grey[2])
+    s.panel((212, 112, W, H), grey)
+    s.rect((216, 116, 316, 196), turf[0])
+    s.vgrad((216, 150, 316, 196), turf, 0.2, 0.9)
+    for k in range(4):
+        s.line([(220 + k * 30, 150), (210 + k * 34, 196)], chalk)
+    s.person(250, 184, 26, home, home, chalk)
+    s.person(276, 180, 26, away, away, chalk, facing=-1)
+    s.text(220, 118, "REPLAY", yellow)
+
+
+# ---- 26 Gallowglass ----------------------------------------------------------
+
+@scene(26)
+def gallowglass(s):
+    sky = s.ramp((20, 10, 24), (50, 28, 30), (62, 50, 30), n=10)
+    sea = s.ramp((8, 10, 20), (24, 24, 34), n=5)
+    cliff = s.ramp((8, 10, 6), (26, 34, 16), n=6)
+    tower = s.ramp((12, 12, 14), (40, 36, 34), n=6)
+    skin = s.ramp((24, 14, 8), (56, 40, 28), n=5)
+    kilt = s.ramp((10, 20, 6), (26, 40, 14), n=4)
+    cloth = s.ramp((30, 6, 8), (56, 20, 20), n=4)
+    steel = s.ramp((20, 20, 24), (58, 60, 62), n=4)
+    hair_red = s.colour((46, 16, 4))
+    hair_dark = s.colour((10, 6, 4))
+    text = s.colour((63, 60, 40))
+    hp = s.ramp((40, 30, 0), (63, 60, 10), n=4)
+    s.vgrad((0, 0, W, 110), sky, 0, 1)
+    s.vgrad((0, 96, W, 130), sea, 0.6, 0.2)
+    # ruined tower
+    s.poly_shade([(230, 30), (262, 36), (266, 130), (226, 130)], tower, lambda x, y: 0.7 - (x - 226) / 60)
+    s.poly([(230, 30), (236, 22), (244, 34), (250, 26), (262, 36)], sky[5])
+    for y in range(50, 120, 20):
+        s.rect((242, y, 247, y + 8), tower[0])
+    s.shade((0, 124, W, H), cliff, lambda x, y: 0.6 - (y - 124) / 120 + ((x * 5 + y * 3) % 13) / 60)
+    # the kilted axeman
+    ax, ay = 100, 180
+    s.rect((ax - 10, ay - 30, ax - 3, ay), skin[2])
+    s.rect((ax + 3, ay - 30, ax + 10, ay), skin[2])
+    s.poly_shade([(ax - 14, ay - 50), (ax + 14, ay - 50), (ax + 16, ay - 28), (ax - 16, ay - 28)], kilt, lambda x, y: 0.5 + ((x // 3 + y // 3) % 2) * 0.3)
+    s.poly_shade([(ax - 16, ay - 90), (ax + 16, ay - 90), (ax + 13, ay - 50), (ax - 13, ay - 50)], skin, lambda x, y: 0.7 - abs(x - ax) / 40)
+    s.ellipse_shade((ax - 9, ay - 110, ax + 9, ay - 88), skin)
+    s.rect((ax - 9, ay - 112, ax + 10, ay - 104), hair_red)
+    s.line([(ax + 16, ay - 86), (ax + 36, ay - 110)], s.colour((30, 18, 8)), 3)
+    s.poly_shade([(ax + 30, ay - 122), (ax + 46, ay - 112), (ax + 36, ay - 100)], steel, lambda x, y: 0.8)
+    # the spearwoman
+    bx, by = 210, 180
+    s.rect((bx - 8, by - 40, bx - 2, by), cloth[1])
+    s.rect((bx + 2, by - 40, bx + 8, by), cloth[1])
+    s.poly_shade([(bx - 12, by - 84), (bx + 12, by - 84), (bx + 10, by - 40), (bx - 10, by - 40)], cloth, lambda x, y: 0.8 - abs(x - bx) / 30)
+    s.ellipse_shade((bx - 8, by - 102, bx + 8, by - 82), skin)
+    s.poly([(bx - 8, by - 102), (bx + 9, by - 102), (bx + 14, by - 70), (bx + 6, by - 88)], hair_dark)
+    s.line([(bx + 30, by - 20), (bx - 50, by - 100)], s.colour((30, 18, 8)), 2)
+    s.poly([(bx - 50, by - 100), (bx - 56, by - 110), (bx - 44, by - 104)], steel[3])
+    # health bars and timer
+    s.rect((8, 8, 132, 18), text)
+    s.bar((9, 9, 131, 17), 0.7, hp, hair_dark)
+    s.rect((188, 8, 312, 18), text)
+    s.bar((189, 9, 311, 17), 0.45, hp, hair_dark)
+    s.text(8, 22, "MORNA", text, hair_dark)
+    s.text(256, 22, "ISOLT", text, hair_dark)
+    s.text(148, 6, "62", text, hair_dark, scale=1)
+    s.text(132, 26, "ROUND 2", text, hair_dark)
+
+
+# ---- 27, 28 Glass Citadel ---------------------------------------------------
+
+@scene(27)
+def glass_citadel_outside(s):
+    sky = s.ramp((4, 6, 16), (20, 20, 40), (44, 34, 44), n=10)
+    glass = s.ramp((4, 20, 12), (20, 50, 30), (50, 63, 50), n=8)
+    cliff = s.ramp((6, 6, 8), (22, 20, 24), n=5)
+    forest = s.ramp((2, 6, 4), (8, 18, 10), n=5)
+    path_ = s.colour((30, 26, 20))
+    grey = greys(s, (-1, 2, 0))
+    text = s.colour((44, 63, 50))
+    cloth = [s.colour((50, 10, 10)), s.colour((10, 20, 50)), s.colour((40, 40, 10))]
+    skin = s.colour((50, 36, 28))
+    s.vgrad((0, 0, 240, 150), sky, 0, 1)
+    s.stars((0, 0, 240, 60), [sky[6], sky[9]], 40)
+    s.poly_shade([(90, 120), (100, 30), (108, 60), (120, 8), (132, 60), (140, 36), (150, 120)], glass,
+                 lambda x, y: 0.4 + 0.5 * ((x - y // 3) % 12 < 3) + 0.2 * ((x - 120) > 0))
+    for x in (100, 120, 140):
+        s.line([(x, 40 + abs(x - 120)), (x, 120)], glass[7])
+    s.poly_shade([(60, 150), (80, 110), (160, 112), (190, 150)], cliff, lambda x, y: 0.6 - (y - 110) / 80)
+    for x in range(0, 240, 6):
+        h = 8 + int(6 * math.sin(x * 0.7) + s.rng.randrange(4))
+        s.poly_shade([(x, 170), (x + 3, 150 - h), (x + 7, 170)], forest, lambda px, py: 0.3 + (py - 130) / -100)
+    s.shade((0, 160, 240, H), forest, lambda x, y: 0.2)
+    s.line([(180, 200), (150, 170), (120, 160), (100, 150)], path_, 3)
+    for k in range(3):
+        s.person(150 + k * 8, 178 - k * 3, 12, skin, cloth[k], cloth[k])
+    s.panel((240, 0, W, H), grey)
+    s.ellipse((250, 10, 310, 70), grey[0])
+    s.draw.pieslice((252, 12, 308, 68), 180, 360, fill=s.colour((40, 50, 62)))
+    s.draw.pieslice((252, 12, 308, 68), 0, 180, fill=sky[1])
+    s.ellipse((262, 24, 270, 32), s.colour((63, 56, 20)))
+    s.ellipse((290, 50, 298, 58), sky[9])
+    s.small(254, 80, "DUSK", text)
+    s.small(254, 96, "DAY 9", text)
+    for i, name in enumerate(["ARIN", "SEFA", "DOV"]):
+        s.panel((246, 116 + i * 26, 314, 138 + i * 26), grey)
+        s.rect((250, 120 + i * 26, 262, 134 + i * 26), cloth[i])
+        s.small(266, 124 + i * 26, name, text)
+
+
+@scene(28)
+def glass_citadel_inside(s):
+    floor = s.ramp((6, 14, 10), (20, 40, 30), n=6)
+    wall = s.ramp((4, 10, 8), (14, 34, 24), (30, 56, 44), n=8)
+    rainbow = [s.colour(c) for c in ((50, 10, 10), (56, 34, 6), (52, 52, 8), (10, 44, 10), (10, 24, 56), (34, 10, 50))]
+    golem = s.ramp((16, 30, 30), (40, 58, 56), (60, 63, 63), n=6)
+    grey = greys(s, (-1, 2, 0))
+    text = s.colour((44, 63, 50))
+    s.rect((0, 0, W, H), 0)
+    # isometric floor diamond and two walls
+    cx, cy = 130, 120
+    s.poly_shade([(cx, 40), (cx + 120, 100), (cx, 160), (cx - 120, 100)], floor,
+                 lambda x, y: 0.4 + (((x - cx) // 2 + (y - 40)) // 16 % 2 + ((y - 40) - (x - cx) // 2) // 16 % 2) % 2 * 0.2)
+    s.poly_shade([(cx - 120, 100), (cx, 40), (cx, -40), (cx - 120, 20)], wall, lambda x, y: 0.4 + ((x + y // 2) % 10 < 2) * 0.4)
+    s.poly_shade([(cx, 40), (cx + 120, 100), (cx + 120, 20), (cx, -40)], wall, lambda x, y: 0.25 + ((x - y // 2) % 10 < 2) * 0.4)
+    # rainbow stripes of refracted light across the floor
+    for k, c in enumerate(rainbow):
+        off = k * 5
+        s.poly([(60 + off, 80), (64 + off, 80), (150 + off, 140), (146 + off, 140)], c)
+    # stairway and its golem
+    for k in range(5):
+        s.poly_shade([(cx + 60 - k * 8, 70 - k * 6), (cx + 90 - k * 8, 86 - k * 6), (cx + 90 - k * 8, 80 - k * 6), (cx + 60 - k * 8, 64 - k * 6)], wall, lambda x, y: 0.8)
+    gx, gy = 178, 110
+    s.poly_shade([(gx - 14, gy - 40), (gx + 14, gy - 40), (gx + 10, gy), (gx - 10, gy)], golem, lambda x, y: 0.6 + ((x + y) % 5 == 0) * 0.4)
+    s.poly_shade([(gx - 8, gy - 56), (gx + 8, gy - 56), (gx + 6, gy - 40), (gx - 6, gy - 40)], golem, lambda x, y: 0.9)
+    s.poly_shade([(gx - 24, gy - 40), (gx - 14, gy - 40), (gx - 16, gy - 14), (gx - 26, gy - 16)], golem, lambda x, y: 0.5)
+    s.poly_shade([(gx + 14, gy - 40), (gx + 24, gy - 40), (gx + 26, gy - 16), (gx + 16, gy - 14)], golem, lambda x, y: 0.7)
+    s.put(gx - 3, gy - 50, rainbow[0])
+    s.put(gx + 3, gy - 50, rainbow[0])
+    s.panel((262, 0, W, H), grey)
+    for i, c in enumerate(rainbow[:4]):
+        s.panel((268, 8 + i * 40, 312, 44 + i * 40), grey)
+        s.ellipse_shade((278, 12 + i * 40, 302, 36 + i * 40), [c, c, c])
+        s.bar((270, 38 + i * 40, 310, 42 + i * 40), 0.9 - i * 0.15, [rainbow[3]] * 3, grey[0])
+    s.small(268, 172, "HALL", text)
+    s.small(268, 182, "PRISMS", text)
+
+
+# ---- 29 Hawser & Crane -------------------------------------------------------
+
+@scene(29)
+def hawser_crane(s):
+    water = s.ramp((4, 14, 22), (12, 26, 34), n=5)
+    quay = s.ramp((20, 20, 20), (40, 38, 36), n=5)
+    roofs = [s.ramp((30, 10, 6), (48, 20, 12), n=3), s.ramp((20, 24, 30), (36, 40, 46), n=3)]
+    crane = s.colour((60, 48, 6))
+    ship = s.colour((30, 6, 6))
+    deck = s.colour((40, 40, 40))
+    boxes = [s.colour((50, 12, 8)), s.colour((10, 30, 50)), s.colour((14, 40, 14)), s.colour((54, 46, 10))]
+    tug = s.colour((50, 50, 46))
+    text = s.colour((62, 62, 40))
+    black = s.colour((2, 2, 2))
+    s.shade((0, 14, W, H), water, lambda x, y: 0.5 + 0.2 * math.sin(x / 5 + y / 3) * math.sin(y / 9))
+    s.shade((0, 14, W, 70), quay, lambda x, y: 0.5 + ((x // 4 + y // 4) % 7 == 0) * 0.2)
+    for k in range(3):
+        s.shade((40 + k * 100, 70, 80 + k * 100, 130), quay, lambda x, y: 0.5 + ((x // 4 + y // 4) % 7 == 0) * 0.2)
+    for k in range(6):
+        x = 10 + k * 52
+        r = roofs[k % 2]
+        s.rect((x, 20, x + 44, 44), r[1])
+        s.line([(x, 32), (x + 43, 32)], r[2])
+        s.rect((x, 44, x + 44, 46), r[0])
+    for k in range(8):
+        x, y = 48 + (k % 4) * 8 + (k // 4) * 100, 100 + (k // 4) * 12 - (k % 2) * 4
+        s.rect((x, y, x + 7, y + 12), boxes[k % 4], outline=black)
+    for x in (80, 180, 280):
+        s.rect((x - 2, 52, x + 2, 74), crane)
+        s.line([(x, 56), (x + 24, 84)], crane, 2)
+        s.line([(x + 24, 84), (x + 24, 96)], black)
+    # container ship with tugs
+    s.poly([(90, 150), (250, 150), (270, 162), (250, 174), (90, 174)], ship)
+    s.rect((96, 154, 240, 170), deck)
+    for i in range(16):
+        s.rect((100 + i * 8, 155, 107 + i * 8, 169), boxes[(i * 7) % 4], outline=black)
+    s.rect((232, 152, 246, 172), tug)
+    for tx, ty in ((272, 160), (80, 180)):
+        s.ellipse((tx - 7, ty - 4, tx + 7, ty + 4), tug)
+        s.rect((tx - 2, ty - 2, tx + 2, ty + 2), black)
+    s.line([(265, 161), (270, 160)], black)
+    s.rect((0, 0, W, 14), black)
+    s.text(4, 3, "$ 2,384,500", text)
+    s.text(200, 3, "MAR 1994", text)
+
+
+# ---- 30 Hex Warlords ---------------------------------------------------------
+
+@scene(30)
+def hex_warlords(s):
+    terrain = {"g": s.ramp((12, 28, 6), (22, 40, 12), n=3), "h": s.ramp((30, 26, 12), (44, 38, 20), n=3),
+               "f": s.ramp((2, 16, 4), (8, 26, 8), n=3), "w": s.ramp((6, 14, 34), (12, 24, 46), n=3)}
+    line = s.colour((8, 12, 6))
+    banners = [s.colour((56, 10, 8)), s.colour((10, 16, 54))]
+    dragon = s.colour((50, 10, 40))
+    grey = greys(s, (2, 1, -1))
+    text = s.colour((62, 58, 40))
+    size = 12
+    hexes = []
+    for row in range(12):
+        for col in range(13):
+            cx = 12 + col * 18 + (9 if row % 2 else 0)
+            cy = 10 + row * 16
+            dist = abs(col - 6 - math.sin(row / 2) * 2)
+            kind = "w" if dist < 0.8 else ("f" if (col * 7 + row * 3) % 5 == 0 else ("h" if (col + row * 2) % 7 == 1 else "g"))
+            hexes.append((cx, cy, kind))
+    for cx, cy, kind in hexes:
+        pts = [(cx + size * math.cos(math.radians(a)), cy + size * math.sin(math.radians(a))) for a in range(30, 390, 60)]
+        s.poly_shade(pts, terrain[kind], lambda x, y: 0.5 + ((x + y) % 3 == 0) * 0.3)
+        s.line(pts + [pts[0]], line)
+        if kind == "f":
+            for dx in (-4, 3):
+                s.poly([(cx + dx, cy - 5), (cx + dx - 3, cy + 3), (cx + dx + 3, cy + 3)], terrain["f"][0])
+        if kind == "h":
+            s.line([(cx - 6, cy + 3), (cx - 1, cy - 3), (cx + 4, cy + 3)], terrain["h"][0])
+    units = [(3, 4, 0, "K"), (4, 5, 0, "A"), (2, 6, 0, "K"), (9, 3, 1, "A"), (10, 5, 1, "K"), (8, 7, 1, "D")]
+    for col, row, side, kind in units:
+        cx = 12 + col * 18 + (9 if row % 2 else 0)
+        cy = 10 + row * 16
+        colour = dragon if kind == "D" else banners[side]
+        s.rect((cx - 7, cy - 6, cx + 7, cy + 6), colour, outline=line)
+        s.small(cx - 2, cy - 3, kind, text)
+        s.line([(cx + 7, cy - 6), (cx + 7, cy - 12)], line)
+        s.poly([(cx + 7, cy - 12), (cx + 13, cy - 10), (cx + 7, cy - 8)], banners[side])
+    s.panel((244, 0, W, H), grey)
+    s.text(250, 6, "DRAGON", dragon)
+    s.rect((252, 20, 308, 64), grey[0])
+    s.poly_shade([(258, 58), (270, 30), (290, 26), (304, 40), (290, 46), (280, 58)], s.ramp((20, 4, 16), (56, 16, 46), n=4), lambda x, y: 0.6)
+    s.poly([(274, 34), (262, 22), (286, 30)], dragon)
+    rows = [("STR", "12"), ("MOV", "6"), ("ATK", "9"), ("DEF", "4"), ("EXP", "3")]
+    for i, (k, v) in enumerate(rows):
+        s.small(252, 74 + i * 12, k, text)
+        s.small(300 - len(v) * 7 + 7, 74 + i * 12, v, text)
+    s.panel((250, 150, 312, 166), grey)
+    s.small(256, 155, "MOVE", text)
+    s.panel((250, 172, 312, 188), grey)
+    s.small(256, 177, "ATTACK", text)
+
+
+# ---- 31, 32 Hollow Moon ------------------------------------------------------
+
+@scene(31)
+def hollow_moon_cavern(s):
+    rock = s.ramp((2, 2, 6), (18, 16, 26), (36, 32, 44), n=10)
+    glow = s.ramp((6, 8, 20), (20, 30, 50), n=8)
+    tower = s.ramp((30, 32, 40), (56, 58, 62), (63, 63, 63), n=6)
+    window = s.colour((63, 56, 30))
+    suit = s.colour((56, 56, 56))
+    visor = s.colour((50, 36, 10))
+    grey = greys(s, (0, 0, 4))
+    text = s.colour((50, 56, 63))
+    s.shade((0, 0, W, 160), glow, lambda x, y: 0.8 - abs(y - 70) / 100 - abs(x - 160) / 500)
+    ceiling = s.ridge(14, 10, 0.6)
+    for x in range(W):
+        for y in range(0, int(ceiling[x]) + 10):
+            s.put(x, y, s.level(rock, x, y, 0.2 + (y / 40)))
+    # towers hanging upside down
+    for k in range(12):
+        x = 30 + k * 24 + s.rng.randrange(-6, 7)
+        length = s.rng.randrange(30, 90)
+        wdt = s.rng.randrange(5, 10)
+        s.poly_shade([(x - wdt, 10), (x + wdt, 10), (x + wdt, 10 + length), (x, 10 + length + wdt * 2), (x - wdt, 10 + length)], tower,
+                     lambda px, py, x=x: 0.8 - (px - x + 10) / 40)
+        for wy in range(20, 10 + length, 8):
+            s.put(x - 2, wy, window)
+            s.put(x + 2, wy + 3, window)
+    # the ledge and the tiny figure
+    s.poly_shade([(0, 150), (0, 130), (80, 134), (140, 142), (170, 160)], rock, lambda x, y: 0.5 - (y - 130) / 60)
+    s.rect((0, 150, W, 160), rock[1])
+    s.ellipse((96, 124, 104, 132), suit)
+    s.rect((97, 132, 103, 142), suit)
+    s.put(101, 126, visor)
+    s.put(100, 126, visor)
+    verb_bar(s, 160, ["LOOK", "TAKE", "USE", "TALK"], grey, text,
+             inventory=[lambda s, x, y: s.ellipse((x + 3, y + 3, x + 13, y + 13), visor),
+                        lambda s, x, y: s.rect((x + 3, y + 6, x + 13, y + 10), tower[3])],
+             label="Look at the city")
+
+
+@scene(32)
+def hollow_moon_archivist(s):
+    back = s.ramp((2, 4, 10), (10, 14, 30), n=6)
+    crystal = s.ramp((10, 20, 40), (30, 50, 60), (56, 63, 63), n=6)
+    skin = s.ramp((30, 34, 36), (52, 56, 58), (62, 63, 63), n=8)
+    robe = s.ramp((10, 8, 20), (30, 24, 50), n=5)
+    eye = s.colour((20, 50, 40))
+    grey = greys(s, (0, 0, 4))
+    text = s.colour((50, 56, 63))
+    hi = s.colour((63, 56, 30))
+    player = s.ramp((30, 18, 12), (56, 42, 32), n=4)
+    s.vgrad((0, 0, W, 130), back, 0.9, 0.1)
+    for k in range(14):
+        x, y = s.rng.randrange(10, 300), s.rng.randrange(6, 110)
+        wdt, hgt = s.rng.randrange(8, 20), s.rng.randrange(20, 40)
+        s.poly_shade([(x, y), (x + wdt, y + 4), (x + wdt, y + hgt), (x, y + hgt - 4)], crystal, lambda px, py, x=x: 0.3 + ((px - x + py) % 9 < 2) * 0.6)
+    # the tall archivist
+    s.poly_shade([(130, 130), (146, 60), (174, 60), (190, 130)], robe, lambda x, y: 0.8 - abs(x - 160) / 40)
+    s.ellipse_shade((144, 12, 176, 66), skin, light=(-0.3, -0.6))
+    for ex in (153, 167):
+        s.ellipse((ex - 4, 32, ex + 4, 40), eye)
+    s.line([(156, 52), (164, 52)], skin[2])
+    s.panel((0, 132, W, H), grey)
+    s.panel((4, 136, 60, 196), grey, inset=True)
+    s.ellipse_shade((16, 144, 48, 180), player)
+    s.rect((14, 178, 50, 194), s.colour((50, 50, 50)))
+    s.text(66, 138, "ARCHIVIST: \"We keep what", text)
+    s.text(66, 148, "the surface forgot.\"", text)
+    for i, line in enumerate(["> Who built the towers?", "> Show me the star maps.", "> Goodbye."]):
+        s.text(66, 162 + i * 11, line, hi if i == 1 else text)
+
+
+# ---- 33 Iron Wings Over Kessen -----------------------------------------------
+
+@scene(33)
+def iron_wings(s):
+    sky = s.ramp((24, 34, 50), (46, 52, 58), n=8)
+    snow = s.ramp((36, 40, 46), (60, 62, 63), n=5)
+    rock = s.ramp((10, 12, 14), (30, 32, 36), n=6)
+    valley = s.ramp((10, 14, 8), (28, 30, 20), n=6)
+    hud = s.colour((20, 63, 20))
+    truck = s.colour((24, 30, 16))
+    road = s.colour((28, 26, 22))
+    s.vgrad((0, 0, W, 90), sky, 0.1, 1)
+    s.mountains(96, 22, rock, rough=0.6, snow=snow, bottom=112)
+    for side in (0, 1):
+        heights = s.ridge(60, 30, 0.6)
+        for x in range(W):
+            dist = (120 - x) if side == 0 else (x - 200)
+            if dist <= 0:
+                continue
+            top = int(heights[x] + 40 - dist * 0.55)
+            for y in range(max(0, top), 160):
+                d = (y - top) / 60
+                ramp = snow if d < 0.35 else rock
+                s.put(x, y, s.level(ramp, x, y, (0.85 if side else 0.55) - d * 0.6))
+    s.shade((0, 110, W, H), valley, lambda x, y: 0.3 + (y - 110) / 120 + ((x * 3 + y * 5) % 11) / 60)
+    s.line([(160, 110), (140, 140), (120, 200)], road, 4)
+    s.rect((144, 124, 156, 130), truck)
+    s.line([(150, 124), (150, 118)], truck)
+    s.ellipse((146, 114, 154, 118), None, outline=truck)
+    # the head-up display
+    s.ellipse((146, 86, 174, 114), None, outline=hud)
+    s.line([(160, 80), (160, 92)], hud)
+    s.line([(140, 100), (150, 100)], hud)
+    s.line([(170, 100), (180, 100)], hud)
+    for k in range(-3, 4):
+        s.line([(130 + k * 30 + 30 // 2, 8), (130 + k * 30 + 30 // 2, 12 if k % 2 else 14)], hud)
+    s.text(146, 16, "045", hud)
+    for k in range(5):
+        y = 50 + k * 20
+        s.line([(276, y), (282, y)], hud)
+    s.text(286, 90, "120", hud)
+    s.text(20, 90, "98KT", hud)
+    s.rect((138, 118, 162, 134), None, outline=hud)
+    s.text(122, 140, "TGT LOCK", hud)
+    s.text(8, 186, "GUN 640  RKT 12", hud)
+
+
+# ---- 34 Kingdom of Rust ------------------------------------------------------
+
+@scene(34)
+def kingdom_of_rust(s):
+    sky = s.ramp((30, 16, 8), (50, 32, 16), (58, 48, 30), n=8)
+    rust = s.ramp((10, 4, 2), (34, 14, 6), (50, 26, 12), n=8)
+    smoke = s.ramp((20, 18, 18), (40, 36, 34), n=4)
+    iron = s.ramp((8, 8, 10), (30, 30, 34), (50, 50, 54), n=6)
+    brass = s.ramp((24, 16, 4), (56, 42, 12), n=4)
+    grey = greys(s, (4, 1, -2))
+    text = s.colour((62, 54, 36))
+    red = s.colour((56, 8, 6))
+    s.vgrad((0, 0, 236, 150), sky, 0, 1)
+    for k in range(14):
+        x = k * 18 + s.rng.randrange(-4, 5)
+        h = s.rng.randrange(40, 100)
+        s.shade((x, 150 - h, x + 16, 150), rust, lambda px, py, x=x: 0.3 + (px - x) / 40)
+        if k % 3 == 0:
+            s.rect((x + 5, 150 - h - 24, x + 10, 150 - h), rust[1])
+            for j in range(5):
+                s.ellipse_shade((x + 2 + j * 4, 150 - h - 34 - j * 8, x + 12 + j * 6, 150 - h - 26 - j * 8), smoke)
+    for gx, gy, r in ((60, 110, 14), (150, 96, 18), (200, 126, 10)):
+        s.ellipse(((gx - r), (gy - r), (gx + r), (gy + r)), rust[5], outline=rust[0])
+        for k in range(8):
+            a = k / 8 * math.tau
+            s.rect((int(gx + math.cos(a) * r) - 2, int(gy + math.sin(a) * r) - 2, int(gx + math.cos(a) * r) + 2, int(gy + math.sin(a) * r) + 2), rust[5])
+        s.ellipse((gx - 4, gy - 4, gx + 4, gy + 4), rust[0])
+    # airships
+    for ax, ay, sz in ((60, 30, 1.0), (170, 50, 0.6)):
+        s.ellipse_shade((ax - 30 * sz, ay - 10 * sz, ax + 30 * sz, ay + 10 * sz), brass)
+        s.rect((int(ax - 8 * sz), int(ay + 10 * sz), int(ax + 8 * sz), int(ay + 15 * sz)), iron[2])
+    # steam knight in the foreground
+    kx = 190
+    s.poly_shade([(kx - 22, 150), (kx - 18, 96), (kx + 18, 96), (kx + 22, 150)], iron, lambda x, y: 0.8 - (x - kx + 22) / 60)
+    s.ellipse_shade((kx - 14, 70, kx + 14, 100), iron)
+    s.rect((kx - 10, 82, kx + 10, 86), red)
+    s.rect((kx + 14, 80, kx + 18, 110), brass[1])
+    for k in range(3):
+        s.ellipse_shade((kx + 12 + k * 3, 60 - k * 8, kx + 22 + k * 5, 68 - k * 8), smoke)
+    s.line([(kx - 24, 100), (kx - 40, 60)], iron[5], 3)
+    s.panel((236, 0, W, H), grey)
+    s.text(242, 6, "SIR COG", text)
+    cx, cy = 278, 50
+    for k in range(10):
+        a = k / 10 * math.tau
+        s.rect((int(cx + math.cos(a) * 26) - 3, int(cy + math.sin(a) * 26) - 3, int(cx + math.cos(a) * 26) + 3, int(cy + math.sin(a) * 26) + 3), brass[2])
+    s.ellipse((cx - 25, cy - 25, cx + 25, cy + 25), brass[2])
+    s.draw.pieslice((cx - 20, cy - 20, cx + 20, cy + 20), -90, 180, fill=red)
+    s.ellipse((cx - 10, cy - 10, cx + 10, cy + 10), grey[4])
+    s.small(266, 46, "HP", text)
+    for i, (k, v) in enumerate([("STEAM", "48"), ("GEAR", "12"), ("WIT", "9"), ("RUST", "3")]):
+        s.small(242, 90 + i * 14, k, text)
+        s.small(300, 90 + i * 14, v, brass[3])
+    s.rect((0, 150, 236, H), grey[0])
+    s.text(6, 156, "The foundry gates groan open.", text)
+    s.text(6, 168, "A patrol of boilermen nears.", text)
+    s.text(6, 184, "FIGHT   FLEE   BRIBE", brass[3])
+
+
+# ---- 35 Knucklebone Alley ----------------------------------------------------
+
+@scene(35)
+def knucklebone(s):
+    wall = s.ramp((4, 4, 8), (16, 14, 22), n=6)
+    ground = s.ramp((2, 2, 4), (14, 14, 20), n=5)
+    neon = s.ramp((30, 0, 20), (63, 20, 50), n=4)
+    neon2 = s.colour((20, 60, 63))
+    jacket = s.ramp((4, 4, 4), (20, 16, 14), n=3)
+    skin = s.colour((50, 34, 24))
+    thug = s.colour((30, 30, 12))
+    jeans = s.colour((10, 14, 30))
+    rain = s.colour((24, 26, 38))
+    text = s.colour((63, 63, 40))
+    hp = s.ramp((40, 40, 0), (63, 63, 20), n=4)
+    s.shade((0, 12, W, 140), wall, lambda x, y: 0.3 + ((x // 16 + y // 8) % 2) * 0.08 + max(0, 0.5 - math.hypot(x - 200, y - 40) / 120))
+    for y in range(12, 140, 8):
+        s.line([(0, y), (W, y)], wall[0])
+    s.shade((0, 140, W, H), ground, lambda x, y: 0.3 + 0.3 * ((x + y * 2) % 23 < 3))
+    # neon pawn sign
+    s.rect((150, 26, 254, 52), wall[0], outline=neon[3])
+    s.text(160, 30, "PAWN", neon[3])
+    s.text(160, 40, "& LOAN", neon2)
+    for k in range(3):
+        s.ellipse((236 + 0, 28 + k * 7, 244, 34 + k * 7), None, outline=neon[2])
+    # bins and a broken phone box
+    for bx in (20, 44):
+        s.rect((bx, 120, bx + 20, 148), s.colour((20, 24, 20)))
+        s.rect((bx - 2, 116, bx + 22, 120), s.colour((30, 34, 30)))
+    s.rect((270, 70, 300, 148), s.colour((40, 6, 4)))
+    s.rect((274, 76, 296, 130), rain)
+    s.line([(276, 80), (290, 110), (280, 126)], wall[5])
+    fighters = [(90, jacket[1], jeans), (140, jacket[1], jeans), (210, jacket[2], jeans)]
+    for i, (x, body, legs) in enumerate(fighters):
+        s.person(x, 170, 48, skin, body, legs, hair=jacket[0], facing=1 if i < 2 else -1)
+    for x in (120, 180, 240):
+        s.person(x, 176, 46, skin, thug, thug, hair=thug, facing=-1 if x < 200 else 1)
+    s.line([(100, 140), (114, 138)], skin, 3)
+    for _ in range(140):
+        x, y = s.rng.randrange(W), s.rng.randrange(12, H)
+        s.line([(x, y), (x - 1, y + 4)], rain)
+    s.rect((0, 0, W, 12), s.colour((2, 2, 2)))
+    s.text(4, 2, "JAX", text)
+    s.bar((32, 3, 112, 10), 0.8, hp, wall[0])
+    s.text(124, 2, "ROSA", text)
+    s.bar((160, 3, 240, 10), 0.5, hp, wall[0])
+    s.text(252, 2, "CREDIT 2", text)
+
+
+# ---- 36 Long Iron Golf '93 ---------------------------------------------------
+
+@scene(36)
+def long_iron(s):
+    sky = s.ramp((20, 36, 56), (46, 54, 62), n=8)
+    sea = s.ramp((6, 20, 34), (16, 36, 46), n=5)
+    dune = s.ramp((40, 34, 18), (58, 52, 34), n=5)
+    fairway = s.ramp((10, 30, 6), (24, 48, 14), (34, 56, 20), n=8)
+    rough = s.ramp((8, 20, 4), (16, 30, 8), n=4)
+    shirt = s.colour((50, 10, 10))
+    skin = s.colour((52, 36, 26))
+    trousers = s.colour((50, 50, 44))
+    flag = s.colour((60, 50, 10))
+    white = s.colour((62, 62, 62))
+    meter = s.ramp((10, 40, 10), (60, 60, 10), (60, 10, 10), n=6)
+    s.vgrad((0, 0, W, 70), sky, 0, 1)
+    s.vgrad((0, 70, W, 90), sea, 0.4, 0.8)
+    s.noise((0, 80, W, H), rough, 0.5, 0.3, grain=2)
+    s.poly_shade([(150, 80), (170, 80), (260, 200), (60, 200)], fairway, lambda x, y: 0.3 + ((y - 80) // 10 % 2) * 0.2 + (y - 80) / 400)
+    for dx in (-1, 1):
+        for k in range(5):
+            cx = 160 + dx * (60 + k * 20)
+            cy = 90 + k * 22
+            s.ellipse_shade((cx - 30, cy - 10, cx + 30, cy + 12), dune)
+    s.ellipse((154, 78, 168, 84), fairway[7])
+    s.line([(161, 68), (161, 80)], white)
+    s.poly([(161, 68), (167, 70), (161, 72)], flag)
+    # golfer from behind at the tee
+    gx = 160
+    s.rect((gx - 9, 150, gx - 2, 190), trousers)
+    s.rect((gx + 2, 150, gx + 9, 190), trousers)
+    s.poly_shade([(gx - 14, 116), (gx + 14, 116), (gx + 12, 152), (gx - 12, 152)], [shirt, shirt, shirt], lambda x, y: 0.5)
+    s.ellipse((gx - 8, 98, gx + 8, 118), skin)
+    s.rect((gx - 8, 98, gx + 8, 104), white)
+    s.line([(gx + 10, 124), (gx + 40, 100)], white, 2)
+    s.ellipse((gx - 2, 190, gx + 2, 194), white)
+    # swing meter arc and wind arrow on the left
+    for k in range(40):
+        a = math.radians(200 - k * 5)
+        r = 30
+        s.ellipse((40 + math.cos(a) * r - 2, 150 - math.sin(a) * r - 2, 40 + math.cos(a) * r + 2, 150 - math.sin(a) * r + 2), meter[min(5, k * 6 // 40)])
+    s.line([(40, 150), (40 + math.cos(math.radians(120)) * 34, 150 - math.sin(math.radians(120)) * 34)], white, 2)
+    s.text(10, 10, "WIND", white)
+    s.poly([(14, 30), (40, 24), (36, 30), (40, 36)], white)
+    s.text(10, 42, "8 MPH", white)
+    s.text(228, 10, "HOLE 7", white)
+    s.text(228, 20, "PAR 4", white)
+    s.text(228, 30, "388 YDS", white)
+
+
+# ---- 37 Marrowgate -----------------------------------------------------------
+
+@scene(37)
+def marrowgate(s):
+    night = s.ramp((2, 2, 4), (10, 12, 16), n=6)
+    fog = s.ramp((10, 12, 14), (30, 32, 34), n=6)
+    brick = s.ramp((4, 3, 3), (18, 14, 12), n=6)
+    lamp = s.ramp((40, 30, 8), (63, 56, 30), n=4)
+    lantern = s.colour((63, 50, 20))
+    figure = s.colour((6, 6, 8))
+    grey = greys(s, (0, 0, 1))
+    text = s.colour((50, 50, 44))
+    red = s.colour((40, 4, 4))
+
+    def lit(x, y):
+        return max(0, 0.7 - math.hypot(x - 210, y - 56) / 90)
+    s.vgrad((0, 0, W, 30), night, 0, 0.4)
+    s.poly_shade([(0, 0), (110, 0), (140, 60), (140, 120), (0, 160)], brick, lambda x, y: 0.3 + lit(x, y) + ((x // 10 + y // 6) % 2) * 0.05)
+    s.poly_shade([(W, 0), (190, 0), (170, 60), (170, 120), (W, 160)], brick, lambda x, y: 0.2 + lit(x, y) + ((x // 10 + y // 6) % 2) * 0.05)
+    s.poly_shade([(0, 160), (140, 120), (170, 120), (W, 160)], night, lambda x, y: 0.3 + lit(x, y) * 0.5)
+    for wx, wy in ((30, 40), (80, 50), (250, 40), (290, 60)):
+        s.rect((wx, wy, wx + 14, wy + 20), night[0])
+    s.rect((276, 90, 300, 150), figure)
+    s.ellipse((282, 96, 294, 108), red)
+    s.ellipse((284, 100, 292, 106), figure)
+    s.line([(210, 60), (210, 140)], figure, 2)
+    s.ellipse((204, 48, 216, 62), lamp[3])
+    for y in range(30, 160):
+        for x in range(0, W):
+            if (x * 13 + y * 7) % 5 == 0 and math.sin(x / 23 + y / 17) > 0.2:
+                s.put(x, y, s.level(fog, x, y, 0.3 + lit(x, y)))
+    s.person(150, 150, 36, s.colour((40, 30, 24)), s.colour((16, 14, 12)), s.colour((10, 8, 8)), hat=figure)
+    s.ellipse((158, 126, 164, 132), lantern)
+    verb_bar(s, 160, ["LOOK", "TAKE", "USE", "TALK"], grey, text,
+             inventory=[lambda s, x, y: s.ellipse((x + 3, y + 3, x + 13, y + 13), lantern)],
+             label="Look at doorway")
+
+
+# ---- 38 Mech Siege 2050 ------------------------------------------------------
+
+@scene(38)
+def mech_siege(s):
+    sky = s.ramp((40, 20, 12), (58, 40, 24), n=6)
+    desert = s.ramp((26, 8, 4), (48, 20, 10), n=8)
+    rock = s.ramp((12, 6, 4), (34, 18, 10), n=5)
+    mech = s.ramp((10, 10, 12), (34, 36, 38), n=5)
+    fire = s.ramp((50, 20, 0), (63, 60, 30), n=3)
+    metal = s.ramp((4, 4, 6), (22, 24, 28), n=6)
+    hud = s.colour((63, 30, 10))
+    heat = s.ramp((40, 20, 0), (63, 10, 0), n=4)
+    s.vgrad((0, 0, W, 80), sky, 0, 1)
+    s.shade((0, 80, W, H), desert, lambda x, y: 0.4 + ((x * 3 + y * 11) % 13) / 50 + (y - 80) / 200)
+    s.poly_shade([(170, 96), (200, 70), (250, 74), (270, 100)], rock, lambda x, y: 0.6 - (x - 170) / 200)
+    s.poly_shade([(214, 54), (240, 54), (244, 80), (210, 80)], mech, lambda x, y: 0.6)
+    s.rect((216, 46, 238, 56), mech[3])
+    for k in range(3):
+        x, y = 200 - k * 30, 60 - k * 8
+        s.line([(x, y), (x + 10, y + 2)], fire[2], 2)
+        s.ellipse((x - 4, y - 3, x + 2, y + 3), s.colour((40, 36, 34)))
+    s.rect((0, 0, W, 10), metal[0])
+    s.poly_shade([(0, 0), (30, 0), (50, 140), (0, 140)], metal, lambda x, y: 0.4)
+    s.poly_shade([(W, 0), (W - 30, 0), (W - 50, 140), (W, 140)], metal, lambda x, y: 0.4)
+    s.poly_shade([(0, 140), (W, 140), (W, H), (0, H)], metal, lambda x, y: 0.6 - (y - 140) / 100)
+    s.ellipse((140, 50, 180, 90), None, outline=hud)
+    s.line([(130, 70), (150, 70)], hud)
+    s.line([(170, 70), (190, 70)], hud)
+    s.line([(160, 40), (160, 60)], hud)
+    s.rect((210, 44, 246, 84), None, outline=hud)
+    s.text(206, 34, "LOCK", hud)
+    s.text(60, 146, "HEAT", hud)
+    s.bar((100, 146, 220, 154), 0.68, heat, metal[0])
+    s.text(60, 162, "ARM  LRM-20  AC/10  LAS", hud)
+    s.text(60, 176, "SPD 54 KPH   HDG 088", hud)
+
+
+# ---- 39 Mudlarks -------------------------------------------------------------
+
+@scene(39)
+def mudlarks(s):
+    sky = s.ramp((30, 34, 38), (48, 50, 50), n=5)
+    mud = s.ramp((10, 7, 4), (32, 24, 14), n=8)
+    water = s.ramp((10, 14, 14), (24, 30, 28), n=5)
+    plank = s.colour((40, 28, 12))
+    rag = [s.colour((30, 20, 10)), s.colour((20, 24, 30)), s.colour((34, 30, 22))]
+    cap = s.colour((14, 12, 10))
+    skin = s.colour((50, 36, 28))
+    grey = greys(s, (2, 1, 0))
+    text = s.colour((60, 56, 40))
+    s.vgrad((0, 0, W, 60), sky, 0.2, 1)
+    s.mountains(60, 6, s.ramp((20, 20, 22), (28, 28, 30), n=3), rough=0.4, bottom=70)
+    s.shade((0, 70, W, 170), mud, lambda x, y: 0.6 - (y - 70) / 200 + 0.1 * math.sin(x / 7 + y / 3))
+    s.shade((170, 120, 260, 170), water, lambda x, y: 0.5 + 0.2 * math.sin(x / 4 + y))
+    s.rect((168, 116, 262, 120), plank)
+    for x in range(172, 262, 10):
+        s.line([(x, 116), (x, 119)], mud[0])
+    x = 10
+    for k in range(16):
+        ground = 118 + int(6 * math.sin(k))
+        if 166 < x < 262:
+            ground = 116
+        s.person(x, ground, 12, skin, rag[k % 3], rag[(k + 1) % 3], hat=cap)
+        if k % 5 == 3:
+            s.line([(x + 3, ground - 6), (x + 6, ground + 2)], plank)
+            s.ellipse((x + 4, ground + 1, x + 9, ground + 4), mud[1])
+        x += 18
+    s.panel((0, 170, W, H), grey)
+    for i, tool in enumerate(["DIG", "BRIDGE", "STOP", "CLIMB", "SWIM"]):
+        s.panel((4 + i * 50, 174, 52 + i * 50, 196), grey, inset=(i == 1))
+        s.small(10 + i * 50, 182, tool, text)
+    s.small(258, 176, "OUT 16", text)
+    s.small(258, 186, "HOME 5", text)
+
+
+# ---- 40 Nightfern Tower ------------------------------------------------------
+
+@scene(40)
+def nightfern(s):
+    stone = s.ramp((2, 2, 6), (14, 14, 22), (26, 26, 36), n=8)
+    fern = s.ramp((4, 20, 30), (20, 50, 60), (48, 63, 63), n=6)
+    robe = s.ramp((12, 4, 20), (32, 12, 44), n=4)
+    skin = s.colour((52, 40, 32))
+    hair = s.colour((50, 30, 8))
+    cat = s.colour((2, 2, 2))
+    eye = s.colour((50, 60, 10))
+    grey = greys(s, (0, 0, 4))
+    text = s.colour((40, 63, 63))
+
+    def glow(x, y):
+        v = 0
+        for fx, fy in ((40, 60), (200, 40), (120, 130), (230, 120)):
+            v += 0.5 / (1 + ((x - fx) ** 2 + (y - fy) ** 2) / 1500)
+        return v
+    s.shade((0, 0, 250, H), stone, lambda x, y: 0.1 + glow(x, y) + ((x // 12 + y // 8) % 2) * 0.04)
+    # spiral stair steps
+    for k in range(9):
+        a = k / 9 * math.pi
+        x = 125 + math.cos(a) * 90
+        y = 180 - k * 18
+        s.poly_shade([(125, y), (x, y - 4), (x, y + 6), (125, y + 8)], stone, lambda px, py: 0.5 + glow(px, py))
+    for _ in range(30):
+        fx, fy = s.rng.randrange(0, 250), s.rng.randrange(0, 200)
+        for k in range(5):
+            a = -math.pi / 2 + (k - 2) * 0.5
+            s.line([(fx, fy), (fx + math.cos(a) * 10, fy + math.sin(a) * 10)], fern[s.rng.randrange(2, 6)])
+    s.poly_shade([(110, 150), (120, 100), (134, 100), (144, 150)], robe, lambda x, y: 0.8 - (x - 110) / 50)
+    s.ellipse((118, 86, 136, 104), skin)
+    s.poly([(116, 90), (127, 64), (140, 90)], robe[0])
+    s.rect((114, 88, 140, 92), robe[0])
+    s.line([(112, 90), (116, 100)], hair, 2)
+    s.line([(146, 90), (146, 152)], s.colour((30, 18, 6)), 2)
+    s.ellipse((142, 84, 150, 92), fern[5])
+    s.ellipse((90, 140, 104, 152), cat)
+    s.ellipse((100, 134, 108, 142), cat)
+    s.put(102, 137, eye)
+    s.put(105, 137, eye)
+    s.line([(90, 146), (84, 136)], cat)
+    s.panel((250, 0, W, H), grey)
+    cx, cy = 285, 60
+    for k, name in enumerate(["FIRE", "MOON", "ROOT", "MIST", "BONE", "STAR"]):
+        a = k / 6 * math.tau - math.pi / 2
+        x, y = cx + math.cos(a) * 24, cy + math.sin(a) * 24
+        s.ellipse((x - 8, y - 8, x + 8, y + 8), fern[k % 3 + 2] if k else fern[5], outline=grey[0])
+        s.small(int(x) - 3, int(y) - 3, name[0], stone[0])
+    s.small(256, 100, "MOON", text)
+    s.small(256, 110, "MANA 34", text)
+    s.small(256, 130, "WREN", text)
+    s.small(256, 140, "HP 22/30", text)
+
+
+# ---- 41 Penny Dreadful -------------------------------------------------------
+
+@scene(41)
+def penny_dreadful(s):
+    sky = s.ramp((24, 26, 28), (40, 40, 40), n=5)
+    house = s.ramp((12, 12, 14), (32, 30, 30), n=6)
+    cobble = s.ramp((10, 10, 12), (28, 28, 28), n=5)
+    awning = [s.colour((50, 10, 10)), s.colour((56, 54, 48))]
+    dress = s.colour((20, 30, 20))
+    boy = s.colour((30, 24, 16))
+    skin = s.colour((52, 38, 30))
+    paper = s.colour((56, 56, 50))
+    rain = s.colour((34, 36, 40))
+    grey = greys(s, (1, 1, 1))
+    text = s.colour((58, 56, 44))
+    s.vgrad((0, 0, W, 50), sky, 0.6, 1)
+    for k in range(7):
+        x = k * 48
+        h = 60 + (k * 37) % 40
+        s.shade((x, 20 + (80 - h), x + 46, 140), house, lambda px, py, x=x: 0.3 + ((px - x) // 6 % 2) * 0.05)
+        for wy in range(30 + (80 - h), 120, 22):
+            s.rect((x + 8, wy, x + 18, wy + 14), house[0])
+            s.rect((x + 28, wy, x + 38, wy + 14), house[0])
+        s.rect((x + 18, 18 + (80 - h), x + 24, 20 + (80 - h) + 4), house[1])
+    s.shade((0, 140, W, 160), cobble, lambda x, y: 0.3 + (((x // 6) + (y // 4)) % 2) * 0.2)
+    # striped awning over a stall
+    for k in range(12):
+        s.poly([(150 + k * 10, 96), (160 + k * 10, 96), (162 + k * 10, 108), (152 + k * 10, 108)], awning[k % 2])
+    s.rect((154, 108, 268, 140), house[1])
+    for k in range(5):
+        s.ellipse((160 + k * 20, 120, 172 + k * 20, 130), [s.colour((50, 30, 6)), s.colour((20, 40, 10))][k % 2])
+    s.person(80, 150, 34, skin, boy, boy, hat=house[0])
+    s.rect((86, 126, 96, 138), paper)
+    s.text(50, 90, "EXTRA!", paper, house[0])
+    s.person(210, 156, 44, skin, dress, dress, hair=s.colour((40, 22, 8)), facing=-1)
+    s.poly([(200, 140), (220, 140), (226, 156), (194, 156)], dress)
+    s.rect((198, 126, 204, 134), paper)
+    for _ in range(120):
+        x, y = s.rng.randrange(W), s.rng.randrange(0, 160)
+        s.line([(x, y), (x - 1, y + 5)], rain)
+    s.panel((0, 160, W, H), grey)
+    for i, (label, draw) in enumerate([("EYE", lambda x, y: s.ellipse((x, y + 4, x + 16, y + 12), text)),
+                                       ("HAND", lambda x, y: s.rect((x + 4, y, x + 12, y + 16), skin)),
+                                       ("LIPS", lambda x, y: s.ellipse((x, y + 5, x + 16, y + 11), awning[0])),
+                                       ("FEET", lambda x, y: s.rect((x + 2, y + 10, x + 16, y + 16), boy)),
+                                       ("BOOK", lambda x, y: s.rect((x + 2, y + 2, x + 14, y + 16), paper))]):
+        s.panel((6 + i * 34, 164, 36 + i * 34, 196), grey)
+        draw(13 + i * 34, 168)
+    s.panel((178, 164, 316, 196), grey, inset=True)
+    s.text(184, 170, "Fleet Row", text)
+    s.text(184, 182, "Mar. 1888", text)
+
+
+# ---- 42 Red Tundra Tank Corps ------------------------------------------------
+
+@scene(42)
+def red_tundra(s):
+    snow = s.ramp((40, 42, 46), (60, 62, 63), n=6)
+    birch = s.colour((14, 14, 12))
+    bark = s.colour((56, 56, 52))
+    river = s.ramp((30, 40, 50), (44, 52, 58), n=4)
+    red = s.colour((50, 8, 6))
+    blue = s.colour((10, 16, 40))
+    fire = s.ramp((50, 20, 0), (63, 56, 20), n=3)
+    smoke = s.ramp((10, 10, 10), (30, 30, 30), n=3)
+    grey = greys(s)
+    text = s.colour((60, 60, 54))
+    s.noise((0, 0, 250, H), snow, 0.6, 0.15, grain=2)
+    pts = [(0, 40), (60, 60), (110, 50), (160, 90), (200, 80), (250, 120)]
+    s.line(pts, river[0], 10)
+    s.line(pts, river[2], 6)
+    for _ in range(60):
+        x, y = s.rng.randrange(0, 120), s.rng.randrange(110, 200)
+        s.ellipse((x - 3, y - 3, x + 3, y + 3), birch)
+        s.put(x, y - 1, bark)
+    for k in range(5):
+        x, y = 180 + k * 10, 150 + (k % 2) * 10
+        s.rect((x, y, x + 8, y + 6), s.colour((20, 14, 10)))
+        for j in range(3):
+            s.ellipse_shade((x + j * 3 - 2, y - 10 - j * 8, x + j * 3 + 6, y - 4 - j * 8), smoke)
+        s.ellipse((x + 2, y - 2, x + 6, y + 2), fire[1])
+
+    def tank(x, y, colour, dx):
+        s.rect((x - 6, y - 3, x + 6, y + 3), colour)
+        s.rect((x - 3, y - 2, x + 3, y + 2), birch)
+        s.line([(x, y), (x + dx * 8, y)], birch)
+    for x, y in ((40, 20), (60, 30), (50, 40)):
+        tank(x, y, red, 1)
+        s.line([(x + 10, y), (x + 30, y + 10)], red)
+        s.poly([(x + 30, y + 7), (x + 34, y + 12), (x + 28, y + 13)], red)
+    for x, y in ((200, 30), (210, 44), (220, 24)):
+        tank(x, y, blue, -1)
+    s.panel((250, 0, W, H), grey)
+    s.small(256, 6, "1ST PLT", text)
+    for i, (k, v) in enumerate([("TANKS", "3"), ("FUEL", "64"), ("AMMO", "80"), ("MORALE", "+")]):
+        s.small(256, 22 + i * 12, k, text)
+        s.small(314 - len(v) * 7, 22 + i * 12, v, red)
+    s.panel((256, 180, 314, 196), grey)
+    s.small(266, 185, "ORDERS", text)
+
+
+# ---- 43 Rune Ravens ----------------------------------------------------------
+
+@scene(43)
+def rune_ravens(s):
+    sky = s.ramp((20, 24, 30), (40, 44, 48), n=6)
+    fjord = s.ramp((6, 10, 14), (20, 26, 30), n=6)
+    cliff = s.ramp((8, 10, 10), (26, 28, 28), n=6)
+    hull = s.ramp((14, 8, 4), (36, 22, 10), n=4)
+    sails = [s.colour((50, 8, 6)), s.colour((56, 54, 46))]
+    raven = s.colour((2, 2, 4))
+    stone = s.ramp((14, 14, 12), (36, 34, 30), n=5)
+    rune = s.colour((8, 8, 6))
+    warriors = [s.colour(c) for c in ((40, 30, 20), (20, 30, 40), (30, 40, 20), (40, 20, 20))]
+    s.vgrad((12, 12, W - 12, 90), sky, 0, 1)
+    s.mountains(70, 26, cliff, rough=0.6, bottom=100)
+    s.shade((12, 96, W - 12, H - 12), fjord, lambda x, y: 0.4 + 0.2 * math.sin(x / 5 + y / 2) - (y - 96) / 300)
+    cx, cy = 160, 150
+    s.poly_shade([(90, 146), (230, 146), (250, 130), (240, 160), (100, 164), (80, 130)], hull, lambda x, y: 0.6)
+    for k in range(6):
+        s.ellipse((104 + k * 22, 146, 114 + k * 22, 156), stone[3], outline=hull[0])
+    s.line([(160, 146), (160, 70)], hull[0], 2)
+    for k in range(8):
+        s.rect((124 + k * 9, 76, 133 + k * 9, 130), sails[k % 2])
+    for k, c in enumerate(warriors):
+        s.person(110 + k * 30 + (10 if k > 1 else 0), 146, 14, s.colour((48, 34, 24)), c, c)
+    for rx, ry in ((80, 40), (220, 30)):
+        s.poly([(rx - 12, ry), (rx, ry + 3), (rx + 12, ry), (rx, ry + 6)], raven)
+        s.ellipse((rx - 2, ry + 1, rx + 2, ry + 5), raven)
+    # rune-carved stone border
+    for box in ((0, 0, W, 12), (0, H - 12, W, H), (0, 0, 12, H), (W - 12, 0, W, H)):
+        s.noise(box, stone, 0.5, 0.2)
+    for x in range(16, W - 16, 14):
+        s.line([(x, 3), (x, 9)], rune)
+        s.line([(x, 4), (x + 4, 6)], rune)
+        s.line([(x, H - 9), (x, H - 3)], rune)
+        s.line([(x + 4, H - 8), (x, H - 5)], rune)
+    for y in range(16, H - 16, 14):
+        s.line([(3, y), (9, y)], rune)
+        s.line([(6, y), (6, y + 4)], rune)
+        s.line([(W - 9, y), (W - 3, y)], rune)
+        s.line([(W - 6, y), (W - 4, y + 4)], rune)
+
+
+# ---- 44 Spindrift ------------------------------------------------------------
+
+@scene(44)
+def spindrift(s):
+    sky = s.ramp((20, 30, 50), (50, 56, 62), n=8)
+    wave = s.ramp((2, 10, 24), (10, 30, 44), (40, 56, 60), n=8)
+    spray = s.colour((60, 63, 63))
+    plane = s.ramp((30, 32, 36), (63, 63, 63), n=4)
+    gunboat = s.colour((20, 22, 24))
+    serpent = s.ramp((4, 20, 10), (16, 44, 24), (40, 60, 40), n=6)
+    hud = s.colour((63, 60, 30))
+    s.vgrad((0, 0, W, 100), sky, 0.1, 1)
+    for x in range(W):
+        top = 100 + int(16 * math.sin(x / 30) + 8 * math.sin(x / 11 + 1))
+        for y in range(top, H):
+            s.put(x, y, s.level(wave, x, y, 0.9 - (y - top) / 40 + 0.15 * math.sin(x / 5 + y / 3)))
+        if (x // 3) % 5 == 0:
+            s.put(x, top - 1, spray)
+    # the sea serpent rising
+    pts = [(250 - k * 2 + 20 * math.sin(k / 8), 190 - k * 3) for k in range(40)]
+    for i, (x, y) in enumerate(pts):
+        r = 14 - i // 5
+        s.ellipse_shade((x - r, y - r, x + r, y + r), serpent)
+    hx, hy = pts[-1]
+    s.poly_shade([(hx - 10, hy - 6), (hx - 40, hy + 4), (hx - 10, hy + 10)], serpent, lambda x, y: 0.7)
+    s.put(int(hx - 14), int(hy - 1), hud)
+    for bx in (150, 200):
+        s.poly([(bx - 14, 108), (bx + 14, 108), (bx + 10, 114), (bx - 10, 114)], gunboat)
+        s.rect((bx - 4, 102, bx + 4, 108), gunboat)
+        s.line([(bx - 4, 104), (bx - 12, 100)], gunboat)
+    # the fighter skimming the waves
+    fx, fy = 70, 80
+    s.poly_shade([(fx - 20, fy), (fx + 20, fy - 2), (fx + 24, fy + 2), (fx - 20, fy + 4)], plane, lambda x, y: 0.9)
+    s.poly_shade([(fx - 6, fy + 1), (fx + 8, fy + 1), (fx - 4, fy + 14)], plane, lambda x, y: 0.6)
+    s.poly([(fx - 20, fy), (fx - 24, fy - 8), (fx - 16, fy)], plane[2])
+    for k in range(6):
+        s.line([(fx + 26 + k * 14, fy + 1), (fx + 32 + k * 14, fy + 1)], hud)
+    for _ in range(40):
+        s.put(s.rng.randrange(30, 110), s.rng.randrange(96, 112), spray)
+    s.text(4, 4, "SCORE 0031250", hud)
+    s.text(220, 4, "BOMBS 4", hud)
+
+
+# ---- 45 Steel Harvest --------------------------------------------------------
+
+@scene(45)
+def steel_harvest(s):
+    sand = s.ramp((30, 20, 6), (50, 38, 16), n=8)
+    crystal = s.ramp((30, 6, 2), (50, 16, 6), (60, 30, 16), n=5)
+    dome = s.ramp((20, 22, 26), (50, 52, 56), n=5)
+    harvester = s.ramp((40, 34, 6), (60, 54, 20), n=4)
+    enemy = s.colour((40, 6, 30))
+    black = s.colour((4, 4, 4))
+    grey = greys(s)
+    text = s.colour((60, 56, 40))
+    s.noise((0, 0, 256, H), sand, 0.5, 0.2, grain=2)
+    for _ in range(60):
+        x, y = s.rng.randrange(20, 140), s.rng.randrange(110, 190)
+        s.poly_shade([(x, y - 5), (x + 3, y), (x, y + 2), (x - 3, y)], crystal, lambda px, py: 0.8 - (py - y + 5) / 10)
+    for x, y, r in ((60, 40, 16), (100, 30, 12), (90, 66, 10)):
+        s.ellipse_shade((x - r, y - r, x + r, y + r), dome)
+    s.rect((130, 30, 170, 70), dome[2])
+    for k in range(3):
+        s.ellipse_shade((134 + k * 12, 34, 144 + k * 12, 44), dome)
+    s.rect((150, 56, 160, 70), black)
+    for x, y in ((70, 130), (110, 160)):
+        s.rect((x - 10, y - 6, x + 10, y + 6), harvester[2], outline=black)
+        s.rect((x - 10, y - 8, x + 10, y - 6), black)
+        s.rect((x - 10, y + 6, x + 10, y + 8), black)
+        s.rect((x + 10, y - 3, x + 14, y + 3), harvester[0])
+    for k in range(4):
+        x, y = 220 + (k % 2) * 12, 80 + k * 18
+        s.rect((x - 5, y - 4, x + 5, y + 4), enemy, outline=black)
+        s.line([(x, y), (x - 10, y)], black)
+    s.panel((256, 0, W, H), grey)
+    s.rect((260, 4, 316, 60), black)
+    for _ in range(30):
+        s.put(s.rng.randrange(262, 314), s.rng.randrange(6, 58), sand[3])
+    s.rect((280, 20, 290, 30), dome[4])
+    s.small(260, 66, "SPICE", text)
+    s.small(260, 76, "3200", harvester[3])
+    for i, label in enumerate(["HARV", "TANK", "DOME", "WALL"]):
+        s.panel((260, 92 + i * 24, 316, 114 + i * 24), grey)
+        s.small(270, 100 + i * 24, label, text)
+
+
+# ---- 46 Tilt Alley Pinball ---------------------------------------------------
+
+@scene(46)
+def tilt_alley(s):
+    table = s.ramp((4, 2, 16), (20, 8, 40), n=6)
+    rail = s.ramp((30, 30, 34), (60, 60, 62), n=4)
+    bumper = [s.colour((60, 10, 10)), s.colour((10, 40, 60)), s.colour((60, 50, 10))]
+    wheel = s.colour((60, 30, 50))
+    ball = s.ramp((20, 20, 24), (63, 63, 63), n=5)
+    dmd = s.colour((63, 30, 0))
+    dim = s.colour((20, 8, 0))
+    black = s.colour((1, 1, 1))
+    s.rect((0, 0, W, H), black)
+    s.shade((70, 30, 250, H), table, lambda x, y: 0.4 + 0.3 * math.sin(x / 20) * math.sin(y / 25))
+    s.rect((66, 30, 70, H), rail[2])
+    s.rect((250, 30, 254, H), rail[2])
+    # ferris wheel ramp
+    cx, cy = 200, 76
+    s.ellipse((cx - 32, cy - 32, cx + 32, cy + 32), None, outline=wheel)
+    for k in range(8):
+        a = k / 8 * math.tau
+        s.line([(cx, cy), (cx + math.cos(a) * 32, cy + math.sin(a) * 32)], wheel)
+        s.rect((int(cx + math.cos(a) * 32) - 3, int(cy + math.sin(a) * 32) - 2, int(cx + math.cos(a) * 32) + 3, int(cy + math.sin(a) * 32) + 3), bumper[k % 3])
+    s.line([(90, 180), (100, 100), (160, 60)], rail[3], 3)
+    for k, (x, y) in enumerate(((110, 70), (140, 90), (110, 110))):
+        s.ellipse_shade((x - 10, y - 10, x + 10, y + 10), [bumper[k]] * 2 + [rail[3]])
+        s.ellipse((x - 4, y - 4, x + 4, y + 4), rail[3])
+    s.poly([(120, 184), (152, 192), (152, 196), (118, 190)], rail[3])
+    s.poly([(200, 184), (168, 192), (168, 196), (202, 190)], rail[3])
+    s.ellipse_shade((170, 140, 180, 150), ball, lo=0.2)
+    s.rect((70, 0, 250, 28), black, outline=rail[1])
+    for y in range(2, 26, 2):
+        for x in range(72, 248, 2):
+            s.put(x, y, dim)
+    s.text(88, 10, "SCORE 2,481,900", dmd)
+    s.text(4, 40, "BALL", rail[3])
+    s.text(4, 50, "2", rail[3])
+    s.text(260, 40, "TILT", dim)
+    s.text(260, 60, "RIDE", rail[3])
+    s.text(260, 70, "x3", bumper[2])
+
+
+# ---- 47, 48 Trident Strike --------------------------------------------------
+
+@scene(47)
+def trident_carrier(s):
+    sky = s.ramp((30, 14, 16), (60, 30, 10), (63, 56, 30), n=10)
+    sea = s.ramp((20, 8, 6), (50, 24, 8), (63, 44, 20), n=8)
+    deck = s.ramp((8, 8, 10), (24, 24, 26), n=5)
+    jet = s.ramp((14, 16, 18), (40, 42, 46), n=5)
+    shirts = [s.colour(c) for c in ((56, 50, 10), (56, 10, 8), (10, 40, 10), (40, 10, 40), (50, 50, 50))]
+    stripe = s.colour((56, 56, 40))
+    s.vgrad((0, 0, W, 90), sky, 0, 1)
+    s.ellipse((140, 76, 180, 116), sky[9])
+    s.shade((0, 90, W, H), sea, lambda x, y: 0.9 - (y - 90) / 110 - abs(x - 160) / 600 + 0.1 * math.sin(y * 2 + x / 9))
+    s.poly_shade([(0, 200), (60, 120), (300, 120), (W, 200)], deck, lambda x, y: 0.3 + (y - 120) / 200)
+    s.line([(160, 120), (160, 200)], stripe)
+    for k in range(4):
+        s.line([(100 + k * 10, 160 + k * 2), (240 - k * 10, 160 + k * 2)], s.colour((2, 2, 2)))
+    s.rect((250, 80, 280, 120), deck[2])
+    s.rect((258, 66, 270, 80), deck[3])
+    # the jet catching the wire
+    jx, jy = 160, 150
+    s.poly_shade([(jx - 8, jy - 30), (jx + 8, jy - 30), (jx + 10, jy + 10), (jx - 10, jy + 10)], jet, lambda x, y: 0.7 - abs(x - jx) / 30)
+    s.poly_shade([(jx - 60, jy), (jx + 60, jy), (jx + 10, jy - 14), (jx - 10, jy - 14)], jet, lambda x, y: 0.5)
+    s.poly([(jx - 20, jy - 30), (jx - 4, jy - 30), (jx - 8, jy - 44)], jet[3])
+    s.poly([(jx + 20, jy - 30), (jx + 4, jy - 30), (jx + 8, jy - 44)], jet[3])
+    s.ellipse((jx - 6, jy - 26, jx + 6, jy - 18), sky[6])
+    s.line([(jx, jy + 10), (jx, jy + 14)], jet[0])
+    for i, c in enumerate(shirts):
+        s.person(60 + i * 50 if i < 3 else 100 + i * 40, 190 - (i % 2) * 6, 14, s.colour((40, 28, 20)), c, deck[0])
+
+
+@scene(48)
+def trident_cockpit(s):
+    sky = s.ramp((10, 24, 50), (34, 46, 62), n=8)
+    cloud = s.ramp((46, 50, 56), (62, 62, 63), n=3)
+    metal = s.ramp((4, 4, 6), (20, 22, 26), n=6)
+    hud = s.colour((20, 63, 20))
+    enemy = s.colour((16, 18, 24))
+    radar = s.ramp((0, 8, 2), (0, 30, 8), n=4)
+    red = s.colour((63, 10, 8))
+    amber = s.colour((63, 44, 0))
+    s.vgrad((0, 0, W, 130), sky, 0, 1)
+    for cx, cy in ((60, 100), (220, 116), (280, 90)):
+        for k in range(5):
+            s.ellipse_shade((cx + k * 10 - 20, cy - 6 + (k % 2) * 3, cx + k * 10, cy + 6), cloud)
+    s.poly([(190, 50), (210, 52), (222, 46), (214, 54), (190, 56)], enemy)
+    s.rect((180, 38, 232, 66), None, outline=hud)
+    s.text(186, 28, "LOCK", hud)
+    s.ellipse((140, 60, 180, 100), None, outline=hud)
+    s.line([(160, 76), (160, 84)], hud)
+    s.line([(156, 80), (164, 80)], hud)
+    for k in range(-2, 3):
+        y = 80 + k * 16
+        s.line([(110, y), (130, y)], hud)
+        s.line([(190, y), (210, y)], hud)
+    s.text(96, 20, "HDG 272  ALT 18400", hud)
+    s.text(96, 110, "M 0.92   AIM-9 x2", hud)
+    s.poly_shade([(0, 130), (W, 130), (W, H), (0, H)], metal, lambda x, y: 0.5 - (y - 130) / 200)
+    s.ellipse((120, 136, 200, 198), radar[0], outline=metal[5])
+    for r in (10, 20, 30):
+        s.ellipse((160 - r, 167 - r, 160 + r, 167 + r), None, outline=radar[1])
+    s.line([(160, 167), (180, 146)], radar[3], 2)
+    s.ellipse((174, 146, 178, 150), radar[3])
+    for i, (label, c) in enumerate([("GUN", hud), ("AIM9", red), ("AIM7", amber), ("FLAR", hud)]):
+        s.panel((10 + (i % 2) * 50, 140 + (i // 2) * 26, 56 + (i % 2) * 50, 162 + (i // 2) * 26), metal)
+        s.small(16 + (i % 2) * 50, 148 + (i // 2) * 26, label, c)
+    s.rect((220, 140, 310, 192), radar[0], outline=metal[5])
+    s.small(226, 146, "FUEL 6.2", hud)
+    s.small(226, 158, "G    1.4", hud)
+    s.small(226, 170, "WPT  3", hud)
+    s.small(226, 182, "MASTER", red)
+
+
+# ---- 49 Velvet Claw ----------------------------------------------------------
+
+@scene(49)
+def velvet_claw(s):
+    grey = s.ramp((0, 0, 0), (63, 63, 63), n=16)
+    red = s.ramp((30, 0, 4), (63, 10, 20), n=4)
+    ui = greys(s)
+    text = s.colour((56, 56, 56))
+    s.shade((0, 0, W, 160), grey, lambda x, y: 0.08 + max(0, 0.5 - math.hypot(x - 180, y - 60) / 160))
+    for k in range(5):
+        x = k * 64
+        h = 60 + (k * 29) % 50
+        s.shade((x, 160 - h - 40, x + 60, 160), grey, lambda px, py: 0.15 + ((px // 5) % 2) * 0.03)
+        for wy in range(160 - h - 30, 150, 14):
+            for wx in range(x + 6, x + 56, 12):
+                if (wx + wy) % 3:
+                    s.rect((wx, wy, wx + 6, wy + 8), grey[1])
+    s.rect((200, 40, 252, 60), grey[1], outline=red[3])
+    s.text(206, 46, "HOTEL", red[3])
+    s.line([(180, 60), (180, 150)], grey[3], 2)
+    s.ellipse((172, 54, 188, 64), grey[14])
+    s.poly_shade([(150, 150), (180, 62), (210, 150)], grey, lambda x, y: 0.35 - abs(x - 180) / 200)
+    # the cat in trench coat and fedora
+    cx = 170
+    s.poly_shade([(cx - 12, 150), (cx - 8, 112), (cx + 8, 112), (cx + 12, 150)], grey, lambda x, y: 0.3)
+    s.ellipse((cx - 7, 98, cx + 7, 112), grey[2])
+    s.poly([(cx - 7, 100), (cx - 4, 94), (cx - 2, 100)], grey[2])
+    s.poly([(cx + 7, 100), (cx + 4, 94), (cx + 2, 100)], grey[2])
+    s.rect((cx - 10, 96, cx + 10, 98), grey[1])
+    s.rect((cx - 6, 90, cx + 6, 96), grey[1])
+    s.put(cx - 3, 104, grey[15])
+    s.put(cx + 3, 104, grey[15])
+    for k in range(12):
+        s.put(cx + 10 + int(3 * math.sin(k / 2)), 106 - k * 3, grey[9])
+    for _ in range(200):
+        x, y = s.rng.randrange(W), s.rng.randrange(0, 160)
+        s.line([(x, y), (x - 1, y + 6)], grey[5])
+    s.panel((0, 160, W, H), ui)
+    s.text(8, 166, "The rain never stops in Ashport.", text)
+    s.text(8, 178, "Neither do I.", text)
+    s.text(8, 190, "LOOK  ASK  USE  WALK", red[3])
+
+
+# ---- 50, 51 Warden of the Marches -------------------------------------------
+
+@scene(50)
+def warden_map(s):
+    land = s.ramp((16, 24, 10), (40, 44, 24), n=8)
+    hill = s.ramp((24, 22, 12), (44, 40, 22), n=4)
+    forest = s.ramp((6, 14, 6), (14, 26, 10), n=4)
+    river = s.colour((16, 26, 44))
+    fort = s.colour((40, 38, 34))
+    banners = [s.colour((54, 10, 8)), s.colour((10, 14, 50))]
+    ink = s.colour((10, 8, 6))
+    grey = greys(s, (3, 2, -1))
+    text = s.colour((60, 56, 40))
+    s.noise((0, 0, 230, H), land, 0.5, 0.2, grain=3)
+    for _ in range(30):
+        x, y = s.rng.randrange(0, 230), s.rng.randrange(0, H)
+        s.ellipse_shade((x - 10, y - 5, x + 10, y + 5), hill)
+    for _ in range(80):
+        x, y = s.rng.randrange(0, 230), s.rng.randrange(0, H)
+        if (x // 40 + y // 50) % 3 == 0:
+            s.ellipse((x - 3, y - 3, x + 3, y + 3), forest[s.rng.randrange(4)])
+    river_pts = [(40 + int(20 * math.sin(y / 30)) + y // 3, y) for y in range(0, H + 10, 10)]
+    s.line(river_pts, river, 5)
+    for x, y, side in ((80, 30, 0), (100, 90, 0), (130, 150, 0), (40, 60, 1), (60, 130, 1)):
+        s.rect((x - 6, y - 6, x + 6, y + 6), fort, outline=ink)
+        for k in (-6, 3):
+            s.rect((x + k, y - 9, x + k + 3, y - 6), fort)
+        s.line([(x, y - 6), (x, y - 16)], ink)
+        s.poly([(x, y - 16), (x + 8, y - 13), (x, y - 10)], banners[side])
+    s.line([(170, 100), (150, 80), (110, 90)], ink, 1)
+    s.ellipse((166, 96, 176, 106), banners[0], outline=ink)
+    s.panel((230, 0, W, H), grey)
+    s.text(236, 6, "HOLDINGS", text)
+    for i, (k, v) in enumerate([("FORTS", "3"), ("MEN", "240"), ("HORSE", "46"), ("SILVER", "812"), ("GRAIN", "1.2K")]):
+        s.small(236, 22 + i * 14, k, text)
+        s.small(314 - len(v) * 7, 22 + i * 14, v, banners[0])
+    s.small(236, 100, "WARBAND", text)
+    s.small(236, 112, "MARCHING", banners[0])
+    s.panel((236, 170, 314, 190), grey)
+    s.small(246, 177, "MUSTER", text)
+
+
+@scene(51)
+def warden_ambush(s):
+    ground = s.ramp((4, 6, 4), (14, 18, 10), n=6)
+    birch = s.colour((44, 44, 40))
+    mark = s.colour((8, 8, 8))
+    leaf = s.ramp((4, 10, 4), (14, 24, 10), n=4)
+    torch = s.ramp((40, 16, 0), (63, 56, 20), n=4)
+    party = s.colour((30, 40, 50))
+    raider = s.colour((40, 8, 8))
+    grey = greys(s, (1, 1, 0))
+    text = s.colour((60, 56, 40))
+    cx, cy = 110, 100
+    s.shade((0, 0, 236, H), ground, lambda x, y: 0.15 + max(0, 0.7 - math.hypot(x - cx, y - cy) / 90) + ((x * 7 + y * 3) % 11 == 0) * 0.1)
+    for _ in range(40):
+        x, y = s.rng.randrange(0, 236), s.rng.randrange(0, H)
+        if math.hypot(x - cx, y - cy) < 50:
+            continue
+        s.ellipse((x - 8, y - 8, x + 8, y + 8), leaf[s.rng.randrange(3)])
+        s.ellipse((x - 2, y - 2, x + 2, y + 2), birch)
+        s.put(x, y, mark)
+    for k in range(5):
+        a = k / 5 * math.tau
+        x, y = cx + math.cos(a) * 20, cy + math.sin(a) * 20
+        s.ellipse((x - 4, y - 4, x + 4, y + 4), party, outline=mark)
+        s.ellipse((x + math.cos(a) * 6 - 2, y + math.sin(a) * 6 - 2, x + math.cos(a) * 6 + 2, y + math.sin(a) * 6 + 2), torch[3])
+    for x, y in ((30, 30), (200, 50), (190, 160), (40, 170), (220, 110), (20, 100)):
+        s.ellipse((x - 4, y - 4, x + 4, y + 4), raider, outline=mark)
+        s.line([(x, y), (x + (cx - x) // 8, y + (cy - y) // 8)], mark)
+    s.panel((236, 0, W, H), grey)
+    s.text(242, 6, "ACTION", text)
+    for i, label in enumerate(["HOLD", "CHARGE", "SHIELD", "TORCH", "FLEE"]):
+        s.panel((240, 20 + i * 22, 316, 40 + i * 22), grey, inset=(i == 0))
+        s.small(248, 27 + i * 22, label, torch[3] if i == 0 else text)
+    s.small(242, 140, "ROUND 1", text)
+    s.small(242, 152, "RAIDERS 6", raider)
+
+
+# ---- 52 Whistle Stop Railroad ------------------------------------------------
+
+@scene(52)
+def whistle_stop(s):
+    grass = s.ramp((10, 28, 8), (24, 44, 14), n=6)
+    rail = s.colour((20, 16, 12))
+    sleeper = s.colour((30, 20, 10))
+    town = [s.colour((50, 14, 10)), s.colour((52, 50, 44)), s.colour((30, 30, 40))]
+    loco = s.colour((10, 10, 10))
+    coach = s.colour((40, 10, 10))
+    steam = s.ramp((44, 44, 44), (62, 62, 62), n=3)
+    grey = greys(s, (2, 1, -1))
+    text = s.colour((60, 56, 40))
+    s.noise((0, 0, 226, H), grass, 0.5, 0.2, grain=3)
+    for _ in range(40):
+        x, y = s.rng.randrange(0, 226), s.rng.randrange(0, H)
+        s.ellipse((x - 4, y - 4, x + 4, y + 4), grass[0])
+    line = [(10, 180), (60, 150), (80, 100), (140, 80), (160, 40), (210, 20)]
+    s.line(line, sleeper, 6)
+    s.line(line, rail, 2)
+    names = ["Ashby", "Cole Green", "Marrow", "Fenwick"]
+    for (x, y), name in zip((line[0], line[2], line[3], line[5]), names):
+        for k in range(4):
+            s.rect((x + 6 + (k % 2) * 8, y - 10 + (k // 2) * 8, x + 12 + (k % 2) * 8, y - 4 + (k // 2) * 8), town[k % 3])
+        s.text(min(x + 4, 222 - len(name) * 8), y + 2 if y < 170 else y - 22, name, text, rail)
+    tx, ty = 110, 88
+    s.rect((tx - 8, ty - 4, tx + 8, ty + 4), loco)
+    s.rect((tx - 26, ty + 2, tx - 12, ty + 8), coach)
+    s.rect((tx - 44, ty + 8, tx - 30, ty + 14), coach)
+    for k in range(4):
+        s.ellipse_shade((tx + k * 6, ty - 10 - k * 5, tx + 8 + k * 7, ty - 4 - k * 5), steam)
+    s.panel((226, 0, W, H), grey)
+    s.text(232, 6, "TIMETABLE", text)
+    for i, (place, time) in enumerate([("ASHBY", "8:15"), ("COLE G", "8:52"), ("MARROW", "9:30"), ("FENWCK", "10:05"), ("ASHBY", "11:40")]):
+        s.small(230, 22 + i * 14, place, text)
+        s.small(280, 28 + i * 14 - 6, "", text)
+        s.small(314 - len(time) * 7, 22 + i * 14, time, town[0])
+    s.small(232, 100, "FARE 2S 6D", text)
+    s.small(232, 114, "PROFIT 412", text)
+
+
+# ---- 53, 54 Quillon's Descent (trade show) ----------------------------------
+
+@scene(53)
+def quillon_terraces(s):
+    sky = s.ramp((20, 24, 44), (50, 40, 40), (62, 52, 34), n=10)
+    far = s.ramp((22, 18, 26), (30, 24, 30), n=4)
+    mid = s.ramp((30, 20, 16), (40, 28, 20), n=5)
+    stone = s.ramp((20, 14, 10), (46, 36, 26), (56, 48, 36), n=8)
+    cloth = [s.colour(c) for c in ((56, 50, 44), (50, 14, 10), (14, 30, 50), (50, 44, 10))]
+    rope = s.colour((30, 20, 10))
+    lamp = s.ramp((50, 36, 10), (63, 60, 36), n=3)
+    coat = s.colour((16, 20, 30))
+    skin = s.colour((52, 38, 28))
+    pigeon = s.colour((30, 30, 34))
+    text = s.colour((63, 60, 44))
+    s.vgrad((0, 0, W, 120), sky, 0, 1)
+    # parallax canyon walls, three layers
+    for layer, ramp, base, amp in ((0, far, 50, 20), (1, mid, 80, 26)):
+        h = s.ridge(base, amp, 0.5)
+        for x in range(W):
+            edge = 60 + layer * 40
+            if edge < x < W - edge:
+                continue
+            for y in range(max(0, int(h[x] - 40)), H):
+                s.put(x, y, s.level(ramp, x, y, 0.5 + ((x // 3) % 2) * 0.1))
+    # stone houses stepped down the canyon wall
+    for k in range(6):
+        x = 10 + k * 50
+        y = 96 + (k % 3) * 14
+        s.shade((x, y, x + 44, H), stone, lambda px, py, x=x: 0.4 + ((px - x) // 11 % 2) * 0.1 + ((py // 7) % 2) * 0.04)
+        s.rect((x + 8, y + 10, x + 16, y + 22), stone[0])
+        s.rect((x + 26, y + 10, x + 34, y + 22), lamp[0] if k % 2 else stone[0])
+        s.rect((x - 2, y - 3, x + 46, y), stone[7])
+    # washing lines and a rope bridge
+    for x0 in (20, 120, 220):
+        s.line([(x0, 92), (x0 + 30, 98), (x0 + 60, 92)], rope)
+        for k in range(4):
+            s.rect((x0 + 8 + k * 12, 95 + (k % 2), x0 + 14 + k * 12, 103 + (k % 2)), cloth[k])
+    s.line([(60, 60), (160, 72), (260, 60)], rope)
+    s.line([(60, 66), (160, 78), (260, 66)], rope)
+    for x in range(64, 258, 6):
+        y = 66 + int(12 * math.sin((x - 60) / 200 * math.pi))
+        s.line([(x, y - 6), (x, y)], rope)
+    # the lamplighter with his pole
+    s.person(150, 180, 30, skin, coat, coat, hat=coat)
+    s.line([(156, 166), (176, 120)], rope, 2)
+    s.ellipse((172, 114, 182, 124), lamp[2])
+    # angry pigeons
+    for px, py in ((200, 150), (214, 140), (230, 156), (120, 130)):
+        s.ellipse((px - 4, py - 3, px + 4, py + 3), pigeon)
+        s.poly([(px - 4, py - 1), (px - 10, py - 6), (px - 2, py - 2)], pigeon)
+        s.put(px + 3, py - 2, s.colour((60, 30, 0)) if px == 200 else pigeon)
+    s.rect((0, 0, W, 12), s.colour((4, 4, 8)))
+    s.text(4, 2, "LAMPS 03/12", text)
+    s.text(200, 2, "OIL", text)
+    s.bar((228, 3, 316, 10), 0.6, lamp, stone[0])
+
+
+@scene(54)
+def quillon_cistern(s):
+    shadow = s.ramp((0, 2, 8), (4, 10, 24), (10, 18, 36), n=8)
+    warm = s.ramp((24, 14, 6), (50, 34, 14), (63, 54, 30), n=8)
+    water = s.ramp((0, 4, 14), (6, 16, 30), n=5)
+    wood = s.colour((24, 14, 6))
+    coat = s.colour((16, 20, 30))
+    skin = s.colour((56, 42, 30))
+    lamp = s.colour((63, 62, 44))
+    text = s.colour((63, 60, 44))
+    lx, ly = 170, 70
+
+    def light(x, y):
+        return max(0.0, 1.0 - math.hypot(x - lx, y - ly) / 70)
+    for y in range(H):
+        for x in range(W):
+            block = ((x // 20) + (y // 10)) % 2
+            mortar = (x % 20 == 0) or (y % 10 == 0)
+            v = light(x, y)
+            if v > 0.05:
+                s.px[x, y] = s.level(warm, x, y, v * 0.9 + block * 0.05 - mortar * 0.2)
+            else:
+                s.px[x, y] = s.level(shadow, x, y, 0.35 + block * 0.1 - mortar * 0.2 + 0.2 * math.sin(x / 50))
+    # arches of the flooded hall
+    for ax in (40, 280):
+        s.ellipse((ax - 30, 20, ax + 30, 100), shadow[0])
+        s.rect((ax - 30, 60, ax + 30, 140), shadow[0])
+    # rising water
+    s.shade((0, 140, W, H), water, lambda x, y: 0.5 + 0.3 * math.sin(x / 6 + y / 2) * math.sin(y / 3) + light(x, y - 60) * 0.6)
+    for x in range(0, W, 3):
+        s.put(x, 140, water[4] if light(x, 80) < 0.1 else warm[6])
+    # the wet ladder and the lamplighter climbing it
+    s.line([(160, 20), (160, 190)], wood, 2)
+    s.line([(180, 20), (180, 190)], wood, 2)
+    for y in range(26, 190, 10):
+        s.line([(160, y), (180, y)], wood)
+    s.person(170, 118, 30, skin, coat, coat, hat=coat)
+    s.line([(176, 96), (182, 76)], wood, 2)
+    s.ellipse((178, 64, 188, 76), lamp)
+    s.rect((0, 0, W, 12), s.colour((2, 2, 6)))
+    s.text(4, 2, "THE FIRST CISTERN", text)
+    s.text(236, 2, "WATER", text)
+    s.bar((280, 3, 316, 10), 0.8, water, shadow[0])

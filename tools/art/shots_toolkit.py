@@ -1,0 +1,319 @@
+"""Drawing kit for the issue's screen shots: 320x200 indexed pictures in the
+manner of VGA games, each with its own palette of colour ramps. Ordered
+dithering between ramp steps, pixel text in an 8x8 VGA font and the 6x6
+glyph font, bevelled HUD panels, bars, figures and landscape pieces."""
+import gzip
+import math
+import os
+import random
+import struct
+
+from PIL import Image, ImageDraw
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ISSUE = os.path.normpath(os.path.join(HERE, "..", "..", "issue"))
+FONT8 = "/usr/share/consolefonts/CyrSlav-VGA8.psf.gz"
+
+W, H = 320, 200
+BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
+
+
+def threshold(x, y):
+    return (BAYER[y & 3][x & 3] + 0.5) / 16
+
+
+def _read_font8():
+    data = gzip.decompress(open(FONT8, "rb").read())
+    if data[:2] != b"\x36\x04":
+        raise SystemExit(FONT8 + ": not a PSF1 font")
+    height = data[3]
+    count = 512 if data[2] & 1 else 256
+    glyphs = [data[4 + i * height: 4 + (i + 1) * height] for i in range(count)]
+    return height, glyphs
+
+
+FONT8_HEIGHT, FONT8_GLYPHS = _read_font8()
+
+
+def _read_glyph6():
+    glyphs, rows, key = {}, None, None
+    for line in open(os.path.join(ISSUE, "fonts", "GLYPH2.txt"), encoding="utf-8"):
+        line = line.rstrip("\n")
+        if line.startswith(";") or not line.strip():
+            continue
+        if line.startswith("glyph "):
+            header = line[6:].strip()
+            key = " " if header == "space" else header
+            rows = []
+            glyphs[key] = rows
+        elif rows is not None:
+            rows.append([c == "#" for c in line])
+    return glyphs
+
+
+GLYPH6 = _read_glyph6()
+
+
+class Shot:
+    """One picture: an indexed image, its palette and a drawing context."""
+
+    def __init__(self, seed):
+        self.img = Image.new("P", (W, H), 0)
+        self.draw = ImageDraw.Draw(self.img)
+        self.px = self.img.load()
+        self.pal = [(0, 0, 0)] * 256
+        self.next = 1
+        self.rng = random.Random(seed)
+        self.black = 0
+
+    # ---- palette ------------------------------------------------------
+    def colour(self, rgb):
+        """One 6-bit colour; returns its index."""
+        index = self.next
+        self.pal[index] = tuple(max(0, min(63, int(round(c)))) for c in rgb)
+        self.next += 1
+        assert self.next <= 256, "palette full"
+        return index
+
+    def ramp(self, *stops, n=8):
+        """A ramp through 6-bit colour stops, n entries: a list of indices."""
+        out = []
+        for i in range(n):
+            t = i / (n - 1) * (len(stops) - 1)
+            k = min(int(t), len(stops) - 2)
+            f = t - k
+            a, b = stops[k], stops[k + 1]
+            out.append(self.colour([a[j] + (b[j] - a[j]) * f for j in range(3)]))
+        return out
+
+    # ---- pixels -------------------------------------------------------
+    def put(self, x, y, c):
+        if 0 <= x < W and 0 <= y < H:
+            self.px[x, y] = c
+
+    def get(self, x, y):
+        return self.px[x, y]
+
+    def level(self, ramp, x, y, value):
+        """value 0..1 along a ramp, dithered."""
+        v = max(0.0, min(1.0, value)) * (len(ramp) - 1)
+        base = int(v)
+        if base < len(ramp) - 1 and v - base > threshold(x, y):
+            base += 1
+        return ramp[base]
+
+    def shade(self, box, ramp, fn, mask=None):
+        """Fills box (x0, y0, x1, y1 exclusive) with fn(x, y) -> 0..1."""
+        x0, y0, x1, y1 = (max(0, box[0]), max(0, box[1]), min(W, box[2]), min(H, box[3]))
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                if mask is None or mask(x, y):
+                    self.px[x, y] = self.level(ramp, x, y, fn(x, y))
+
+    def vgrad(self, box, ramp, top=0.0, bottom=1.0):
+        y0, y1 = box[1], box[3]
+        span = max(1, y1 - y0 - 1)
+        self.shade(box, ramp, lambda x, y: top + (bottom - top) * (y - y0) / span)
+
+    def hgrad(self, box, ramp, left=0.0, right=1.0):
+        x0, x1 = box[0], box[2]
+        span = max(1, x1 - x0 - 1)
+        self.shade(box, ramp, lambda x, y: left + (right - left) * (x - x0) / span)
+
+    def noise(self, box, ramp, base=0.5, amp=0.25, mask=None, grain=1):
+        rng = self.rng
+        cache = {}
+
+        def fn(x, y):
+            key = (x // grain, y // grain)
+            if key not in cache:
+                cache[key] = base + (rng.random() - 0.5) * 2 * amp
+            return cache[key]
+        self.shade(box, ramp, fn, mask)
+
+    def poly_mask(self, points):
+        """A polygon as a test function and its box."""
+        mask = Image.new("1", (W, H), 0)
+        ImageDraw.Draw(mask).polygon(points, fill=1)
+        m = mask.load()
+        xs = [p[0] for p in points]
+        ys = [p[1] for p in points]
+        box = (int(min(xs)), int(min(ys)), int(max(xs)) + 1, int(max(ys)) + 1)
+        return (lambda x, y: m[x, y]), box
+
+    def poly_shade(self, points, ramp, fn):
+        mask, box = self.poly_mask(points)
+        self.shade(box, ramp, fn, mask)
+
+    def ellipse_shade(self, box, ramp, light=(-0.4, -0.4), lo=0.15, hi=1.0):
+        """A lit ball or dome: brighter towards the light direction."""
+        cx, cy = (box[0] + box[2]) / 2, (box[1] + box[3]) / 2
+        rx, ry = max(1, (box[2] - box[0]) / 2), max(1, (box[3] - box[1]) / 2)
+
+        def inside(x, y):
+            return ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1
+
+        def fn(x, y):
+            dx, dy = (x - cx) / rx, (y - cy) / ry
+            d = math.hypot(dx - light[0], dy - light[1])
+            return hi - (hi - lo) * min(1, d / 1.6)
+        self.shade((int(box[0]), int(box[1]), int(box[2]) + 1, int(box[3]) + 1), ramp, fn, inside)
+
+    def rect(self, box, c, outline=None):
+        x0, y0, x1, y1 = box
+        self.draw.rectangle((x0, y0, x1 - 1, y1 - 1), fill=c, outline=outline)
+
+    def line(self, points, c, width=1):
+        self.draw.line(points, fill=c, width=width)
+
+    def poly(self, points, c, outline=None):
+        self.draw.polygon(points, fill=c, outline=outline)
+
+    def ellipse(self, box, c, outline=None):
+        self.draw.ellipse(box, fill=c, outline=outline)
+
+    # ---- text ---------------------------------------------------------
+    def text(self, x, y, s, c, shadow=None, scale=1):
+        """8x8 VGA text; returns the width."""
+        if shadow is not None:
+            self.text(x + 1, y + 1, s, shadow, None, scale)
+        for i, ch in enumerate(s.encode("cp437")):
+            glyph = FONT8_GLYPHS[ch]
+            for gy in range(min(8, FONT8_HEIGHT)):
+                bits = glyph[gy]
+                for gx in range(8):
+                    if bits & (0x80 >> gx):
+                        for sy in range(scale):
+                            for sx in range(scale):
+                                self.put(x + (i * 8 + gx) * scale + sx, y + gy * scale + sy, c)
+        return len(s) * 8 * scale
+
+    def small(self, x, y, s, c, shadow=None):
+        """6x6 glyph text (upper case); returns the width."""
+        if shadow is not None:
+            self.small(x + 1, y + 1, s, shadow)
+        cx = x
+        for ch in s:
+            rows = GLYPH6.get(ch.upper(), GLYPH6.get(" "))
+            for gy, row in enumerate(rows):
+                for gx, on in enumerate(row):
+                    if on:
+                        self.put(cx + gx, y + gy, c)
+            cx += 7
+        return cx - x - 1
+
+    # ---- interface pieces ---------------------------------------------
+    def panel(self, box, grey, inset=False):
+        """A bevelled panel in a grey ramp (dark .. light)."""
+        x0, y0, x1, y1 = box
+        mid = grey[len(grey) // 2]
+        hi, lo = (grey[1], grey[-1]) if inset else (grey[-1], grey[1])
+        self.rect(box, mid)
+        self.line([(x0, y1 - 1), (x0, y0), (x1 - 1, y0)], hi)
+        self.line([(x0 + 1, y1 - 1), (x1 - 1, y1 - 1), (x1 - 1, y0 + 1)], lo)
+        self.put(x0, y1 - 1, grey[0])
+
+    def bar(self, box, fraction, fill_ramp, back):
+        x0, y0, x1, y1 = box
+        self.rect(box, back)
+        fx = x0 + 1 + int((x1 - x0 - 2) * max(0, min(1, fraction)))
+        if fx > x0 + 1:
+            self.vgrad((x0 + 1, y0 + 1, fx, y1 - 1), fill_ramp, 1.0, 0.3)
+
+    def gauge(self, cx, cy, r, face, rim, needle, value, ticks=8):
+        """A round dial, value 0..1 over 270 degrees."""
+        self.ellipse((cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1), rim)
+        self.ellipse((cx - r, cy - r, cx + r, cy + r), face)
+        for i in range(ticks + 1):
+            a = math.radians(225 - 270 * i / ticks)
+            self.line([(cx + math.cos(a) * (r - 3), cy - math.sin(a) * (r - 3)),
+                       (cx + math.cos(a) * (r - 1), cy - math.sin(a) * (r - 1))], rim)
+        a = math.radians(225 - 270 * value)
+        self.line([(cx, cy), (cx + math.cos(a) * (r - 3), cy - math.sin(a) * (r - 3))], needle)
+        self.put(cx, cy, rim)
+
+    def sprite(self, x, y, rows, colours, scale=1, flip=False):
+        """ASCII sprite: each character a key of colours; '.' and ' ' clear."""
+        for gy, row in enumerate(rows):
+            if flip:
+                row = row[::-1]
+            for gx, ch in enumerate(row):
+                if ch in colours:
+                    for sy in range(scale):
+                        for sx in range(scale):
+                            self.put(x + gx * scale + sx, y + gy * scale + sy, colours[ch])
+
+    # ---- scenery ------------------------------------------------------
+    def ridge(self, base, amp, seed_roughness=0.55, start=0, end=W):
+        """A midpoint-displacement skyline: heights per column."""
+        n = 1
+        while n < (end - start):
+            n *= 2
+        pts = [0.0] * (n + 1)
+        pts[0] = self.rng.uniform(-1, 1)
+        pts[n] = self.rng.uniform(-1, 1)
+        step, scale = n, 1.0
+        while step > 1:
+            half = step // 2
+            for i in range(half, n, step):
+                pts[i] = (pts[i - half] + pts[i + half]) / 2 + self.rng.uniform(-1, 1) * scale
+            step = half
+            scale *= seed_roughness
+        return [base - amp * pts[i] for i in range(end - start)]
+
+    def mountains(self, base, amp, ramp, rough=0.55, snow=None, light=0.6, bottom=None):
+        heights = self.ridge(base, amp, rough)
+        bottom = H if bottom is None else bottom
+        for x in range(W):
+            top = int(heights[x])
+            slope = heights[min(W - 1, x + 1)] - heights[max(0, x - 1)]
+            for y in range(max(0, top), bottom):
+                depth = (y - top) / max(1, bottom - top)
+                v = light - slope * 0.12 - depth * 0.4
+                if snow is not None and y < top + 6 and top < base - amp * 0.3:
+                    self.px[x, y] = self.level(snow, x, y, 0.5 - slope * 0.2)
+                else:
+                    self.px[x, y] = self.level(ramp, x, y, v)
+        return heights
+
+    def stars(self, box, colours, count):
+        for _ in range(count):
+            x = self.rng.randrange(box[0], box[2])
+            y = self.rng.randrange(box[1], box[3])
+            self.put(x, y, self.rng.choice(colours))
+
+    def person(self, x, y, h, skin, body, legs, hair=None, facing=1, arm=None, hat=None):
+        """A small standing figure, feet at (x, y), h pixels tall."""
+        head = max(2, h // 6)
+        torso_top = y - h + head * 2
+        hip = y - h * 45 // 100
+        self.rect((x - 1 - h // 12, hip, x, y), legs)
+        self.rect((x + 1, hip, x + 2 + h // 12, y), legs)
+        self.rect((x - h // 7, torso_top, x + h // 7 + 1, hip + 1), body)
+        self.ellipse((x - head // 2 - 1, y - h, x + head // 2 + 1, y - h + head * 2 - 1), skin)
+        if hair is not None:
+            self.rect((x - head // 2 - 1, y - h, x + head // 2 + 2, y - h + max(1, head // 2)), hair)
+        if hat is not None:
+            self.rect((x - head // 2 - 2, y - h - 1, x + head // 2 + 3, y - h + 1), hat)
+            self.rect((x - head // 2, y - h - max(2, head), x + head // 2 + 1, y - h), hat)
+        ax = x + facing * (h // 7 + 1)
+        self.line([(ax, torso_top + 1), (ax + facing * (h // 10), hip - 1 if arm is None else arm)], body, 2)
+        self.put(x + facing * (head // 2), y - h + head, 0)
+
+    def tree(self, x, y, h, trunk, leaves):
+        self.rect((x - 1, y - h // 2, x + 2, y), trunk)
+        r = h // 3
+        for dx, dy, rr in ((0, -h + r, r), (-r // 2, -h // 2 - r // 3, r * 3 // 4), (r // 2, -h // 2 - r // 3, r * 3 // 4)):
+            self.ellipse_shade((x + dx - rr, y + dy - rr, x + dx + rr, y + dy + rr), leaves)
+
+    def pine(self, x, y, h, trunk, needles):
+        self.rect((x, y - h // 5, x + 2, y), trunk)
+        for i in range(3):
+            top = y - h + i * h // 4
+            wdt = h // 5 + i * h // 8
+            self.poly_shade([(x + 1, top), (x + 1 - wdt, top + h // 3 + 2), (x + 1 + wdt, top + h // 3 + 2)],
+                            needles, lambda px, py, x=x, w=wdt: 0.75 - (px - x + w) / (2 * w + 1) * 0.6)
+
+    def save(self, path):
+        self.img.putpalette([min(255, 4 * c) for entry in self.pal for c in entry])
+        self.img.save(path, optimize=False)
