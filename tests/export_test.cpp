@@ -151,6 +151,8 @@ protected:
         screen_shots_available = fs::exists(archive_) ? 1 : 0;
     }
     void TearDown() override {
+        release_menu_items();
+        reset_program_state();
         fs::current_path(previous_);
         fs::remove_all(scratch_);
     }
