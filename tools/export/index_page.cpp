@@ -224,6 +224,9 @@ std::string index_html(const Entry& main_menu) {
                       escaped(title) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n";
     out += "<h1>" + escaped(title) + "</h1>\n";
     out += "<p>" + escaped(closing_line(1)) + ". " + escaped(closing_line(2)) + ".</p>\n";
+    out += "<p>Every page is here as UTF-8 text (the lines Extract saves, with LF line ends) and as the "
+           "pager's screens, one PNG per page of the pager; every menu and picture as PNG, in the order "
+           "of the menu tree.</p>\n";
     out += contents(main_menu);
 
     out += "<section>\n" + heading(2, "Start-up", "start-up") + "<ul>\n";
