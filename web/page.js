@@ -72,6 +72,7 @@
     script: script,
     endStatus: null,
     scriptProblem: null,
+    scriptUsedUp: false,
     firstFrameAt: null,
     takeKey: () => keys.shift(),
     takeClick: () => { const any = clicks > 0; clicks = 0; return any; },

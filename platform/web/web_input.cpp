@@ -131,5 +131,6 @@ bool mouse_pressed() {
     if (!web::scripted()) web::collect_input();
     bool pressed = machine.mouse_pending;
     machine.mouse_pending = false;
+    machine.click_deferred = false;
     return pressed;
 }

@@ -9,21 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/video_pages.h"
+
 namespace web {
 
 constexpr double RetracesPerSecond = 70.0;
 
 struct Machine {
-    uint8_t mode = 0x03;
-    uint8_t frame[64000] = {};
-    uint8_t text[4000] = {};
+    VideoPages video;
     uint8_t last_text[4000] = {};  // the text page as it stood when text mode was left
     bool have_last_text = false;
-    uint8_t dac[768] = {};
-    uint8_t cursor_column = 1, cursor_row = 1;
-    uint8_t cursor_start = 6, cursor_end = 7;
     std::deque<uint8_t> keys;
     bool mouse_pending = false;
+    bool click_deferred = false;  // a scripted key poll already left a pending click to a mouse poll
     bool ended = false;
     double started_ms = 0;  // the browser's clock at the start
 };
@@ -37,7 +35,6 @@ double browser_now_ms();
 void yield_to_browser(uint32_t milliseconds);
 
 // ---- video -----------------------------------------------------------------
-void clear_text_page();
 // Shows the pages when they changed since the last frame; `force` draws even
 // when nothing changed (after a mode change, at the end).
 void present(bool force);

@@ -83,8 +83,7 @@ void end_process(int status) {
 
 int main(int argc, char** argv) {
     machine.started_ms = web::browser_now_ms();
-    web::clear_text_page();
-    load_default_text_dac(machine.dac);
+    switch_video_mode(machine.video, TextMode);
     if (argc > 1 && argv[1][0] != '\0') {
         std::string error;
         if (!web::start_script(argv[1], error)) {

@@ -18,6 +18,10 @@
 #include "platform/platform.h"
 #include "platform/web/web_machine.h"
 
+// clang-format off
+EM_JS(void, js_script_used_up, (), { Module.ziruvazi.scriptUsedUp = true; });
+// clang-format on
+
 namespace web {
 
 namespace {
@@ -103,14 +107,14 @@ Script script;
 void keep_shot(const std::string& name) {
     Shot shot;
     shot.name = name;
-    shot.mode = machine.mode;
-    if (machine.mode == GraphicsMode) shot.page.assign(machine.frame, machine.frame + 64000);
-    else shot.page.assign(machine.text, machine.text + 4000);
-    std::memcpy(shot.dac, machine.dac, 768);
-    shot.cursor_column = machine.cursor_column;
-    shot.cursor_row = machine.cursor_row;
-    shot.cursor_start = machine.cursor_start;
-    shot.cursor_end = machine.cursor_end;
+    shot.mode = machine.video.mode;
+    if (machine.video.mode == GraphicsMode) shot.page.assign(machine.video.frame, machine.video.frame + 64000);
+    else shot.page.assign(machine.video.text, machine.video.text + 4000);
+    std::memcpy(shot.dac, machine.video.dac, 768);
+    shot.cursor_column = machine.video.cursor_column;
+    shot.cursor_row = machine.video.cursor_row;
+    shot.cursor_start = machine.video.cursor_start;
+    shot.cursor_end = machine.video.cursor_end;
     script.shots.push_back(std::move(shot));
 }
 
@@ -119,6 +123,7 @@ void hand_over_to_reader() {
     script.active = false;
     machine.started_ms = browser_now_ms();
     present(true);
+    js_script_used_up();
 }
 
 // Hands over the next script input; true when a key is now waiting.
@@ -195,7 +200,11 @@ void advance_to_next_retrace() {
 
 bool scripted_key_waiting() {
     if (!machine.keys.empty()) return true;
-    if (script.now_us < script.waiting_until_us) {
+    // A pending click is input too: the next script token waits one poll,
+    // so that a wait for a key or a click sees the click first.
+    bool leave_to_mouse = machine.mouse_pending && !machine.click_deferred;
+    if (leave_to_mouse) machine.click_deferred = true;
+    if (script.now_us < script.waiting_until_us || leave_to_mouse) {
         advance_virtual_clock(IdlePollUs);
         return false;
     }
@@ -251,10 +260,10 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* ziruvazi_shot_rgb(int index) {
     }
     return shot_rgb;
 }
-EMSCRIPTEN_KEEPALIVE int ziruvazi_video_mode() { return web::machine.mode; }
-EMSCRIPTEN_KEEPALIVE const uint8_t* ziruvazi_frame_buffer() { return web::machine.frame; }
-EMSCRIPTEN_KEEPALIVE const uint8_t* ziruvazi_text_page() { return web::machine.text; }
-EMSCRIPTEN_KEEPALIVE const uint8_t* ziruvazi_dac() { return web::machine.dac; }
+EMSCRIPTEN_KEEPALIVE int ziruvazi_video_mode() { return web::machine.video.mode; }
+EMSCRIPTEN_KEEPALIVE const uint8_t* ziruvazi_frame_buffer() { return web::machine.video.frame; }
+EMSCRIPTEN_KEEPALIVE const uint8_t* ziruvazi_text_page() { return web::machine.video.text; }
+EMSCRIPTEN_KEEPALIVE const uint8_t* ziruvazi_dac() { return web::machine.video.dac; }
 EMSCRIPTEN_KEEPALIVE int ziruvazi_scripted() { return web::scripted() ? 1 : 0; }
 
 }  // extern "C"

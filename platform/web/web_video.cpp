@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/common/screen_render.h"
+#include "platform/common/video_pages.h"
 #include "platform/platform.h"
 #include "platform/vga_font.h"
 #include "platform/web/web_machine.h"
@@ -64,64 +65,57 @@ void show(const uint8_t* pixels, int width, int height) {
 
 }  // namespace
 
-void clear_text_page() {
-    for (int i = 0; i < 2000; ++i) {
-        machine.text[i * 2] = ' ';
-        machine.text[i * 2 + 1] = 0x07;
-    }
-}
-
 const uint8_t* last_text_screen() {
-    return machine.mode != GraphicsMode || !machine.have_last_text ? machine.text : machine.last_text;
+    return machine.video.mode != GraphicsMode || !machine.have_last_text ? machine.video.text : machine.last_text;
 }
 
 void present(bool force) {
     uint64_t retrace = live_retrace();
     if (!force && shown.valid && shown.retrace == retrace) return;
-    bool text = machine.mode != GraphicsMode;
-    bool blink = text_blinks(machine.text) ? blink_phase(retrace) : true;
+    bool text = machine.video.mode != GraphicsMode;
+    bool blink = text_blinks(machine.video.text) ? blink_phase(retrace) : true;
     bool cursor = cursor_phase(retrace);
-    bool changed = force || !shown.valid || shown.mode != machine.mode || std::memcmp(shown.dac, machine.dac, 768) != 0;
+    bool changed = force || !shown.valid || shown.mode != machine.video.mode || std::memcmp(shown.dac, machine.video.dac, 768) != 0;
     if (text) {
-        changed = changed || std::memcmp(shown.text, machine.text, 4000) != 0 || blink != shown.blink_visible ||
-                  cursor != shown.cursor_visible || shown.cursor_column != machine.cursor_column ||
-                  shown.cursor_row != machine.cursor_row || shown.cursor_start != machine.cursor_start ||
-                  shown.cursor_end != machine.cursor_end;
+        changed = changed || std::memcmp(shown.text, machine.video.text, 4000) != 0 || blink != shown.blink_visible ||
+                  cursor != shown.cursor_visible || shown.cursor_column != machine.video.cursor_column ||
+                  shown.cursor_row != machine.video.cursor_row || shown.cursor_start != machine.video.cursor_start ||
+                  shown.cursor_end != machine.video.cursor_end;
     } else {
-        changed = changed || std::memcmp(shown.frame, machine.frame, 64000) != 0;
+        changed = changed || std::memcmp(shown.frame, machine.video.frame, 64000) != 0;
     }
     if (!changed) return;
 
     if (text) {
-        TextView view{machine.text,         machine.dac,        machine.cursor_column, machine.cursor_row,
-                      machine.cursor_start, machine.cursor_end, blink,                 cursor};
+        TextView view{machine.video.text,         machine.video.dac,        machine.video.cursor_column, machine.video.cursor_row,
+                      machine.video.cursor_start, machine.video.cursor_end, blink,                 cursor};
         render_text_page(view, rgb);
         show(rgb, TextPixelWidth, TextPixelHeight);
     } else {
-        render_graphics_page(machine.frame, machine.dac, rgb);
+        render_graphics_page(machine.video.frame, machine.video.dac, rgb);
         show(rgb, GraphicsPixelWidth, GraphicsPixelHeight);
     }
     shown.valid = true;
     shown.retrace = retrace;
-    shown.mode = machine.mode;
-    std::memcpy(shown.dac, machine.dac, 768);
-    std::memcpy(shown.text, machine.text, 4000);
-    std::memcpy(shown.frame, machine.frame, 64000);
+    shown.mode = machine.video.mode;
+    std::memcpy(shown.dac, machine.video.dac, 768);
+    std::memcpy(shown.text, machine.video.text, 4000);
+    std::memcpy(shown.frame, machine.video.frame, 64000);
     shown.blink_visible = blink;
     shown.cursor_visible = cursor;
-    shown.cursor_column = machine.cursor_column;
-    shown.cursor_row = machine.cursor_row;
-    shown.cursor_start = machine.cursor_start;
-    shown.cursor_end = machine.cursor_end;
+    shown.cursor_column = machine.video.cursor_column;
+    shown.cursor_row = machine.video.cursor_row;
+    shown.cursor_start = machine.video.cursor_start;
+    shown.cursor_end = machine.video.cursor_end;
 }
 
 // The run has ended: its last text screen stays on the canvas, as it stays
 // on the DOS console, without blinking any more.
 void show_last_text_screen() {
-    TextView view{last_text_screen(),   machine.dac, machine.cursor_column, machine.cursor_row, machine.cursor_start,
-                  machine.cursor_end,   true,        true};
+    TextView view{last_text_screen(),   machine.video.dac, machine.video.cursor_column, machine.video.cursor_row, machine.video.cursor_start,
+                  machine.video.cursor_end,   true,        true};
     uint8_t text_dac[768];
-    if (machine.mode == GraphicsMode) {
+    if (machine.video.mode == GraphicsMode) {
         load_default_text_dac(text_dac);
         view.dac = text_dac;
     }
@@ -134,30 +128,19 @@ void show_last_text_screen() {
 using web::machine;
 
 void set_video_mode(uint8_t mode) {
-    if (machine.mode != GraphicsMode && mode == GraphicsMode) {
-        std::memcpy(machine.last_text, machine.text, 4000);
+    if (machine.video.mode != GraphicsMode && mode == GraphicsMode) {
+        std::memcpy(machine.last_text, machine.video.text, 4000);
         machine.have_last_text = true;
     }
-    machine.mode = mode;
-    if (mode == GraphicsMode) {
-        std::memset(machine.frame, 0, sizeof machine.frame);
-        load_default_graphics_dac(machine.dac);
-    } else {
-        web::clear_text_page();
-        machine.cursor_column = machine.cursor_row = 1;
-        machine.cursor_start = 6;
-        machine.cursor_end = 7;
-        load_default_text_dac(machine.dac);
-    }
+    switch_video_mode(machine.video, mode);
 }
-uint8_t current_video_mode() { return machine.mode; }
-uint8_t* frame_buffer() { return machine.frame; }
+uint8_t current_video_mode() { return machine.video.mode; }
+uint8_t* frame_buffer() { return machine.video.frame; }
 
 void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count) {
-    for (uint32_t i = 0; i < entry_count * 3u && first_entry * 3u + i < 768; ++i)
-        machine.dac[first_entry * 3 + i] = rgb[i] & 0x3F;
+    load_dac_entries(machine.video, first_entry, rgb, entry_count);
 }
-void read_dac(uint8_t* rgb768) { std::memcpy(rgb768, machine.dac, 768); }
+void read_dac(uint8_t* rgb768) { std::memcpy(rgb768, machine.video.dac, 768); }
 
 void wait_for_retrace() {
     if (web::scripted()) {
@@ -177,14 +160,14 @@ void wait_for_retrace() {
     web::present(false);
 }
 
-uint8_t* text_page() { return machine.text; }
+uint8_t* text_page() { return machine.video.text; }
 void set_cursor_position(uint8_t column, uint8_t row) {
-    machine.cursor_column = column;
-    machine.cursor_row = row;
+    machine.video.cursor_column = column;
+    machine.video.cursor_row = row;
 }
-uint8_t cursor_column() { return machine.cursor_column; }
-uint8_t cursor_row() { return machine.cursor_row; }
+uint8_t cursor_column() { return machine.video.cursor_column; }
+uint8_t cursor_row() { return machine.video.cursor_row; }
 void set_cursor_shape(uint8_t start_line, uint8_t end_line) {
-    machine.cursor_start = start_line;
-    machine.cursor_end = end_line;
+    machine.video.cursor_start = start_line;
+    machine.video.cursor_end = end_line;
 }

@@ -1,0 +1,183 @@
+// The browser test: the page plays the same key script as the headless
+// player, and at every shot the page's graphics page (or text page) and DAC
+// must give the player's picture exactly; the review that Extract writes
+// must arrive as a download whose bytes are the player's file; the run must
+// end on the player's closing screen.
+//   node browser_test.mjs --web DIR --play PLAYER --archive KRO93-06.DAT
+//        --modules NODE_MODULES_DIR --chromium PATH --work DIR
+import { spawnSync } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+
+import { launchChromium, loadPlaywright } from "./browser.mjs";
+import { readPngRgb } from "./png_rgb.mjs";
+import { serve } from "./static_server.mjs";
+
+// Title, main menu, an article and its next page, the adverts menu and an
+// advert, the options screen, a group's release list with its footer, a
+// release page and its next page, Extract, the release's screen shots (the
+// clicks move through them; a click left over is never read), back out and
+// Esc to the closing screen.
+const Script = [
+  "shot:title Enter shot:main",
+  "Down Down Enter shot:notes Enter shot:article PgDn shot:article-more Esc Esc",
+  "Up Enter shot:adverts Enter shot:advert Esc Esc",
+  "Up Up Enter shot:options Esc",
+  "Down Enter shot:groups Enter shot:list Enter shot:release PgDn shot:release-more",
+  "E shot:extracted S shot:screen-shot click click click click click click shot:release-again",
+  "Esc Esc Esc shot:main-again Esc",
+].join(" ");
+const GraphicsMode = 0x13;
+// Guards against a page that never ends the run; not a measure of speed.
+const RunLimitMs = 120000;
+
+function options() {
+  const wanted = { web: "", play: "", archive: "", modules: "", chromium: "", work: "" };
+  const argv = process.argv.slice(2);
+  for (let i = 0; i < argv.length; i += 2) {
+    const name = argv[i].replace(/^--/, "");
+    if (!(name in wanted) || i + 1 >= argv.length) throw new Error(`unknown or incomplete option ${argv[i]}`);
+    wanted[name] = argv[i + 1];
+  }
+  for (const [name, value] of Object.entries(wanted)) if (!value) throw new Error(`--${name} is missing`);
+  return wanted;
+}
+
+const failures = [];
+function check(condition, message) {
+  if (!condition) failures.push(message);
+  return condition;
+}
+
+// The player's run: its shots as PNG, its review file, its closing screen.
+function playNative(o) {
+  const folder = path.join(o.work, "native");
+  const shots = path.join(o.work, "native-shots");
+  fs.mkdirSync(folder, { recursive: true });
+  fs.copyFileSync(o.archive, path.join(folder, "KRO93-06.DAT"));
+  const run = spawnSync(o.play, ["--dir", folder, "--shots", shots, Script], { encoding: "utf8" });
+  if (run.status !== 0) throw new Error(`ziruvazi-play ended with ${run.status}: ${run.stderr}`);
+  const reviews = fs.readdirSync(folder).filter((name) => name.endsWith(".REV"));
+  if (reviews.length !== 1) throw new Error(`the player left ${reviews.length} review files, not one`);
+  return {
+    shots,
+    reviewName: reviews[0],
+    review: fs.readFileSync(path.join(folder, reviews[0])),
+    closing: run.stdout.split("\n").filter((line, i, all) => i < all.length - 1 || line !== ""),
+  };
+}
+
+// The graphics page through the DAC, each 6-bit component made 8-bit.
+function graphicsRgb(page, dac) {
+  const rgb = Buffer.alloc(64000 * 3);
+  for (let i = 0; i < 64000; i++)
+    for (let k = 0; k < 3; k++) rgb[i * 3 + k] = Math.floor(((dac[page[i] * 3 + k] & 63) * 255) / 63);
+  return rgb;
+}
+
+function firstDifference(a, b) {
+  const n = Math.min(a.length, b.length);
+  for (let i = 0; i < n; i++) if (a[i] !== b[i]) return i;
+  return a.length === b.length ? -1 : n;
+}
+
+function compareShot(shot, native) {
+  const file = path.join(native.shots, shot.name + ".png");
+  if (!check(fs.existsSync(file), `${shot.name}: the player wrote no picture`)) return;
+  const picture = readPngRgb(file);
+  const graphics = shot.mode === GraphicsMode;
+  const [width, height] = graphics ? [320, 200] : [640, 400];
+  if (!check(picture.width === width && picture.height === height,
+             `${shot.name}: the player's picture is ${picture.width}x${picture.height}, the page's mode ${shot.mode} gives ${width}x${height}`))
+    return;
+  // The page's own bytes, converted here, and the page's drawing of them.
+  const candidates = graphics ? [["graphics page and DAC", graphicsRgb(shot.page, shot.dac)]] : [];
+  candidates.push(["drawn screen", Buffer.from(shot.rgb)]);
+  for (const [what, rgb] of candidates) {
+    const at = firstDifference(rgb, picture.rgb);
+    const pixel = Math.floor(at / 3);
+    check(at < 0, `${shot.name}: the page's ${what} differs from the player's at x=${pixel % width} y=${Math.floor(pixel / width)}`);
+  }
+}
+
+// The text page as lines, trailing blanks removed; characters outside ASCII
+// are compared as one placeholder on both sides.
+function textLines(cells) {
+  const lines = [];
+  for (let row = 0; row < 25; row++) {
+    let line = "";
+    for (let column = 0; column < 80; column++) {
+      const c = cells[(row * 80 + column) * 2];
+      line += c >= 32 && c < 127 ? String.fromCharCode(c) : c === 0 ? " " : "\u00b7";
+    }
+    lines.push(line.replace(/ +$/, ""));
+  }
+  while (lines.length && lines[lines.length - 1] === "") lines.pop();
+  return lines;
+}
+const placeholders = (line) => line.replace(/[^\x20-\x7e]/g, "\u00b7").replace(/ +$/, "");
+
+async function playInBrowser(o, native) {
+  const playwright = loadPlaywright(o.modules);
+  const { server, url } = await serve(o.web);
+  const chromium = await launchChromium(playwright, o.chromium);
+  try {
+    const page = await chromium.context.newPage();
+    const problems = [];
+    page.on("pageerror", (error) => problems.push(error.message));
+    const download = page.waitForEvent("download", { timeout: RunLimitMs }).catch(() => null);
+    await page.goto(url + "?script=" + encodeURIComponent(Script));
+    await page.waitForFunction(() => window.Module && Module.ziruvazi &&
+                               (Module.ziruvazi.endStatus !== null || Module.ziruvazi.scriptProblem !== null ||
+                                Module.ziruvazi.scriptUsedUp),
+                               null, { timeout: RunLimitMs, polling: 100 });
+    const state = await page.evaluate(() => ({
+      status: Module.ziruvazi.endStatus,
+      problem: Module.ziruvazi.scriptProblem,
+      shots: Module.ziruvazi.shots(),
+      mode: Module._ziruvazi_video_mode(),
+      text: Array.from(HEAPU8.subarray(Module._ziruvazi_text_page(), Module._ziruvazi_text_page() + 4000)),
+      scrolled: window.scrollX + window.scrollY,
+    }));
+    check(problems.length === 0, `the page reported errors: ${problems.join("; ")}`);
+    check(state.problem === null, `the page refused the script: ${state.problem}`);
+    check(state.status !== null, "the script was used up before the run ended");
+    check(state.status === null || state.status === 0, `the run ended with status ${state.status}, not 0`);
+    check(state.scrolled === 0, "the keys scrolled the page");
+
+    const expected = Script.split(/\s+/).filter((t) => t.startsWith("shot:")).map((t) => t.slice(5));
+    check(JSON.stringify(state.shots.map((s) => s.name)) === JSON.stringify(expected),
+          `the page kept the shots ${state.shots.map((s) => s.name).join(" ")}, not ${expected.join(" ")}`);
+    for (const shot of state.shots) compareShot(shot, native);
+
+    check(state.mode !== GraphicsMode, "the run did not end in the text mode");
+    const closing = textLines(state.text), nativeClosing = native.closing.map(placeholders);
+    check(JSON.stringify(closing) === JSON.stringify(nativeClosing),
+          `the closing screen differs:\n  page:   ${JSON.stringify(closing)}\n  player: ${JSON.stringify(nativeClosing)}`);
+
+    const file = await download;
+    if (!check(file !== null, "Extract offered no download")) return state.shots.length;
+    check(file.suggestedFilename() === native.reviewName,
+          `the download is named ${file.suggestedFilename()}, the player's file ${native.reviewName}`);
+    const saved = path.join(o.work, "downloaded.REV");
+    await file.saveAs(saved);
+    const bytes = fs.readFileSync(saved);
+    check(bytes.equals(native.review),
+          `the downloaded review differs from the player's from byte ${firstDifference(bytes, native.review)}`);
+    return state.shots.length;
+  } finally {
+    await chromium.close();
+    server.close();
+  }
+}
+
+const o = options();
+fs.rmSync(o.work, { recursive: true, force: true });
+fs.mkdirSync(o.work, { recursive: true });
+const native = playNative(o);
+const compared = await playInBrowser(o, native);
+if (failures.length) {
+  for (const failure of failures) console.error("FAIL: " + failure);
+  process.exit(1);
+}
+console.log(`the page matched the player at ${compared} screens, on the closing screen and in the extracted review`);
