@@ -1,0 +1,113 @@
+// Our GIF87a encoder and the png2gif / gif2png commands: Pillow reads our
+// files as we wrote them, and gif2png gives back the picture png2gif took.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/gif_test_support.h"
+#include "tests/shell_fixture.h"
+#include "tools/lib/gif_decode_core.h"
+#include "tools/lib/gif_encoder.h"
+#include "tools/lib/png.h"
+
+namespace {
+
+using namespace gif_test;
+
+const std::string Tool = ZIRUVAZI_BINARY_DIR "/bin/ziruvazi-tool";
+
+int run(const std::string& arguments) {
+    const int status = std::system((Tool + " " + arguments + " 2>/dev/null").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+IndexedImage picture(int width, int height, uint8_t bits, uint32_t seed) {
+    IndexedImage image{width, height, test_picture(width, height, bits, seed), {}};
+    for (uint32_t i = 0; i < (3u << bits); ++i) image.palette.push_back(static_cast<uint8_t>((i * 37 + seed) << 2));
+    return image;
+}
+
+TEST(GifEncoder, OurDecoderReadsBackEveryPixel) {
+    const struct {
+        int width, height;
+        uint8_t bits;
+        bool interlaced;
+    } cases[] = {{320, 200, 8, false}, {320, 200, 8, true}, {320, 200, 1, false}, {320, 200, 3, true},
+                 {200, 77, 5, true},   {1, 1, 1, false},    {320, 5, 8, true}};
+    for (const auto& c : cases) {
+        IndexedImage image = picture(c.width, c.height, c.bits, c.width + c.bits);
+        const std::vector<uint8_t> gif = encode_gif87a(image, c.interlaced);
+        ASSERT_EQ(gif_bits_per_pixel(image), c.bits);
+        std::vector<uint8_t> page(64000, 0);
+        uint8_t palette[768] = {};
+        GifHeader header;
+        ASSERT_TRUE(gif_decode_memory(gif.data(), static_cast<uint32_t>(gif.size()), page.data(), palette, &header));
+        EXPECT_EQ(header.width, c.width);
+        EXPECT_EQ(header.interlaced, c.interlaced);
+        bool same = true;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                if (page[y * 320 + x] != image.pixels[size_t(y) * c.width + x]) same = false;
+        EXPECT_TRUE(same) << c.width << "x" << c.height << " " << int(c.bits) << " bits";
+        for (size_t i = 0; i < image.palette.size(); ++i) EXPECT_EQ(palette[i], image.palette[i] >> 2);
+    }
+}
+
+TEST(GifEncoder, PillowReadsOurFilesAsWritten) {
+    if (std::system("/usr/bin/python3 -c 'import PIL' 2>/dev/null") != 0)
+        GTEST_SKIP() << "Pillow for /usr/bin/python3 is not installed (Debian: python3-pil)";
+    shell_test::TempFolder folder;
+    const IndexedImage image = picture(320, 200, 8, 5);
+    for (bool interlaced : {false, true}) {
+        write_file("OURS.GIF", encode_gif87a(image, interlaced));
+        ASSERT_EQ(std::system("/usr/bin/python3 -c \"from PIL import Image; open('ours.idx','wb')"
+                              ".write(bytes(Image.open('OURS.GIF').getdata()))\""),
+                  0);
+        EXPECT_TRUE(read_file("ours.idx") == image.pixels) << (interlaced ? "interlaced" : "not interlaced");
+    }
+}
+
+TEST(GifCommands, Gif2pngGivesBackWhatPng2gifTook) {
+    if (!std::filesystem::exists(Tool)) GTEST_SKIP() << Tool << " has not been built";
+    shell_test::TempFolder folder;
+    const IndexedImage first = picture(320, 200, 8, 11), second = picture(200, 120, 4, 12);
+    std::string error;
+    ASSERT_TRUE(write_indexed_png("first.png", first, error)) << error;
+    ASSERT_TRUE(write_indexed_png("second.png", second, error)) << error;
+    ASSERT_EQ(run("png2gif first.png first.gif"), 0);
+    ASSERT_EQ(run("png2gif second.png second.gif"), 0);
+    std::vector<uint8_t> archive = read_file("first.gif");
+    const size_t offset = archive.size();
+    const std::vector<uint8_t> tail = read_file("second.gif");
+    archive.insert(archive.end(), tail.begin(), tail.end());
+    write_file("ARCHIVE.DAT", archive);
+
+    ASSERT_EQ(run("gif2png first.gif back1.png"), 0);
+    ASSERT_EQ(run("gif2png ARCHIVE.DAT " + std::to_string(offset) + " back2.png"), 0);
+    const struct {
+        const char* file;
+        const IndexedImage* source;
+    } cases[] = {{"back1.png", &first}, {"back2.png", &second}};
+    for (const auto& c : cases) {
+        IndexedImage back;
+        ASSERT_TRUE(read_indexed_png(c.file, back, error)) << error;
+        EXPECT_EQ(back.width, c.source->width) << c.file;
+        EXPECT_EQ(back.height, c.source->height) << c.file;
+        EXPECT_TRUE(back.pixels == c.source->pixels) << c.file;
+        EXPECT_TRUE(std::equal(c.source->palette.begin(), c.source->palette.end(), back.palette.begin())) << c.file;
+    }
+    // Failures: no image at the offset, an offset that is no number, a
+    // missing input, the wrong number of arguments.
+    EXPECT_EQ(run("gif2png ARCHIVE.DAT 1 bad.png"), 1);
+    EXPECT_EQ(run("gif2png ARCHIVE.DAT 99999999 bad.png"), 1);
+    EXPECT_EQ(run("gif2png ARCHIVE.DAT 12x bad.png"), 2);
+    EXPECT_EQ(run("gif2png NOWHERE.GIF bad.png"), 1);
+    EXPECT_EQ(run("png2gif first.png"), 2);
+    EXPECT_EQ(run("png2gif NOWHERE.PNG x.gif"), 1);
+    EXPECT_FALSE(std::filesystem::exists("bad.png"));
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+// The screen-shot viewer: a release's shots one by one from the pager, a
+// menu's shot over the menu screen, keys and clicks moving on, and the
+// issue's archive holding every shot as its source picture.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "display/display.h"
+#include "menus/menus.h"
+#include "pages/pages.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "releases/releases.h"
+#include "resources/resources.h"
+#include "shell/state.h"
+#include "shots/shots.h"
+#include "tests/gif_test_support.h"
+#include "tests/pages_fixture.h"
+#include "shell/keyboard.h"
+#include "tools/lib/gif_decode_core.h"
+#include "tools/lib/png.h"
+
+namespace {
+
+const std::string BuiltArchive = ZIRUVAZI_BINARY_DIR "/run/KRO93-06.DAT";
+
+struct Capture {
+    std::vector<uint8_t> screen;
+    std::vector<uint8_t> dac;
+};
+std::map<std::string, Capture> captures;
+
+void capture(std::string_view, std::string_view name) {
+    captures[std::string(name)] = {{frame_buffer(), frame_buffer() + 64000}, {headless::dac(), headless::dac() + 768}};
+}
+
+// A shot of the built archive as the decoder shows it on a cleared screen.
+Capture shot_in_archive(uint32_t shot) {
+    const std::vector<uint8_t> archive = gif_test::read_file(BuiltArchive);
+    Capture out{std::vector<uint8_t>(64000, 0), std::vector<uint8_t>(768, 0)};
+    EXPECT_LT(ShotOffsetTable[shot], archive.size());
+    EXPECT_TRUE(gif_decode_memory(archive.data() + ShotOffsetTable[shot],
+                                  static_cast<uint32_t>(archive.size() - ShotOffsetTable[shot]), out.screen.data(),
+                                  out.dac.data()));
+    return out;
+}
+
+class ShotViewer : public pages_test::ScratchDirectory {
+protected:
+    void SetUp() override {
+        ScratchDirectory::SetUp();
+        if (!std::filesystem::exists(BuiltArchive)) GTEST_SKIP() << BuiltArchive << " has not been built";
+        std::filesystem::copy_file(BuiltArchive, here() / ShotArchiveFileName);
+        initialise_display();
+        set_video_mode(GraphicsMode);
+        headless::set_end_of_script(headless::EndOfScript::Throw);
+        captures.clear();
+        headless::set_token_handler(capture);
+        screen_shots_available = 1;
+    }
+    void TearDown() override {
+        headless::set_token_handler(nullptr);
+        ScratchDirectory::TearDown();
+    }
+    static std::vector<uint8_t> screen() { return {frame_buffer(), frame_buffer() + 64000}; }
+};
+
+TEST_F(ShotViewer, ReleaseShotsShowOneByOneAndTheSamePageComesBack) {
+    write_release_files({{"Long Haul", 60, 7, 3}});
+    // A key, another key and a click each move on; Esc too would only move on.
+    ASSERT_TRUE(headless::add_script("PgDn shot:page S shot:first Esc shot:second click shot:third Space shot:back"));
+    EXPECT_THROW(show_page(0), headless::ScriptEnded);
+    ASSERT_EQ(captures.size(), 5u);
+    const char* names[3] = {"first", "second", "third"};
+    for (uint32_t i = 0; i < 3; ++i) {
+        const Capture wanted = shot_in_archive(7 + i);
+        EXPECT_TRUE(captures[names[i]].screen == wanted.screen) << "shot " << 7 + i;
+        EXPECT_TRUE(captures[names[i]].dac == wanted.dac) << "shot " << 7 + i;
+    }
+    EXPECT_TRUE(captures["back"].screen == captures["page"].screen) << "the page at the same line";
+    EXPECT_TRUE(std::equal(MainPalette.rgb, MainPalette.rgb + 768, captures["back"].dac.begin()));
+}
+
+TEST_F(ShotViewer, MenuShotShowsOverTheMenuAndTheMenuScreenComesBack) {
+    build_menu_tree();
+    current_menu = 4;
+    uint8_t item = 0;
+    for (uint8_t i = 1; i <= MenuTable[4].count; ++i)
+        if (menu_item(4, i).kind == ScreenShot && menu_item(4, i).value == 53) item = i;
+    ASSERT_NE(item, 0) << "the trade-show menu has the item for shot 53";
+    screen_transition(5);
+    ASSERT_TRUE(headless::add_script("shot:shown Enter"));
+    perform_item(item);
+    const Capture wanted = shot_in_archive(53);
+    EXPECT_TRUE(captures["shown"].screen == wanted.screen);
+    EXPECT_TRUE(captures["shown"].dac == wanted.dac);
+    EXPECT_TRUE(std::equal(MenuBackdrop, MenuBackdrop + 64000, frame_buffer())) << "the menu screen again";
+    EXPECT_TRUE(std::equal(MainPalette.rgb, MainPalette.rgb + 768, headless::dac()));
+    EXPECT_EQ(current_menu, 4);
+    release_menu_items();
+}
+
+// A shot that cannot be shown still waits for its key; a shot number
+// outside the table shows nothing; without the archive nothing happens.
+TEST_F(ShotViewer, ShotsThatCannotBeShownStillWait) {
+    const struct {
+        const char* what;
+        uint32_t shot;
+        bool archive;
+        bool flag;
+        bool waits;
+    } cases[] = {
+        {"number past the table", ShotTableSize, true, true, true},
+        {"only the low 16 bits count", 0x10000u + 53, true, true, true},
+        {"archive gone since start-up", 53, false, true, true},
+        {"no archive at start-up", 53, true, false, false},
+    };
+    for (const auto& c : cases) {
+        captures.clear();
+        if (!c.archive) std::filesystem::remove(here() / ShotArchiveFileName);
+        screen_shots_available = c.flag ? 1 : 0;
+        screen_transition(5);
+        for (int i = 0; i < 64000; i += 7) frame_buffer()[i] = 9;
+        const std::vector<uint8_t> before = screen();
+        ASSERT_TRUE(headless::add_script("shot:shown Space"));
+        if (c.waits) {
+            show_shot(c.shot);
+            ASSERT_EQ(captures.count("shown"), 1u) << c.what;
+            const bool shows_53 = c.shot == 0x10000u + 53;
+            if (shows_53)
+                EXPECT_TRUE(captures["shown"].screen == shot_in_archive(53).screen) << c.what;
+            else
+                EXPECT_TRUE(captures["shown"].screen == before) << c.what;
+            EXPECT_TRUE(std::equal(MenuBackdrop, MenuBackdrop + 64000, frame_buffer())) << c.what;
+        } else {
+            show_shot(c.shot);
+            EXPECT_EQ(captures.count("shown"), 0u) << c.what << ": no wait";
+            EXPECT_TRUE(screen() == before) << c.what;
+            EXPECT_FALSE(headless::script_finished()) << c.what << ": the key is still waiting";
+            wait_for_key_or_click();
+        }
+        if (!c.archive) std::filesystem::copy_file(BuiltArchive, here() / ShotArchiveFileName);
+    }
+}
+
+// Every shot of the archive is its source picture: indices and 6-bit colours.
+TEST(ShotArchive, HoldsEveryShotAsItsSourcePicture) {
+    if (!std::filesystem::exists(BuiltArchive)) GTEST_SKIP() << BuiltArchive << " has not been built";
+    ASSERT_EQ(ShotTableSize, 55);
+    for (uint32_t shot = 1; shot < ShotTableSize; ++shot) {
+        char name[64];
+        std::snprintf(name, sizeof name, ZIRUVAZI_SOURCE_DIR "/issue/shots/%02u.png", shot);
+        IndexedImage source;
+        std::string error;
+        ASSERT_TRUE(read_indexed_png(name, source, error)) << error;
+        ASSERT_EQ(source.width, 320);
+        ASSERT_EQ(source.height, 200);
+        const Capture shown = shot_in_archive(shot);
+        EXPECT_TRUE(shown.screen == source.pixels) << "shot " << shot;
+        bool colours_match = true;
+        for (size_t i = 0; i < source.palette.size(); ++i)
+            if (shown.dac[i] != (source.palette[i] >> 2)) colours_match = false;
+        EXPECT_TRUE(colours_match) << "shot " << shot;
+    }
+}
+
+}  // namespace
