@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The browser test: builds the web page (Emscripten), installs playwright-core
+# from npm into the build folder, and has Debian's chromium play the same key
+# script as the headless player; every screen, the closing screen and the
+# extracted review must be the player's. Skips (77) without chromium, emcc,
+# node or npm, and in a sanitizer build.
+# usage: tests/web_browser.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+build="$(cd "${1:?usage: web_browser.sh BUILD_DIR SOURCE_DIR}" && pwd)"
+source="$(cd "${2:?usage: web_browser.sh BUILD_DIR SOURCE_DIR}" && pwd)"
+
+skip() { echo "SKIP: $*"; exit 77; }
+if grep -q '^ZIRUVAZI_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+  skip "the browser test runs with the plain build, not under the sanitizers"
+fi
+chromium="$(command -v chromium || command -v chromium-browser || true)"
+[[ -n "$chromium" ]] || skip "no chromium on PATH (Debian package chromium)"
+command -v emcc >/dev/null || skip "no emcc on PATH (Debian package emscripten)"
+command -v node >/dev/null || skip "no node on PATH (Debian package nodejs)"
+command -v npm >/dev/null || skip "no npm on PATH (Debian package npm)"
+
+"$source/web/build.sh" "$build" "$build/web"
+
+# playwright-core, exactly as locked, beside the build; it never downloads a browser.
+modules="$build/web-test"
+mkdir -p "$modules"
+if ! cmp -s "$source/web/test/package-lock.json" "$modules/package-lock.json" || [[ ! -d "$modules/node_modules/playwright-core" ]]; then
+  cp "$source/web/test/package.json" "$source/web/test/package-lock.json" "$modules/"
+  (cd "$modules" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+fi
+
+node "$source/web/test/browser_test.mjs" --web "$build/web" --play "$build/bin/ziruvazi-play" \
+  --archive "$build/generated/KRO93-06.DAT" --modules "$modules/node_modules" --chromium "$chromium" \
+  --work "$modules/run"
