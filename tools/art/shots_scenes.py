@@ -42,6 +42,16 @@ def verb_bar(s, top, verbs, grey, text, inventory=None, label=None):
             draw_item(s, ix + 2, top + 10)
 
 
+def party_faces(s, grey, healths):
+    """Four different adventurers: skin, hair, health, clothing."""
+    skins = [s.ramp((24, 14, 10), (58, 42, 32), n=6), s.ramp((14, 8, 4), (40, 26, 16), n=6),
+             s.ramp((28, 20, 14), (62, 52, 42), n=6)]
+    hairs = [s.ramp((10, 6, 4), (40, 30, 14), n=4), s.ramp((30, 10, 2), (56, 24, 6), n=4),
+             s.ramp((34, 34, 30), (58, 58, 54), n=4), s.ramp((2, 2, 2), (14, 12, 10), n=4)]
+    cloths = [s.colour((40, 10, 8)), s.colour((10, 20, 40)), s.colour((14, 32, 12)), s.colour((36, 30, 8))]
+    return [(skins[i % 3], hairs[i], healths[i], cloths[i]) for i in range(4)]
+
+
 def portrait_row(s, top, faces, grey, frame, hp_ramp, back):
     """Party portraits along the bottom with health bars."""
     n = len(faces)
@@ -155,8 +165,8 @@ def ace_tern(s):
         s.small(160 + int(math.cos(a) * 16) - 3, 168 - int(math.sin(a) * 16) - 3, letter, green)
     s.gauge(260, 170, 20, face, rim, needle, 0.48)
     s.text(244, 186, "KNOTS", rim)
-    s.text(96, 186, "ALT 0450", green)
-    s.text(192, 186, "HDG 050", green)
+    s.text(4, 143, "ALT 0450", green)
+    s.text(260, 143, "HDG 050", green)
 
 
 # ---- 03-06 Ashen Crown Saga -------------------------------------------------
@@ -216,7 +226,7 @@ def ashen_street(s):
     s.poly([(60, 120), (170, 108), (172, 113), (62, 126)], wall[1])
     rpg_side_panel(s, grey, text, ember[2])
     s.rect((0, 140, W, H), grey[0])
-    faces = [(skin, hair, 0.9, grey[3]), (skin, hair, 0.55, grey[2]), (skin, hair, 0.3, grey[4]), (skin, hair, 0.75, grey[3])]
+    faces = party_faces(s, grey, [0.9, 0.55, 0.3, 0.75])
     portrait_row(s, 146, faces, grey, grey[0], hp, back)
 
 
@@ -518,40 +528,55 @@ def baseline_tennis(s):
 
 @scene(10)
 def blitz_bowl(s):
-    sky = s.ramp((2, 2, 8), (8, 8, 20), n=4)
-    turf = s.ramp((4, 18, 4), (16, 40, 12), n=8)
+    sky = s.ramp((1, 1, 6), (8, 8, 22), n=5)
+    crowd = s.ramp((6, 6, 10), (30, 26, 30), n=5)
+    turf = s.ramp((4, 16, 4), (14, 38, 10), (22, 48, 16), n=8)
     light = s.colour((63, 63, 50))
     white = s.colour((60, 60, 60))
-    home = s.ramp((30, 4, 4), (60, 16, 10), n=4)
-    away = s.ramp((6, 10, 34), (20, 30, 60), n=4)
-    helmet = s.colour((60, 54, 10))
+    home = s.ramp((26, 4, 4), (58, 14, 10), n=4)
+    away = s.ramp((6, 10, 30), (20, 30, 60), n=4)
+    gold = s.ramp((36, 30, 4), (63, 58, 20), n=3)
+    silver = s.ramp((30, 30, 34), (58, 58, 62), n=3)
     arrow = s.colour((63, 56, 8))
     grey = greys(s, (0, 0, 4))
-    s.vgrad((0, 0, W, 60), sky, 0, 1)
-    for x in (40, 280):
-        s.line([(x, 10), (x, 60)], grey[3])
-        s.rect((x - 12, 6, x + 12, 14), light)
-    s.noise((0, 46, W, 62), grey, 0.2, 0.15)
-    s.shade((0, 62, W, H), turf, lambda x, y: 0.3 + ((x + (y - 62) // 2) // 36 % 2) * 0.25 + (y - 62) / 400)
-    for k in range(-3, 12):
-        x0 = k * 36 + 10
-        s.line([(x0, 62), (x0 - 30, H)], white)
-    for side, ramp, dx in ((1, home, -10), (-1, away, 10)):
-        for i in range(7):
-            x = 140 + dx * 2 - dx * 0 + (0 if side > 0 else 34)
-            y = 92 + i * 13
-            s.ellipse_shade((x - 7, y - 6, x + 7, y + 6), ramp)
-            s.ellipse_shade((x - 4 - side * 4, y - 10, x + 4 - side * 4, y - 2), s.ramp((40, 36, 6), (62, 58, 20), n=3))
-            s.put(x - side * 7, y - 6, helmet)
-    # play-selection arrows drawn over the field
-    for path in ([(130, 100), (100, 80), (80, 86)], [(130, 170), (110, 150), (60, 150)], [(120, 130), (80, 130), (40, 110)]):
+    black = s.colour((2, 2, 2))
+    s.vgrad((0, 0, W, 40), sky, 0, 1)
+    for x in (30, 150, 290):
+        s.line([(x, 4), (x, 40)], grey[3])
+        s.rect((x - 12, 2, x + 12, 8), light)
+    s.noise((0, 30, W, 70), crowd, 0.4, 0.4)
+    s.rect((0, 68, W, 72), grey[1])
+    # the field seen from the side, floodlit from above
+    s.shade((0, 72, W, H), turf, lambda x, y: 0.35 + ((x + (y - 72) // 3) // 40 % 2) * 0.12 + 0.25 * math.exp(-((x - 160) / 140) ** 2))
+    for k in range(9):
+        x0 = k * 40 + 4
+        s.line([(x0 + 14, 72), (x0 - 14, H)], white)
+    s.text(2, 150, "30", white)
+    s.text(298, 150, "40", white)
+
+    def lineman(x, feet, team, helmet, facing):
+        # crouched three-point stance, side on
+        s.rect((x - 4, feet - 10, x, feet), team[0])
+        s.rect((x + 2, feet - 10, x + 6, feet), team[0])
+        s.ellipse_shade((x - 8, feet - 24, x + 10, feet - 8), team)
+        s.line([(x + facing * 9, feet - 14), (x + facing * 12, feet)], team[1], 3)
+        hx = x + facing * 10
+        s.ellipse_shade((hx - 6, feet - 30, hx + 6, feet - 18), helmet)
+        s.line([(hx + facing * 4, feet - 24), (hx + facing * 7, feet - 22)], black)
+        s.rect((x - 2, feet - 20, x + 4, feet - 14), white)
+    for i in range(6):
+        lineman(120 - i * 2, 120 + i * 12, home, gold, 1)
+        lineman(168 + i * 2, 122 + i * 12, away, silver, -1)
+    s.ellipse((146, 178, 154, 184), s.colour((30, 14, 4)))
+    # the chosen play drawn over the field
+    for path in ([(110, 110), (70, 90), (40, 96)], [(100, 170), (70, 178), (30, 160)], [(120, 140), (90, 140), (60, 124)]):
         s.line(path, arrow, 2)
         ex, ey = path[-1]
-        s.poly([(ex, ey - 3), (ex - 5, ey), (ex, ey + 3)], arrow)
-    s.panel((196, 66, 316, 126), grey)
-    s.text(204, 70, "OFFENSE", arrow)
+        s.poly([(ex - 1, ey - 4), (ex - 7, ey), (ex - 1, ey + 4)], arrow)
+    s.panel((210, 78, 316, 136), grey)
+    s.text(218, 82, "OFFENSE", arrow)
     for i, play in enumerate(["A SLANT 22", "B DRAW RT", "C BOMB 90"]):
-        s.text(204, 84 + i * 12, play, white if i else arrow)
+        s.text(218, 96 + i * 12, play, white if i else arrow)
     s.rect((0, 188, W, H), sky[0])
     s.text(4, 190, "3RD & 7   BALL ON 34   Q4 1:52", white)
 
@@ -1069,7 +1094,7 @@ def darkmere_corridor(s):
     s.poly_shade([(250, 140), (270, 100), (276, 102), (262, 140)], steel, lambda x, y: 0.9 - (y - 100) / 60)
     s.ellipse_shade((254, 124, 276, 140), skin)
     s.rect((0, 140, W, H), grey[0])
-    faces = [(skin, hair, 0.8, grey[3]), (skin, hair, 0.4, grey[2]), (skin, hair, 0.95, grey[4]), (skin, hair, 0.6, grey[3])]
+    faces = party_faces(s, grey, [0.8, 0.4, 0.95, 0.6])
     portrait_row(s, 146, faces, grey, grey[0], hp, back)
 
 
@@ -2311,14 +2336,19 @@ def velvet_claw(s):
     s.line([(180, 60), (180, 150)], grey[3], 2)
     s.ellipse((172, 54, 188, 64), grey[14])
     s.poly_shade([(150, 150), (180, 62), (210, 150)], grey, lambda x, y: 0.35 - abs(x - 180) / 200)
-    # the cat in trench coat and fedora
-    cx = 170
-    s.poly_shade([(cx - 12, 150), (cx - 8, 112), (cx + 8, 112), (cx + 12, 150)], grey, lambda x, y: 0.3)
-    s.ellipse((cx - 7, 98, cx + 7, 112), grey[2])
-    s.poly([(cx - 7, 100), (cx - 4, 94), (cx - 2, 100)], grey[2])
-    s.poly([(cx + 7, 100), (cx + 4, 94), (cx + 2, 100)], grey[2])
-    s.rect((cx - 10, 96, cx + 10, 98), grey[1])
-    s.rect((cx - 6, 90, cx + 6, 96), grey[1])
+    # the cat in trench coat and fedora, at the edge of the light
+    cx = 126
+    s.poly_shade([(cx - 12, 150), (cx - 8, 112), (cx + 8, 112), (cx + 12, 150)], grey, lambda x, y: 0.62 - (x - cx + 12) / 60)
+    s.line([(cx, 114), (cx, 150)], grey[4])
+    s.line([(cx - 8, 124), (cx + 8, 124)], grey[4])
+    s.ellipse((cx - 7, 98, cx + 7, 112), grey[6])
+    s.poly([(cx - 7, 102), (cx - 5, 96), (cx - 2, 100)], grey[6])
+    s.poly([(cx + 7, 102), (cx + 5, 96), (cx + 2, 100)], grey[6])
+    s.line([(cx - 3, 108), (cx - 9, 107)], grey[12])
+    s.line([(cx + 3, 108), (cx + 9, 107)], grey[12])
+    s.rect((cx - 11, 95, cx + 12, 98), grey[3])
+    s.rect((cx - 6, 88, cx + 7, 96), grey[3])
+    s.line([(cx - 6, 93), (cx + 6, 93)], grey[1])
     s.put(cx - 3, 104, grey[15])
     s.put(cx + 3, 104, grey[15])
     for k in range(12):
