@@ -96,6 +96,10 @@
       link.remove();
       setTimeout(() => URL.revokeObjectURL(link.href), 60000);
     },
+    // When the program first waited for the reader in each video mode (the
+    // first wait in the graphics mode is the title picture's).
+    firstWaitAt: {},
+    waitingForReader(mode) { if (!(mode in ziruvazi.firstWaitAt)) ziruvazi.firstWaitAt[mode] = performance.now(); },
     ended(status) { ziruvazi.endStatus = status; },
     scriptError(message) { ziruvazi.scriptProblem = message; console.error("ziruvazi: " + message); },
 

@@ -21,6 +21,7 @@ EM_JS(int, js_next_key, (char* key, int key_size, char* code, int code_size), {
     return (press.alt ? 1 : 0) | (press.ctrl ? 2 : 0) | (press.shift ? 4 : 0);
 });
 EM_JS(int, js_take_click, (), { return Module.ziruvazi.takeClick() ? 1 : 0; });
+EM_JS(void, js_waiting_for_reader, (int mode), { Module.ziruvazi.waitingForReader(mode); });
 // clang-format on
 
 namespace web {
@@ -115,6 +116,7 @@ bool key_waiting() {
     web::collect_input();
     web::present(false);
     if (!machine.keys.empty()) return true;
+    js_waiting_for_reader(machine.video.mode);
     // Nothing waiting: the browser gets its turn.
     web::yield_to_browser(1);
     return false;

@@ -19,7 +19,10 @@
 #include "platform/web/web_machine.h"
 
 // clang-format off
-EM_JS(void, js_script_used_up, (), { Module.ziruvazi.scriptUsedUp = true; });
+EM_JS(void, js_script_used_up, (), {
+    Module.ziruvazi.scriptUsedUp = true;
+    Module.ziruvazi.scriptUsedAt = performance.now();
+});
 // clang-format on
 
 namespace web {
