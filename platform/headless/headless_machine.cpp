@@ -200,14 +200,29 @@ void speaker_tone(uint32_t hertz) { machine.tones.push_back({machine.now_us, her
 void speaker_silence() { machine.tones.push_back({machine.now_us, 0}); }
 
 uint32_t largest_free_block() { return machine.memory_limit; }
+// The blocks the program holds: a run that ends while it holds some (the
+// error screen, a closed window) gives them back at the next reset, as the
+// end of a process gives back its memory.
+std::vector<void*> held_blocks;
+
 void* take_block(uint32_t bytes) {
     if (bytes > machine.memory_limit) return nullptr;
     void* block = std::malloc(bytes ? bytes : 1);
-    if (block) ++machine.blocks_in_use;
+    if (block) {
+        ++machine.blocks_in_use;
+        held_blocks.push_back(block);
+    }
     return block;
 }
 void release_block(void* block) {
     if (!block) return;
+    for (void*& held : held_blocks) {
+        if (held == block) {
+            held = held_blocks.back();
+            held_blocks.pop_back();
+            break;
+        }
+    }
     std::free(block);
     --machine.blocks_in_use;
 }
@@ -223,6 +238,8 @@ void end_process(int status) { throw headless::ProcessEnded{status}; }
 namespace headless {
 
 void reset() {
+    for (void* block : held_blocks) std::free(block);
+    held_blocks.clear();
     machine.~Machine();
     new (&machine) Machine();
     clear_text_cells(machine.video.text);

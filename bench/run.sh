@@ -1,0 +1,155 @@
+#!/bin/bash
+# Speed and memory of the magazine, as a table of medians over RUNS runs:
+#   bench/run.sh [BUILD_DIR] [RUNS]
+# BUILD_DIR (default build-bench) is configured with -DZIRUVAZI_BENCH=ON.
+# The window figures need xvfb-run, xdotool and a C compiler with SDL2; they
+# are left out (and said so) when these are missing.
+set -uo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$here/build-bench}
+runs=${2:-7}
+mkdir -p "$build" && build=$(cd "$build" && pwd)
+
+if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRUVAZI_BENCH=ON \
+        -DZIRUVAZI_TESTS=OFF > "$build/bench-configure.log" 2>&1 || { cat "$build/bench-configure.log"; exit 1; }
+fi
+ninja -C "$build" ziruvazi-play ziruvazi-bench > "$build/bench-build.log" 2>&1 || { tail -30 "$build/bench-build.log"; exit 1; }
+ninja -C "$build" ziruvazi > /dev/null 2>&1
+play="$build/bin/ziruvazi-play"
+window="$build/bin/ziruvazi"
+work=$(mktemp -d /tmp/ziruvazi-bench-XXXXXX)
+trap 'rm -rf "$work"; [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null' EXIT
+
+median() { sort -g | awk '{v[NR] = $1} END {if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2); else print "-"}'; }
+row() { printf '%-58s %12s %s\n' "$1" "$2" "$3"; }
+now_ns() { date +%s%N; }
+fresh_folder() {
+    rm -rf "$work/run" && mkdir -p "$work/run"
+    cp "$build/run/KRO93-06.DAT" "$work/run/" 2>/dev/null || true
+}
+
+# A whole tour: every menu, a release page with Extract and its shots, both
+# rankings, an article, the options with a sort toggle, an advert, the end.
+tour="Space Enter Enter Enter E S Space Space Space Esc Esc"
+for i in $(seq 11); do tour="$tour Down Enter Esc"; done
+tour="$tour Esc Down Enter Enter Space Esc Down Enter Enter Esc Esc Down Enter Enter Esc Down Enter Esc Esc"
+tour="$tour Down Enter Enter Esc Down Down Down Enter Space Esc Down Enter S Esc Up Up Up Up Up Enter Enter Esc"
+for i in $(seq 17); do tour="$tour Down Enter Esc"; done
+tour="$tour Esc Esc"
+
+echo "ziruvazi speed and memory: medians of $runs runs ($(nproc) cores, $(uname -m))"
+row "figure" "median" "aim"
+row "----------------------------------------------------------" "------------" "----"
+
+# ---- headless: the virtual clock takes the fades, so only work is timed ----
+for i in $(seq "$runs"); do
+    fresh_folder
+    start=$(now_ns)
+    "$play" --dir "$work/run" "break" > /dev/null
+    echo $(( ($(now_ns) - start) / 1000 ))
+done | median | awk '{printf "%.1f\n", $1 / 1000}' > "$work/headless_start"
+row "start to the title's first frame, headless (ms)" "$(cat "$work/headless_start")" ""
+
+for i in $(seq "$runs"); do
+    fresh_folder
+    /usr/bin/time -f %M -o "$work/rss" "$play" --dir "$work/run" "$tour" > /dev/null
+    cat "$work/rss"
+done | median | awk '{printf "%.1f\n", $1 / 1024}' > "$work/headless_rss"
+row "peak resident memory, whole headless tour (MB)" "$(cat "$work/headless_rss")" "<= 16"
+
+# ---- drawing, beside a copy of one frame ------------------------------------
+"$build/bin/ziruvazi-bench" --benchmark_filter='BM_(CopyFrame|MenuRedraw|PagerRedraw)$' \
+    --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2> /dev/null > "$work/draw.csv"
+draw() { awk -F, -v name="\"$1_median\"" '$1 == name {printf "%.1f\n", $3 / 1000}' "$work/draw.csv"; }
+row "memcpy of 64,000 bytes, the floor (us)" "$(draw BM_CopyFrame)" ""
+row "one full menu redraw (us)" "$(draw BM_MenuRedraw)" ""
+row "one pager redraw (us)" "$(draw BM_PagerRedraw)" ""
+
+# ---- the window under a virtual X display -----------------------------------
+why=""
+[ -x "$window" ] || why="the window program is not built"
+for tool in Xvfb xdotool cc sdl2-config; do
+    [ -z "$why" ] && ! command -v "$tool" > /dev/null && why="$tool is missing"
+done
+if [ -n "$why" ]; then
+    echo "window figures left out: $why"
+    exit 0
+fi
+cc -O2 -shared -fPIC -o "$work/probe.so" "$here/bench/window_probe.c" -ldl &&
+    cc -O2 -o "$work/present_floor" "$here/bench/present_floor.c" $(sdl2-config --cflags --libs) ||
+    { echo "window figures left out: the probes do not build"; exit 0; }
+for display in $(seq 90 130); do [ -e "/tmp/.X$display-lock" ] || break; done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+for i in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; xdotool getmouselocation > /dev/null 2>&1 && break; sleep 0.1; done
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null; }
+# CPU of process $1 over $2 seconds, in percent of one core.
+cpu_percent() {
+    local before after hz
+    hz=$(getconf CLK_TCK)
+    before=$(cpu_ticks "$1"); sleep "$2"; after=$(cpu_ticks "$1")
+    awk -v a="$before" -v b="$after" -v s="$2" -v hz="$hz" 'BEGIN {printf "%.1f\n", (b - a) / hz / s * 100}'
+}
+window_id() {
+    for i in $(seq 100); do
+        wid=$(xdotool search --name "Digital Release Review" 2> /dev/null | head -1)
+        [ -n "$wid" ] && { echo "$wid"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+keys() { xdotool windowfocus --sync "$1" 2> /dev/null; shift; xdotool key --delay 150 "$@"; }
+stop_window() { kill "$1" 2> /dev/null; wait "$1" 2> /dev/null; }
+
+# Start-up and the title's fade-in, from the presented frames. The two
+# fade-outs of the start-up and the first step of the fade-in are 129
+# retrace periods of fixed pacing before the title's first frame.
+fixed_ms=$(awk 'BEGIN {printf "%.3f", 129 * 1000 / 70}')
+for i in $(seq "$runs"); do
+    fresh_folder
+    (cd "$work/run" && PROBE_OUT="$work/frames" PROBE_START_NS=$(now_ns) LD_PRELOAD="$work/probe.so" \
+        exec "$window" > /dev/null 2>&1) &
+    pid=$!
+    for t in $(seq 100); do grep -q ' g 1$' "$work/frames" 2> /dev/null && break; sleep 0.1; done
+    sleep 1.5  # the fade-in ends
+    grep 'VmHWM' "/proc/$(pgrep -P $pid -n 2>/dev/null || echo $pid)/status" 2> /dev/null | awk '{print $2}' > "$work/hwm.$i"
+    stop_window "$pid"
+    awk -v fixed="$fixed_ms" '
+        $2 == "g" && $3 == 1 { if (!first) first = $1; last = $1; n++ }
+        END { if (n > 1) printf "%.1f %.1f %d\n", first - fixed, (last - first) / (n - 1) * 64, n; }' \
+        "$work/frames" >> "$work/startups"
+    rm -f "$work/frames"
+done
+row "start to the title's first frame, window, fades not counted (ms)" \
+    "$(awk '{print $1}' "$work/startups" | median)" ""
+row "one fade in the window (ms; 64/70 s = 914.3)" "$(awk '{print $2}' "$work/startups" | median)" \
+    "914.3 +- 2 %"
+
+# Idle on the main menu for 10 s, the scroller on, then off (Options: K).
+fresh_folder
+(cd "$work/run" && exec "$window" > /dev/null 2>&1) &
+pid=$!
+wid=$(window_id) || { echo "window figures left out: no window appeared"; exit 0; }
+sleep 2.5
+keys "$wid" space
+sleep 2
+on=$(cpu_percent "$pid" 10)
+keys "$wid" Down Down Down Down Down Return k Escape
+sleep 2
+off=$(cpu_percent "$pid" 10)
+hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+stop_window "$pid"
+row "CPU idle on the main menu, scroller on (% of a core)" "$on" "<= 12"
+row "CPU idle on the main menu, scroller off (% of a core)" "$off" "<= 2"
+
+"$work/present_floor" 10 > /dev/null 2>&1 &
+floor_pid=$!
+sleep 0.5
+floor=$(cpu_percent "$floor_pid" 9)
+wait "$floor_pid" 2> /dev/null
+row "bare cost of presenting 70 frames a second (% of a core)" "$floor" ""
+row "peak resident memory, window on the main menu (MB)" "$(awk -v k="$hwm" 'BEGIN {printf "%.1f", k / 1024}')" ""

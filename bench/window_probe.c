@@ -1,0 +1,53 @@
+/* Loaded into the window program (LD_PRELOAD) by bench/run.sh: writes one
+ * line per presented frame to $PROBE_OUT, "MS KIND LIT", where MS is the
+ * time since $PROBE_START_NS (CLOCK_REALTIME at launch), KIND is g for a
+ * 320x200 graphics frame and t for a text frame, and LIT is 1 when any pixel
+ * of the frame is not black. Built by run.sh; not part of the program. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <time.h>
+
+typedef struct SDL_Texture SDL_Texture;
+typedef struct SDL_Renderer SDL_Renderer;
+typedef struct SDL_Rect SDL_Rect;
+
+static FILE* out;
+static long long start_ns;
+static char kind = '?';
+static int lit;
+
+static long long now_ns(void) {
+    struct timespec t;
+    clock_gettime(CLOCK_REALTIME, &t);
+    return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+__attribute__((constructor)) static void open_probe(void) {
+    const char* path = getenv("PROBE_OUT");
+    const char* start = getenv("PROBE_START_NS");
+    out = path ? fopen(path, "w") : NULL;
+    start_ns = start ? atoll(start) : now_ns();
+}
+
+int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pixels, int pitch) {
+    static int (*next)(SDL_Texture*, const SDL_Rect*, const void*, int);
+    if (!next) next = (int (*)(SDL_Texture*, const SDL_Rect*, const void*, int))dlsym(RTLD_NEXT, "SDL_UpdateTexture");
+    kind = pitch == 320 * 3 ? 'g' : 't';
+    lit = 0;
+    const unsigned char* p = pixels;
+    const int rows = kind == 'g' ? 200 : 400;
+    for (long i = 0; i < (long)pitch * rows && !lit; ++i) lit = p[i] != 0;
+    return next(texture, rect, pixels, pitch);
+}
+
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+    static void (*next)(SDL_Renderer*);
+    if (!next) next = (void (*)(SDL_Renderer*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
+    next(renderer);
+    if (out) {
+        fprintf(out, "%.3f %c %d\n", (now_ns() - start_ns) / 1e6, kind, lit);
+        fflush(out);
+    }
+}
