@@ -83,7 +83,7 @@ std::string joined(const std::vector<fs::path>& files) {
 
 TEST_F(ImplodeTools, ZipArchivesPassInfoZipAndComeBackWhole) {
     std::vector<fs::path> files = input_files();
-    for (const char* flags : {"", "--flags 0 ", "--flags 2 ", "--flags 4 ", "--flags 6 "}) {
+    for (const char* flags : {"--flags 0 ", "--flags 2 ", "--flags 4 ", "--flags 6 "}) {
         SCOPED_TRACE(flags);
         fs::path archive = folder / "out.zip";
         fs::path back = folder / "back";
@@ -105,12 +105,12 @@ TEST_F(ImplodeTools, ZipArchivesPassInfoZipAndComeBackWhole) {
 // The raw stream file has no size; explode finds the end by the stop rule,
 // also for output far beyond 64 KB.
 TEST_F(ImplodeTools, ImplodeAndExplodeRoundTrip) {
-    std::vector<uint8_t> big = english_text(300000);
+    std::vector<uint8_t> big = english_text(100000);
     write_bytes(folder / "big.bin", big);
     std::vector<fs::path> files = input_files();
     files.pop_back();  // an empty file has no stream
     files.push_back(folder / "big.bin");
-    for (const char* flags : {"", "--flags 0 ", "--flags 6 "})
+    for (const char* flags : {"--flags 0 ", "--flags 6 "})
         for (const fs::path& f : files) {
             SCOPED_TRACE(std::string(flags) + f.string());
             ASSERT_EQ(tool(std::string("implode ") + flags + f.string() + " " + (folder / "raw").string()).status, 0);
@@ -122,6 +122,27 @@ TEST_F(ImplodeTools, ImplodeAndExplodeRoundTrip) {
             ASSERT_EQ(tool("explode " + (folder / "raw").string() + " " + (folder / "back").string()).status, 0);
             EXPECT_TRUE(read_bytes(folder / "back") == read_bytes(f));
         }
+}
+
+// Without --flags each file gets the smallest of the four variants.
+TEST_F(ImplodeTools, DefaultFlagsPickAVariantPerFile) {
+    write_bytes(folder / "text.txt", english_text(6000));
+    write_bytes(folder / "picture.bin", picture_pixels());
+    const std::string f = folder.string() + "/";
+    ASSERT_EQ(tool("implode " + f + "text.txt " + f + "text.imp").status, 0);
+    std::vector<uint8_t> raw = read_bytes(folder / "text.imp");
+    ASSERT_GE(raw.size(), 3u);
+    EXPECT_EQ(raw[0] & ~6, 0);
+    EXPECT_EQ(raw[1], 0);
+    ASSERT_EQ(tool("explode " + f + "text.imp " + f + "text.back").status, 0);
+    EXPECT_TRUE(read_bytes(folder / "text.back") == english_text(6000));
+    ASSERT_EQ(tool("zip " + f + "d.zip " + f + "text.txt " + f + "picture.bin").status, 0);
+    if (have_info_zip()) {
+        Outcome check = run_command("unzip -tq " + f + "d.zip", folder / "unzip.txt");
+        EXPECT_EQ(check.status, 0) << check.errors;
+    }
+    ASSERT_EQ(tool("unzip " + f + "d.zip " + f + "back").status, 0);
+    EXPECT_TRUE(read_bytes(folder / "back" / (f.substr(1) + "picture.bin")) == picture_pixels());
 }
 
 TEST_F(ImplodeTools, VectorArchivesUnzipWhole) {

@@ -53,6 +53,11 @@ struct Token {
 struct MatchTable {
     std::vector<Match> matches;
     std::vector<uint32_t> first;
+    // The window with its leading zeros and the hash chains (each position's
+    // link to the one before with the same hash), for choosing distances again.
+    std::vector<uint8_t> buffer;
+    std::vector<int32_t> previous;
+    size_t lead;
 };
 
 MatchTable find_matches(const uint8_t* data, size_t size, const Variant& v) {
@@ -73,7 +78,7 @@ MatchTable find_matches(const uint8_t* data, size_t size, const Variant& v) {
         previous[p] = head[h];
         head[h] = int32_t(p);
     };
-    const unsigned chain_limit = size > (1u << 20) ? 96 : 512;
+    const unsigned chain_limit = size > (1u << 20) ? 96 : 4096;
 
     MatchTable table;
     table.first.resize(size + 1);
@@ -98,6 +103,9 @@ MatchTable find_matches(const uint8_t* data, size_t size, const Variant& v) {
         insert(p);
     }
     table.first[size] = uint32_t(table.matches.size());
+    table.buffer = std::move(buffer);
+    table.previous = std::move(previous);
+    table.lead = lead;
     return table;
 }
 
@@ -244,7 +252,7 @@ void sort_by_symbol(uint8_t* lengths, unsigned n) { std::sort(lengths, lengths +
 // description byte costs as much as 8 bits of data, so for small inputs a
 // smoother set of lengths with fewer runs is often worth more than the
 // optimal one.
-void choose_lengths(const uint32_t* counts, unsigned n, uint8_t* lengths) {
+void choose_lengths(const uint32_t* counts, unsigned n, bool thorough, uint8_t* lengths) {
     std::vector<uint8_t> candidate(n);
     std::vector<uint32_t> weights(n);
     uint64_t best_bits = std::numeric_limits<uint64_t>::max();
@@ -262,8 +270,9 @@ void choose_lengths(const uint32_t* counts, unsigned n, uint8_t* lengths) {
     consider();
     std::fill(candidate.begin(), candidate.end(), uint8_t(n == 256 ? 8 : 6));
     consider();
+    if (!thorough) return;
     // Counts spread over their neighbours: lengths that change less often.
-    for (unsigned width : {1u, 2u, 3u, 4u, 6u, 8u, 12u, 16u, 24u, 32u}) {
+    for (unsigned width : {1u, 2u, 4u, 8u, 16u, 32u}) {
         for (unsigned i = 0; i < n; ++i) {
             uint64_t sum = 0;
             for (unsigned j = i >= width ? i - width : 0; j <= std::min(n - 1, i + width); ++j) sum += counts[j];
@@ -380,6 +389,31 @@ std::vector<Token> optimal_parse(const uint8_t* data, size_t size, const MatchTa
     return tokens;
 }
 
+// The parse keeps the nearest distance for each length; a farther one of
+// the same length may have a shorter code under the trees of `l`. Walks each
+// match's hash chain for the cheapest distance that still covers it.
+void cheapest_distances(std::vector<Token>& tokens, const MatchTable& table, const TreeLengths& l,
+                        const Variant& v) {
+    const uint8_t* b = table.buffer.data();
+    size_t p = table.lead;
+    for (Token& t : tokens) {
+        if (t.length != 0) {
+            unsigned best_cost = l.distance[distance_symbol(t.value, v)];
+            unsigned chain = 4096;
+            for (int32_t q = table.previous[p]; q >= 0 && p - size_t(q) <= v.dictionary && chain-- > 0;
+                 q = table.previous[q]) {
+                const unsigned distance = unsigned(p - size_t(q));
+                const unsigned cost = l.distance[distance_symbol(distance, v)];
+                if (cost >= best_cost || b[q + t.length - 1] != b[p + t.length - 1]) continue;
+                if (std::memcmp(b + q, b + p, t.length) != 0) continue;
+                best_cost = cost;
+                t.value = uint16_t(distance);
+            }
+        }
+        p += t.length == 0 ? 1 : t.length;
+    }
+}
+
 // ---- the stream's layout ---------------------------------------------------
 
 // Lengths for each tree and the zero bytes added at the end so that the
@@ -425,14 +459,15 @@ int padding_needed(uint64_t total_bits, uint64_t last_bits, size_t token_count) 
 
 size_t plan_size(uint64_t total_bits, int padding) { return size_t((total_bits + 7) / 8) + size_t(padding); }
 
-// Without `fit_ending` a stream that needs a swap (below) is counted one
-// byte longer, which is close enough to compare parses.
-Plan plan_stream(const std::vector<Token>& tokens, const Variant& v, bool fit_ending) {
+// The quick plan compares parses: a few length sets per tree, and a stream
+// that needs the swap below counted one byte longer. The final plan tries
+// them all.
+Plan plan_stream(const std::vector<Token>& tokens, const Variant& v, bool final) {
     const SymbolCounts counts = count_symbols(tokens, v);
     Plan plan{};
-    if (v.literal_tree) choose_lengths(counts.literal, 256, plan.lengths.literal);
-    choose_lengths(counts.length, 64, plan.lengths.length);
-    choose_lengths(counts.distance, 64, plan.lengths.distance);
+    if (v.literal_tree) choose_lengths(counts.literal, 256, final, plan.lengths.literal);
+    choose_lengths(counts.length, 64, final, plan.lengths.length);
+    choose_lengths(counts.distance, 64, final, plan.lengths.distance);
 
     const uint64_t body = data_bits(counts, plan.lengths, tokens, v);
     const uint64_t total = 8ull * all_descriptions(plan.lengths, v) + body;
@@ -441,7 +476,7 @@ Plan plan_stream(const std::vector<Token>& tokens, const Variant& v, bool fit_en
     size_t best = padding < 0 ? std::numeric_limits<size_t>::max() : plan_size(total, padding);
     plan.padding = unsigned(std::max(padding, 0));
     plan.bytes = padding < 0 ? plan_size(total, 1) : best;
-    if (padding == 0 || !fit_ending || tokens.back().length != 0 || !v.literal_tree) return plan;
+    if (padding == 0 || !final || tokens.back().length != 0 || !v.literal_tree) return plan;
 
     // The last symbol is a literal whose code is so short that the symbol
     // before it also reaches into the last byte. Swapping that literal's
@@ -552,6 +587,7 @@ std::vector<uint8_t> implode_compress(const uint8_t* data, size_t size, uint16_t
     const int rounds = size > (1u << 20) ? 3 : 8;
     for (int round = 0; round < rounds; ++round) {
         std::vector<Token> tokens = optimal_parse(data, size, table, model, v);
+        cheapest_distances(tokens, table, model, v);
         Plan plan = plan_stream(tokens, v, false);
         model = plan.lengths;
         if (plan.bytes < best_plan.bytes) {
