@@ -75,6 +75,7 @@
     scriptUsedUp: false,
     firstFrameAt: null,
     takeKey: () => keys.shift(),
+    keysWaiting: () => keys.map((press) => press.key),
     takeClick: () => { const any = clicks > 0; clicks = 0; return any; },
     showFrame(rgba, width, height) {
       if (canvas.width !== width || canvas.height !== height || !image) {

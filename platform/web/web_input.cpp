@@ -64,6 +64,8 @@ char letter_of(std::string_view code) {
     return 0;
 }
 
+}  // namespace
+
 void key_down(std::string_view key, std::string_view code, int modifiers) {
     bool alt = modifiers & Alt, ctrl = modifiers & Ctrl, shift = modifiers & Shift;
     char letter = letter_of(code);
@@ -92,8 +94,6 @@ void key_down(std::string_view key, std::string_view code, int modifiers) {
     // The browser has applied Shift, Caps Lock and the keyboard layout.
     if (key.size() == 1 && key[0] >= 32 && key[0] <= 126) put_key(static_cast<uint8_t>(key[0]));
 }
-
-}  // namespace
 
 void collect_input() {
     char key[32], code[32];
@@ -127,6 +127,22 @@ uint8_t read_key_byte() {
     uint8_t byte = machine.keys.front();
     machine.keys.pop_front();
     return byte;
+}
+
+// The bytes a key press gives, for the browser test's table of keys; the
+// break keys are left out, since they end the run.
+extern "C" EMSCRIPTEN_KEEPALIVE int ziruvazi_key_bytes(const char* key, const char* code, int modifiers,
+                                                        uint8_t* out4) {
+    std::deque<uint8_t> waiting;
+    waiting.swap(machine.keys);
+    web::key_down(key, code, modifiers);
+    int count = 0;
+    while (!machine.keys.empty() && count < 4) {
+        out4[count++] = machine.keys.front();
+        machine.keys.pop_front();
+    }
+    waiting.swap(machine.keys);
+    return count;
 }
 
 bool mouse_pressed() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/common/video_pages.h"
@@ -47,6 +48,9 @@ void show_last_text_screen();
 // ---- input -----------------------------------------------------------------
 // Takes the key presses and clicks the page has collected since the last call.
 void collect_input();
+// Puts the bytes of one key press (the browser's key and code names; 1 Alt,
+// 2 Ctrl, 4 Shift) into the type-ahead buffer, as the PC's BIOS would.
+void key_down(std::string_view key, std::string_view code, int modifiers);
 
 // ---- the scripted run ------------------------------------------------------
 bool scripted();

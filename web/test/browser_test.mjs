@@ -28,6 +28,31 @@ const Script = [
   "Esc Esc Esc shot:main-again Esc",
 ].join(" ");
 const GraphicsMode = 0x13;
+
+// Key presses as the browser names them, and the bytes the PC's BIOS gives
+// for them (an extended key: 0, then its scan code).
+const Alt = 1, Ctrl = 2, Shift = 4;
+const KeyTable = [
+  ["ArrowUp", "ArrowUp", 0, [0, 72]],     ["ArrowDown", "ArrowDown", 0, [0, 80]],
+  ["ArrowLeft", "ArrowLeft", 0, [0, 75]], ["ArrowRight", "ArrowRight", 0, [0, 77]],
+  ["PageUp", "PageUp", 0, [0, 73]],       ["PageDown", "PageDown", 0, [0, 81]],
+  ["Home", "Home", 0, [0, 71]],           ["End", "End", 0, [0, 79]],
+  ["Delete", "Delete", 0, [0, 83]],       ["F1", "F1", 0, [0, 59]],
+  ["Tab", "Tab", 0, [9]],                 ["Tab", "Tab", Shift, [0, 15]],
+  ["Escape", "Escape", 0, [27]],          ["Enter", "Enter", 0, [13]],
+  ["Enter", "NumpadEnter", 0, [13]],      ["Backspace", "Backspace", 0, [8]],
+  [" ", "Space", 0, [32]],                ["+", "Equal", Shift, [43]],
+  ["+", "NumpadAdd", 0, [43]],            ["-", "Minus", 0, [45]],
+  ["a", "KeyA", 0, [97]],                 ["A", "KeyA", Shift, [65]],
+  ["s", "KeyS", 0, [115]],                ["8", "Numpad8", 0, [56]],
+  ["ArrowUp", "Numpad8", 0, [0, 72]],     ["q", "KeyQ", Alt, [0, 16]],
+  ["e", "KeyE", Alt, [0, 18]],            ["1", "Digit1", Alt, [0, 120]],
+  ["0", "Digit0", Alt, [0, 129]],         ["a", "KeyA", Ctrl, [1]],
+  ["Shift", "ShiftLeft", Shift, []],      ["\u00e9", "Digit2", 0, []],
+];
+// Keys that must reach the magazine without moving the page's focus or scrolling it.
+const PageKeys = ["Tab", "ArrowDown", "ArrowUp", "PageDown", "PageUp", "Space", "End", "Home", "Shift+Tab"];
+const PageKeyNames = ["Tab", "ArrowDown", "ArrowUp", "PageDown", "PageUp", " ", "End", "Home", "Shift", "Tab"];
 // Guards against a page that never ends the run; not a measure of speed.
 const RunLimitMs = 120000;
 
@@ -137,13 +162,11 @@ async function playInBrowser(o, native) {
       shots: Module.ziruvazi.shots(),
       mode: Module._ziruvazi_video_mode(),
       text: Array.from(HEAPU8.subarray(Module._ziruvazi_text_page(), Module._ziruvazi_text_page() + 4000)),
-      scrolled: window.scrollX + window.scrollY,
     }));
     check(problems.length === 0, `the page reported errors: ${problems.join("; ")}`);
     check(state.problem === null, `the page refused the script: ${state.problem}`);
     check(state.status !== null, "the script was used up before the run ended");
     check(state.status === null || state.status === 0, `the run ended with status ${state.status}, not 0`);
-    check(state.scrolled === 0, "the keys scrolled the page");
 
     const expected = Script.split(/\s+/).filter((t) => t.startsWith("shot:")).map((t) => t.slice(5));
     check(JSON.stringify(state.shots.map((s) => s.name)) === JSON.stringify(expected),
@@ -154,6 +177,34 @@ async function playInBrowser(o, native) {
     const closing = textLines(state.text), nativeClosing = native.closing.map(placeholders);
     check(JSON.stringify(closing) === JSON.stringify(nativeClosing),
           `the closing screen differs:\n  page:   ${JSON.stringify(closing)}\n  player: ${JSON.stringify(nativeClosing)}`);
+
+    const mapped = await page.evaluate((table) => table.map(([key, code, modifiers]) => {
+      const strings = Module._malloc(64), out = Module._malloc(4);
+      stringToUTF8(key, strings, 32);
+      stringToUTF8(code, strings + 32, 32);
+      const count = Module._ziruvazi_key_bytes(strings, strings + 32, modifiers, out);
+      const bytes = Array.from(HEAPU8.subarray(out, out + count));
+      Module._free(strings);
+      Module._free(out);
+      return bytes;
+    }), KeyTable);
+    KeyTable.forEach(([key, code, modifiers, bytes], i) =>
+      check(JSON.stringify(mapped[i]) === JSON.stringify(bytes),
+            `key ${key} (${code}, modifiers ${modifiers}) gives ${JSON.stringify(mapped[i])}, not ${JSON.stringify(bytes)}`));
+
+    // The run has ended, so the keys stay in the page's queue.
+    const before = (await page.evaluate(() => Module.ziruvazi.keysWaiting())).length;
+    for (const key of PageKeys) await page.keyboard.press(key);
+    const after = await page.evaluate(() => ({
+      waiting: Module.ziruvazi.keysWaiting(),
+      focus: document.activeElement ? document.activeElement.id : "",
+      scrolled: window.scrollX + window.scrollY,
+    }));
+    const arrived = after.waiting.slice(before);
+    check(JSON.stringify(arrived) === JSON.stringify(PageKeyNames),
+          `the page passed on the keys ${JSON.stringify(arrived)}, not ${JSON.stringify(PageKeyNames)}`);
+    check(after.focus === "screen", `the keys moved the focus to "${after.focus}"`);
+    check(after.scrolled === 0, "the keys scrolled the page");
 
     const file = await download;
     if (!check(file !== null, "Extract offered no download")) return state.shots.length;
@@ -180,4 +231,4 @@ if (failures.length) {
   for (const failure of failures) console.error("FAIL: " + failure);
   process.exit(1);
 }
-console.log(`the page matched the player at ${compared} screens, on the closing screen and in the extracted review`);
+console.log(`the page matched the player at ${compared} screens, on the closing screen and in the extracted review; ${KeyTable.length} keys mapped`);
