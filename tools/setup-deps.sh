@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs. As root it runs apt-get;
 # otherwise it prints the exact line to run and fails.
-# usage: tools/setup-deps.sh [build|test]
+# usage: tools/setup-deps.sh [build|test|bench]
 set -euo pipefail
 what="${1:-build}"
 packages=(cmake ninja-build g++ pkg-config libpng-dev zlib1g-dev libsdl2-dev)
-if [[ "$what" == test ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps python3-pil netpbm unzip zip clang)
+if [[ "$what" == test || "$what" == bench ]]; then
+  # Tests: GoogleTest; the window under a virtual display; third-party GIF
+  # and ZIP tools; clang for the fuzz targets; Emscripten and chromium for
+  # the page in a browser.
+  packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps python3-pil netpbm unzip zip
+             clang libclang-rt-14-dev emscripten chromium)
+fi
+if [[ "$what" == bench ]]; then
+  packages+=(libbenchmark-dev libgif-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do
