@@ -5,7 +5,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps test-deps build run test test-plain test-sanitize clean
+.PHONY: all deps test-deps build run test test-plain test-sanitize web web-serve bench clean
 
 all: build
 
@@ -34,5 +34,21 @@ test-sanitize:
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -LE window
 
+# Speed and memory figures (bench/run.sh explains its table).
+bench:
+	@bash tools/setup-deps.sh bench
+	bash bench/run.sh
+
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
+
+# The magazine as a web page (Emscripten): static files in $(BUILD)/web,
+# served on 127.0.0.1 only.
+WEB_PORT ?= 8093
+.PHONY: web web-serve
+web: test-deps build
+	bash web/build.sh $(BUILD) $(BUILD)/web
+
+web-serve: web
+	@echo "the magazine at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
+	python3 -m http.server --bind 127.0.0.1 --directory $(BUILD)/web $(WEB_PORT)
