@@ -685,7 +685,7 @@ def carrion_dogfight(s):
     grey_plane = s.ramp((16, 16, 16), (40, 40, 38), n=4)
     smoke = s.ramp((10, 10, 10), (40, 40, 40), n=4)
     black = s.colour((4, 4, 4))
-    s.vgrad((0, 0, W, 120), sky, 0.1, 1.0)
+    s.vgrad((0, 0, W, 142), sky, 0.1, 1.0)
     # the ground tilted by the bank
     s.poly_shade([(0, 110), (W, 140), (W, H), (0, H)], earth, lambda x, y: 0.4 + ((x + y * 3) % 17) / 40)
     for k in range(6):
@@ -707,16 +707,32 @@ def carrion_dogfight(s):
     s.rect((222, 56, 246, 58), grey_plane[2])
     s.poly([(230, 52), (244, 52), (250, 56), (230, 58)], grey_plane[1])
     # the red triplane, banking in the foreground
-    s.poly_shade([(40, 120), (230, 150), (232, 158), (40, 132)], red, lambda x, y: 0.8)
-    s.poly_shade([(50, 104), (220, 130), (222, 137), (50, 115)], red, lambda x, y: 0.6)
-    s.poly_shade([(62, 88), (210, 112), (212, 118), (62, 98)], red, lambda x, y: 0.9)
-    s.poly_shade([(110, 100), (160, 110), (158, 160), (120, 150)], red, lambda x, y: 0.5 - (y - 100) / 200)
-    for x in (90, 180):
-        s.line([(x, 96 + (x - 62) // 6), (x, 140 + (x - 40) // 6)], black)
-    s.ellipse((126, 104, 142, 116), s.colour((30, 20, 10)))
-    s.ellipse_shade((124, 112, 148, 136), grey_plane)
-    for ax in range(132, 145, 4):
-        s.line([(ax - 10, 130), (ax + 10, 130)], black)
+    angle = -0.22
+    ca, sa = math.cos(angle), math.sin(angle)
+
+    def at(px, py, cx=130, cy=130):
+        return (cx + px * ca - py * sa, cy + px * sa + py * ca)
+    stripe = s.colour((58, 56, 50))
+    for k, dy in enumerate((-26, -10, 6)):
+        half = 96 - k * 6
+        s.poly_shade([at(-half, dy), at(half, dy), at(half - 4, dy + 6), at(-half + 4, dy + 6)], red,
+                     lambda x, y, k=k: 0.85 - k * 0.15)
+        s.line([at(-half, dy), at(half, dy)], red[4])
+    for px in (-70, -30, 30, 70):
+        s.line([at(px, -20), at(px, 12)], black)
+    # fuselage towards the tail on the left, engine and propeller on the right
+    s.poly_shade([at(-120, -2), at(-40, -10), at(40, -12), at(40, 12), at(-40, 10), at(-120, 4)], red,
+                 lambda x, y: 0.55 - (y - 110) / 120)
+    s.line([at(-100, 0), at(30, 0)], stripe)
+    s.poly_shade([at(-124, -2), at(-112, -24), at(-104, -4)], red, lambda x, y: 0.9)
+    s.poly_shade([at(-130, 2), at(-100, 2), at(-104, 8)], red, lambda x, y: 0.6)
+    s.ellipse_shade(tuple(v for v in (at(38, -12)[0] - 2, at(38, -12)[1], at(38, -12)[0] + 12, at(38, -12)[1] + 24)), grey_plane)
+    px, py = at(52, 0)
+    s.ellipse((px - 3, py - 22, px + 3, py + 22), smoke[1])
+    s.line([(px, py - 22), (px, py + 22)], grey_plane[3])
+    hx, hy = at(-10, -14)
+    s.ellipse((hx - 5, hy - 8, hx + 5, hy + 2), s.colour((30, 20, 10)))
+    s.rect((hx - 5, hy - 5, hx + 5, hy - 3), smoke[3])
 
 
 @scene(14)
@@ -2247,29 +2263,44 @@ def tilt_alley(s):
 def trident_carrier(s):
     sky = s.ramp((30, 14, 16), (60, 30, 10), (63, 56, 30), n=10)
     sea = s.ramp((20, 8, 6), (50, 24, 8), (63, 44, 20), n=8)
-    deck = s.ramp((8, 8, 10), (24, 24, 26), n=5)
-    jet = s.ramp((14, 16, 18), (40, 42, 46), n=5)
+    deck = s.ramp((6, 6, 8), (22, 22, 24), n=5)
+    jet = s.ramp((10, 12, 14), (30, 32, 36), (46, 46, 50), n=6)
+    glow = s.colour((63, 40, 10))
     shirts = [s.colour(c) for c in ((56, 50, 10), (56, 10, 8), (10, 40, 10), (40, 10, 40), (50, 50, 50))]
     stripe = s.colour((56, 56, 40))
-    s.vgrad((0, 0, W, 90), sky, 0, 1)
-    s.ellipse((140, 76, 180, 116), sky[9])
-    s.shade((0, 90, W, H), sea, lambda x, y: 0.9 - (y - 90) / 110 - abs(x - 160) / 600 + 0.1 * math.sin(y * 2 + x / 9))
-    s.poly_shade([(0, 200), (60, 120), (300, 120), (W, 200)], deck, lambda x, y: 0.3 + (y - 120) / 200)
-    s.line([(160, 120), (160, 200)], stripe)
-    for k in range(4):
-        s.line([(100 + k * 10, 160 + k * 2), (240 - k * 10, 160 + k * 2)], s.colour((2, 2, 2)))
-    s.rect((250, 80, 280, 120), deck[2])
-    s.rect((258, 66, 270, 80), deck[3])
-    # the jet catching the wire
-    jx, jy = 160, 150
-    s.poly_shade([(jx - 8, jy - 30), (jx + 8, jy - 30), (jx + 10, jy + 10), (jx - 10, jy + 10)], jet, lambda x, y: 0.7 - abs(x - jx) / 30)
-    s.poly_shade([(jx - 60, jy), (jx + 60, jy), (jx + 10, jy - 14), (jx - 10, jy - 14)], jet, lambda x, y: 0.5)
-    s.poly([(jx - 20, jy - 30), (jx - 4, jy - 30), (jx - 8, jy - 44)], jet[3])
-    s.poly([(jx + 20, jy - 30), (jx + 4, jy - 30), (jx + 8, jy - 44)], jet[3])
-    s.ellipse((jx - 6, jy - 26, jx + 6, jy - 18), sky[6])
-    s.line([(jx, jy + 10), (jx, jy + 14)], jet[0])
+    black = s.colour((2, 2, 2))
+    s.vgrad((0, 0, W, 110), sky, 0, 1)
+    s.ellipse((200, 86, 250, 136), sky[9])
+    s.shade((0, 110, W, H), sea, lambda x, y: 0.9 - (y - 110) / 90 - abs(x - 225) / 500 + 0.1 * math.sin(y * 2 + x / 9))
+    for y in range(114, 140, 4):
+        s.line([(225 - (y - 100), y), (225 + (y - 100), y)], sky[9])
+    # the flight deck seen from the side, the island on the right
+    s.poly_shade([(0, 142), (W, 138), (W, 158), (0, 166)], deck, lambda x, y: 0.5 - (y - 138) / 60)
+    s.poly_shade([(0, 158), (W, 152), (W, 200), (0, 200)], deck, lambda x, y: 0.2)
+    for x in range(0, W, 24):
+        s.rect((x, 160 - x // 40, x + 12, 162 - x // 40), glow)
+    s.rect((250, 90, 290, 139), deck[2])
+    s.rect((258, 70, 270, 90), deck[3])
+    s.line([(264, 50), (264, 70)], deck[4])
+    s.line([(256, 56), (272, 56)], deck[4])
+    for wy in range(96, 130, 10):
+        s.rect((254, wy, 286, wy + 3), glow)
+    # the jet, nose to the right, tail hook down on the wire
+    s.poly_shade([(60, 126), (80, 118), (170, 116), (196, 120), (200, 124), (170, 130), (70, 132)], jet,
+                 lambda x, y: 0.9 - (y - 116) / 20)
+    s.poly_shade([(150, 118), (160, 110), (176, 112), (180, 118)], [sky[6], sky[8], sky[9]], lambda x, y: 0.5)
+    s.poly_shade([(110, 126), (150, 126), (120, 136), (96, 136)], jet, lambda x, y: 0.4)
+    s.poly_shade([(62, 124), (70, 98), (82, 98), (86, 120)], jet, lambda x, y: 0.6)
+    s.poly([(54, 124), (62, 122), (62, 130), (54, 130)], glow)
+    s.line([(100, 132), (96, 140)], black, 2)
+    s.line([(170, 130), (172, 140)], black, 2)
+    s.ellipse((92, 138, 100, 144), black)
+    s.ellipse((168, 138, 176, 144), black)
+    s.line([(80, 132), (66, 144)], black)
+    s.line([(20, 146), (66, 144), (140, 142)], stripe)
     for i, c in enumerate(shirts):
-        s.person(60 + i * 50 if i < 3 else 100 + i * 40, 190 - (i % 2) * 6, 14, s.colour((40, 28, 20)), c, deck[0])
+        s.person(190 + i * 12 if i < 3 else 20 + i * 14, 148 - (i % 2), 14, s.colour((40, 28, 20)), c, deck[0])
+    s.text(4, 4, "TRAP: 3 WIRE  OK", stripe)
 
 
 @scene(48)
