@@ -114,7 +114,7 @@ bool read_zip_directory(const std::vector<uint8_t>& archive, std::vector<ZipEntr
     // The end record sits at the end, before a comment of up to 65,535 bytes.
     size_t end = size - EndOfDirectorySize;
     for (;;) {
-        if (get32(a + end) == EndOfDirectorySignature && end + EndOfDirectorySize + get16(a + end + 20) == size) break;
+        if (get32(a + end) == EndOfDirectorySignature && end + EndOfDirectorySize + get16(a + end + 20) <= size) break;
         if (end == 0 || size - EndOfDirectorySize - end >= 0xFFFF) {
             error = "not a zip archive (no end of central directory)";
             return false;
