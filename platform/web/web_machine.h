@@ -8,7 +8,6 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/common/video_pages.h"
 
@@ -23,7 +22,6 @@ struct Machine {
     std::deque<uint8_t> keys;
     bool mouse_pending = false;
     bool click_deferred = false;  // a scripted key poll already left a pending click to a mouse poll
-    bool ended = false;
     double started_ms = 0;  // the browser's clock at the start
 };
 

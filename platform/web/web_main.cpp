@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/common/video_pages.h"
 #include "platform/web/web_machine.h"
-#include "platform/vga_font.h"
 
 // clang-format off
 EM_JS(double, js_now_ms, (), { return performance.now(); });
@@ -74,7 +74,6 @@ void offer_file_to_reader(const char* name) { js_offer_file(name); }
 // The page stays as the run left it: the last text screen on the canvas.
 // The program's thread then waits for good; the page has nothing more to do.
 void end_process(int status) {
-    machine.ended = true;
     speaker_silence();
     web::show_last_text_screen();
     js_ended(status);

@@ -74,20 +74,21 @@ function check(condition, message) {
   return condition;
 }
 
-// The player's run: its shots as PNG, its review file, its closing screen.
-function playNative(o) {
-  const folder = path.join(o.work, "native");
-  const shots = path.join(o.work, "native-shots");
+// The player's run: its shots as PNG, its review file, its exit status and
+// its closing screen (the last text screen, which it prints).
+function playNative(o, name, script) {
+  const folder = path.join(o.work, name);
+  const shots = path.join(o.work, name + "-shots");
   fs.mkdirSync(folder, { recursive: true });
   fs.copyFileSync(o.archive, path.join(folder, "KRO93-06.DAT"));
-  const run = spawnSync(o.play, ["--dir", folder, "--shots", shots, Script], { encoding: "utf8" });
-  if (run.status !== 0) throw new Error(`ziruvazi-play ended with ${run.status}: ${run.stderr}`);
-  const reviews = fs.readdirSync(folder).filter((name) => name.endsWith(".REV"));
-  if (reviews.length !== 1) throw new Error(`the player left ${reviews.length} review files, not one`);
+  const run = spawnSync(o.play, ["--dir", folder, "--shots", shots, script], { encoding: "utf8" });
+  if (run.status === null || run.stderr) throw new Error(`ziruvazi-play failed (${run.status}): ${run.stderr}`);
+  const reviews = fs.readdirSync(folder).filter((file) => file.endsWith(".REV"));
   return {
     shots,
-    reviewName: reviews[0],
-    review: fs.readFileSync(path.join(folder, reviews[0])),
+    status: run.status,
+    reviewName: reviews[0] || null,
+    review: reviews.length ? fs.readFileSync(path.join(folder, reviews[0])) : null,
     closing: run.stdout.split("\n").filter((line, i, all) => i < all.length - 1 || line !== ""),
   };
 }
@@ -142,93 +143,117 @@ function textLines(cells) {
 }
 const placeholders = (line) => line.replace(/[^\x20-\x7e]/g, "\u00b7").replace(/ +$/, "");
 
-async function playInBrowser(o, native) {
-  const playwright = loadPlaywright(o.modules);
-  const { server, url } = await serve(o.web);
-  const chromium = await launchChromium(playwright, o.chromium);
-  try {
-    const page = await chromium.context.newPage();
-    const problems = [];
-    page.on("pageerror", (error) => problems.push(error.message));
-    const download = page.waitForEvent("download", { timeout: RunLimitMs }).catch(() => null);
-    await page.goto(url + "?script=" + encodeURIComponent(Script));
-    await page.waitForFunction(() => window.Module && Module.ziruvazi &&
-                               (Module.ziruvazi.endStatus !== null || Module.ziruvazi.scriptProblem !== null ||
-                                Module.ziruvazi.scriptUsedUp),
-                               null, { timeout: RunLimitMs, polling: 100 });
-    const state = await page.evaluate(() => ({
-      status: Module.ziruvazi.endStatus,
-      problem: Module.ziruvazi.scriptProblem,
-      shots: Module.ziruvazi.shots(),
-      mode: Module._ziruvazi_video_mode(),
-      text: Array.from(HEAPU8.subarray(Module._ziruvazi_text_page(), Module._ziruvazi_text_page() + 4000)),
-    }));
-    check(problems.length === 0, `the page reported errors: ${problems.join("; ")}`);
-    check(state.problem === null, `the page refused the script: ${state.problem}`);
-    check(state.status !== null, "the script was used up before the run ended");
-    check(state.status === null || state.status === 0, `the run ended with status ${state.status}, not 0`);
+// Plays the script in a fresh page; resolves to what the page held at the
+// end, and the page itself.
+async function playPage(chromium, url, script) {
+  const page = await chromium.context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(error.message));
+  const download = page.waitForEvent("download", { timeout: RunLimitMs }).catch(() => null);
+  await page.goto(url + "?script=" + encodeURIComponent(script));
+  await page.waitForFunction(() => window.Module && Module.ziruvazi &&
+                             (Module.ziruvazi.endStatus !== null || Module.ziruvazi.scriptProblem !== null ||
+                              Module.ziruvazi.scriptUsedUp),
+                             null, { timeout: RunLimitMs, polling: 100 });
+  const state = await page.evaluate(() => ({
+    status: Module.ziruvazi.endStatus,
+    problem: Module.ziruvazi.scriptProblem,
+    shots: Module.ziruvazi.shots(),
+    mode: Module._ziruvazi_video_mode(),
+    text: Array.from(HEAPU8.subarray(Module._ziruvazi_text_page(), Module._ziruvazi_text_page() + 4000)),
+  }));
+  check(problems.length === 0, `the page reported errors: ${problems.join("; ")}`);
+  check(state.problem === null, `the page refused the script: ${state.problem}`);
+  check(state.status !== null, `the script "${script}" was used up before the run ended`);
+  return { page, state, download };
+}
 
-    const expected = Script.split(/\s+/).filter((t) => t.startsWith("shot:")).map((t) => t.slice(5));
-    check(JSON.stringify(state.shots.map((s) => s.name)) === JSON.stringify(expected),
-          `the page kept the shots ${state.shots.map((s) => s.name).join(" ")}, not ${expected.join(" ")}`);
-    for (const shot of state.shots) compareShot(shot, native);
+// The run's end: the player's exit status and its last text screen, which
+// stays on the page's canvas.
+function compareEnd(what, state, native) {
+  check(state.status === null || state.status === native.status,
+        `${what}: the page's run ended with status ${state.status}, the player's with ${native.status}`);
+  check(state.mode !== GraphicsMode, `${what}: the run did not end in the text mode`);
+  const closing = textLines(state.text), nativeClosing = native.closing.map(placeholders);
+  check(JSON.stringify(closing) === JSON.stringify(nativeClosing),
+        `${what}: the last text screen differs:\n  page:   ${JSON.stringify(closing)}\n  player: ${JSON.stringify(nativeClosing)}`);
+}
 
-    check(state.mode !== GraphicsMode, "the run did not end in the text mode");
-    const closing = textLines(state.text), nativeClosing = native.closing.map(placeholders);
-    check(JSON.stringify(closing) === JSON.stringify(nativeClosing),
-          `the closing screen differs:\n  page:   ${JSON.stringify(closing)}\n  player: ${JSON.stringify(nativeClosing)}`);
+async function checkKeys(page) {
+  const mapped = await page.evaluate((table) => table.map(([key, code, modifiers]) => {
+    const strings = Module._malloc(64), out = Module._malloc(4);
+    stringToUTF8(key, strings, 32);
+    stringToUTF8(code, strings + 32, 32);
+    const count = Module._ziruvazi_key_bytes(strings, strings + 32, modifiers, out);
+    const bytes = Array.from(HEAPU8.subarray(out, out + count));
+    Module._free(strings);
+    Module._free(out);
+    return bytes;
+  }), KeyTable);
+  KeyTable.forEach(([key, code, modifiers, bytes], i) =>
+    check(JSON.stringify(mapped[i]) === JSON.stringify(bytes),
+          `key ${key} (${code}, modifiers ${modifiers}) gives ${JSON.stringify(mapped[i])}, not ${JSON.stringify(bytes)}`));
 
-    const mapped = await page.evaluate((table) => table.map(([key, code, modifiers]) => {
-      const strings = Module._malloc(64), out = Module._malloc(4);
-      stringToUTF8(key, strings, 32);
-      stringToUTF8(code, strings + 32, 32);
-      const count = Module._ziruvazi_key_bytes(strings, strings + 32, modifiers, out);
-      const bytes = Array.from(HEAPU8.subarray(out, out + count));
-      Module._free(strings);
-      Module._free(out);
-      return bytes;
-    }), KeyTable);
-    KeyTable.forEach(([key, code, modifiers, bytes], i) =>
-      check(JSON.stringify(mapped[i]) === JSON.stringify(bytes),
-            `key ${key} (${code}, modifiers ${modifiers}) gives ${JSON.stringify(mapped[i])}, not ${JSON.stringify(bytes)}`));
+  // The run has ended, so the keys stay in the page's queue.
+  const before = (await page.evaluate(() => Module.ziruvazi.keysWaiting())).length;
+  for (const key of PageKeys) await page.keyboard.press(key);
+  const after = await page.evaluate(() => ({
+    waiting: Module.ziruvazi.keysWaiting(),
+    focus: document.activeElement ? document.activeElement.id : "",
+    scrolled: window.scrollX + window.scrollY,
+  }));
+  const arrived = after.waiting.slice(before);
+  check(JSON.stringify(arrived) === JSON.stringify(PageKeyNames),
+        `the page passed on the keys ${JSON.stringify(arrived)}, not ${JSON.stringify(PageKeyNames)}`);
+  check(after.focus === "screen", `the keys moved the focus to "${after.focus}"`);
+  check(after.scrolled === 0, "the keys scrolled the page");
+}
 
-    // The run has ended, so the keys stay in the page's queue.
-    const before = (await page.evaluate(() => Module.ziruvazi.keysWaiting())).length;
-    for (const key of PageKeys) await page.keyboard.press(key);
-    const after = await page.evaluate(() => ({
-      waiting: Module.ziruvazi.keysWaiting(),
-      focus: document.activeElement ? document.activeElement.id : "",
-      scrolled: window.scrollX + window.scrollY,
-    }));
-    const arrived = after.waiting.slice(before);
-    check(JSON.stringify(arrived) === JSON.stringify(PageKeyNames),
-          `the page passed on the keys ${JSON.stringify(arrived)}, not ${JSON.stringify(PageKeyNames)}`);
-    check(after.focus === "screen", `the keys moved the focus to "${after.focus}"`);
-    check(after.scrolled === 0, "the keys scrolled the page");
-
-    const file = await download;
-    if (!check(file !== null, "Extract offered no download")) return state.shots.length;
-    check(file.suggestedFilename() === native.reviewName,
-          `the download is named ${file.suggestedFilename()}, the player's file ${native.reviewName}`);
-    const saved = path.join(o.work, "downloaded.REV");
-    await file.saveAs(saved);
-    const bytes = fs.readFileSync(saved);
-    check(bytes.equals(native.review),
-          `the downloaded review differs from the player's from byte ${firstDifference(bytes, native.review)}`);
-    return state.shots.length;
-  } finally {
-    await chromium.close();
-    server.close();
-  }
+async function checkDownload(o, download, native) {
+  const file = await download;
+  if (!check(native.review !== null, "the player wrote no review file")) return;
+  if (!check(file !== null, "Extract offered no download")) return;
+  check(file.suggestedFilename() === native.reviewName,
+        `the download is named ${file.suggestedFilename()}, the player's file ${native.reviewName}`);
+  const saved = path.join(o.work, "downloaded.REV");
+  await file.saveAs(saved);
+  const bytes = fs.readFileSync(saved);
+  check(bytes.equals(native.review),
+        `the downloaded review differs from the player's from byte ${firstDifference(bytes, native.review)}`);
 }
 
 const o = options();
 fs.rmSync(o.work, { recursive: true, force: true });
 fs.mkdirSync(o.work, { recursive: true });
-const native = playNative(o);
-const compared = await playInBrowser(o, native);
+const native = playNative(o, "native", Script);
+// The break key at the main menu: the run ends on the error screen.
+const BreakScript = "Enter Down break";
+const nativeBreak = playNative(o, "native-break", BreakScript);
+
+const playwright = loadPlaywright(o.modules);
+const { server, url } = await serve(o.web);
+const chromium = await launchChromium(playwright, o.chromium);
+let compared = 0;
+try {
+  const { page, state, download } = await playPage(chromium, url, Script);
+  const expected = Script.split(/\s+/).filter((t) => t.startsWith("shot:")).map((t) => t.slice(5));
+  check(JSON.stringify(state.shots.map((s) => s.name)) === JSON.stringify(expected),
+        `the page kept the shots ${state.shots.map((s) => s.name).join(" ")}, not ${expected.join(" ")}`);
+  for (const shot of state.shots) compareShot(shot, native);
+  compared = state.shots.length;
+  compareEnd("the whole run", state, native);
+  await checkDownload(o, download, native);
+  await checkKeys(page);
+
+  const broken = await playPage(chromium, url, BreakScript);
+  compareEnd("the break key", broken.state, nativeBreak);
+} finally {
+  await chromium.close();
+  server.close();
+}
 if (failures.length) {
   for (const failure of failures) console.error("FAIL: " + failure);
   process.exit(1);
 }
-console.log(`the page matched the player at ${compared} screens, on the closing screen and in the extracted review; ${KeyTable.length} keys mapped`);
+console.log(`the page matched the player at ${compared} screens, at the end of the run and after the break key, ` +
+            `in the extracted review, and in ${KeyTable.length} keys`);
