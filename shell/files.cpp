@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "shell/run_error.h"
 
@@ -34,6 +35,21 @@ constexpr int FaultCapacity = 8;
 Fault faults[FaultCapacity] = {};
 uint32_t counts[9] = {};
 FileOperationObserver observer = nullptr;
+
+// The handles the program holds, so that the end of a run can give back
+// those it still held, as the end of a DOS process closes its files.
+std::vector<int> open_handles;
+
+void remember_handle(int handle) { open_handles.push_back(handle); }
+void forget_handle(int handle) {
+    for (int& held : open_handles) {
+        if (held == handle) {
+            held = open_handles.back();
+            open_handles.pop_back();
+            return;
+        }
+    }
+}
 
 // Counts the operation; the code of an armed fault that falls on it, else 0.
 int16_t count_operation(FileOperation operation, const void* call_site) {
@@ -120,6 +136,7 @@ int16_t file_create(DosFile& file, const char* name) {
     }
     int handle = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (handle < 0) return code_of_errno(errno, AccessDenied);
+    remember_handle(handle);
     file.handle = handle;
     file.record_size = 1;
     file.mode = FileMode::Output;
@@ -139,6 +156,7 @@ int16_t file_open_read(DosFile& file, const char* name, uint16_t record_size) {
         close(handle);
         return AccessDenied;
     }
+    remember_handle(handle);
     file.handle = handle;
     file.record_size = record_size;
     file.mode = FileMode::Input;
@@ -224,12 +242,16 @@ int16_t file_write(DosFile& file, const void* source, uint32_t bytes) {
 int16_t file_close(DosFile& file) {
     if (int16_t fault = count_operation(FileOperation::Close, __builtin_return_address(0))) {
         // The handle is given back all the same, so a failed close leaks nothing.
-        if (file.handle >= 0) close(file.handle);
+        if (file.handle >= 0) {
+            forget_handle(file.handle);
+            close(file.handle);
+        }
         file.handle = -1;
         file.mode = FileMode::Closed;
         return fault;
     }
     if (file.mode == FileMode::Closed) return NotOpen;
+    forget_handle(file.handle);
     int result = close(file.handle);
     bool was_output = file.mode == FileMode::Output;
     file.handle = -1;
@@ -278,3 +300,8 @@ void clear_file_faults() {
 uint32_t file_operation_count(FileOperation operation) { return counts[static_cast<int>(operation)]; }
 
 void set_file_operation_observer(FileOperationObserver new_observer) { observer = new_observer; }
+
+void close_all_files() {
+    for (int handle : open_handles) close(handle);
+    open_handles.clear();
+}

@@ -40,3 +40,8 @@ uint32_t file_operation_count(FileOperation operation);
 // from, so that a test can tell the program's file-operation sites apart.
 using FileOperationObserver = void (*)(FileOperation operation, const void* call_site);
 void set_file_operation_observer(FileOperationObserver observer);
+
+// The end of a process: every file the program still holds is closed. A run
+// that ends in the error screen in the middle of a file operation leaves its
+// file open; a test or a fuzz target that runs the program again calls this.
+void close_all_files();

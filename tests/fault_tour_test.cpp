@@ -146,6 +146,7 @@ TourEnd run_tour(const fs::path& archive, const std::vector<Fault>& faults) {
         end.status = ended.status;
     }
     clear_file_faults();
+    close_all_files();  // the files a run that failed midway still held
     end.screen = headless::text_lines();
     end.blocks_left = headless::blocks_in_use();
     return end;
@@ -173,6 +174,12 @@ bool fails_silently(FileOperation kind, const std::string& place) {
     return decoder && (kind == FileOperation::Open || kind == FileOperation::Seek || kind == FileOperation::Read);
 }
 
+
+size_t open_descriptors() {
+    size_t count = 0;
+    for ([[maybe_unused]] const fs::directory_entry& entry : fs::directory_iterator("/proc/self/fd")) ++count;
+    return count;
+}
 
 int line_of(const std::string& place) {
     const size_t colon = place.rfind(':');
@@ -216,6 +223,8 @@ TEST(EveryFaultInjected, EachFileOperationSiteEndsInTheErrorScreenOrGoesOnByDesi
     const fs::path archive = fs::path(ZIRUVAZI_BINARY_DIR) / "run" / ShotArchiveFileName;
     if (!fs::exists(archive)) GTEST_SKIP() << "no shot archive at " << archive;
 
+    close_all_files();  // what earlier runs in this process left open
+    const size_t descriptors_before = open_descriptors();
     // The tour without faults, recording every operation and its call site.
     TourEnd clean;
     const std::vector<Site> sites = sites_of_tour(archive, {}, clean);
@@ -244,6 +253,8 @@ TEST(EveryFaultInjected, EachFileOperationSiteEndsInTheErrorScreenOrGoesOnByDesi
                                       " (behind " + site.place + ")";
         }
     }
+
+    EXPECT_EQ(open_descriptors(), descriptors_before) << "every file of every run was closed";
 
     const std::map<std::string, FileOperation> calls = calls_in_sources();
     std::printf("file-operation sites: %zu in the sources, %zu exercised\n", calls.size(), exercised.size());

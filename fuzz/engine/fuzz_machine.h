@@ -9,6 +9,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "shell/files.h"
 #include "shell/run_error.h"
 #include "shell/shell.h"
 
@@ -34,6 +35,7 @@ inline void write_file(const char* name, const uint8_t* data, size_t size) {
 // A fresh machine with the program's tables set up and the error screen in
 // place, as after the start-up; a key wait that finds no script ends the run.
 inline void start_program() {
+    close_all_files();  // what the last input's run still held when it ended
     headless::reset();
     headless::set_end_of_script(headless::EndOfScript::Throw);
     initialise_program();
@@ -41,14 +43,18 @@ inline void start_program() {
 }
 
 // Runs `step`; a run that ends (the error screen, a requested stop) or waits
-// for a key is a normal end for a fuzzed input. Anything else escapes.
+// for a key is a normal end for a fuzzed input, told by true. Anything else
+// escapes.
 template <typename Step>
-void run_to_end(Step step) {
+bool run_to_end(Step step) {
     try {
         step();
     } catch (const headless::ProcessEnded&) {
+        return true;
     } catch (const headless::ScriptEnded&) {
+        return true;
     }
+    return false;
 }
 
 }  // namespace fuzz_machine

@@ -1,0 +1,54 @@
+// The inputs kept in tests/regressions/TARGET/ (crashes the fuzz targets
+// found once fixed, and the edge cases they were seeded with) go through the
+// same entry points as the fuzz targets, so the normal test binary, and the
+// sanitizer build of it, keeps them fixed. An entry traps on a broken promise.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "fuzz/engine/entries.h"
+#include "fuzz/source_entries.h"
+#include "shell/files.h"
+#include "shell_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Target {
+    const char* folder;
+    void (*entry)(const uint8_t* data, size_t size);
+};
+const Target Targets[] = {
+    {"release_files", fuzz_entry::release_files},   {"show_gif", fuzz_entry::show_gif_archive},
+    {"article", fuzz_entry::article},               {"release_source", fuzz_entry::release_source},
+    {"art_source", fuzz_entry::art_source},         {"text_source", fuzz_entry::text_source},
+};
+
+std::vector<uint8_t> read_whole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(HardeningRegressions, KeptInputsRunThroughTheFuzzEntries) {
+    const fs::path root = fs::path(ZIRUVAZI_SOURCE_DIR) / "tests" / "regressions";
+    for (const Target& target : Targets) {
+        const fs::path folder = root / target.folder;
+        ASSERT_TRUE(fs::is_directory(folder)) << folder;
+        for (const fs::directory_entry& input : fs::directory_iterator(folder)) {
+            SCOPED_TRACE(input.path().string());
+            const std::vector<uint8_t> data = read_whole(input.path());
+            shell_test::TempFolder scratch;
+            target.entry(data.data(), data.size());
+            close_all_files();
+        }
+    }
+    // The program's tables as a fresh machine has them, for the tests after.
+    headless::reset();
+    initialise_program();
+}
