@@ -125,6 +125,7 @@
       return list;
     },
     videoMode: () => Module._ziruvazi_video_mode(),
+    speakerState: () => ({ audio: audio ? audio.state : "none", hertz: toneHertz }),
   };
 
   window.Module = {

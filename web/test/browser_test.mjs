@@ -201,7 +201,11 @@ async function checkKeys(page) {
     waiting: Module.ziruvazi.keysWaiting(),
     focus: document.activeElement ? document.activeElement.id : "",
     scrolled: window.scrollX + window.scrollY,
+    speaker: Module.ziruvazi.speakerState(),
   }));
+  // Browsers let a page sound only once the reader has pressed a key.
+  check(after.speaker.audio === "running", `the speaker's audio is ${after.speaker.audio} after the reader's keys`);
+  check(after.speaker.hertz === 0, `the speaker still sounds ${after.speaker.hertz} Hz after the run`);
   const arrived = after.waiting.slice(before);
   check(JSON.stringify(arrived) === JSON.stringify(PageKeyNames),
         `the page passed on the keys ${JSON.stringify(arrived)}, not ${JSON.stringify(PageKeyNames)}`);
