@@ -201,9 +201,14 @@ void speaker_silence() { machine.tones.push_back({machine.now_us, 0}); }
 
 uint32_t largest_free_block() { return machine.memory_limit; }
 // The blocks the program holds: a run that ends while it holds some (the
-// error screen, a closed window) gives them back at the next reset, as the
-// end of a process gives back its memory.
-std::vector<void*> held_blocks;
+// error screen, a closed window) gives them back at the next reset, or when
+// the process ends, as the end of a process gives back its memory.
+struct HeldBlocks : std::vector<void*> {
+    ~HeldBlocks() {
+        for (void* block : *this) std::free(block);
+    }
+};
+HeldBlocks held_blocks;
 
 void* take_block(uint32_t bytes) {
     if (bytes > machine.memory_limit) return nullptr;
