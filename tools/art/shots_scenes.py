@@ -524,10 +524,10 @@ def baseline_tennis(s):
     s.text(290, 23, "15", white)
 
 
-# ---- 10 Blitz Bowl '93 -------------------------------------------------------
+# ---- 10 Blindside Bowl '93 ------------------------------------------------------
 
 @scene(10)
-def blitz_bowl(s):
+def blindside_bowl(s):
     sky = s.ramp((1, 1, 6), (8, 8, 22), n=5)
     crowd = s.ramp((6, 6, 10), (30, 26, 30), n=5)
     turf = s.ramp((4, 16, 4), (14, 38, 10), (22, 48, 16), n=8)
@@ -1486,10 +1486,10 @@ def hawser_crane(s):
     s.text(200, 3, "MAR 1994", text)
 
 
-# ---- 30 Hex Warlords ---------------------------------------------------------
+# ---- 30 Hex Marshals ---------------------------------------------------------
 
 @scene(30)
-def hex_warlords(s):
+def hex_marshals(s):
     terrain = {"g": s.ramp((12, 28, 6), (22, 40, 12), n=3), "h": s.ramp((30, 26, 12), (44, 38, 20), n=3),
                "f": s.ramp((2, 16, 4), (8, 26, 8), n=3), "w": s.ramp((6, 14, 34), (12, 24, 46), n=3)}
     line = s.colour((8, 12, 6))
@@ -1816,10 +1816,10 @@ def long_iron(s):
     s.text(228, 30, "388 YDS", white)
 
 
-# ---- 37 Marrowgate -----------------------------------------------------------
+# ---- 37 Lowfold --------------------------------------------------------------
 
 @scene(37)
-def marrowgate(s):
+def lowfold(s):
     night = s.ramp((2, 2, 4), (10, 12, 16), n=6)
     fog = s.ramp((10, 12, 14), (30, 32, 34), n=6)
     brick = s.ramp((4, 3, 3), (18, 14, 12), n=6)
@@ -1887,7 +1887,7 @@ def mech_siege(s):
     s.text(206, 34, "LOCK", hud)
     s.text(60, 146, "HEAT", hud)
     s.bar((100, 146, 220, 154), 0.68, heat, metal[0])
-    s.text(60, 162, "ARM  LRM-20  AC/10  LAS", hud)
+    s.text(60, 162, "ARM  RKT-20  CAN-10  LAS", hud)
     s.text(60, 176, "SPD 54 KPH   HDG 088", hud)
 
 
@@ -2328,14 +2328,14 @@ def trident_cockpit(s):
         s.line([(110, y), (130, y)], hud)
         s.line([(190, y), (210, y)], hud)
     s.text(96, 20, "HDG 272  ALT 18400", hud)
-    s.text(96, 110, "M 0.92   AIM-9 x2", hud)
+    s.text(96, 110, "M 0.92   SRM x2", hud)
     s.poly_shade([(0, 130), (W, 130), (W, H), (0, H)], metal, lambda x, y: 0.5 - (y - 130) / 200)
     s.ellipse((120, 136, 200, 198), radar[0], outline=metal[5])
     for r in (10, 20, 30):
         s.ellipse((160 - r, 167 - r, 160 + r, 167 + r), None, outline=radar[1])
     s.line([(160, 167), (180, 146)], radar[3], 2)
     s.ellipse((174, 146, 178, 150), radar[3])
-    for i, (label, c) in enumerate([("GUN", hud), ("AIM9", red), ("AIM7", amber), ("FLAR", hud)]):
+    for i, (label, c) in enumerate([("GUN", hud), ("SRM", red), ("MRM", amber), ("FLAR", hud)]):
         s.panel((10 + (i % 2) * 50, 140 + (i // 2) * 26, 56 + (i % 2) * 50, 162 + (i // 2) * 26), metal)
         s.small(16 + (i % 2) * 50, 148 + (i // 2) * 26, label, c)
     s.rect((220, 140, 310, 192), radar[0], outline=metal[5])
