@@ -77,6 +77,37 @@ TEST_F(Pager, MovesByWholePages) {
     }
 }
 
+// The lines from top_line on stand at x 10, one every 6 pixels from y 10,
+// as many as the page shows and no more: the screen is the empty page with
+// exactly those lines drawn on it.
+TEST_F(Pager, ShowsTheLinesFromTheTopLineSixPixelsApart) {
+    const struct {
+        uint8_t count, per_page;
+        int16_t top_line, first, last;  // first > last: no line shown
+    } cases[] = {
+        {26, 26, 1, 1, 26},       // the last line at y 160
+        {27, 26, 27, 27, 27},     // line 27 alone at the top
+        {60, 29, 30, 30, 58},     // the last line at y 178
+        {125, 26, 105, 105, 125},
+        {10, 29, 1, 1, 10},
+        {5, 26, 27, 1, 0},
+    };
+    for (const auto& c : cases) {
+        settings.text_colour = 3;
+        fill_document(0, c.per_page);
+        draw_page(c.top_line);
+        for (int16_t line = c.first; line <= c.last; ++line)
+            draw_text(10, static_cast<uint16_t>(10 + 6 * (line - c.first)), "LINE " + std::to_string(line));
+        const std::vector<uint8_t> expected = screen();
+
+        current_text_colour = 1;
+        fill_document(c.count, c.per_page);
+        draw_page(c.top_line);
+        EXPECT_TRUE(screen() == expected) << c.count << " lines, " << int(c.per_page) << " a page, from "
+                                          << c.top_line;
+    }
+}
+
 TEST_F(Pager, PageUpOnTheFirstPageDoesNotRedraw) {
     write_release_files({{"Long Haul", 60}});
     headless::set_token_handler(mark_screen);
