@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "display/display.h"
 #include "menus/menus.h"
@@ -43,6 +45,36 @@ TEST_F(MenuPanel, MainMenuIsCentredWithOneRegionPerItem) {
     EXPECT_EQ(screen[61 * 320 + 103], 32);
     EXPECT_EQ(screen[112 * 320 + 215], 34);
     EXPECT_EQ(screen[80 * 320 + 110], 33);
+}
+
+// The panel and every title, selectable or not, in colour 0 at x + 15, one
+// row every 7 pixels from y + 5: the screen is exactly that panel with those
+// texts drawn on it.
+TEST_F(MenuPanel, TitlesStandInColourZeroSevenPixelsApart) {
+    const struct {
+        uint8_t menu;
+        int width, height, left, top;
+    } cases[] = {
+        {1, 113, 52, 103, 61},
+        {12, 7 * 9 + 22, 7 * 5 + 10, (320 - 85) / 2, (175 - 45) / 2},  // "\xFB2Heading" is 9 bytes
+    };
+    settings.sort_type = 2;
+    fill_release_list(12, 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.menu));
+        std::memset(frame_buffer(), 140, FrameBytes);
+        current_text_colour = 7;
+        current_menu = c.menu;
+        draw_menu();
+        const std::vector<uint8_t> shown(frame_buffer(), frame_buffer() + FrameBytes);
+
+        std::memset(frame_buffer(), 140, FrameBytes);
+        draw_panel(c.width, c.height, c.left, c.top);
+        for (int i = 1; i <= MenuTable[c.menu].count; ++i)
+            draw_text(c.left + 15, c.top + 7 * (i - 1) + 5,
+                      "\xFA" "0" + std::string(menu_item(c.menu, i).title.view()));
+        EXPECT_TRUE(shown == std::vector<uint8_t>(frame_buffer(), frame_buffer() + FrameBytes));
+    }
 }
 
 TEST_F(MenuPanel, LabelsGetNoRegionsAndTheHighlightStartsAtTheFirstRelease) {
