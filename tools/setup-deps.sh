@@ -16,6 +16,12 @@ if [[ "$what" == bench ]]; then
   packages+=(libbenchmark-dev libgif-dev)
 fi
 missing=()
+# Node.js and npm (the browser test's playwright-core) count as present when
+# their commands are, whichever package brought them.
+if [[ "$what" != build ]]; then
+  command -v node >/dev/null || missing+=(nodejs)
+  command -v npm >/dev/null || missing+=(npm)
+fi
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
