@@ -32,7 +32,11 @@ int main(int argc, char** argv) {
         const Uint64 due = start + (Uint64)(frame * (double)frequency / 70.0);
         const Uint64 now = SDL_GetPerformanceCounter();
         if ((double)(now - start) / frequency >= seconds) break;
-        if (due > now) SDL_Delay((Uint32)((due - now) * 1000 / frequency));
+        if (due > now) {
+            const double wait = (double)(due - now) / frequency;
+            struct timespec pause = {(time_t)wait, (long)((wait - (time_t)wait) * 1e9)};
+            nanosleep(&pause, NULL);
+        }
     }
     SDL_Quit();
     return 0;

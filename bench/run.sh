@@ -17,7 +17,8 @@ fi
 ninja -C "$build" ziruvazi-play ziruvazi-bench > "$build/bench-build.log" 2>&1 || { tail -30 "$build/bench-build.log"; exit 1; }
 ninja -C "$build" ziruvazi > /dev/null 2>&1
 play="$build/bin/ziruvazi-play"
-window="$build/bin/ziruvazi"
+# ZIRUVAZI_WINDOW_PROGRAM measures another build of the window program.
+window=${ZIRUVAZI_WINDOW_PROGRAM:-$build/bin/ziruvazi}
 work=$(mktemp -d /tmp/ziruvazi-bench-XXXXXX)
 trap 'rm -rf "$work"; [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null' EXIT
 
@@ -105,51 +106,64 @@ window_id() {
 keys() { xdotool windowfocus --sync "$1" 2> /dev/null; shift; xdotool key --delay 150 "$@"; }
 stop_window() { kill "$1" 2> /dev/null; wait "$1" 2> /dev/null; }
 
-# Start-up and the title's fade-in, from the presented frames. The two
-# fade-outs of the start-up and the first step of the fade-in are 129
-# retrace periods of fixed pacing before the title's first frame.
-fixed_ms=$(awk 'BEGIN {printf "%.3f", 129 * 1000 / 70}')
-for i in $(seq "$runs"); do
+# The window's figures with the renderer SDL picks by itself, then with its
+# software renderer and a plain window surface (under Xvfb the picked one is
+# OpenGL drawn by the CPU).
+window_figures() {
+    local label=$1
+    shift
+    local renderer_env=("$@")
+    rm -f "$work/startups"
+    # Start-up and the title's fade-in, from the presented frames. The two
+    # fade-outs of the start-up and the first step of the fade-in are 129
+    # retrace periods of fixed pacing before the title's first frame.
+    local fixed_ms
+    fixed_ms=$(awk 'BEGIN {printf "%.3f", 129 * 1000 / 70}')
+    for i in $(seq "$runs"); do
+        fresh_folder
+        (cd "$work/run" && exec env "${renderer_env[@]}" PROBE_OUT="$work/frames" PROBE_START_NS=$(now_ns) \
+            LD_PRELOAD="$work/probe.so" "$window" > /dev/null 2>&1) &
+        pid=$!
+        for t in $(seq 100); do grep -q ' g 1$' "$work/frames" 2> /dev/null && break; sleep 0.1; done
+        sleep 1.5  # the fade-in ends
+        stop_window "$pid"
+        awk -v fixed="$fixed_ms" '
+            $2 == "g" && $3 == 1 { if (!first) first = $1; last = $1; n++ }
+            END { if (n > 1) printf "%.1f %.1f %d\n", first - fixed, (last - first) / (n - 1) * 64, n; }' \
+            "$work/frames" >> "$work/startups"
+        rm -f "$work/frames"
+    done
+    row "start to the title's first frame, fades not counted (ms)" "$(awk '{print $1}' "$work/startups" | median)" ""
+    row "one fade (ms; 64/70 s = 914.3)" "$(awk '{print $2}' "$work/startups" | median)" "914.3 +- 2 %"
+
+    # Idle on the main menu for 10 s, the scroller on, then off (Options: K).
     fresh_folder
-    (cd "$work/run" && PROBE_OUT="$work/frames" PROBE_START_NS=$(now_ns) LD_PRELOAD="$work/probe.so" \
-        exec "$window" > /dev/null 2>&1) &
+    (cd "$work/run" && exec env "${renderer_env[@]}" "$window" > /dev/null 2>&1) &
     pid=$!
-    for t in $(seq 100); do grep -q ' g 1$' "$work/frames" 2> /dev/null && break; sleep 0.1; done
-    sleep 1.5  # the fade-in ends
-    grep 'VmHWM' "/proc/$(pgrep -P $pid -n 2>/dev/null || echo $pid)/status" 2> /dev/null | awk '{print $2}' > "$work/hwm.$i"
+    wid=$(window_id) || { echo "window figures left out: no window appeared"; stop_window "$pid"; return; }
+    sleep 2.5
+    keys "$wid" space
+    sleep 2
+    local on off hwm floor
+    on=$(cpu_percent "$pid" 10)
+    keys "$wid" Down Down Down Down Down Return k Escape
+    sleep 2
+    off=$(cpu_percent "$pid" 10)
+    hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     stop_window "$pid"
-    awk -v fixed="$fixed_ms" '
-        $2 == "g" && $3 == 1 { if (!first) first = $1; last = $1; n++ }
-        END { if (n > 1) printf "%.1f %.1f %d\n", first - fixed, (last - first) / (n - 1) * 64, n; }' \
-        "$work/frames" >> "$work/startups"
-    rm -f "$work/frames"
-done
-row "start to the title's first frame, window, fades not counted (ms)" \
-    "$(awk '{print $1}' "$work/startups" | median)" ""
-row "one fade in the window (ms; 64/70 s = 914.3)" "$(awk '{print $2}' "$work/startups" | median)" \
-    "914.3 +- 2 %"
+    row "CPU idle on the main menu, scroller on (% of a core)" "$on" "<= 12"
+    row "CPU idle on the main menu, scroller off (% of a core)" "$off" "<= 2"
 
-# Idle on the main menu for 10 s, the scroller on, then off (Options: K).
-fresh_folder
-(cd "$work/run" && exec "$window" > /dev/null 2>&1) &
-pid=$!
-wid=$(window_id) || { echo "window figures left out: no window appeared"; exit 0; }
-sleep 2.5
-keys "$wid" space
-sleep 2
-on=$(cpu_percent "$pid" 10)
-keys "$wid" Down Down Down Down Down Return k Escape
-sleep 2
-off=$(cpu_percent "$pid" 10)
-hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-stop_window "$pid"
-row "CPU idle on the main menu, scroller on (% of a core)" "$on" "<= 12"
-row "CPU idle on the main menu, scroller off (% of a core)" "$off" "<= 2"
+    env "${renderer_env[@]}" "$work/present_floor" 10 960 720 > /dev/null 2>&1 &
+    local floor_pid=$!
+    sleep 0.5
+    floor=$(cpu_percent "$floor_pid" 9)
+    wait "$floor_pid" 2> /dev/null
+    row "bare cost of presenting 70 frames a second (% of a core)" "$floor" ""
+    row "peak resident memory, window on the main menu (MB)" "$(awk -v k="$hwm" 'BEGIN {printf "%.1f", k / 1024}')" ""
+}
 
-"$work/present_floor" 10 > /dev/null 2>&1 &
-floor_pid=$!
-sleep 0.5
-floor=$(cpu_percent "$floor_pid" 9)
-wait "$floor_pid" 2> /dev/null
-row "bare cost of presenting 70 frames a second (% of a core)" "$floor" ""
-row "peak resident memory, window on the main menu (MB)" "$(awk -v k="$hwm" 'BEGIN {printf "%.1f", k / 1024}')" ""
+echo "window under Xvfb, 960x720, the renderer SDL picks:"
+window_figures default SDL_WINDOW_PROBE=1
+echo "window under Xvfb, 960x720, SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0:"
+window_figures software SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
