@@ -45,6 +45,20 @@ TEST(Processor, ThisMachineIsOfTheLatestClass) {
     EXPECT_EQ(detect_processor(), 4) << "the flags are restored after the tests";
 }
 
+TEST(Processor, EachClassHasItsReportLineInLightBlue) {
+    struct Case {
+        uint8_t processor_class;
+        const char* line;
+    };
+    const Case cases[] = {
+        {1, "\xF9" "9" "8088 CPU Detected"},
+        {2, "\xF9" "9" "80286 CPU Detected"},
+        {3, "\xF9" "9" "80386 CPU Detected (32 Bit Code Enabled)"},
+        {4, "\xF9" "9" "80486 CPU Detected (32 Bit Code Enabled)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(processor_line(c.processor_class), c.line) << int(c.processor_class);
+}
+
 TEST(MagazineRun, NormalEndShowsTheClosingScreen) {
     TempFolder folder;
     provide_working_files();
@@ -71,18 +85,19 @@ TEST(MagazineRun, ClosingLinesAreShadedWordByWord) {
     TempFolder folder;
     provide_working_files();
     RunResult run = run_magazine("Enter Esc");
-    // Colours of line 1, "Digital Release Review '93 - Issue #6", one per character.
-    const std::string first = "8877FFFF" "8877FFFF" "87FFFFF" "87FF" "8887FFFF7F";
-    ASSERT_EQ(first.size(), std::string(Closing[0]).size());
-    for (size_t i = 0; i < first.size(); ++i) {
-        int colour = std::stoi(std::string(1, first[i]), nullptr, 16);
-        EXPECT_EQ(run.attribute(static_cast<int>(i) + 1, 1) & 0x0F, colour) << "column " << i + 1;
-    }
-    const std::string third = "877FFF" "7FF" "5DFF" "5DFF" "555DDDDFFFFF" "5DFF";
-    ASSERT_EQ(third.size(), std::string(Closing[2]).size());
-    for (size_t i = 0; i < third.size(); ++i) {
-        int colour = std::stoi(std::string(1, third[i]), nullptr, 16);
-        EXPECT_EQ(run.attribute(static_cast<int>(i) + 1, 3) & 0x0F, colour) << "line 3, column " << i + 1;
+    // The foreground colour of each character of the three lines.
+    const std::string shades[3] = {
+        "8877FFFF" "8877FFFF" "87FFFFF" "87FF" "8887FFFF7F",  // Digital Release Review '93 - Issue #6
+        "877FFFF" "87F" "888" "7" "FF",                      // August 5th, 1993
+        "877FFF" "7FF" "5DFF" "5DFF" "555DDDDFFFFF" "5DFF",  // Coded By The Kro Programming Team
+    };
+    for (int line = 0; line < 3; ++line) {
+        ASSERT_EQ(shades[line].size(), std::string(Closing[line]).size()) << "line " << line + 1;
+        for (size_t i = 0; i < shades[line].size(); ++i) {
+            int colour = std::stoi(std::string(1, shades[line][i]), nullptr, 16);
+            EXPECT_EQ(run.attribute(static_cast<int>(i) + 1, line + 1) & 0x0F, colour)
+                << "line " << line + 1 << ", column " << i + 1;
+        }
     }
 }
 
