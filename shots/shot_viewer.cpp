@@ -11,9 +11,10 @@
 
 namespace {
 
-// A shot outside the table shows nothing; the viewer still waits for it.
+// A shot outside the table, or 0, whose entry is not a shot, shows nothing;
+// the viewer still waits for it.
 void show_archive_shot(uint32_t shot_number) {
-    if (shot_number < ShotTableSize) show_gif(ShotArchiveFileName, ShotOffsetTable[shot_number]);
+    if (shot_number >= 1 && shot_number < ShotTableSize) show_gif(ShotArchiveFileName, ShotOffsetTable[shot_number]);
 }
 
 }  // namespace

@@ -115,6 +115,8 @@ TEST_F(ShotViewer, ShotsThatCannotBeShownStillWait) {
         bool waits;
     } cases[] = {
         {"number past the table", ShotTableSize, true, true, true},
+        {"shot 0, the table's unused entry", 0, true, true, true},
+        {"only the low 16 bits count, 0 again", 0x10000u, true, true, true},
         {"only the low 16 bits count", 0x10000u + 53, true, true, true},
         {"archive gone since start-up", 53, false, true, true},
         {"no archive at start-up", 53, true, false, false},
