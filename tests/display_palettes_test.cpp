@@ -91,6 +91,31 @@ TEST_F(ScreenFixture, EachTransitionChangesTheScreenAndDacAsNumbered) {
     }
 }
 
+// The page and the DAC as they stood when a palette came in.
+std::vector<uint8_t> frame_at_load, dac_at_load;
+void note_load(uint8_t, uint16_t) {
+    frame_at_load.assign(frame_buffer(), frame_buffer() + FrameBytes);
+    dac_at_load.assign(headless::dac(), headless::dac() + 768);
+}
+
+TEST_F(ScreenFixture, ThePaletteComesInBetweenTheClearAndTheBackdrop) {
+    const struct {
+        uint8_t code;
+        bool cleared_first;  // the page is black under the old palette when the new one comes
+    } cases[] = {{4, false}, {5, true}, {6, true}, {7, false}};
+    for (const auto& c : cases) {
+        SetUp();
+        frame_at_load.clear();
+        headless::set_dac_load_handler(note_load);
+        screen_transition(c.code);
+        headless::set_dac_load_handler(nullptr);
+        ASSERT_EQ(frame_at_load.size(), FrameBytes) << "code " << int(c.code) << " loads the DAC";
+        EXPECT_TRUE(frame_at_load == (c.cleared_first ? std::vector<uint8_t>(FrameBytes, 0) : old_frame))
+            << "code " << int(c.code);
+        EXPECT_EQ(dac_at_load, bytes(old_dac, 768)) << "code " << int(c.code);
+    }
+}
+
 TEST_F(ScreenFixture, CodesOutsideOneToSevenDoNothing) {
     for (int code = 0; code < 256; ++code) {
         if (code >= 1 && code <= 7) continue;

@@ -39,6 +39,11 @@ void set_token_handler(TokenHandler handler);
 using ModeChangeHandler = void (*)(uint8_t from_mode, uint8_t to_mode);
 void set_mode_change_handler(ModeChangeHandler handler);
 
+// Called by load_dac before the entries change (the old colours are still
+// loaded), e.g. to see what the page held when a palette came in.
+using DacLoadHandler = void (*)(uint8_t first_entry, uint16_t entry_count);
+void set_dac_load_handler(DacLoadHandler handler);
+
 // Direct input, ahead of the script. A pending click holds the script back
 // for one key poll, so that a wait for a key or a click sees it first.
 void type_byte(uint8_t byte);

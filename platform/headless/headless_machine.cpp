@@ -36,6 +36,7 @@ struct Machine {
     bool closed = false;
     headless::TokenHandler token_handler = nullptr;
     headless::ModeChangeHandler mode_change_handler = nullptr;
+    headless::DacLoadHandler dac_load_handler = nullptr;
     uint64_t now_us = 0;
     uint64_t retraces = 0;
     uint64_t delay_total_ms = 0;
@@ -139,6 +140,7 @@ uint8_t current_video_mode() { return machine.video.mode; }
 uint8_t* frame_buffer() { return machine.video.frame; }
 
 void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count) {
+    if (machine.dac_load_handler) machine.dac_load_handler(first_entry, entry_count);
     load_dac_entries(machine.video, first_entry, rgb, entry_count);
     machine.dac_loads.push_back({machine.now_us, first_entry, entry_count});
 }
@@ -272,6 +274,7 @@ void set_end_of_script(EndOfScript what) { machine.end_of_script = what; }
 bool script_finished() { return machine.next_token >= machine.script.size(); }
 void set_token_handler(TokenHandler handler) { machine.token_handler = handler; }
 void set_mode_change_handler(ModeChangeHandler handler) { machine.mode_change_handler = handler; }
+void set_dac_load_handler(DacLoadHandler handler) { machine.dac_load_handler = handler; }
 
 void type_byte(uint8_t byte) { machine.keys.push_back(byte); }
 void type_extended(uint8_t scan_code) {
