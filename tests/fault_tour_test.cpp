@@ -6,11 +6,13 @@
 // the program's sources are searched for every call, so that a site the
 // tour does not reach is named.
 #include <dlfcn.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -253,6 +255,25 @@ TEST(EveryFaultInjected, EachFileOperationSiteEndsInTheErrorScreenOrGoesOnByDesi
                                       " (behind " + site.place + ")";
         }
     }
+
+    // The same tour over an archive whose images all lost their signature:
+    // the sites the decoder reaches only for a file it cannot read.
+    const fs::path damaged = fs::temp_directory_path() / ("ziruvazi-damaged-" + std::to_string(getpid()) + ".DAT");
+    {
+        std::ifstream in(archive, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (size_t at = bytes.find("GIF87a"); at != std::string::npos; at = bytes.find("GIF87a", at + 1)) bytes[at] = 'X';
+        std::ofstream(damaged, std::ios::binary) << bytes;
+    }
+    TourEnd damaged_end;
+    for (const Site& site : sites_of_tour(damaged, {}, damaged_end)) {
+        if (exercised.count(site.place)) continue;
+        SCOPED_TRACE(std::string(KindNames[static_cast<int>(site.kind)]) + " at " + site.place + " with damaged shots");
+        expect_end_for(site, run_tour(damaged, {{static_cast<int>(site.kind), site.first_nth}}));
+        exercised[site.place] = std::string(fails_silently(site.kind, site.place) ? "goes on" : "error screen") +
+                                " (shots damaged)";
+    }
+    fs::remove(damaged);
 
     EXPECT_EQ(open_descriptors(), descriptors_before) << "every file of every run was closed";
 
