@@ -150,14 +150,27 @@ void pump_events() {
 
 using sdl::machine;
 
+namespace {
+constexpr unsigned IdlePollsBeforeDeepSleep = 100;  // about 0.1 s of polling only
+}
+
 bool key_waiting() {
     if (!machine.keys.empty()) return true;
     if (machine.closed) return false;
     sdl::pump_events();
     sdl::present_if_changed();
     if (!machine.keys.empty()) return true;
-    // Nothing waiting: give the processor away for a moment.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Nothing waiting: give the processor away for a moment. A screen that
+    // only polls (no scroller, no timed wait) sleeps until an event or the
+    // next retrace, so a still screen costs next to nothing; a paced loop
+    // keeps its 1 ms so that its own pace holds.
+    if (++machine.idle_polls < IdlePollsBeforeDeepSleep) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return false;
+    }
+    auto next = sdl::retrace_time(sdl::retrace_number(sdl::Clock::now()) + 1);
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - sdl::Clock::now()).count();
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<long long>(1, left)));
     return false;
 }
 

@@ -21,6 +21,7 @@ struct Machine {
     bool mouse_pending = false;
     bool closed = false;       // the reader closed the window; waits no longer wait
     bool fullscreen = false;
+    unsigned idle_polls = 0;   // key polls in a row that found nothing, with no timed wait between
     Clock::time_point started;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;

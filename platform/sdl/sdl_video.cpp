@@ -75,6 +75,7 @@ Clock::time_point retrace_time(uint64_t number) {
 }
 
 void sleep_until(Clock::time_point when) {
+    machine.idle_polls = 0;
     while (!machine.closed) {
         pump_events();
         auto now = Clock::now();
@@ -88,6 +89,11 @@ void sleep_until(Clock::time_point when) {
 bool open_window() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A 320x200 picture scaled up costs least in SDL's own software renderer;
+    // where no GPU is used, the GL path draws every frame on the processor as
+    // well. The environment (SDL_RENDER_DRIVER ...) still decides when set.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     if (!requested && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
         SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
