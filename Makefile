@@ -5,7 +5,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps test-deps build run test test-plain test-sanitize web web-serve bench clean
+.PHONY: all deps test-deps build run test test-plain test-sanitize test-fuzz web web-serve bench clean
 
 all: build
 
@@ -22,7 +22,7 @@ build: deps
 run: build
 	cd $(BUILD)/run && ../bin/ziruvazi
 
-test: test-deps test-plain test-sanitize
+test: test-deps test-plain test-fuzz test-sanitize
 
 test-plain:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -34,13 +34,19 @@ test-sanitize:
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -LE window
 
+# Every libFuzzer target for a short while (clang, ASan+UBSan), seeded from
+# the issue's own data.
+FUZZ_SECONDS ?= 30
+test-fuzz:
+	bash tools/fuzz.sh $(FUZZ_SECONDS) $(CURDIR)/build-fuzz
+
 # Speed and memory figures (bench/run.sh explains its table).
 bench:
 	@bash tools/setup-deps.sh bench
 	bash bench/run.sh
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz build-bench
 
 # The magazine as a web page (Emscripten): static files in $(BUILD)/web,
 # served on 127.0.0.1 only.

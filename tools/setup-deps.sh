@@ -10,10 +10,10 @@ if [[ "$what" == test || "$what" == bench ]]; then
   # and ZIP tools; clang for the fuzz targets; Emscripten and chromium for
   # the page in a browser.
   packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps python3-pil netpbm unzip zip
-             clang libclang-rt-14-dev emscripten chromium)
+             binutils clang-16 libclang-rt-16-dev emscripten chromium)
 fi
 if [[ "$what" == bench ]]; then
-  packages+=(libbenchmark-dev libgif-dev)
+  packages+=(libbenchmark-dev libgif-dev time)
 fi
 missing=()
 # Node.js and npm (the browser test's playwright-core) count as present when
