@@ -9,6 +9,7 @@
 
 #include "platform/common/screen_render.h"
 #include "platform/common/video_pages.h"
+#include "platform/common/script_tokens.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/vga_font.h"
@@ -18,11 +19,7 @@ namespace {
 constexpr double RetraceIntervalUs = 1e6 / 70.0;
 constexpr uint64_t IdlePollUs = 1000;  // a poll that finds nothing gives away 1 ms
 
-struct Token {
-    enum Kind : uint8_t { Bytes, Click, Break, Wait, Shot, PageText } kind;
-    std::string bytes;  // key bytes, or the name of a shot or page
-    uint32_t wait_ms = 0;
-};
+using Token = ScriptToken;
 
 struct Machine {
     VideoPages video;
@@ -48,53 +45,6 @@ struct Machine {
 };
 
 Machine machine;
-
-struct KeyName {
-    const char* name;
-    uint8_t character;
-    uint8_t scan;  // for extended keys: character 0, then scan
-};
-const KeyName KeyNames[] = {
-    {"Esc", 27, 0},      {"Enter", 13, 0},   {"Tab", 9, 0},      {"Space", ' ', 0},
-    {"Plus", '+', 0},    {"Minus", '-', 0},  {"Up", 0, 72},      {"Down", 0, 80},
-    {"Left", 0, 75},     {"Right", 0, 77},   {"PgUp", 0, 73},    {"PgDn", 0, 81},
-    {"Home", 0, 71},     {"End", 0, 79},     {"S-Tab", 0, 15},   {"Del", 0, 83},
-    {"Alt-Q", 0, 16},    {"Alt-E", 0, 18},
-};
-
-bool parse_token(std::string_view word, Token& token) {
-    for (const KeyName& key : KeyNames) {
-        if (word == key.name) {
-            token.kind = Token::Bytes;
-            token.bytes = key.character ? std::string(1, static_cast<char>(key.character))
-                                        : std::string{'\0', static_cast<char>(key.scan)};
-            return true;
-        }
-    }
-    if (word.size() == 1 && static_cast<unsigned char>(word[0]) > ' ' &&
-        static_cast<unsigned char>(word[0]) < 127) {
-        token.kind = Token::Bytes;
-        token.bytes = std::string(word);
-        return true;
-    }
-    if (word == "click") { token.kind = Token::Click; return true; }
-    if (word == "break") { token.kind = Token::Break; return true; }
-    auto prefixed = [&](std::string_view prefix) {
-        return word.size() > prefix.size() && word.substr(0, prefix.size()) == prefix;
-    };
-    if (prefixed("wait:")) {
-        std::string digits(word.substr(5));
-        char* end = nullptr;
-        unsigned long ms = std::strtoul(digits.c_str(), &end, 10);
-        if (!end || *end != '\0') return false;
-        token.kind = Token::Wait;
-        token.wait_ms = static_cast<uint32_t>(ms);
-        return true;
-    }
-    if (prefixed("shot:")) { token.kind = Token::Shot; token.bytes = word.substr(5); return true; }
-    if (prefixed("page:")) { token.kind = Token::PageText; token.bytes = word.substr(5); return true; }
-    return false;
-}
 
 // Hands over the next script input; true when a key is now waiting.
 bool take_script_input() {
@@ -254,21 +204,10 @@ void reset() {
 }
 
 bool add_script(std::string_view script, std::string* error) {
-    size_t i = 0;
-    while (i < script.size()) {
-        while (i < script.size() && std::isspace(static_cast<unsigned char>(script[i]))) ++i;
-        size_t start = i;
-        while (i < script.size() && !std::isspace(static_cast<unsigned char>(script[i]))) ++i;
-        if (start == i) break;
-        Token token{};
-        std::string_view word = script.substr(start, i - start);
-        if (!parse_token(word, token)) {
-            if (error) *error = "unknown script token: " + std::string(word);
-            return false;
-        }
-        machine.script.push_back(token);
-    }
-    return true;
+    std::string message;
+    if (parse_script(script, machine.script, message)) return true;
+    if (error) *error = message;
+    return false;
 }
 void set_end_of_script(EndOfScript what) { machine.end_of_script = what; }
 bool script_finished() { return machine.next_token >= machine.script.size(); }

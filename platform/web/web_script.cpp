@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/common/screen_render.h"
+#include "platform/common/script_tokens.h"
 #include "platform/platform.h"
 #include "platform/web/web_machine.h"
 
@@ -34,58 +35,7 @@ constexpr uint64_t IdlePollUs = 1000;      // a poll that finds nothing gives aw
 constexpr double YieldEveryMs = 25;        // of the browser's time: the page stays responsive
 
 // The headless player's script language, token for token.
-struct Token {
-    enum Kind : uint8_t { Bytes, Click, Break, Wait, Shot, PageText } kind;
-    std::string bytes;  // key bytes, or the name of a shot or page
-    uint32_t wait_ms = 0;
-};
-
-struct KeyName {
-    const char* name;
-    uint8_t character;
-    uint8_t scan;  // for extended keys: character 0, then scan
-};
-const KeyName KeyNames[] = {
-    {"Esc", 27, 0},      {"Enter", 13, 0},   {"Tab", 9, 0},      {"Space", ' ', 0},
-    {"Plus", '+', 0},    {"Minus", '-', 0},  {"Up", 0, 72},      {"Down", 0, 80},
-    {"Left", 0, 75},     {"Right", 0, 77},   {"PgUp", 0, 73},    {"PgDn", 0, 81},
-    {"Home", 0, 71},     {"End", 0, 79},     {"S-Tab", 0, 15},   {"Del", 0, 83},
-    {"Alt-Q", 0, 16},    {"Alt-E", 0, 18},
-};
-
-bool parse_token(std::string_view word, Token& token) {
-    for (const KeyName& key : KeyNames) {
-        if (word == key.name) {
-            token.kind = Token::Bytes;
-            token.bytes = key.character ? std::string(1, static_cast<char>(key.character))
-                                        : std::string{'\0', static_cast<char>(key.scan)};
-            return true;
-        }
-    }
-    if (word.size() == 1 && static_cast<unsigned char>(word[0]) > ' ' &&
-        static_cast<unsigned char>(word[0]) < 127) {
-        token.kind = Token::Bytes;
-        token.bytes = std::string(word);
-        return true;
-    }
-    if (word == "click") { token.kind = Token::Click; return true; }
-    if (word == "break") { token.kind = Token::Break; return true; }
-    auto prefixed = [&](std::string_view prefix) {
-        return word.size() > prefix.size() && word.substr(0, prefix.size()) == prefix;
-    };
-    if (prefixed("wait:")) {
-        std::string digits(word.substr(5));
-        char* end = nullptr;
-        unsigned long ms = std::strtoul(digits.c_str(), &end, 10);
-        if (!end || *end != '\0') return false;
-        token.kind = Token::Wait;
-        token.wait_ms = static_cast<uint32_t>(ms);
-        return true;
-    }
-    if (prefixed("shot:")) { token.kind = Token::Shot; token.bytes = word.substr(5); return true; }
-    if (prefixed("page:")) { token.kind = Token::PageText; token.bytes = word.substr(5); return true; }
-    return false;
-}
+using Token = ScriptToken;
 
 // A kept screen: the page of its mode, the DAC and the cursor.
 struct Shot {
@@ -164,20 +114,7 @@ bool take_script_input() {
 bool scripted() { return script.active; }
 
 bool start_script(const std::string& text, std::string& error) {
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-        size_t start = i;
-        while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-        if (start == i) break;
-        Token token{};
-        std::string_view word = std::string_view(text).substr(start, i - start);
-        if (!parse_token(word, token)) {
-            error = "unknown script token: " + std::string(word);
-            return false;
-        }
-        script.tokens.push_back(token);
-    }
+    if (!parse_script(text, script.tokens, error)) return false;
     script.active = true;
     script.last_yield_ms = browser_now_ms();
     return true;

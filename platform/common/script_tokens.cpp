@@ -1,0 +1,75 @@
+#include "platform/common/script_tokens.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace {
+
+struct KeyName {
+    const char* name;
+    uint8_t character;
+    uint8_t scan;  // for extended keys: character 0, then scan
+};
+const KeyName KeyNames[] = {
+    {"Esc", 27, 0},      {"Enter", 13, 0},   {"Tab", 9, 0},      {"Space", ' ', 0},
+    {"Plus", '+', 0},    {"Minus", '-', 0},  {"Up", 0, 72},      {"Down", 0, 80},
+    {"Left", 0, 75},     {"Right", 0, 77},   {"PgUp", 0, 73},    {"PgDn", 0, 81},
+    {"Home", 0, 71},     {"End", 0, 79},     {"S-Tab", 0, 15},   {"Del", 0, 83},
+    {"Alt-Q", 0, 16},    {"Alt-E", 0, 18},
+};
+
+bool parse_token(std::string_view word, ScriptToken& token) {
+    for (const KeyName& key : KeyNames) {
+        if (word == key.name) {
+            token.kind = ScriptToken::Bytes;
+            token.bytes = key.character ? std::string(1, static_cast<char>(key.character))
+                                        : std::string{'\0', static_cast<char>(key.scan)};
+            return true;
+        }
+    }
+    if (word.size() == 1 && static_cast<unsigned char>(word[0]) > ' ' &&
+        static_cast<unsigned char>(word[0]) < 127) {
+        token.kind = ScriptToken::Bytes;
+        token.bytes = std::string(word);
+        return true;
+    }
+    if (word == "click") { token.kind = ScriptToken::Click; return true; }
+    if (word == "break") { token.kind = ScriptToken::Break; return true; }
+    auto prefixed = [&](std::string_view prefix) {
+        return word.size() > prefix.size() && word.substr(0, prefix.size()) == prefix;
+    };
+    if (prefixed("wait:")) {
+        std::string digits(word.substr(5));
+        char* end = nullptr;
+        unsigned long ms = std::strtoul(digits.c_str(), &end, 10);
+        if (!end || *end != '\0' || !std::isdigit(static_cast<unsigned char>(digits[0]))) return false;
+        token.kind = ScriptToken::Wait;
+        token.wait_ms = static_cast<uint32_t>(ms);
+        return true;
+    }
+    if (prefixed("shot:")) { token.kind = ScriptToken::Shot; token.bytes = word.substr(5); return true; }
+    if (prefixed("page:")) { token.kind = ScriptToken::PageText; token.bytes = word.substr(5); return true; }
+    return false;
+}
+
+}  // namespace
+
+bool parse_script(std::string_view script, std::vector<ScriptToken>& tokens, std::string& error) {
+    std::vector<ScriptToken> parsed;
+    size_t i = 0;
+    while (i < script.size()) {
+        while (i < script.size() && std::isspace(static_cast<unsigned char>(script[i]))) ++i;
+        size_t start = i;
+        while (i < script.size() && !std::isspace(static_cast<unsigned char>(script[i]))) ++i;
+        if (start == i) break;
+        ScriptToken token;
+        std::string_view word = script.substr(start, i - start);
+        if (!parse_token(word, token)) {
+            error = "unknown script token: " + std::string(word);
+            return false;
+        }
+        parsed.push_back(std::move(token));
+    }
+    tokens.insert(tokens.end(), parsed.begin(), parsed.end());
+    return true;
+}
