@@ -100,6 +100,5 @@ int main() {
         SDL_Quit();
         return 1;
     }
-    sdl::open_speaker();
     end_process(magazine_main());
 }

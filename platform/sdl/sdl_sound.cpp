@@ -30,9 +30,13 @@ void fill(void*, Uint8* stream, int bytes) {
     }
 }
 
+bool speaker_tried = false;  // the device is opened once, at the first tone
+
 }  // namespace
 
 bool open_speaker() {
+    if (device || speaker_tried) return device != 0;
+    speaker_tried = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec wanted{}, got{};
     wanted.freq = SampleRate;
@@ -53,6 +57,11 @@ void close_speaker() {
 
 }  // namespace sdl
 
-// Without a sound device the speaker is silent; nothing else changes.
-void speaker_tone(uint32_t hertz) { sdl::tone_hertz.store(hertz); }
+// The sound device is opened at the first tone, so a run that never beeps
+// keeps no audio running. Without a device the speaker is silent; nothing
+// else changes.
+void speaker_tone(uint32_t hertz) {
+    sdl::open_speaker();
+    sdl::tone_hertz.store(hertz);
+}
 void speaker_silence() { sdl::tone_hertz.store(0); }
