@@ -288,7 +288,7 @@ TEST(ReleaseSource, SourcesFaultsNameTheFile) {
         IssueReleases issue;
         std::string error;
         EXPECT_FALSE(read_release_sources(folder.root.string(), issue, error));
-        EXPECT_NE(error.find("groups.txt: cannot be read"), std::string::npos) << error;
+        EXPECT_NE(error.find("groups.txt: missing"), std::string::npos) << error;
     }
     {
         SourceFolder folder;

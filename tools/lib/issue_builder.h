@@ -10,12 +10,8 @@
 
 #include "tools/lib/png.h"
 #include "tools/lib/release_source.h"
+#include "tools/lib/source_file.h"
 
-// A whole source file as it is (a UTF-8 byte order mark removed); fails
-// with "PATH: missing" when there is no such file.
-bool read_source_file(const std::string& path, std::string& text, std::string& error);
-// The lines of a text source: LF or CR LF ends, no final empty line.
-std::vector<std::string> split_source_lines(const std::string& text);
 
 // ---- pictures -----------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <sstream>
 
+#include "tools/lib/source_file.h"
 #include "tools/lib/text_source.h"
 
 namespace {
@@ -21,25 +22,9 @@ std::string where(const std::string& path, size_t line) {
 }
 
 bool read_source_lines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    std::ostringstream all;
-    all << in.rdbuf();
-    std::string text = all.str();
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-    lines.clear();
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
+    std::string text;
+    if (!read_source_file(path, text, error)) return false;
+    lines = split_source_lines(text);
     return true;
 }
 

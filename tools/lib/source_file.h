@@ -1,0 +1,10 @@
+// Reading the text sources.
+#pragma once
+#include <string>
+#include <vector>
+
+// A whole source file as it is (a UTF-8 byte order mark removed); fails
+// with "PATH: missing" when there is no such file.
+bool read_source_file(const std::string& path, std::string& text, std::string& error);
+// The lines of a text source: LF or CR LF ends, no final empty line.
+std::vector<std::string> split_source_lines(const std::string& text);
