@@ -3,6 +3,7 @@
 #include <cctype>
 #include <thread>
 
+#include "platform/common/type_ahead.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_machine.h"
 
@@ -10,21 +11,8 @@ namespace sdl {
 
 namespace {
 
-constexpr size_t TypeAheadBytes = 32;  // the BIOS buffer holds 15 keys plus
-
-void put_key(uint8_t character) {
-    if (machine.keys.size() + 1 <= TypeAheadBytes) machine.keys.push_back(character);
-}
-void put_extended(uint8_t scan) {
-    if (machine.keys.size() + 2 <= TypeAheadBytes) {
-        machine.keys.push_back(0);
-        machine.keys.push_back(scan);
-    }
-}
-
-// Scan codes of the letter keys a..z, for Alt with a letter.
-const uint8_t LetterScanCodes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                     49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+void put_key(uint8_t character) { ::put_key(machine.keys, character); }
+void put_extended(uint8_t scan) { ::put_extended(machine.keys, scan); }
 
 // The US keyboard's shifted characters.
 char shifted(char c) {
