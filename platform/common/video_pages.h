@@ -19,3 +19,8 @@ void switch_video_mode(VideoPages& video, uint8_t mode);
 void clear_text_cells(uint8_t* text4000);
 // Loads DAC entries from 6-bit components; entries past 255 are dropped.
 void load_dac_entries(VideoPages& video, uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count);
+
+// The pages of the running backend; each backend defines it once. The plain
+// platform accessors (frame_buffer, text_page, the cursor, read_dac ...)
+// are shared through it.
+VideoPages& video_pages();

@@ -82,36 +82,23 @@ bool take_script_input() {
 
 // ---- platform operations ---------------------------------------------------
 
+VideoPages& video_pages() { return machine.video; }
+
 void set_video_mode(uint8_t mode) {
     if (machine.mode_change_handler) machine.mode_change_handler(machine.video.mode, mode);
     switch_video_mode(machine.video, mode);
 }
-uint8_t current_video_mode() { return machine.video.mode; }
-uint8_t* frame_buffer() { return machine.video.frame; }
 
 void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count) {
     if (machine.dac_load_handler) machine.dac_load_handler(first_entry, entry_count);
     load_dac_entries(machine.video, first_entry, rgb, entry_count);
     machine.dac_loads.push_back({machine.now_us, first_entry, entry_count});
 }
-void read_dac(uint8_t* rgb768) { std::memcpy(rgb768, machine.video.dac, 768); }
 
 void wait_for_retrace() {
     uint64_t next = static_cast<uint64_t>(machine.now_us / RetraceIntervalUs) + 1;
     machine.now_us = static_cast<uint64_t>(next * RetraceIntervalUs + 0.999);
     ++machine.retraces;
-}
-
-uint8_t* text_page() { return machine.video.text; }
-void set_cursor_position(uint8_t column, uint8_t row) {
-    machine.video.cursor_column = column;
-    machine.video.cursor_row = row;
-}
-uint8_t cursor_column() { return machine.video.cursor_column; }
-uint8_t cursor_row() { return machine.video.cursor_row; }
-void set_cursor_shape(uint8_t start_line, uint8_t end_line) {
-    machine.video.cursor_start = start_line;
-    machine.video.cursor_end = end_line;
 }
 
 bool key_waiting() {

@@ -197,6 +197,8 @@ void present_if_changed() {
 
 using sdl::machine;
 
+VideoPages& video_pages() { return machine.video; }
+
 void set_video_mode(uint8_t mode) {
     if (machine.video.mode != GraphicsMode && mode == GraphicsMode) {
         std::memcpy(machine.last_text, machine.video.text, 4000);
@@ -204,30 +206,15 @@ void set_video_mode(uint8_t mode) {
     }
     switch_video_mode(machine.video, mode);
 }
-uint8_t current_video_mode() { return machine.video.mode; }
-uint8_t* frame_buffer() { return machine.video.frame; }
 
 void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count) {
     load_dac_entries(machine.video, first_entry, rgb, entry_count);
 }
-void read_dac(uint8_t* rgb768) { std::memcpy(rgb768, machine.video.dac, 768); }
 
 void wait_for_retrace() {
     if (machine.closed) return;
     sdl::sleep_until(sdl::retrace_time(sdl::retrace_number(sdl::Clock::now()) + 1));
     sdl::present_if_changed();
-}
-
-uint8_t* text_page() { return machine.video.text; }
-void set_cursor_position(uint8_t column, uint8_t row) {
-    machine.video.cursor_column = column;
-    machine.video.cursor_row = row;
-}
-uint8_t cursor_column() { return machine.video.cursor_column; }
-uint8_t cursor_row() { return machine.video.cursor_row; }
-void set_cursor_shape(uint8_t start_line, uint8_t end_line) {
-    machine.video.cursor_start = start_line;
-    machine.video.cursor_end = end_line;
 }
 
 void delay_ms(uint32_t milliseconds) {
