@@ -22,8 +22,8 @@ fi
 if [ ! -f "$build/build.ninja" ]; then
     cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" \
         -DCMAKE_C_COMPILER="${compiler/clang++/clang}" -DZIRUVAZI_FUZZ=ON \
-        -DZIRUVAZI_TESTS=OFF -DZIRUVAZI_WINDOW=OFF > "$build.configure.log" 2>&1 ||
-        { cat "$build.configure.log" >&2; exit 1; }
+        -DZIRUVAZI_TESTS=OFF -DZIRUVAZI_WINDOW=OFF > "$build/configure.log" 2>&1 ||
+        { cat "$build/configure.log" >&2; exit 1; }
 fi
 ninja -C "$build" > "$build/fuzz-build.log" 2>&1 || { tail -40 "$build/fuzz-build.log" >&2; exit 1; }
 
