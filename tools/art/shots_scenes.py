@@ -107,7 +107,7 @@ def abbey_of_salt(s):
     s.ellipse_shade((148, 92, 164, 110), robe, lo=0.1, hi=0.7)
     s.ellipse((152, 97, 160, 106), s.colour((36, 24, 18)))
     s.rect((153, 128, 159, 131), robe[0])
-    verb_bar(s, 160, ["LOOK", "TAKE", "USE", "TALK"], grey, text,
+    verb_bar(s, 160, ["LOOK", "TAKE", "USE", "TALK", "GIVE"], grey, text,
              inventory=[lambda s, x, y: s.rect((x + 6, y + 2, x + 10, y + 15), text),
                         lambda s, x, y: s.ellipse((x + 3, y + 3, x + 13, y + 13), text)],
              label="Walk to cloister")
@@ -468,7 +468,7 @@ def barrel_knight(s):
     s.put(gx - 3, gy - 21, red)
     s.line([(gx - 10, gy - 22), (gx - 10, gy - 6)], wood[4])
     s.line([(gx - 10, gy - 22), (gx - 6, gy - 14), (gx - 10, gy - 6)], wood[2])
-    hud_top(s, iron, text, "SCORE 004150", "LIVES \x03\x03\x03", "WORLD 2-3")
+    hud_top(s, iron, text, "SCORE 004150", "LIVES \x03\x03\x03", "WORLD 1-3")
 
 
 # ---- 09 Baseline Tennis ------------------------------------------------------
@@ -670,8 +670,8 @@ def candlewick(s):
     s.line([(190, 104), (176, 104)], ghost[3], 2)
     s.ellipse((160, 100, 180, 106), silver)
     s.panel((0, 160, W, H), grey)
-    s.text(8, 166, "\"Your late uncle awaits, sir.", ghost[4])
-    s.text(8, 176, " He has been waiting since 1873.\"", ghost[4])
+    s.text(8, 166, "\"Your late aunt never cared for", ghost[4])
+    s.text(8, 176, " visitors, sir. Nor do we.\"", ghost[4])
     s.text(8, 188, "Talk to butler", text)
 
 
@@ -774,7 +774,7 @@ def carrion_briefing(s):
     s.text(206, 138, "06:10", chalk)
     s.rect((0, 160, 196, H), wood[0])
     s.text(8, 168, "Orders: escort the", text)
-    s.text(8, 180, "two-seaters to Aubry", text)
+    s.text(8, 180, "two-seaters to St.Aubry", text)
 
 
 # ---- 15 Cinderfall -----------------------------------------------------------
@@ -897,7 +897,7 @@ def cobalt_lancer(s):
     s.text(264, 16, "082400", hud)
     s.text(264, 36, "HI", hud)
     s.text(264, 46, "150000", hud)
-    s.text(264, 70, "LASER", hud)
+    s.text(264, 70, "LANCE", hud)
     for k in range(5):
         s.rect((266 + k * 10, 82, 274 + k * 10, 92), bar[3] if k < 3 else bar[0])
     s.text(264, 110, "SHIPS", hud)
@@ -1061,10 +1061,10 @@ def crown_furrow(s):
     s.small(258, 176, "620 BU", gold)
 
 
-# ---- 21, 22 Darkmere Deep ---------------------------------------------------
+# ---- 21, 22 Cryptwater Deep ---------------------------------------------------
 
 @scene(21)
-def darkmere_corridor(s):
+def cryptwater_corridor(s):
     stone = s.ramp((2, 2, 3), (30, 26, 22), (48, 40, 30), n=12)
     bone = s.ramp((30, 28, 22), (60, 58, 50), n=4)
     flame = s.ramp((50, 20, 0), (63, 56, 20), n=3)
@@ -1115,7 +1115,7 @@ def darkmere_corridor(s):
 
 
 @scene(22)
-def darkmere_automap(s):
+def cryptwater_automap(s):
     paper = s.ramp((48, 48, 42), (60, 60, 54), n=4)
     rule = s.colour((36, 44, 52))
     ink = s.colour((12, 12, 22))
@@ -1355,7 +1355,7 @@ def gallowglass(s):
     s.bar((9, 9, 131, 17), 0.7, hp, hair_dark)
     s.rect((188, 8, 312, 18), text)
     s.bar((189, 9, 311, 17), 0.45, hp, hair_dark)
-    s.text(8, 22, "MORNA", text, hair_dark)
+    s.text(8, 22, "TORMOD", text, hair_dark)
     s.text(256, 22, "ISOLT", text, hair_dark)
     s.text(148, 6, "62", text, hair_dark, scale=1)
     s.text(132, 26, "ROUND 2", text, hair_dark)
@@ -1432,10 +1432,10 @@ def glass_citadel_inside(s):
     s.put(gx - 3, gy - 50, rainbow[0])
     s.put(gx + 3, gy - 50, rainbow[0])
     s.panel((262, 0, W, H), grey)
-    for i, c in enumerate(rainbow[:4]):
-        s.panel((268, 8 + i * 40, 312, 44 + i * 40), grey)
-        s.ellipse_shade((278, 12 + i * 40, 302, 36 + i * 40), [c, c, c])
-        s.bar((270, 38 + i * 40, 310, 42 + i * 40), 0.9 - i * 0.15, [rainbow[3]] * 3, grey[0])
+    for i, c in enumerate(rainbow[:3]):
+        s.panel((268, 8 + i * 50, 312, 50 + i * 50), grey)
+        s.ellipse_shade((276, 12 + i * 50, 304, 40 + i * 50), [c, c, c])
+        s.bar((270, 43 + i * 50, 310, 47 + i * 50), 0.9 - i * 0.2, [rainbow[3]] * 3, grey[0])
     s.small(268, 172, "HALL", text)
     s.small(268, 182, "PRISMS", text)
 
@@ -1699,7 +1699,7 @@ def kingdom_of_rust(s):
         s.ellipse_shade((kx + 12 + k * 3, 60 - k * 8, kx + 22 + k * 5, 68 - k * 8), smoke)
     s.line([(kx - 24, 100), (kx - 40, 60)], iron[5], 3)
     s.panel((236, 0, W, H), grey)
-    s.text(242, 6, "SIR COG", text)
+    s.text(242, 6, "TAMSIN", text)
     cx, cy = 278, 50
     for k in range(10):
         a = k / 10 * math.tau
@@ -1708,7 +1708,7 @@ def kingdom_of_rust(s):
     s.draw.pieslice((cx - 20, cy - 20, cx + 20, cy + 20), -90, 180, fill=red)
     s.ellipse((cx - 10, cy - 10, cx + 10, cy + 10), grey[4])
     s.small(266, 46, "HP", text)
-    for i, (k, v) in enumerate([("STEAM", "48"), ("GEAR", "12"), ("WIT", "9"), ("RUST", "3")]):
+    for i, (k, v) in enumerate([("LEVEL", "4"), ("WIT", "9"), ("GRIT", "12"), ("COIN", "48")]):
         s.small(242, 90 + i * 14, k, text)
         s.small(300, 90 + i * 14, v, brass[3])
     s.rect((0, 150, 236, H), grey[0])
@@ -1912,7 +1912,7 @@ def mudlarks(s):
     for x in range(172, 262, 10):
         s.line([(x, 116), (x, 119)], mud[0])
     x = 10
-    for k in range(16):
+    for k in range(15):
         ground = 118 + int(6 * math.sin(k))
         if 166 < x < 262:
             ground = 116
@@ -1922,10 +1922,10 @@ def mudlarks(s):
             s.ellipse((x + 4, ground + 1, x + 9, ground + 4), mud[1])
         x += 18
     s.panel((0, 170, W, H), grey)
-    for i, tool in enumerate(["DIG", "BRIDGE", "STOP", "CLIMB", "SWIM"]):
-        s.panel((4 + i * 50, 174, 52 + i * 50, 196), grey, inset=(i == 1))
-        s.small(10 + i * 50, 182, tool, text)
-    s.small(258, 176, "OUT 16", text)
+    for i, tool in enumerate(["DIG", "PLANK", "BLOCK", "CLIMB", "SWIM", "BELL"]):
+        s.panel((4 + i * 41, 174, 43 + i * 41, 196), grey, inset=(i == 1))
+        s.small(4 + i * 41 + (40 - (len(tool) * 7 - 1)) // 2, 182, tool, text)
+    s.small(258, 176, "OUT 15", text)
     s.small(258, 186, "HOME 5", text)
 
 
@@ -1974,11 +1974,17 @@ def nightfern(s):
     s.line([(90, 146), (84, 136)], cat)
     s.panel((250, 0, W, H), grey)
     cx, cy = 285, 60
-    for k, name in enumerate(["FIRE", "MOON", "ROOT", "MIST", "BONE", "STAR"]):
+    for k, name in enumerate(["FIRE", "WIND", "FERN", "MOON", "BONE", "STAR"]):
         a = k / 6 * math.tau - math.pi / 2
         x, y = cx + math.cos(a) * 24, cy + math.sin(a) * 24
         s.ellipse((x - 8, y - 8, x + 8, y + 8), fern[k % 3 + 2] if k else fern[5], outline=grey[0])
-        s.small(int(x) - 3, int(y) - 3, name[0], stone[0])
+        if name == "FERN":  # the fern rune is a little frond, not a letter
+            ix, iy = int(x), int(y)
+            s.line([(ix, iy + 4), (ix, iy - 4)], stone[0])
+            for d in (-2, 0, 2):
+                s.line([(ix - 3, iy + d - 1), (ix, iy + d + 1), (ix + 3, iy + d - 1)], stone[0])
+        else:
+            s.small(int(x) - 3, int(y) - 3, name[0], stone[0])
     s.small(256, 100, "MOON", text)
     s.small(256, 110, "MANA 34", text)
     s.small(256, 130, "WREN", text)
@@ -2169,7 +2175,7 @@ def spindrift(s):
     for _ in range(40):
         s.put(s.rng.randrange(30, 110), s.rng.randrange(96, 112), spray)
     s.text(4, 4, "SCORE 0031250", hud)
-    s.text(220, 4, "BOMBS 4", hud)
+    s.text(220, 4, "TORPS 4", hud)
 
 
 # ---- 45 Steel Harvest --------------------------------------------------------
@@ -2208,9 +2214,9 @@ def steel_harvest(s):
     for _ in range(30):
         s.put(s.rng.randrange(262, 314), s.rng.randrange(6, 58), sand[3])
     s.rect((280, 20, 290, 30), dome[4])
-    s.small(260, 66, "SPICE", text)
+    s.small(260, 66, "ORE", text)
     s.small(260, 76, "3200", harvester[3])
-    for i, label in enumerate(["HARV", "TANK", "DOME", "WALL"]):
+    for i, label in enumerate(["BUGGY", "ROCKET", "TURRET", "WALL"]):
         s.panel((260, 92 + i * 24, 316, 114 + i * 24), grey)
         s.small(270, 100 + i * 24, label, text)
 
@@ -2426,7 +2432,7 @@ def warden_map(s):
     s.ellipse((166, 96, 176, 106), banners[0], outline=ink)
     s.panel((230, 0, W, H), grey)
     s.text(236, 6, "HOLDINGS", text)
-    for i, (k, v) in enumerate([("FORTS", "3"), ("MEN", "240"), ("HORSE", "46"), ("SILVER", "812"), ("GRAIN", "1.2K")]):
+    for i, (k, v) in enumerate([("FORTS", "3"), ("MEN", "36"), ("HORSE", "46"), ("SILVER", "812"), ("GRAIN", "1.2K")]):
         s.small(236, 22 + i * 14, k, text)
         s.small(314 - len(v) * 7, 22 + i * 14, v, banners[0])
     s.small(236, 100, "WARBAND", text)
