@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -200,6 +201,42 @@ TEST(IssueArt, MenuBackdropGlowsInTheMiddleAndDarkensToTheEdge) {
     for (int x = 0; x < 320; ++x) edge += (red(x, 0) + red(x, 199)) / 640.0;
     EXPECT_GT(middle, 50);
     EXPECT_LT(edge, 3);
+}
+
+// Every page backdrop colour the options offer (red, green, blue: entry i is
+// i - 40 in that channel) against the dimmest shade of every text colour
+// band and of the score bars: the brightest backdrop pixel behind them must
+// stay clearly apart, the blue text on the blue backdrop and the dark start
+// of a score bar on the red backdrop too.
+TEST(IssueArt, PageBackdropLeavesEveryTextColourAndScoreBarReadable) {
+    const IndexedImage& page = art().page;
+    auto brightest = [&](int x0, int x1, int y0, int y1) {
+        int top = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) top = std::max(top, page.pixels[y * 320 + x] - 40);
+        return top;
+    };
+    const int behind_text = brightest(0, 320, 0, 200);
+    const int behind_bars = std::max(brightest(80, 151, 172, 187), brightest(230, 301, 172, 187));
+    struct Band {
+        const char* name;
+        int dimmest;     // palette entry of the band's darkest shade
+        int min_apart;   // in 6-bit steps, in the channel where they differ most
+        int backdrop;    // the brightest backdrop level behind it
+    };
+    const Band bands[] = {{"green text", 5, 12, behind_text}, {"blue text", 10, 12, behind_text},
+                          {"red text", 15, 12, behind_text},  {"grey text", 20, 12, behind_text},
+                          {"score bar", 30, 4, behind_bars}};
+    const char* backdrops[] = {"red", "green", "blue"};
+    for (const Band& band : bands)
+        for (int channel = 0; channel < 3; ++channel) {
+            int apart = 0;
+            for (int c = 0; c < 3; ++c) {
+                const int back = c == channel ? band.backdrop : 0;
+                apart = std::max(apart, std::abs(art().palette[3 * band.dimmest + c] - back));
+            }
+            EXPECT_GE(apart, band.min_apart) << band.name << " on the " << backdrops[channel] << " backdrop";
+        }
 }
 
 TEST(IssueArt, GlyphFontsFollowTheirShadeRulesAndDrawEveryCharacter) {

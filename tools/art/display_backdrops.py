@@ -2,8 +2,8 @@
 """Draws the two backdrop pictures as indexed PNGs carrying the main palette:
 issue/pictures/MENUBACK.png, a dark-edged red glow brightest in the middle
 (indices 0 and 132..255 only, so recolouring 130..255 recolours it), and
-issue/pictures/PAGEBACK.png, dark-to-light blue diagonal streaks (indices
-50..100 only, so recolouring 50..100 recolours it).
+issue/pictures/PAGEBACK.png, soft dark blue diagonal streaks (indices 50..56,
+within the 50..100 that recolouring the page backdrop recolours).
 
 usage: tools/art/display_backdrops.py [ISSUE_DIR]
 """
@@ -66,20 +66,25 @@ def menu_backdrop():
 
 
 def page_backdrop():
-    """Blue entries 50..100 (blue 10..60): streaks running from lower left to
-    upper right, each shading from dark to light across its width, over a
-    slow overall swell. It keeps to the darker half of the ramp, so that
-    text in every colour, the blue values too, stands out from it."""
+    """Blue entries 50..56 (blue 10..16) of the ramp 50..100: soft streaks
+    running from lower left to upper right, each a gentle swell of light
+    and shade, over a slow overall swell, fading darker towards the bottom
+    rows where the score bars and buttons sit. It keeps to the darkest
+    seventh of the ramp, so that text in every colour the options offer,
+    the blue ones on the blue backdrop too, and the red score bars on the
+    red backdrop stand out from it."""
     pixels = []
-    period = 46.0
+    period = 52.0
     for y in range(H):
         for x in range(W):
             u = x + y * 1.6                     # across the streaks
-            phase = (u / period + 0.15 * math.sin(u / 97.0)) % 1.0
-            streak = phase ** 1.4               # dark edge rising to a light edge
+            phase = u / period + 0.15 * math.sin(u / 97.0)
+            streak = 0.5 - 0.5 * math.cos(2 * math.pi * phase)   # soft, no hard edge
+            streak = streak ** 1.5
             swell = 0.5 + 0.5 * math.sin((x - y * 0.5) / 140.0 + 1.0)
-            level = 12 * streak + 5 * swell * streak + 2 * swell
-            pixels.append(50 + min(50, max(0, dithered(level, x, y))))
+            foot = min(1.0, max(0.0, (y - 148) / 24.0))   # darker behind the bars
+            level = (3.6 * streak + 1.6 * swell * streak + 0.8 * swell) * (1.0 - 0.55 * foot)
+            pixels.append(50 + min(6, max(0, dithered(level, x, y))))
     return pixels
 
 
