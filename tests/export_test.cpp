@@ -27,7 +27,7 @@
 #include "shell/shell.h"
 #include "shell/state.h"
 #include "shots/shots.h"
-#include "tools/lib/cp437.h"
+#include "display/cp437.h"
 #include "tools/lib/png.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/lib/gif_decode_core.h"
+#include "shots/gif_decode_core.h"
 
 namespace gif_test {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "pages_fixture.h"
-#include "tools/lib/cp437.h"
+#include "display/cp437.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "releases/releases.h"
 #include "resources/resources.h"
-#include "tools/lib/cp437.h"
+#include "display/cp437.h"
 
 namespace {
 

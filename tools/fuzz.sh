@@ -1,5 +1,6 @@
 #!/bin/bash
-# Runs every libFuzzer target for SECONDS each (default 30) with a seed
+# Runs every libFuzzer target for SECONDS each (default 30), side by side
+# (FUZZ_JOBS at a time, default one per core), with a seed
 # corpus made from the issue's own data:
 #   tools/fuzz.sh [SECONDS] [BUILD_DIR]
 # BUILD_DIR (default build-fuzz) is configured with clang, ASan and UBSan.
@@ -30,28 +31,47 @@ ninja -C "$build" > "$build/fuzz-build.log" 2>&1 || { tail -40 "$build/fuzz-buil
 corpus="$build/fuzz-corpus"
 "$here/fuzz/make_corpus.sh" "$build" "$here" "$corpus" || exit 1
 
-failed=0
-printf '%-22s %8s %10s %s\n' target seconds runs result
-for source in "$here"/fuzz/*.cpp "$here"/fuzz/engine/*.cpp; do
-    target=$(basename "$source" .cpp)
-    program="$build/bin/$target"
-    [ -x "$program" ] || { echo "fuzz.sh: $target was not built" >&2; failed=1; continue; }
+# One target: its run, then one result line in BUILD_DIR/fuzz-crashes/TARGET.result.
+run_target() {
+    local target=$1 program=$2
     mkdir -p "$corpus/$target" "$build/fuzz-crashes/$target"
     # Inputs found earlier go in the scratch corpus, never beside the seeds.
     mkdir -p "$build/fuzz-found/$target"
-    log="$build/fuzz-crashes/$target.log"
+    local log="$build/fuzz-crashes/$target.log" result="$build/fuzz-crashes/$target.result"
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
         "$program" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$build/fuzz-crashes/$target/" \
         "$build/fuzz-found/$target" "$corpus/$target" > "$log" 2>&1
-    status=$?
+    local status=$?
+    local runs
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
     if [ $status -eq 0 ]; then
-        printf '%-22s %8s %10s %s\n' "$target" "$seconds" "${runs:-?}" ok
+        printf '%-22s %8s %10s %s\n' "$target" "$seconds" "${runs:-?}" ok > "$result"
     else
-        printf '%-22s %8s %10s %s\n' "$target" "$seconds" "${runs:-?}" "FAILED (see $log)"
-        grep -m3 -E 'ERROR|SUMMARY|runtime error' "$log" | sed 's/^/    /'
-        failed=1
+        { printf '%-22s %8s %10s %s\n' "$target" "$seconds" "${runs:-?}" "FAILED (see $log)"
+          grep -m3 -E 'ERROR|SUMMARY|runtime error' "$log" | sed 's/^/    /'; } > "$result"
     fi
+    return $status
+}
+
+# The targets run side by side, FUZZ_JOBS at a time (default: one per core).
+jobs=${FUZZ_JOBS:-$(nproc)}
+failed=0
+targets=()
+for source in "$here"/fuzz/*.cpp "$here"/fuzz/engine/*.cpp; do
+    target=$(basename "$source" .cpp)
+    program="$build/bin/$target"
+    [ -x "$program" ] || { echo "fuzz.sh: $target was not built" >&2; failed=1; continue; }
+    rm -f "$build/fuzz-crashes/$target.result"
+    targets+=("$target")
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
+    run_target "$target" "$program" &
+done
+wait
+printf '%-22s %8s %10s %s\n' target seconds runs result
+for target in "${targets[@]}"; do
+    result="$build/fuzz-crashes/$target.result"
+    cat "$result"
+    grep -q ' ok$' "$result" || failed=1
 done
 exit $failed

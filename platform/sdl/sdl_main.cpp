@@ -8,7 +8,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/vga_font.h"
-#include "tools/lib/cp437.h"
+#include "display/cp437.h"
 
 namespace sdl {
 

@@ -26,7 +26,7 @@
 #include "resources/resources.h"
 #include "shell/state.h"
 #include "tools/export/export.h"
-#include "tools/lib/cp437.h"
+#include "display/cp437.h"
 
 namespace fs = std::filesystem;
 

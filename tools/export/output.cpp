@@ -10,7 +10,7 @@
 
 #include "pages/pages.h"
 #include "tools/export/export.h"
-#include "tools/lib/cp437.h"
+#include "display/cp437.h"
 #include "tools/lib/png.h"
 
 std::string output_folder;

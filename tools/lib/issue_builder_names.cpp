@@ -2,7 +2,7 @@
 // and the advert ticker.
 #include <map>
 
-#include "tools/lib/cp437.h"
+#include "display/cp437.h"
 #include "tools/lib/issue_builder.h"
 
 namespace {

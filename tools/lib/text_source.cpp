@@ -1,6 +1,6 @@
 #include "tools/lib/text_source.h"
 
-#include "tools/lib/cp437.h"
+#include "display/cp437.h"
 
 // Plain runs go through the CP437 mapping; the code bytes are added as they
 // are, since 0xFA and 0xFB stand for other characters in the mapping.

@@ -20,7 +20,7 @@
 #include "pages/pages.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "tools/lib/cp437.h"
+#include "display/cp437.h"
 #include "tools/lib/png.h"
 
 namespace {

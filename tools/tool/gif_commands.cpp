@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/lib/gif_decode_core.h"
+#include "shots/gif_decode_core.h"
 #include "tools/lib/gif_encoder.h"
 #include "tools/lib/png.h"
 #include "tools/tool/commands.h"

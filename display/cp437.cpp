@@ -1,4 +1,4 @@
-#include "tools/lib/cp437.h"
+#include "display/cp437.h"
 
 #include <map>
 

@@ -1,0 +1,44 @@
+# The include direction, checked at build time:
+#   cmake -DROOT=<repository> -DSTAMP=<file> -P check_includes.cmake
+# The engine and the platform never include the host tools, and the codecs
+# include nothing of the engine: a host tool may use the engine, never the
+# other way round.
+cmake_minimum_required(VERSION 3.20)
+set(failures "")
+function(forbid folders pattern why)
+  foreach(folder ${folders})
+    file(GLOB_RECURSE files ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h)
+    foreach(file ${files})
+      file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"${pattern}")
+      foreach(line ${lines})
+        file(RELATIVE_PATH name ${ROOT} ${file})
+        set(failures "${failures}${name}: ${line} (${why})\n" PARENT_SCOPE)
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()
+
+set(ENGINE_FOLDERS shell display resources menus pages releases stats shots options platform)
+forbid("${ENGINE_FOLDERS}" "tools/" "the engine and the platform never include the host tools")
+# The codecs stand alone: each includes only the codecs' own headers.
+set(CODEC_FILES resources/implode shots/gif_decode_core display/cp437)
+set(codec_headers "")
+foreach(codec ${CODEC_FILES})
+  list(APPEND codec_headers ${codec}.h)
+endforeach()
+foreach(codec ${CODEC_FILES})
+  foreach(file ${ROOT}/${codec}.cpp ${ROOT}/${codec}.h)
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line ${lines})
+      string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
+      if(NOT header IN_LIST codec_headers)
+        set(failures "${failures}${codec}: ${line} (a codec includes only the codecs)\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "include direction broken:\n${failures}")
+endif()
+file(TOUCH ${STAMP})

@@ -1,0 +1,20 @@
+# The source lists the native build and the web page share. ROOT is the
+# repository's root folder.
+#   CODEC_SOURCES            the unpacker, the GIF decoder, the PC character set
+#   ENGINE_SOURCES           the magazine's screens and their data, without the codecs
+#   PLATFORM_COMMON_SOURCES  what every backend links
+function(ziruvazi_sources ROOT)
+  set(codecs
+    ${ROOT}/resources/implode.cpp
+    ${ROOT}/shots/gif_decode_core.cpp
+    ${ROOT}/display/cp437.cpp)
+  file(GLOB engine CONFIGURE_DEPENDS
+    ${ROOT}/shell/*.cpp ${ROOT}/display/*.cpp ${ROOT}/resources/*.cpp ${ROOT}/menus/*.cpp
+    ${ROOT}/pages/*.cpp ${ROOT}/releases/*.cpp ${ROOT}/stats/*.cpp ${ROOT}/shots/*.cpp
+    ${ROOT}/options/*.cpp)
+  list(REMOVE_ITEM engine ${codecs})
+  file(GLOB common CONFIGURE_DEPENDS ${ROOT}/platform/common/*.cpp)
+  set(CODEC_SOURCES ${codecs} PARENT_SCOPE)
+  set(ENGINE_SOURCES ${engine} PARENT_SCOPE)
+  set(PLATFORM_COMMON_SOURCES ${common} PARENT_SCOPE)
+endfunction()
