@@ -287,6 +287,38 @@ TEST_F(Export, EveryReachableMenuAndEveryArchivedShotIsAPicture) {
     }
 }
 
+// Advert 1 is photographed once its ticker has filled the band (ink at both
+// ends of rows 181..196), and its animation follows frame by frame, every
+// frame moved on from the one before.
+TEST_F(Export, AdvertOneShowsAFullTickerAndItsAnimation) {
+    int width = 0, height = 0;
+    const std::vector<uint8_t> still = read_png(out() / "advert-1.png", width, height);
+    ASSERT_EQ(width, 320);
+    ASSERT_EQ(height, 200);
+    auto band_has_ink = [&](const std::vector<uint8_t>& rgb, int x0, int x1) {
+        for (int y = 181; y <= 196; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (rgb[3 * (y * 320 + x)] || rgb[3 * (y * 320 + x) + 1] || rgb[3 * (y * 320 + x) + 2]) return true;
+        return false;
+    };
+    EXPECT_TRUE(band_has_ink(still, 0, 24)) << "the ticker has not reached the left edge";
+    EXPECT_TRUE(band_has_ink(still, 296, 320));
+
+    std::vector<uint8_t> before = still;
+    int frames = 0;
+    for (int frame = 1;; ++frame) {
+        char name[40];
+        std::snprintf(name, sizeof name, "advert-1-frame-%02d.png", frame);
+        if (!fs::exists(out() / name)) break;
+        ++frames;
+        const std::vector<uint8_t> rgb = read_png(out() / name, width, height);
+        EXPECT_NE(rgb, before) << name << " is the frame before it again";
+        EXPECT_TRUE(band_has_ink(rgb, 0, 24)) << name;
+        before = rgb;
+    }
+    EXPECT_GE(frames, 4);
+}
+
 TEST_F(Export, IndexLinksEveryWrittenFileAndOnlyThose) {
     const std::string html = read_file(out() / "index.html");
     ASSERT_FALSE(html.empty());

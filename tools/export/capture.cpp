@@ -29,7 +29,17 @@ KeptScreen startup_screen, title_screen;
 
 namespace {
 
-enum class Job : uint8_t { None, KeepTitle, Still, Menu, Pager, Shot, SortSwitch };
+enum class Job : uint8_t { None, KeepTitle, Still, Animated, Menu, Pager, Shot, SortSwitch };
+
+// Advert 1 runs one frame per two retraces (the palette load and the ticker
+// step each wait for one). It is photographed once its ticker has filled the
+// band, at a frame where the pulsing entry 1 ("CALL NOW!") is at its
+// brightest: frame 441 = 63 + 3 x 126 (a pulse is 126 frames) > 320 (the
+// band's width). Then AnimationFrames more, AnimationStep frames apart.
+constexpr int Advert1StillFrame = 441;
+constexpr int AnimationFrames = 8;
+constexpr int AnimationStep = 6;
+std::string frames_ms(int frames) { return std::to_string(frames * 2 * 1000 / 70 + 1); }
 
 struct Capture {
     Job job = Job::None;
@@ -45,12 +55,13 @@ Capture capture;
 int token_serial = 0;
 bool startup_kept = false;
 
-void expect(Job job, const std::string& file = "") {
+// `before` are script tokens handed over ahead of the hook (a wait).
+void expect(Job job, const std::string& file = "", const std::string& before = "") {
     capture = Capture{};
     capture.job = job;
     capture.file = file;
     capture.token = "export-" + std::to_string(++token_serial);
-    headless::add_script("shot:" + capture.token);
+    headless::add_script(before + " shot:" + capture.token);
 }
 
 // The next hook of the same screen (the pager's next page).
@@ -108,6 +119,16 @@ void on_token(std::string_view kind, std::string_view name) {
             capture.written_ok = write_screen(capture.file);
             headless::add_script("Esc");
             break;
+        case Job::Animated: {
+            // The still first, then the frames of the sequence.
+            const size_t frame = capture.screens.size();
+            const std::string name = frame == 0 ? capture.file : advert1_frame_file(static_cast<int>(frame));
+            if (!write_screen(name)) capture.written_ok = false;
+            capture.screens.push_back(name);
+            if (frame < AnimationFrames) expect_again("wait:" + frames_ms(AnimationStep));
+            else headless::add_script("Esc");
+            break;
+        }
         case Job::Menu:
             // Nothing follows: the end of the script leaves the menu loop.
             capture.written_ok = write_screen(capture.file);
@@ -191,6 +212,7 @@ std::string page_screen_file(uint8_t page_code, int screen) {
 
 std::string shot_file(uint32_t number) { return "shot-" + two_digits(number) + ".png"; }
 std::string advert_file(uint8_t number) { return "advert-" + std::to_string(number) + ".png"; }
+std::string advert1_frame_file(int frame) { return "advert-1-frame-" + two_digits(frame) + ".png"; }
 
 void install_capture_hooks() {
     headless::set_end_of_script(headless::EndOfScript::Throw);
@@ -234,9 +256,11 @@ bool export_page(uint8_t page_code, const std::string& title) {
 
 bool export_advert(uint8_t number) {
     const std::string name = advert_file(number);
-    expect(Job::Still, name);
+    if (number == 1) expect(Job::Animated, name, "wait:" + frames_ms(Advert1StillFrame));
+    else expect(Job::Still, name);
     const bool ok = run_screen("advert " + std::to_string(number), [&] { show_advert(number); });
     if (ok) written.adverts[number] = name;
+    if (ok && number == 1) written.advert1_frames.assign(capture.screens.begin() + 1, capture.screens.end());
     return ok;
 }
 

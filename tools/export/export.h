@@ -46,6 +46,7 @@ struct Written {
     std::string startup, startup_text, title, closing, closing_text, options;
     std::map<uint8_t, std::string> menus_by_sort[3];  // [sort type][menu] -> PNG; fixed menus under 1
     std::map<uint8_t, std::string> adverts;           // advert number -> PNG
+    std::vector<std::string> advert1_frames;          // advert 1's animation, frame by frame
     std::map<uint32_t, std::string> shots;            // shot number -> PNG
     std::map<uint32_t, std::string> shot_owners;      // shot number -> the release or item showing it
     std::vector<uint32_t> shots_not_shown;            // numbers the archive has no picture for
@@ -114,6 +115,7 @@ std::string page_file(uint8_t page_code);           // the text
 std::string page_screen_file(uint8_t page_code, int screen);
 std::string shot_file(uint32_t number);
 std::string advert_file(uint8_t number);
+std::string advert1_frame_file(int frame);  // 1.. : advert 1's animation
 
 // ---- the index -----------------------------------------------------------
 

@@ -122,8 +122,16 @@ std::string leaf_item(const Entry& entry) {
         case RankingsBySize:
         case RankingsByScore:
             return page_item(entry);
-        case Advert:
-            return "<li>" + link(file_of(written.adverts, entry.value), entry.title) + "</li>\n";
+        case Advert: {
+            std::string item = "<li>" + link(file_of(written.adverts, entry.value), entry.title);
+            if (entry.value == 1 && !written.advert1_frames.empty()) {
+                item += " (its animation, frame by frame:";
+                for (size_t i = 0; i < written.advert1_frames.size(); ++i)
+                    item += " " + link(written.advert1_frames[i], std::to_string(i + 1));
+                item += ")";
+            }
+            return item + "</li>\n";
+        }
         case ScreenShot: {
             const std::string file = file_of(written.shots, uint32_t{entry.value});
             return "<li>" + link(file, entry.title) + (file.empty() ? " (not in the archive)" : "") + "</li>\n";
