@@ -184,6 +184,61 @@ TEST(HeadlessMachine, KeysComeWhenTheProgramPollsAndWaitsPassVirtualTime) {
     headless::set_token_handler(nullptr);
 }
 
+// A delay runs from the moment the one before it was due to end, so the
+// work and the polls between the steps of a paced loop are not added to
+// them; after a longer break, or a wait for the retrace, a delay runs from
+// now.
+TEST(HeadlessMachine, DelaysTakeTheirTimeFromThePacesBase) {
+    struct Case {
+        const char* name;
+        int empty_polls_between;  // each gives 1 ms away
+        int retraces_between;
+        uint64_t step_us;  // the time from one delay's end to the next's
+    };
+    const Case cases[] = {
+        {"back to back", 0, 0, 4000},
+        {"one empty poll between", 1, 0, 4000},
+        {"three empty polls between", 3, 0, 4000},
+        {"polls that outlast the step: the delay does not wait", 6, 0, 6000},
+        {"a break of 40 ms: from now", 40, 0, 0},
+        {"a wait for the retrace between: from now", 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        headless::reset();
+        headless::set_end_of_script(headless::EndOfScript::Throw);
+        ASSERT_TRUE(headless::add_script("wait:5000"));
+        (void)key_waiting();  // takes the wait token
+        delay_ms(4);
+        uint64_t previous_end = headless::now_us();
+        for (int step = 0; step < 10; ++step) {
+            for (int i = 0; i < c.empty_polls_between; ++i) EXPECT_FALSE(key_waiting());
+            for (int i = 0; i < c.retraces_between; ++i) wait_for_retrace();
+            const uint64_t asked_at = headless::now_us();
+            delay_ms(4);
+            const uint64_t expected = c.step_us ? previous_end + c.step_us : asked_at + 4000;
+            EXPECT_EQ(headless::now_us(), expected) << c.name << ", step " << step;
+            previous_end = headless::now_us();
+        }
+    }
+}
+
+TEST(HeadlessMachine, AStepHeldUpIsMadeUpByTheNextOnes) {
+    headless::reset();
+    headless::set_end_of_script(headless::EndOfScript::Throw);
+    ASSERT_TRUE(headless::add_script("wait:5000"));
+    (void)key_waiting();
+    delay_ms(4);
+    const uint64_t base = headless::now_us();
+    for (int i = 0; i < 10; ++i) key_waiting();  // 10 ms of work in one step
+    std::vector<uint64_t> ends;
+    for (int step = 0; step < 5; ++step) {
+        delay_ms(4);
+        ends.push_back(headless::now_us() - base);
+        key_waiting();
+    }
+    EXPECT_EQ(ends, (std::vector<uint64_t>{10000, 11000, 12000, 16000, 20000}));
+}
+
 TEST(HeadlessMachine, DelaysAndRetracesTakeNoRealTime) {
     headless::reset();
     delay_ms(1500);

@@ -108,4 +108,24 @@ TEST_F(Scroller, ThePositionCarriesFromScreenToScreen) {
     EXPECT_EQ(scroller_position, after_first_run + 2);  // the redraw and one pass
 }
 
+// The strip moves 250 times a second of the clock, whatever the loop around
+// it does between its steps: on the main menu and on the options screen.
+TEST_F(Scroller, StepsTwoHundredAndFiftyTimesASecond) {
+    struct Case {
+        const char* screen;
+        void (*run)();
+    };
+    const Case cases[] = {{"main menu", [] { menu_loop(); }}, {"options screen", [] { run_options_screen(); }}};
+    for (const Case& c : cases) {
+        build_menu_tree();
+        start_scripted_screen("wait:500 shot:from wait:2000 shot:to");
+        run_until_script_ends(c.run);
+        const uint64_t from = shot("from").time_us, to = shot("to").time_us;
+        int steps = 0;
+        for (const headless::DelayRecord& delay : headless::delays())
+            if (delay.time_us >= from && delay.time_us < to && delay.milliseconds == 4) ++steps;
+        EXPECT_NEAR(steps * 1e6 / static_cast<double>(to - from), 250.0, 1.0) << c.screen;
+    }
+}
+
 }  // namespace

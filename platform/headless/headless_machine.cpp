@@ -1,5 +1,7 @@
 // The headless machine. Time is virtual: delays and retraces move the clock
-// at once, so a whole run with its fades takes milliseconds.
+// at once, so a whole run with its fades takes milliseconds. Delays keep
+// their pace as on the other backends: a poll that finds nothing gives 1 ms
+// away, which the next delay of a paced loop takes back.
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -7,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/pace.h"
 #include "platform/common/screen_render.h"
-#include "platform/common/video_pages.h"
 #include "platform/common/script_tokens.h"
+#include "platform/common/video_pages.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/vga_font.h"
@@ -35,6 +38,7 @@ struct Machine {
     headless::ModeChangeHandler mode_change_handler = nullptr;
     headless::DacLoadHandler dac_load_handler = nullptr;
     uint64_t now_us = 0;
+    Pace pace;
     uint64_t retraces = 0;
     uint64_t delay_total_ms = 0;
     std::vector<headless::DacLoad> dac_loads;
@@ -99,6 +103,7 @@ void wait_for_retrace() {
     uint64_t next = static_cast<uint64_t>(machine.now_us / RetraceIntervalUs) + 1;
     machine.now_us = static_cast<uint64_t>(next * RetraceIntervalUs + 0.999);
     ++machine.retraces;
+    pace_retrace(machine.pace);
 }
 
 bool key_waiting() {
@@ -132,7 +137,10 @@ bool mouse_pressed() {
 
 void delay_ms(uint32_t milliseconds) {
     machine.delays.push_back({machine.now_us, milliseconds});
-    machine.now_us += uint64_t{milliseconds} * 1000;
+    // Time from the pace's base: the polls between the steps of a paced loop
+    // add nothing to its pace.
+    const uint64_t due = pace_delay(machine.pace, machine.now_us, milliseconds);
+    if (due > machine.now_us) machine.now_us = due;
     machine.delay_total_ms += milliseconds;
 }
 void speaker_tone(uint32_t hertz) { machine.tones.push_back({machine.now_us, hertz}); }

@@ -148,10 +148,11 @@ bool key_waiting() {
     sdl::pump_events();
     sdl::present_if_changed();
     if (!machine.keys.empty()) return true;
-    // Nothing waiting: give the processor away for a moment. A screen that
-    // only polls (no scroller, no timed wait) sleeps until an event or the
-    // next retrace, so a still screen costs next to nothing; a paced loop
-    // keeps its 1 ms so that its own pace holds.
+    // Nothing waiting. A paced loop (the scroller) gives the processor away
+    // in its own delays, so its polls must not sleep on top of them. A
+    // screen that only polls sleeps a moment, and after a while until an
+    // event or the next retrace, so a still screen costs next to nothing.
+    if (pace_running(machine.pace, sdl::clock_us())) return false;
     if (++machine.idle_polls < IdlePollsBeforeDeepSleep) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return false;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "platform/common/pace.h"
 #include "platform/common/video_pages.h"
 
 namespace sdl {
@@ -23,6 +24,7 @@ struct Machine {
     bool fullscreen = false;
     unsigned idle_polls = 0;   // key polls in a row that found nothing, with no timed wait between
     Clock::time_point started;
+    Pace pace;                 // the delays' base, on the clock since `started`
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* graphics_texture = nullptr;
@@ -43,6 +45,8 @@ void present_if_changed();
 // Retraces since the start, at 70 per second.
 uint64_t retrace_number(Clock::time_point when);
 Clock::time_point retrace_time(uint64_t number);
+// Microseconds since the start.
+uint64_t clock_us();
 // Sleeps until the moment, handling window events meanwhile.
 void sleep_until(Clock::time_point when);
 

@@ -74,6 +74,11 @@ Clock::time_point retrace_time(uint64_t number) {
     return machine.started + std::chrono::duration_cast<Clock::duration>(offset);
 }
 
+uint64_t clock_us() {
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - machine.started).count());
+}
+
 void sleep_until(Clock::time_point when) {
     machine.idle_polls = 0;
     while (!machine.closed) {
@@ -214,10 +219,12 @@ void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count) {
 void wait_for_retrace() {
     if (machine.closed) return;
     sdl::sleep_until(sdl::retrace_time(sdl::retrace_number(sdl::Clock::now()) + 1));
+    pace_retrace(machine.pace);
     sdl::present_if_changed();
 }
 
 void delay_ms(uint32_t milliseconds) {
     if (machine.closed) return;
-    sdl::sleep_until(sdl::Clock::now() + std::chrono::milliseconds(milliseconds));
+    const uint64_t due = pace_delay(machine.pace, sdl::clock_us(), milliseconds);
+    sdl::sleep_until(machine.started + std::chrono::microseconds(due));
 }

@@ -106,8 +106,10 @@ bool key_waiting() {
     web::present(false);
     if (!machine.keys.empty()) return true;
     js_waiting_for_reader(machine.video.mode);
-    // Nothing waiting: the browser gets its turn.
-    web::yield_to_browser(1);
+    // Nothing waiting: the browser gets its turn, except in a paced loop
+    // (the scroller), which gives it in its own delays: a turn costs the
+    // page at least 4 ms, the whole of the scroller's step.
+    if (!pace_running(machine.pace, web::clock_us())) web::yield_to_browser(1);
     return false;
 }
 

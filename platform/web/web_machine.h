@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/common/pace.h"
 #include "platform/common/video_pages.h"
 
 namespace web {
@@ -23,12 +24,15 @@ struct Machine {
     bool mouse_pending = false;
     bool click_deferred = false;  // a scripted key poll already left a pending click to a mouse poll
     double started_ms = 0;  // the browser's clock at the start
+    Pace pace;              // the delays' base, on the clock since `started_ms`
 };
 
 extern Machine machine;
 
 // ---- the browser's side ----------------------------------------------------
 double browser_now_ms();
+// Microseconds of the browser's clock since the start.
+uint64_t clock_us();
 // Gives the browser its turn: events, drawing, timers. Returns after about
 // `milliseconds` (0: as soon as the browser has had its turn).
 void yield_to_browser(uint32_t milliseconds);
@@ -57,6 +61,8 @@ bool scripted();
 bool start_script(const std::string& script, std::string& error);
 // The virtual clock of a scripted run.
 void advance_virtual_clock(uint64_t microseconds);
+// A delay of a scripted run, paced as every delay is.
+void scripted_delay(uint32_t milliseconds);
 void advance_to_next_retrace();
 // A key poll of a scripted run: hands over the next script input when
 // nothing is waiting; true when a key is now waiting.

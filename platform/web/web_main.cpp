@@ -31,6 +31,11 @@ namespace web {
 
 double browser_now_ms() { return js_now_ms(); }
 
+uint64_t clock_us() {
+    const double since = browser_now_ms() - machine.started_ms;
+    return since <= 0 ? 0 : static_cast<uint64_t>(since * 1000.0);
+}
+
 void yield_to_browser(uint32_t milliseconds) { emscripten_sleep(milliseconds); }
 
 }  // namespace web
@@ -39,10 +44,10 @@ using web::machine;
 
 void delay_ms(uint32_t milliseconds) {
     if (web::scripted()) {
-        web::advance_virtual_clock(uint64_t{milliseconds} * 1000);
+        web::scripted_delay(milliseconds);
         return;
     }
-    double until = web::browser_now_ms() + milliseconds;
+    const double until = machine.started_ms + pace_delay(machine.pace, web::clock_us(), milliseconds) / 1000.0;
     web::present(false);
     while (true) {
         web::collect_input();

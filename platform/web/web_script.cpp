@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/common/pace.h"
 #include "platform/common/screen_render.h"
 #include "platform/common/script_tokens.h"
 #include "platform/platform.h"
@@ -51,6 +52,7 @@ struct Script {
     std::vector<Token> tokens;
     size_t next_token = 0;
     uint64_t now_us = 0;
+    Pace pace;
     uint64_t waiting_until_us = 0;
     double last_yield_ms = 0;
     std::vector<Shot> shots;
@@ -75,6 +77,7 @@ void keep_shot(const std::string& name) {
 void hand_over_to_reader() {
     script.active = false;
     machine.started_ms = browser_now_ms();
+    machine.pace = Pace{};  // the reader's clock starts now
     present(true);
     js_script_used_up();
 }
@@ -132,10 +135,18 @@ void advance_virtual_clock(uint64_t microseconds) {
     }
 }
 
+// Time from the pace's base, as on the headless machine: the polls between
+// the steps of a paced loop add nothing to its pace.
+void scripted_delay(uint32_t milliseconds) {
+    const uint64_t due = pace_delay(script.pace, script.now_us, milliseconds);
+    if (due > script.now_us) advance_virtual_clock(due - script.now_us);
+}
+
 void advance_to_next_retrace() {
     uint64_t next = static_cast<uint64_t>(script.now_us / RetraceIntervalUs) + 1;
     uint64_t at = static_cast<uint64_t>(next * RetraceIntervalUs + 0.999);
     advance_virtual_clock(at - script.now_us);
+    pace_retrace(script.pace);
 }
 
 bool scripted_key_waiting() {

@@ -142,6 +142,7 @@ void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count) {
 }
 
 void wait_for_retrace() {
+    pace_retrace(machine.pace);
     if (web::scripted()) {
         web::advance_to_next_retrace();
         return;
