@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Draws the title picture, issue/pictures/TITLE.png (320x200, its own
 palette): the magazine's name in chrome letters over a starry night sky and
-a glowing grid floor, the issue and its date in gold beneath.
+the limb of a moon with its glowing rim, the issue and its date in gold
+beneath.
 
 Palette: 0 black; 1..48 the sky from near-black navy to violet at the
 horizon; 49..56 star greys; 64..95 the chrome ramp (sky-blue top, white
-rim, dark band, warm bottom); 96..127 gold; 128..159 the floor and its
-grid lines; 200 the letters' dark outline; 255 white.
+rim, dark band, warm bottom); 96..127 gold; 128..151 the moon's surface,
+shadow to rim; 152..159 its atmosphere; 200 the letters' dark outline;
+255 white.
 
 usage: tools/art/title_picture.py [ISSUE_DIR]
 """
@@ -18,8 +20,8 @@ import sys
 import lettering as L
 
 W, H = 320, 200
-HORIZON = 132
-SKY, STARS, CHROME, GOLD, FLOOR = 1, 49, 64, 96, 128
+HORIZON = 160            # where the sky reaches its violet
+SKY, STARS, CHROME, GOLD, LAND, GLOW = 1, 49, 64, 96, 128, 152
 OUTLINE, WHITE = 200, 255
 
 
@@ -50,8 +52,10 @@ def palette():
                    (0.62, (30, 16, 8)), (0.85, (58, 40, 14)), (1, (63, 58, 36))], 32)
     p[CHROME:CHROME + 32] = chrome
     p[GOLD:GOLD + 32] = ramp([(0, (24, 10, 0)), (0.5, (56, 36, 4)), (0.8, (63, 56, 20)), (1, (63, 63, 50))], 32)
-    p[FLOOR:FLOOR + 16] = ramp([(0, (10, 2, 16)), (1, (2, 0, 6))], 16)      # floor, far to near
-    p[FLOOR + 16:FLOOR + 32] = ramp([(0, (20, 4, 28)), (1, (63, 20, 60))], 16)  # grid, dim to bright
+    # the moon's surface, shadow to the lit rim: slate, then violet grey
+    p[LAND:LAND + 24] = ramp([(0, (1, 1, 4)), (0.4, (8, 7, 16)), (0.75, (22, 18, 34)), (1, (44, 38, 52))], 24)
+    # its atmosphere, from the sky at the horizon up to a pale cyan edge
+    p[GLOW:GLOW + 8] = ramp([(0, (30, 10, 40)), (0.6, (40, 30, 56)), (1, (52, 58, 63))], 8)
     p[OUTLINE] = (2, 1, 8)
     p[WHITE] = (63, 63, 63)
     return p
@@ -59,9 +63,9 @@ def palette():
 
 def sky(canvas):
     random.seed(1993)
-    for y in range(HORIZON):
+    for y in range(H):
         for x in range(W):
-            level = 47.0 * (y / (HORIZON - 1)) ** 1.25
+            level = min(47.0, 47.0 * (y / (HORIZON - 1)) ** 1.25)
             canvas.put(x, y, SKY + min(47, L.dither(level, x, y)))
     for _ in range(150):
         x, y = random.randrange(W), random.randrange(HORIZON - 12)
@@ -73,25 +77,81 @@ def sky(canvas):
                 canvas.put(x + sx, y + sy, STARS + 7 - 2 * d)
 
 
-def floor(canvas):
-    cx = W / 2
-    for y in range(HORIZON, H):
-        depth = (y - HORIZON + 1) / (H - HORIZON)       # 0 far .. 1 near
-        z = 40.0 / (y - HORIZON + 0.8)                  # distance into the floor
-        base = FLOOR + min(15, int(depth * 15.99))
-        for x in range(W):
-            u = (x - cx) * z / 14.0
-            # lines closer together than a few pixels are left out: far off
-            # the floor is a haze, not a moire
-            line_u = z < 4.5 and abs(u - round(u)) * 14.0 / z < 0.6
-            line_z = z < 14 and abs(z - round(z)) < 0.03 * z + 0.02
-            index = base
-            if line_u or line_z:
-                glow = min(15, L.dither(15 * depth ** 0.7 + 1, x, y))
-                index = FLOOR + 16 + glow
-            canvas.put(x, y, index)
+PLANET_R = 560.0
+PLANET_TOP = 146.0          # the limb's highest row, in the middle
+PLANET_CY = PLANET_TOP + PLANET_R
+CRATERS = [(34, 186, 16), (92, 163, 9), (128, 178, 13), (205, 160, 7), (238, 181, 18),
+           (292, 170, 10), (64, 196, 11), (172, 194, 9), (310, 194, 8), (150, 156, 5)]
+
+
+def limb(x):
+    """The planet's edge: the row where its surface starts in column x."""
+    return PLANET_CY - math.sqrt(PLANET_R ** 2 - (x - W / 2) ** 2)
+
+
+def planet(canvas):
+    """A moon's limb across the lower part, drawn as a 1993 painter would:
+    an airbrushed atmosphere glow along the edge, the surface falling away
+    from a lit rim into shadow in dithered steps, a few broad mare patches
+    and craters squashed flat by the curve, each with a dark upper wall and a
+    lit lower lip (the light comes from above and behind)."""
+    def mare(x, y):
+        return (0.5 + 0.25 * math.sin(x / 37.0 + y / 23.0) + 0.25 * math.sin(x / 17.0 - y / 41.0 + 2.0)
+                + 0.15 * math.sin((x + 2 * y) / 9.0 + 1.0))
+
     for x in range(W):
-        canvas.put(x, HORIZON, FLOOR + 31)
+        edge = limb(x)
+        # the atmosphere: twelve rows above the limb, brightest at the edge
+        for y in range(max(0, int(edge) - 12), int(edge) + 1):
+            d = edge - y
+            level = 7.0 * math.exp(-d / 3.2)
+            if level > 0.3:
+                canvas.put(x, y, GLOW + min(7, L.dither(level, x, y)))
+        for y in range(int(edge) + 1, H):
+            depth = y - edge                                   # rows below the limb
+            lit = 0.85 * math.exp(-depth / 14.0) + 0.22 * max(0.0, 1 - depth / 70.0)
+            lit *= 0.72 + 0.28 * mare(x, y)
+            canvas.put(x, y, LAND + min(23, max(0, L.dither(23 * lit, x, y))))
+    for cx, cy, r in CRATERS:
+        edge = limb(cx)
+        squash = max(0.18, min(0.55, (cy - edge) / 90.0))       # flatter near the limb
+        ry = max(2.0, r * squash)
+        for y in range(int(cy - ry) - 1, int(cy + ry) + 2):
+            for x in range(cx - r - 1, cx + r + 2):
+                if not (0 <= x < W and 0 <= y < H) or y <= limb(x) + 1:
+                    continue
+                u, v = (x - cx) / r, (y - cy) / ry
+                d = math.hypot(u, v)
+                if d > 1.08:
+                    continue
+                here = canvas.get(x, y) - LAND
+                if d > 0.9:                                    # the raised lip
+                    level = here + (6 if v > 0 else 3)
+                elif v < 0:                                    # the shadowed upper wall
+                    level = here * (0.35 + 0.45 * (1 + v))
+                else:                                          # the lit floor and lower wall
+                    level = here + 3 * v
+                canvas.put(x, y, LAND + min(23, max(0, L.dither(level, x, y))))
+
+
+def sunrise(canvas, x):
+    """The sun about to rise behind the limb: a white point on the edge, a
+    halo above it and a long flat streak along the edge."""
+    y = int(limb(x)) - 1
+    for gy in range(y - 16, y + 1):                    # the halo above the edge
+        for gx in range(x - 30, x + 31):
+            r = math.hypot((gx - x) / 2.0, gy - y)
+            if gy < limb(gx) and r < 16:
+                level = 7.5 * (1 - r / 16) ** 1.6
+                if level > 0.5:
+                    canvas.put(gx, gy, max(canvas.get(gx, gy), GLOW + min(7, L.dither(level, gx, gy))))
+    for d in range(-70, 71):
+        level = 7 - min(7, abs(d) * 8 // 71)
+        ey = int(limb(x + d)) - 1
+        if level > 1:
+            canvas.put(x + d, ey, max(canvas.get(x + d, ey), GLOW + level))
+    for dx in (-1, 0, 1):
+        canvas.put(x + dx, y, WHITE)
 
 
 def chrome_word(canvas, text, face, size, top, tracking=1):
@@ -136,7 +196,8 @@ def main():
     canvas = L.Canvas(W, H)
     canvas.palette = palette()
     sky(canvas)
-    floor(canvas)
+    planet(canvas)
+    sunrise(canvas, 214)
     left, width, height = chrome_word(canvas, "DIGITAL", "DejaVuSans-Bold.ttf", 54, 14, tracking=2)
     glint(canvas, left + width - 6, 16, 6)
     chrome_word(canvas, "RELEASE REVIEW", "DejaVuSansCondensed-Bold.ttf", 31, 14 + height + 8)
