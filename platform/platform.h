@@ -64,6 +64,10 @@ void minimod_stop();
 // A file the reader may want to keep (an extracted review): the browser
 // offers it as a download; elsewhere nothing happens.
 void offer_file_to_reader(const char* name);
+// False while a file that arrives after the start is still on its way (the
+// page fetches the screen-shot archive in the background); elsewhere every
+// file is there from the start.
+bool file_arrived(const char* name);
 
 [[noreturn]] void end_process(int status);
 

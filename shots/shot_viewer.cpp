@@ -17,14 +17,27 @@ void show_archive_shot(uint32_t shot_number) {
     if (shot_number >= 1 && shot_number < ShotTableSize) show_gif(ShotArchiveFileName, ShotOffsetTable[shot_number]);
 }
 
+// The shot, then a wait for a key or click. Where the archive is still on
+// its way, the shot shows as soon as it arrives, and a key or click before
+// that moves on just as it would after.
+void show_and_wait(uint32_t shot_number) {
+    bool dismissed = false;
+    while (!dismissed && !file_arrived(ShotArchiveFileName)) {
+        if (key_waiting()) dismissed = true;
+        else if (mouse_pressed()) return;
+        else wait_for_retrace();
+    }
+    if (!dismissed) show_archive_shot(shot_number);
+    wait_for_key_or_click();
+}
+
 }  // namespace
 
 void show_release_shots() {
     if (screen_shots_available == 0) return;
     for (uint32_t i = 0; i < CurrentRelease.shot_count; ++i) {
         fill_block(frame_buffer(), FrameBytes, 0);
-        show_archive_shot(uint32_t{CurrentRelease.first_shot} + i);
-        wait_for_key_or_click();
+        show_and_wait(uint32_t{CurrentRelease.first_shot} + i);
         set_video_mode(GraphicsMode);
     }
     screen_transition(6);
@@ -32,8 +45,7 @@ void show_release_shots() {
 
 void show_shot(uint32_t shot_number) {
     if (screen_shots_available == 0) return;
-    show_archive_shot(shot_number & 0xFFFF);
-    wait_for_key_or_click();
+    show_and_wait(shot_number & 0xFFFF);
     set_video_mode(GraphicsMode);
     screen_transition(5);
 }

@@ -8,9 +8,9 @@ packages=(cmake ninja-build g++ pkg-config libpng-dev zlib1g-dev libsdl2-dev)
 if [[ "$what" == test || "$what" == bench ]]; then
   # Tests: GoogleTest; the window under a virtual display; third-party GIF
   # and ZIP tools; clang for the fuzz targets; Emscripten and chromium for
-  # the page in a browser.
+  # the page in a browser, and brotli for its precompressed files.
   packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps python3-pil netpbm unzip zip
-             binutils clang-16 libclang-rt-16-dev emscripten chromium)
+             binutils clang-16 libclang-rt-16-dev emscripten chromium brotli)
 fi
 if [[ "$what" == bench ]]; then
   packages+=(libbenchmark-dev libgif-dev time)

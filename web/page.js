@@ -1,11 +1,28 @@
-// The page around the magazine: it collects the reader's keys and clicks for
-// the program, shows the frames the program draws, sounds the speaker and
-// hands saved files to the browser as downloads. With ?script=KEYS the run
-// is driven by the script instead of the reader (used by the browser test).
+// The page around the magazine: it loads the program, collects the reader's
+// keys (from the keyboard or the on-screen keypad) and clicks for it, shows
+// the frames the program draws, sounds the speaker and hands saved files to
+// the browser as downloads. Every run is a fresh instance of the program;
+// when one ends, "Read again" starts another. The screen-shot archive is
+// fetched once the title shows, and kept for every later run. With
+// ?script=KEYS each run is driven by the script instead of the reader (used
+// by the browser test).
 "use strict";
 (function () {
+  const ArchiveName = "KRO93-06.DAT";
+  const GraphicsMode = 0x13;
+  const AgainAfterMs = 1000;  // a key this long after the end starts a fresh run
+  const LargestBacking = 4096;  // the canvas's backing store, in pixels across
+
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d", { alpha: false });
+  // The program's pixels at their own size; the canvas shows them scaled.
+  const source = document.createElement("canvas");
+  source.width = 640;
+  source.height = 400;
+  const sourceContext = source.getContext("2d", { alpha: false });
+  const loading = document.getElementById("loading");
+  const again = document.getElementById("again");
+  const keypad = document.getElementById("keypad");
   const parameters = new URLSearchParams(window.location.search);
   const script = parameters.get("script");
 
@@ -13,6 +30,7 @@
   let clicks = 0;
   let audio = null, oscillator = null, loudness = null, toneHertz = 0;
 
+  // ---- sound ----------------------------------------------------------------
   // Browsers let a page sound only after the reader has pressed or clicked.
   function startAudio() {
     if (audio) { if (audio.state === "suspended") audio.resume(); return; }
@@ -35,22 +53,55 @@
     loudness.gain.setValueAtTime(hertz > 0 ? 0.08 : 0, now);
   }
 
+  // ---- the screen -------------------------------------------------------------
+  // The program's picture goes to the canvas at a whole multiple of its own
+  // size, pixels repeated; the browser then scales that, smoothly, to the
+  // 4:3 box the page gives the canvas. Every source column and row thus
+  // comes out the same size, at any size of the box.
+  function scaleForBox() {
+    const box = canvas.getBoundingClientRect();
+    const ratio = window.devicePixelRatio || 1;
+    const wanted = Math.max((box.width * ratio) / source.width, (box.height * ratio) / source.height);
+    const largest = Math.max(1, Math.floor(LargestBacking / source.width));
+    return Math.min(largest, Math.max(1, Math.ceil(wanted)));
+  }
+  function drawScaled() {
+    const scale = scaleForBox();
+    if (canvas.width !== source.width * scale || canvas.height !== source.height * scale) {
+      canvas.width = source.width * scale;
+      canvas.height = source.height * scale;
+    }
+    context.imageSmoothingEnabled = false;
+    context.drawImage(source, 0, 0, canvas.width, canvas.height);
+  }
+  new ResizeObserver(drawScaled).observe(canvas);
+
   function toggleFullscreen() {
     if (document.fullscreenElement) document.exitFullscreen();
     else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen().catch(() => {});
   }
 
-  // The browser keeps its own shortcuts (with Ctrl or Meta, and F5, F11,
-  // F12); every other key belongs to the magazine and must not move the
-  // page's focus or scroll it.
+  // ---- keys -----------------------------------------------------------------
+  // The browser keeps its own shortcuts (with Ctrl or Meta, Ctrl+C its copy
+  // among them, and F5, F11, F12); the break key is Ctrl+Break or
+  // Ctrl+Pause. Every other key belongs to the magazine and must not move
+  // the page's focus or scroll it.
   function browserKeeps(event) {
     if (event.metaKey) return true;
-    if (event.ctrlKey && event.code !== "KeyC" && event.key !== "Pause" && event.key !== "Cancel") return true;
+    if (event.ctrlKey && event.key !== "Pause" && event.key !== "Cancel") return true;
     return event.key === "F5" || event.key === "F11" || event.key === "F12";
+  }
+  function pressKey(press) {
+    startAudio();
+    if (run.ended) {
+      if (performance.now() - ziruvazi.endedAt >= AgainAfterMs) startRun();
+      return;
+    }
+    keys.push(press);
   }
 
   window.addEventListener("keydown", (event) => {
-    startAudio();
+    if (event.target instanceof HTMLButtonElement && (event.key === "Enter" || event.key === " ")) return;
     if (event.altKey && event.key === "Enter") {
       event.preventDefault();
       if (!event.repeat) toggleFullscreen();
@@ -58,8 +109,23 @@
     }
     if (browserKeeps(event)) return;
     event.preventDefault();
-    keys.push({ key: event.key, code: event.code, alt: event.altKey, ctrl: event.ctrlKey, shift: event.shiftKey });
+    pressKey({ key: event.key, code: event.code, alt: event.altKey, ctrl: event.ctrlKey, shift: event.shiftKey });
   });
+
+  // The on-screen keypad: each key is the keyboard's key, nothing else. A
+  // press never moves the focus, scrolls or zooms the page.
+  for (const button of keypad.querySelectorAll("button")) {
+    button.addEventListener("pointerdown", (event) => {
+      event.preventDefault();
+      button.classList.add("pressed");
+      button.setPointerCapture(event.pointerId);
+      pressKey({ key: button.dataset.key, code: button.dataset.code, alt: false, ctrl: false, shift: false });
+    });
+    for (const end of ["pointerup", "pointercancel", "lostpointercapture"])
+      button.addEventListener(end, () => button.classList.remove("pressed"));
+    button.addEventListener("click", (event) => event.preventDefault());
+  }
+
   canvas.addEventListener("mousedown", (event) => {
     startAudio();
     if (event.button === 0) { clicks++; event.preventDefault(); }
@@ -67,25 +133,104 @@
   canvas.addEventListener("dblclick", toggleFullscreen);
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
+  // ---- loading ---------------------------------------------------------------
+  const kilobytes = (bytes) => Math.round(bytes / 1024);
+  function showLoading(received) {
+    const total = Number(loading.dataset.total) || 0;
+    loading.textContent = total
+      ? `Loading the magazine\u2026 ${kilobytes(Math.min(received, total))} of ${kilobytes(total)} KB`
+      : `Loading the magazine\u2026 ${kilobytes(received)} KB`;
+  }
+  function loadingFailed(why) {
+    loading.textContent = "The magazine could not be loaded: " + why;
+    console.error("ziruvazi: the program could not be loaded: " + why);
+  }
+
+  // The program's code, compiled while it arrives, counting the bytes.
+  function fetchProgram() {
+    return fetch("ziruvazi.wasm").then((response) => {
+      if (!response.ok) throw new Error(`ziruvazi.wasm: HTTP ${response.status}`);
+      let received = 0;
+      const reader = response.body.getReader();
+      const counted = new ReadableStream({
+        async pull(controller) {
+          const { done, value } = await reader.read();
+          if (done) { controller.close(); return; }
+          received += value.length;
+          showLoading(received);
+          controller.enqueue(value);
+        },
+      });
+      return WebAssembly.compileStreaming(new Response(counted, { headers: { "Content-Type": "application/wasm" } }));
+    });
+  }
+  function loadScript(name) {
+    return new Promise((resolve, reject) => {
+      const element = document.createElement("script");
+      element.src = name;
+      element.onload = resolve;
+      element.onerror = () => reject(new Error(name + " did not load"));
+      document.head.appendChild(element);
+    });
+  }
+
+  // The screen-shot archive arrives in the background, once, after the
+  // title; until then it stands in each run's files as an empty file, so a
+  // run's report finds it. A run that asks for a shot before it is here
+  // waits for it. When it cannot be had, the runs from then on start
+  // without it.
+  const archive = { state: "waiting", bytes: null };
+  function fetchArchive() {
+    if (archive.state !== "waiting") return;
+    archive.state = "loading";
+    fetch(ArchiveName)
+      .then((response) => {
+        if (!response.ok) throw new Error(`HTTP ${response.status}`);
+        return response.arrayBuffer();
+      })
+      .then((bytes) => {
+        archive.bytes = new Uint8Array(bytes);
+        archive.state = "here";
+        if (run.module && run.module.FS) run.module.FS.writeFile(ArchiveName, archive.bytes);
+      })
+      .catch((error) => {
+        archive.state = "failed";
+        console.warn(`ziruvazi: the screen-shot archive ${ArchiveName} could not be loaded (${error.message}); shots show nothing`);
+      });
+  }
+  function placeArchive(module) {
+    if (archive.state === "here") module.FS.writeFile(ArchiveName, archive.bytes);
+    else if (archive.state !== "failed") module.FS.writeFile(ArchiveName, new Uint8Array(0));
+  }
+
+  // ---- the program's side ------------------------------------------------------
   let image = null;
   const ziruvazi = {
     script: script,
+    run: 0,
     endStatus: null,
+    endedAt: null,
     scriptProblem: null,
     scriptUsedUp: false,
     firstFrameAt: null,
+    firstWaitAt: {},
     takeKey: () => keys.shift(),
     keysWaiting: () => keys.map((press) => press.key),
     takeClick: () => { const any = clicks > 0; clicks = 0; return any; },
     showFrame(rgba, width, height) {
-      if (canvas.width !== width || canvas.height !== height || !image) {
-        canvas.width = width;
-        canvas.height = height;
-        image = context.createImageData(width, height);
+      if (source.width !== width || source.height !== height || !image) {
+        source.width = width;
+        source.height = height;
+        image = sourceContext.createImageData(width, height);
       }
       image.data.set(rgba);
-      context.putImageData(image, 0, 0);
-      if (ziruvazi.firstFrameAt === null) ziruvazi.firstFrameAt = performance.now();
+      sourceContext.putImageData(image, 0, 0);
+      drawScaled();
+      if (ziruvazi.firstFrameAt === null) {
+        ziruvazi.firstFrameAt = performance.now();
+        loading.hidden = true;
+      }
+      if (width === 320) fetchArchive();
     },
     tone: setTone,
     offerFile(name, bytes) {
@@ -97,43 +242,84 @@
       link.remove();
       setTimeout(() => URL.revokeObjectURL(link.href), 60000);
     },
+    // A shot asked for before the title showed starts the archive's fetch.
+    fileArrived(name) {
+      if (name !== ArchiveName) return true;
+      fetchArchive();
+      return archive.state === "here" || archive.state === "failed";
+    },
     // When the program first waited for the reader in each video mode (the
     // first wait in the graphics mode is the title picture's).
-    firstWaitAt: {},
     waitingForReader(mode) { if (!(mode in ziruvazi.firstWaitAt)) ziruvazi.firstWaitAt[mode] = performance.now(); },
-    ended(status) { ziruvazi.endStatus = status; },
+    ended(status) {
+      ziruvazi.endStatus = status;
+      ziruvazi.endedAt = performance.now();
+      run.ended = true;
+      again.hidden = false;
+    },
     scriptError(message) { ziruvazi.scriptProblem = message; console.error("ziruvazi: " + message); },
 
     // ---- read by the browser test and the bench ----
     shots() {
       const list = [];
-      const count = Module._ziruvazi_shot_count();
+      const module = run.module, heap = module.HEAPU8;
+      const count = module._ziruvazi_shot_count();
       for (let i = 0; i < count; i++) {
-        const mode = Module._ziruvazi_shot_mode(i);
-        const pageBytes = mode === 0x13 ? 64000 : 4000;
-        const page = Module._ziruvazi_shot_page(i), dac = Module._ziruvazi_shot_dac(i);
-        const rgbBytes = mode === 0x13 ? 320 * 200 * 3 : 640 * 400 * 3;
-        const rgb = Module._ziruvazi_shot_rgb(i);
+        const mode = module._ziruvazi_shot_mode(i);
+        const pageBytes = mode === GraphicsMode ? 64000 : 4000;
+        const page = module._ziruvazi_shot_page(i), dac = module._ziruvazi_shot_dac(i);
+        const rgbBytes = mode === GraphicsMode ? 320 * 200 * 3 : 640 * 400 * 3;
+        const rgb = module._ziruvazi_shot_rgb(i);
         list.push({
-          name: UTF8ToString(Module._ziruvazi_shot_name(i)),
+          name: module.UTF8ToString(module._ziruvazi_shot_name(i)),
           mode: mode,
-          page: Array.from(HEAPU8.subarray(page, page + pageBytes)),
-          dac: Array.from(HEAPU8.subarray(dac, dac + 768)),
-          rgb: Array.from(HEAPU8.subarray(rgb, rgb + rgbBytes)),
+          page: Array.from(heap.subarray(page, page + pageBytes)),
+          dac: Array.from(heap.subarray(dac, dac + 768)),
+          rgb: Array.from(heap.subarray(rgb, rgb + rgbBytes)),
         });
       }
       return list;
     },
-    videoMode: () => Module._ziruvazi_video_mode(),
+    videoMode: () => run.module._ziruvazi_video_mode(),
     speakerState: () => ({ audio: audio ? audio.state : "none", hertz: toneHertz }),
   };
 
-  window.Module = {
-    ziruvazi: ziruvazi,
-    arguments: script ? [script] : [],
-    canvas: canvas,
-    print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
-  };
+  // ---- runs ---------------------------------------------------------------------
+  const run = { module: null, ended: false };
+  let program = null;  // the compiled code, shared by every run
+
+  function startRun() {
+    keys.length = 0;
+    clicks = 0;
+    setTone(0);
+    again.hidden = true;
+    run.ended = false;
+    Object.assign(ziruvazi, { endStatus: null, endedAt: null, scriptProblem: null, scriptUsedUp: false, firstFrameAt: null, firstWaitAt: {} });
+    ziruvazi.run++;
+    const module = {
+      ziruvazi: ziruvazi,
+      arguments: script ? [script] : [],
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(program, imports).then((instance) => receive(instance, program));
+        return {};
+      },
+      preRun: [() => placeArchive(module)],
+    };
+    run.module = module;
+    window.Module = module;
+    createZiruvazi(module);
+    canvas.focus();
+  }
+  again.addEventListener("click", () => { if (run.ended) startRun(); });
+
+  showLoading(0);
+  Promise.all([fetchProgram(), loadScript("ziruvazi.js")])
+    .then(([compiled]) => {
+      program = compiled;
+      startRun();
+    })
+    .catch((error) => loadingFailed(error.message));
   canvas.focus();
 })();

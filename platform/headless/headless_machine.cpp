@@ -128,6 +128,8 @@ uint8_t read_key_byte() {
     return byte;
 }
 
+bool file_arrived(const char*) { return true; }
+
 bool mouse_pressed() {
     bool pressed = machine.mouse_pending;
     machine.mouse_pending = false;

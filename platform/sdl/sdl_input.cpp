@@ -173,6 +173,8 @@ uint8_t read_key_byte() {
     return byte;
 }
 
+bool file_arrived(const char*) { return true; }
+
 bool mouse_pressed() {
     if (!machine.closed) sdl::pump_events();
     bool pressed = machine.mouse_pending;

@@ -58,7 +58,9 @@ char letter_of(std::string_view code) {
 void key_down(std::string_view key, std::string_view code, int modifiers) {
     bool alt = modifiers & Alt, ctrl = modifiers & Ctrl, shift = modifiers & Shift;
     char letter = letter_of(code);
-    if (key == "Cancel" || (ctrl && (letter == 'c' || key == "Pause"))) on_break_key();
+    // Ctrl+C is the browser's copy; only Ctrl+Break (named Cancel) and
+    // Ctrl+Pause are the break key.
+    if (key == "Cancel" || (ctrl && key == "Pause")) on_break_key();
     for (const ExtendedKey& extended : ExtendedKeys) {
         if (key == extended.key) {
             put_extended(extended.scan);

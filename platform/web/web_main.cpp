@@ -23,7 +23,11 @@ EM_JS(void, js_offer_file, (const char* name), {
         console.warn("ziruvazi: cannot offer " + path + ": " + e);
     }
 });
+EM_JS(int, js_file_arrived, (const char* name), { return Module.ziruvazi.fileArrived(UTF8ToString(name)) ? 1 : 0; });
 EM_JS(void, js_ended, (int status), { Module.ziruvazi.ended(status); });
+// Never returns: the run's thread stays suspended, with no timer left, so
+// that the page can drop this instance of the program and start another.
+EM_ASYNC_JS(void, js_suspend_for_good, (), { await new Promise(() => {}); });
 EM_JS(void, js_script_error, (const char* message), { Module.ziruvazi.scriptError(UTF8ToString(message)); });
 // clang-format on
 
@@ -76,13 +80,23 @@ void minimod_stop() {}
 
 void offer_file_to_reader(const char* name) { js_offer_file(name); }
 
+bool file_arrived(const char* name) {
+    // A scripted run waits for it in the browser's time, so that it reaches
+    // the player's screens whatever the network does.
+    if (web::scripted()) {
+        while (!js_file_arrived(name)) web::yield_to_browser(10);
+        return true;
+    }
+    return js_file_arrived(name) != 0;
+}
+
 // The page stays as the run left it: the last text screen on the canvas.
-// The program's thread then waits for good; the page has nothing more to do.
+// The page may start a fresh run in a new instance of the program.
 void end_process(int status) {
     speaker_silence();
     web::show_last_text_screen();
     js_ended(status);
-    while (true) emscripten_sleep(1000000);
+    while (true) js_suspend_for_good();
 }
 
 int main(int argc, char** argv) {

@@ -16,8 +16,9 @@ export const ChromiumArguments = [
   "--disable-component-update", "--disable-sync",
 ];
 
-// Resolves to { browser (a persistent context), profile, close() }.
-export async function launchChromium(playwright, executablePath) {
+// Resolves to { context (a persistent one), profile, close() }; `device`
+// may set the viewport and ask for a touch screen (hasTouch, isMobile).
+export async function launchChromium(playwright, executablePath, device = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "ziruvazi-chromium-"));
   const args = [...ChromiumArguments];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
@@ -27,6 +28,7 @@ export async function launchChromium(playwright, executablePath) {
     args,
     acceptDownloads: true,
     viewport: { width: 960, height: 760 },
+    ...device,
   });
   return {
     context,

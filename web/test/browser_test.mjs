@@ -49,10 +49,14 @@ const KeyTable = [
   ["e", "KeyE", Alt, [0, 18]],            ["1", "Digit1", Alt, [0, 120]],
   ["0", "Digit0", Alt, [0, 129]],         ["a", "KeyA", Ctrl, [1]],
   ["Shift", "ShiftLeft", Shift, []],      ["\u00e9", "Digit2", 0, []],
+  // Ctrl+C is a control character to the program, never the break key.
+  ["c", "KeyC", Ctrl, [3]],
 ];
 // Keys that must reach the magazine without moving the page's focus or scrolling it.
 const PageKeys = ["Tab", "ArrowDown", "ArrowUp", "PageDown", "PageUp", "Space", "End", "Home", "Shift+Tab"];
 const PageKeyNames = ["Tab", "ArrowDown", "ArrowUp", "PageDown", "PageUp", " ", "End", "Home", "Shift", "Tab"];
+// The reader's page: the script ends at the title, the reader types on.
+const LiveScript = "shot:title";
 // Guards against a page that never ends the run; not a measure of speed.
 const RunLimitMs = 120000;
 
@@ -107,14 +111,14 @@ function firstDifference(a, b) {
   return a.length === b.length ? -1 : n;
 }
 
-function compareShot(shot, native) {
+function compareShot(shot, native, run) {
   const file = path.join(native.shots, shot.name + ".png");
-  if (!check(fs.existsSync(file), `${shot.name}: the player wrote no picture`)) return;
+  if (!check(fs.existsSync(file), `${run}, ${shot.name}: the player wrote no picture`)) return;
   const picture = readPngRgb(file);
   const graphics = shot.mode === GraphicsMode;
   const [width, height] = graphics ? [320, 200] : [640, 400];
   if (!check(picture.width === width && picture.height === height,
-             `${shot.name}: the player's picture is ${picture.width}x${picture.height}, the page's mode ${shot.mode} gives ${width}x${height}`))
+             `${run}, ${shot.name}: the player's picture is ${picture.width}x${picture.height}, the page's mode ${shot.mode} gives ${width}x${height}`))
     return;
   // The page's own bytes, converted here, and the page's drawing of them.
   const candidates = graphics ? [["graphics page and DAC", graphicsRgb(shot.page, shot.dac)]] : [];
@@ -122,7 +126,7 @@ function compareShot(shot, native) {
   for (const [what, rgb] of candidates) {
     const at = firstDifference(rgb, picture.rgb);
     const pixel = Math.floor(at / 3);
-    check(at < 0, `${shot.name}: the page's ${what} differs from the player's at x=${pixel % width} y=${Math.floor(pixel / width)}`);
+    check(at < 0, `${run}, ${shot.name}: the page's ${what} differs from the player's at x=${pixel % width} y=${Math.floor(pixel / width)}`);
   }
 }
 
@@ -143,29 +147,47 @@ function textLines(cells) {
 }
 const placeholders = (line) => line.replace(/[^\x20-\x7e]/g, "\u00b7").replace(/ +$/, "");
 
-// Plays the script in a fresh page; resolves to what the page held at the
-// end, and the page itself.
+// What the page's current run holds.
+function runState(page) {
+  return page.evaluate(() => ({
+    run: Module.ziruvazi.run,
+    status: Module.ziruvazi.endStatus,
+    problem: Module.ziruvazi.scriptProblem,
+    shots: Module.ziruvazi.shots(),
+    mode: Module._ziruvazi_video_mode(),
+    text: Array.from(Module.HEAPU8.subarray(Module._ziruvazi_text_page(), Module._ziruvazi_text_page() + 4000)),
+    again: !document.getElementById("again").hidden,
+  }));
+}
+
+// Waits until the page's run number `run` has ended, refused its script or
+// used it up.
+function runOver(page, run) {
+  return page.waitForFunction((run) => window.Module && Module.ziruvazi && Module.ziruvazi.run === run &&
+                              (Module.ziruvazi.endStatus !== null || Module.ziruvazi.scriptProblem !== null ||
+                               Module.ziruvazi.scriptUsedUp),
+                              run, { timeout: RunLimitMs, polling: 100 });
+}
+
+async function checkRunState(what, page, run, script) {
+  await runOver(page, run);
+  const state = await runState(page);
+  check(state.problem === null, `${what}: the page refused the script: ${state.problem}`);
+  check(state.status !== null, `${what}: the script "${script}" was used up before the run ended`);
+  return state;
+}
+
+// Opens the page with the script and plays its first run; resolves to what
+// the page held at the end, and the page itself.
 async function playPage(chromium, url, script) {
   const page = await chromium.context.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(error.message));
   const download = page.waitForEvent("download", { timeout: RunLimitMs }).catch(() => null);
   await page.goto(url + "?script=" + encodeURIComponent(script));
-  await page.waitForFunction(() => window.Module && Module.ziruvazi &&
-                             (Module.ziruvazi.endStatus !== null || Module.ziruvazi.scriptProblem !== null ||
-                              Module.ziruvazi.scriptUsedUp),
-                             null, { timeout: RunLimitMs, polling: 100 });
-  const state = await page.evaluate(() => ({
-    status: Module.ziruvazi.endStatus,
-    problem: Module.ziruvazi.scriptProblem,
-    shots: Module.ziruvazi.shots(),
-    mode: Module._ziruvazi_video_mode(),
-    text: Array.from(HEAPU8.subarray(Module._ziruvazi_text_page(), Module._ziruvazi_text_page() + 4000)),
-  }));
+  const state = await checkRunState("the first run", page, 1, script);
   check(problems.length === 0, `the page reported errors: ${problems.join("; ")}`);
-  check(state.problem === null, `the page refused the script: ${state.problem}`);
-  check(state.status !== null, `the script "${script}" was used up before the run ended`);
-  return { page, state, download };
+  return { page, state, download, problems };
 }
 
 // The run's end: the player's exit status and its last text screen, which
@@ -182,10 +204,10 @@ function compareEnd(what, state, native) {
 async function checkKeys(page) {
   const mapped = await page.evaluate((table) => table.map(([key, code, modifiers]) => {
     const strings = Module._malloc(64), out = Module._malloc(4);
-    stringToUTF8(key, strings, 32);
-    stringToUTF8(code, strings + 32, 32);
+    Module.stringToUTF8(key, strings, 32);
+    Module.stringToUTF8(code, strings + 32, 32);
     const count = Module._ziruvazi_key_bytes(strings, strings + 32, modifiers, out);
-    const bytes = Array.from(HEAPU8.subarray(out, out + count));
+    const bytes = Array.from(Module.HEAPU8.subarray(out, out + count));
     Module._free(strings);
     Module._free(out);
     return bytes;
@@ -194,23 +216,124 @@ async function checkKeys(page) {
     check(JSON.stringify(mapped[i]) === JSON.stringify(bytes),
           `key ${key} (${code}, modifiers ${modifiers}) gives ${JSON.stringify(mapped[i])}, not ${JSON.stringify(bytes)}`));
 
-  // The run has ended, so the keys stay in the page's queue.
-  const before = (await page.evaluate(() => Module.ziruvazi.keysWaiting())).length;
-  for (const key of PageKeys) await page.keyboard.press(key);
+  // The keys the program takes from the page, noted as they go.
+  await page.evaluate(() => {
+    const take = Module.ziruvazi.takeKey;
+    window.takenKeys = [];
+    Module.ziruvazi.takeKey = () => {
+      const press = take();
+      if (press) window.takenKeys.push(press.key);
+      return press;
+    };
+  });
+  // Ctrl+C is the browser's copy: it never reaches the magazine.
+  for (const key of ["Control+c", ...PageKeys]) await page.keyboard.press(key);
+  await page.waitForFunction((count) => window.takenKeys.length >= count, PageKeyNames.length,
+                             { timeout: RunLimitMs });
   const after = await page.evaluate(() => ({
-    waiting: Module.ziruvazi.keysWaiting(),
+    taken: window.takenKeys,
+    ended: Module.ziruvazi.endStatus !== null,
     focus: document.activeElement ? document.activeElement.id : "",
     scrolled: window.scrollX + window.scrollY,
     speaker: Module.ziruvazi.speakerState(),
   }));
   // Browsers let a page sound only once the reader has pressed a key.
   check(after.speaker.audio === "running", `the speaker's audio is ${after.speaker.audio} after the reader's keys`);
-  check(after.speaker.hertz === 0, `the speaker still sounds ${after.speaker.hertz} Hz after the run`);
-  const arrived = after.waiting.slice(before);
-  check(JSON.stringify(arrived) === JSON.stringify(PageKeyNames),
-        `the page passed on the keys ${JSON.stringify(arrived)}, not ${JSON.stringify(PageKeyNames)}`);
+  check(after.speaker.hertz === 0, `the speaker sounds ${after.speaker.hertz} Hz at the menu`);
+  check(!after.ended, "Ctrl+C or a key of the page ended the run");
+  check(JSON.stringify(after.taken) === JSON.stringify(PageKeyNames),
+        `the page passed on the keys ${JSON.stringify(after.taken)}, not ${JSON.stringify(PageKeyNames)}`);
   check(after.focus === "screen", `the keys moved the focus to "${after.focus}"`);
   check(after.scrolled === 0, "the keys scrolled the page");
+}
+
+// The title on the canvas at three sizes of the window: drawn at a whole
+// multiple of 320x200 (the smallest that covers the 4:3 box), every pixel
+// the player's pixel repeated; the box 4:3 and as wide as a phone held
+// upright; the help line wrapped, never cut.
+const Viewports = [{ width: 960, height: 760 }, { width: 390, height: 844 }, { width: 844, height: 390 }];
+async function checkSharpScaling(page, native) {
+  const title = readPngRgb(path.join(native.shots, "title.png"));
+  for (const viewport of Viewports) {
+    await page.setViewportSize(viewport);
+    const drawn = await page.waitForFunction((expected) => {
+      const canvas = document.getElementById("screen");
+      const box = canvas.getBoundingClientRect();
+      const scale = canvas.width / 320;
+      const covering = Math.ceil(Math.max((box.width * devicePixelRatio) / 320, (box.height * devicePixelRatio) / 200));
+      if (scale !== covering || canvas.height !== 200 * scale) return null;  // not yet drawn at this size
+      const pixels = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+      let mismatch = null;
+      for (let y = 0; y < canvas.height && !mismatch; y++)
+        for (let x = 0; x < canvas.width; x++) {
+          const at = (y * canvas.width + x) * 4, from = (Math.floor(y / scale) * 320 + Math.floor(x / scale)) * 3;
+          if (pixels[at] !== expected[from] || pixels[at + 1] !== expected[from + 1] || pixels[at + 2] !== expected[from + 2]) {
+            mismatch = { x, y };
+            break;
+          }
+        }
+      const help = document.getElementById("help");
+      return { scale, width: box.width, height: box.height, mismatch,
+               helpCut: help.scrollWidth > help.clientWidth + 1 || getComputedStyle(help).textOverflow === "ellipsis" };
+    }, Array.from(title.rgb), { timeout: RunLimitMs, polling: 50 });
+    const result = await drawn.jsonValue();
+    const size = `${viewport.width}x${viewport.height}`;
+    check(result.mismatch === null,
+          `at ${size} the canvas (scale ${result.scale}) differs from the player's title at (${result.mismatch && result.mismatch.x}, ${result.mismatch && result.mismatch.y})`);
+    check(Math.abs(result.width / result.height - 4 / 3) < 0.01, `at ${size} the screen is ${result.width}x${result.height}, not 4:3`);
+    if (viewport.width < viewport.height)
+      check(Math.abs(result.width - viewport.width) <= 1, `upright at ${size} the screen is ${result.width} wide`);
+    check(!result.helpCut, `at ${size} the help line is cut off`);
+  }
+  await page.setViewportSize(Viewports[0]);
+}
+
+// A page whose script ends at the title: from then on the reader types.
+async function openLive(chromium, url) {
+  const page = await chromium.context.newPage();
+  await page.goto(url + "?script=" + encodeURIComponent(LiveScript));
+  await page.waitForFunction(() => window.Module && Module.ziruvazi && Module.ziruvazi.scriptUsedUp, null,
+                             { timeout: RunLimitMs, polling: 50 });
+  return page;
+}
+
+// Ctrl+Pause breaks the run; the error screen stays on the canvas with the
+// "Read again" button, a key in the first second does nothing, a key after
+// it starts the next run.
+async function checkBreakAndAgain(page, nativeBreak) {
+  await page.keyboard.press("Control+Pause");
+  // A key as soon as the run has ended.
+  const early = await page.evaluate(() => new Promise((resolve) => {
+    const poll = () => {
+      if (Module.ziruvazi.endStatus === null) return setTimeout(poll, 5);
+      window.dispatchEvent(new KeyboardEvent("keydown", { key: "x", code: "KeyX" }));
+      resolve({ run: Module.ziruvazi.run, after: performance.now() - Module.ziruvazi.endedAt });
+    };
+    poll();
+  }));
+  check(early.run === 1 || early.after >= 1000, `a key ${early.after.toFixed(0)} ms after the end started a new run`);
+  const state = await runState(page);
+  compareEnd("Ctrl+Pause", state, nativeBreak);
+  check(state.again, "no \"Read again\" button after the break");
+  await page.waitForFunction(() => performance.now() - Module.ziruvazi.endedAt >= 1000, null, { timeout: RunLimitMs });
+  await page.keyboard.press("x");
+  await page.waitForFunction(() => Module.ziruvazi.run === 2 && Module.ziruvazi.scriptUsedUp, null,
+                             { timeout: RunLimitMs, polling: 50 });
+  check(await page.evaluate(() => document.getElementById("again").hidden), "\"Read again\" still shows in the new run");
+}
+
+// "Read again" starts a fresh run in the same page: the script plays again
+// to the same screens, the same review and the same end.
+async function checkReadAgain(o, played, native) {
+  const download = played.page.waitForEvent("download", { timeout: RunLimitMs }).catch(() => null);
+  await played.page.click("#again");
+  const state = await checkRunState("the second run", played.page, 2, Script);
+  for (const shot of state.shots) compareShot(shot, native, "the second run");
+  check(state.shots.length === played.state.shots.length,
+        `the second run kept ${state.shots.length} shots, the first ${played.state.shots.length}`);
+  compareEnd("the second run", state, native);
+  await checkDownload(o, download, native);
+  check(played.problems.length === 0, `the page reported errors: ${played.problems.join("; ")}`);
 }
 
 async function checkDownload(o, download, native) {
@@ -231,26 +354,29 @@ fs.rmSync(o.work, { recursive: true, force: true });
 fs.mkdirSync(o.work, { recursive: true });
 const native = playNative(o, "native", Script);
 // The break key at the main menu: the run ends on the error screen.
-const BreakScript = "Enter Down break";
-const nativeBreak = playNative(o, "native-break", BreakScript);
+const nativeBreak = playNative(o, "native-break", "Enter Down break");
 
 const playwright = loadPlaywright(o.modules);
 const { server, url } = await serve(o.web);
 const chromium = await launchChromium(playwright, o.chromium);
 let compared = 0;
 try {
-  const { page, state, download } = await playPage(chromium, url, Script);
+  const played = await playPage(chromium, url, Script);
+  const { state } = played;
   const expected = Script.split(/\s+/).filter((t) => t.startsWith("shot:")).map((t) => t.slice(5));
   check(JSON.stringify(state.shots.map((s) => s.name)) === JSON.stringify(expected),
         `the page kept the shots ${state.shots.map((s) => s.name).join(" ")}, not ${expected.join(" ")}`);
-  for (const shot of state.shots) compareShot(shot, native);
+  for (const shot of state.shots) compareShot(shot, native, "the first run");
   compared = state.shots.length;
   compareEnd("the whole run", state, native);
-  await checkDownload(o, download, native);
-  await checkKeys(page);
+  check(state.again, "no \"Read again\" button at the end of the run");
+  await checkDownload(o, played.download, native);
+  await checkReadAgain(o, played, native);
 
-  const broken = await playPage(chromium, url, BreakScript);
-  compareEnd("the break key", broken.state, nativeBreak);
+  const live = await openLive(chromium, url);
+  await checkSharpScaling(live, native);
+  await checkKeys(live);
+  await checkBreakAndAgain(live, nativeBreak);
 } finally {
   await chromium.close();
   server.close();
@@ -259,5 +385,5 @@ if (failures.length) {
   for (const failure of failures) console.error("FAIL: " + failure);
   process.exit(1);
 }
-console.log(`the page matched the player at ${compared} screens, at the end of the run and after the break key, ` +
-            `in the extracted review, and in ${KeyTable.length} keys`);
+console.log(`the page matched the player at ${compared} screens in each of two runs in one page load, at their ends ` +
+            `and after the break key, in the extracted review, and in ${KeyTable.length} keys`);
