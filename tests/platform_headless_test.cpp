@@ -102,6 +102,66 @@ TEST(ScreenRender, CursorShapesAsTheVgaShowsThem) {
     }
 }
 
+TEST(ScreenRender, TheColourTableIsBuiltAgainOnlyWhenTheDacChanges) {
+    uint8_t dac[768];
+    load_default_graphics_dac(dac);
+    ColourTable table{RgbaInMemory};
+    EXPECT_TRUE(update_colour_table(table, dac)) << "the first time";
+    EXPECT_FALSE(update_colour_table(table, dac)) << "the same DAC";
+    dac[200 * 3 + 1] = 32;
+    EXPECT_TRUE(update_colour_table(table, dac)) << "one component changed";
+    EXPECT_EQ(table.rgb[200][1], dac_to_8bit(32));
+    const uint32_t expected = uint32_t{0xFF} << 24 | uint32_t{table.rgb[200][2]} << 16 | uint32_t{table.rgb[200][1]} << 8 |
+                              table.rgb[200][0];
+    EXPECT_EQ(table.packed[200], expected) << "red first in memory, then green, blue and an opaque alpha";
+    ColourTable window_table;
+    update_colour_table(window_table, dac);
+    EXPECT_EQ(window_table.packed[200], uint32_t{0xFF} << 24 | uint32_t{table.rgb[200][0]} << 16 |
+                                            uint32_t{table.rgb[200][1]} << 8 | table.rgb[200][2]);
+}
+
+// A band of rows drawn alone is that band of the whole picture, in either
+// pixel layout, and nothing outside the band is written.
+TEST(ScreenRender, RowsDrawnAloneMatchTheWholeScreen) {
+    uint8_t frame[64000], dac[768];
+    for (int i = 0; i < 64000; ++i) frame[i] = static_cast<uint8_t>(i * 7 + i / 320);
+    load_default_graphics_dac(dac);
+    std::vector<uint8_t> whole(320 * 200 * 3);
+    render_graphics_page(frame, dac, whole.data());
+    ColourTable table;
+    update_colour_table(table, dac);
+    std::vector<uint8_t> band(320 * 200 * 3, 0xEE);
+    std::vector<uint32_t> packed(320 * 200, 0xEEEEEEEE);
+    render_graphics_rows(frame, table, 1, 8, band.data(), 320 * 3);
+    render_graphics_rows_packed(frame, table, 1, 8, packed.data(), 320);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const size_t at = y * 320 + x;
+            const bool inside = y >= 1 && y <= 8;
+            const Rgb got = pixel(band, 320, x, y), want = inside ? pixel(whole, 320, x, y) : Rgb{0xEE, 0xEE, 0xEE};
+            ASSERT_EQ(got, want) << x << "," << y;
+            const uint32_t word = packed[at];
+            if (!inside) ASSERT_EQ(word, 0xEEEEEEEEu) << x << "," << y;
+            else ASSERT_EQ((Rgb{uint8_t(word >> 16), uint8_t(word >> 8), uint8_t(word)}), want) << x << "," << y;
+        }
+
+    uint8_t cells[4000];
+    for (int i = 0; i < 4000; ++i) cells[i] = static_cast<uint8_t>(i * 13);
+    uint8_t text_dac[768];
+    load_default_text_dac(text_dac);
+    TextView view{cells, text_dac, 5, 3, 6, 7, true, true};
+    std::vector<uint8_t> screen(640 * 400 * 3), rows(640 * 400 * 3, 0xEE);
+    render_text_page(view, screen.data());
+    ColourTable text_table;
+    update_colour_table(text_table, text_dac);
+    render_text_rows(view, text_table, 2, 1, rows.data(), 640 * 3);  // the cursor's row
+    for (int y = 0; y < 400; ++y) {
+        const bool inside = y >= 32 && y < 48;
+        for (int x = 0; x < 640; x += 3)
+            ASSERT_EQ(pixel(rows, 640, x, y), inside ? pixel(screen, 640, x, y) : (Rgb{0xEE, 0xEE, 0xEE})) << x << "," << y;
+    }
+}
+
 TEST(ScreenRender, BlinkingCharactersAndTheCursorHaveTwoPhases) {
     uint8_t cells[4000];
     for (int i = 0; i < 2000; ++i) {

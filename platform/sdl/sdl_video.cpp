@@ -32,6 +32,7 @@ struct Shown {
     uint64_t checked = ~uint64_t{0};  // the retrace period of the last look for changes
 };
 Shown shown;
+ColourTable colours;
 uint8_t pixels[640 * 400 * 3];
 
 SDL_Rect picture_rectangle(int width, int height) {
@@ -167,14 +168,15 @@ void present_if_changed() {
     if (!changed) return;
 
     SDL_Texture* texture = text ? machine.text_texture : machine.graphics_texture;
+    update_colour_table(colours, machine.video.dac);
     if (text) {
         TextView view{machine.video.text,         machine.video.dac,        machine.video.cursor_column, machine.video.cursor_row,
                       machine.video.cursor_start, machine.video.cursor_end, blink,                 cursor};
-        render_text_page(view, pixels);
-        SDL_UpdateTexture(texture, nullptr, pixels, 640 * 3);
+        render_text_rows(view, colours, 0, TextRows, pixels, TextPixelWidth * 3);
+        SDL_UpdateTexture(texture, nullptr, pixels, TextPixelWidth * 3);
     } else {
-        render_graphics_page(machine.video.frame, machine.video.dac, pixels);
-        SDL_UpdateTexture(texture, nullptr, pixels, 320 * 3);
+        render_graphics_rows(machine.video.frame, colours, 0, GraphicsPixelHeight, pixels, GraphicsPixelWidth * 3);
+        SDL_UpdateTexture(texture, nullptr, pixels, GraphicsPixelWidth * 3);
     }
     SDL_SetRenderDrawColor(machine.renderer, 0, 0, 0, 255);
     SDL_RenderClear(machine.renderer);

@@ -34,8 +34,8 @@ struct Shown {
     uint64_t retrace = ~uint64_t{0};
 };
 Shown shown;
-uint8_t rgb[640 * 400 * 3];
-uint8_t rgba[640 * 400 * 4];
+ColourTable colours{RgbaInMemory};
+uint32_t rgba[640 * 400];  // bytes red, green, blue, alpha: the canvas's ImageData
 
 uint64_t live_retrace() {
     double ms = browser_now_ms() - machine.started_ms;
@@ -53,15 +53,7 @@ bool text_blinks(const uint8_t* cells) {
     return false;
 }
 
-void show(const uint8_t* pixels, int width, int height) {
-    for (int i = 0; i < width * height; ++i) {
-        rgba[i * 4 + 0] = pixels[i * 3 + 0];
-        rgba[i * 4 + 1] = pixels[i * 3 + 1];
-        rgba[i * 4 + 2] = pixels[i * 3 + 2];
-        rgba[i * 4 + 3] = 255;
-    }
-    js_show_frame(rgba, width, height);
-}
+void show(int width, int height) { js_show_frame(reinterpret_cast<const uint8_t*>(rgba), width, height); }
 
 }  // namespace
 
@@ -86,14 +78,15 @@ void present(bool force) {
     }
     if (!changed) return;
 
+    update_colour_table(colours, machine.video.dac);
     if (text) {
         TextView view{machine.video.text,         machine.video.dac,        machine.video.cursor_column, machine.video.cursor_row,
                       machine.video.cursor_start, machine.video.cursor_end, blink,                 cursor};
-        render_text_page(view, rgb);
-        show(rgb, TextPixelWidth, TextPixelHeight);
+        render_text_rows_packed(view, colours, 0, TextRows, rgba, TextPixelWidth);
+        show(TextPixelWidth, TextPixelHeight);
     } else {
-        render_graphics_page(machine.video.frame, machine.video.dac, rgb);
-        show(rgb, GraphicsPixelWidth, GraphicsPixelHeight);
+        render_graphics_rows_packed(machine.video.frame, colours, 0, GraphicsPixelHeight, rgba, GraphicsPixelWidth);
+        show(GraphicsPixelWidth, GraphicsPixelHeight);
     }
     shown.valid = true;
     shown.retrace = retrace;
@@ -119,8 +112,9 @@ void show_last_text_screen() {
         load_default_text_dac(text_dac);
         view.dac = text_dac;
     }
-    render_text_page(view, rgb);
-    show(rgb, TextPixelWidth, TextPixelHeight);
+    update_colour_table(colours, view.dac);
+    render_text_rows_packed(view, colours, 0, TextRows, rgba, TextPixelWidth);
+    show(TextPixelWidth, TextPixelHeight);
 }
 
 }  // namespace web
