@@ -48,8 +48,9 @@ bench:
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz build-bench
 
-# The magazine as a web page (Emscripten): static files in $(BUILD)/web,
-# served on 127.0.0.1 only.
+# The magazine as a web page (Emscripten): static files in $(BUILD)/web, with
+# their precompressed copies, served by http-server (from npm, installed
+# beside the build) on 127.0.0.1 only.
 WEB_PORT ?= 8093
 .PHONY: web web-serve
 web: test-deps build
@@ -57,4 +58,5 @@ web: test-deps build
 
 web-serve: web
 	@echo "the magazine at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
-	python3 -m http.server --bind 127.0.0.1 --directory $(BUILD)/web $(WEB_PORT)
+	bash web/test/install.sh $(BUILD)
+	$(BUILD)/web-test/node_modules/.bin/http-server $(BUILD)/web -a 127.0.0.1 -p $(WEB_PORT) --gzip --brotli -c-1 -d false -s

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The browser test: builds the web page (Emscripten), installs playwright-core
-# from npm into the build folder, and has Debian's chromium play the same key
+# and http-server from npm into the build folder, and has Debian's chromium play the same key
 # script as the headless player; every screen, the closing screen and the
 # extracted review must be the player's. Skips (77) without chromium, emcc,
 # node or npm, and in a sanitizer build.
@@ -21,13 +21,9 @@ command -v npm >/dev/null || skip "no npm on PATH (Debian package npm)"
 
 "$source/web/build.sh" "$build" "$build/web"
 
-# playwright-core, exactly as locked, beside the build; it never downloads a browser.
+# playwright-core and http-server, exactly as locked, beside the build.
+"$source/web/test/install.sh" "$build"
 modules="$build/web-test"
-mkdir -p "$modules"
-if ! cmp -s "$source/web/test/package-lock.json" "$modules/package-lock.json" || [[ ! -d "$modules/node_modules/playwright-core" ]]; then
-  cp "$source/web/test/package.json" "$source/web/test/package-lock.json" "$modules/"
-  (cd "$modules" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-fi
 
 node "$source/web/test/browser_test.mjs" --web "$build/web" --play "$build/bin/ziruvazi-play" \
   --archive "$build/generated/KRO93-06.DAT" --modules "$modules/node_modules" --chromium "$chromium" \

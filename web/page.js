@@ -148,7 +148,7 @@
 
   // The program's code, compiled while it arrives, counting the bytes.
   function fetchProgram() {
-    return fetch("ziruvazi.wasm").then((response) => {
+    return fetch("ziruvazi.wasm", { credentials: "same-origin", mode: "cors" }).then((response) => {
       if (!response.ok) throw new Error(`ziruvazi.wasm: HTTP ${response.status}`);
       let received = 0;
       const reader = response.body.getReader();
@@ -174,8 +174,8 @@
     });
   }
 
-  // The screen-shot archive arrives in the background, once, after the
-  // title; until then it stands in each run's files as an empty file, so a
+  // The screen-shot archive arrives in the background, once, when the title
+  // has been shown (or as soon as a run asks for a shot); until then it stands in each run's files as an empty file, so a
   // run's report finds it. A run that asks for a shot before it is here
   // waits for it. When it cannot be had, the runs from then on start
   // without it.
@@ -230,7 +230,6 @@
         ziruvazi.firstFrameAt = performance.now();
         loading.hidden = true;
       }
-      if (width === 320) fetchArchive();
     },
     tone: setTone,
     offerFile(name, bytes) {
@@ -250,7 +249,12 @@
     },
     // When the program first waited for the reader in each video mode (the
     // first wait in the graphics mode is the title picture's).
-    waitingForReader(mode) { if (!(mode in ziruvazi.firstWaitAt)) ziruvazi.firstWaitAt[mode] = performance.now(); },
+    // The first wait in the graphics mode, the title's, starts the archive's fetch.
+    waitingForReader(mode) {
+      if (mode in ziruvazi.firstWaitAt) return;
+      ziruvazi.firstWaitAt[mode] = performance.now();
+      if (mode === GraphicsMode) fetchArchive();
+    },
     ended(status) {
       ziruvazi.endStatus = status;
       ziruvazi.endedAt = performance.now();
@@ -281,6 +285,7 @@
       return list;
     },
     videoMode: () => run.module._ziruvazi_video_mode(),
+    archiveState: () => archive.state,
     speakerState: () => ({ audio: audio ? audio.state : "none", hertz: toneHertz }),
   };
 

@@ -1,16 +1,18 @@
 // Bench of the web page (figures, not a test): the bytes a reader's browser
-// fetches, and the time from the page's start to the title picture in
-// headless chromium.
+// fetches before the title and in all, the time from the page's start to
+// its first frame and to the title picture, and the share of the page's
+// main thread that the program takes while the reader only looks, in
+// headless chromium with the page served precompressed.
 //   node bench_page.mjs --web DIR --modules NODE_MODULES_DIR --chromium PATH
 import fs from "node:fs";
 import path from "node:path";
-import zlib from "node:zlib";
 
 import { launchChromium, loadPlaywright } from "./browser.mjs";
 import { serve } from "./static_server.mjs";
 
 const GraphicsMode = 0x13;
 const Runs = 3;
+const IdleSeconds = 5;
 
 function option(name) {
   const at = process.argv.indexOf("--" + name);
@@ -20,23 +22,57 @@ function option(name) {
 const web = option("web"), modules = option("modules"), chromiumPath = option("chromium");
 
 const kb = (bytes) => (bytes / 1024).toFixed(1).padStart(8) + " KiB";
-let total = 0, totalGzip = 0;
-console.log("transfer size of " + web + " (as served, and gzip -9 for a server that compresses):");
+console.log("files of " + web + " (the page sends FILE.br or FILE.gz in place of FILE where the browser takes it):");
 for (const name of fs.readdirSync(web).sort()) {
-  const bytes = fs.readFileSync(path.join(web, name));
-  const packed = zlib.gzipSync(bytes, { level: 9 }).length;
-  total += bytes.length;
-  totalGzip += packed;
-  console.log(`  ${name.padEnd(16)} ${kb(bytes.length)}  ${kb(packed)}`);
+  if (name.endsWith(".gz") || name.endsWith(".br")) continue;
+  const size = (file) => (fs.existsSync(file) ? fs.statSync(file).size : NaN);
+  const file = path.join(web, name);
+  console.log(`  ${name.padEnd(16)} ${kb(size(file))}  gzip ${kb(size(file + ".gz"))}  brotli ${kb(size(file + ".br"))}`);
 }
-console.log(`  ${"total".padEnd(16)} ${kb(total)}  ${kb(totalGzip)}   (aim: at most 1536 KiB)`);
 
 const playwright = loadPlaywright(modules);
-const { server, url } = await serve(web);
+const { server, url } = await serve(web, modules);
 const chromium = await launchChromium(playwright, chromiumPath);
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ms = (value) => value.toFixed(0).padStart(6) + " ms";
+const row = (what, value, aim) => console.log(`${what.padEnd(62)} ${value.padStart(10)}  ${aim}`);
+
+// Bytes the browser fetched (headers included) up to a moment of the page's clock.
+function transferred(page, until) {
+  return page.evaluate((until) => {
+    const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
+    return entries.filter((entry) => entry.responseEnd <= until).reduce((sum, entry) => sum + entry.transferSize, 0);
+  }, until);
+}
+
+// The share of the page's main thread spent in tasks over a stretch of
+// the browser's time, from chromium's own count of task time.
+async function busyShare(page, seconds) {
+  const session = await page.context().newCDPSession(page);
+  await session.send("Performance.enable");
+  const sample = async () => {
+    const { metrics } = await session.send("Performance.getMetrics");
+    const value = (name) => metrics.find((metric) => metric.name === name).value;
+    return { task: value("TaskDuration"), at: value("Timestamp") };
+  };
+  const before = await sample();
+  await page.waitForTimeout(seconds * 1000);  // the stretch measured, not a wait for a condition
+  const after = await sample();
+  await session.detach();
+  return (after.task - before.task) / (after.at - before.at);
+}
+
+// A page whose script brings it to a screen, where the reader then is.
+async function openAt(script) {
+  const page = await chromium.context.newPage();
+  await page.goto(url + "?script=" + encodeURIComponent(script));
+  await page.waitForFunction(() => window.Module && Module.ziruvazi && Module.ziruvazi.scriptUsedUp, null,
+                             { timeout: 60000, polling: 20 });
+  return page;
+}
+
 try {
-  const firstFrame = [], title = [], titleScripted = [];
+  const firstFrame = [], title = [], titleScripted = [], beforeTitle = [], whole = [];
   for (let run = 0; run < Runs; run++) {
     // The reader's page: the program keeps its own pace, with the fades of
     // the start-up screen and of the title (3 x 64 retraces at 70 Hz).
@@ -48,20 +84,32 @@ try {
                                                    title: Module.ziruvazi.firstWaitAt[mode] }), GraphicsMode);
     firstFrame.push(times.frame);
     title.push(times.title);
+    beforeTitle.push(await transferred(page, times.title));
+    await page.waitForFunction(() => Module.ziruvazi.archiveState() === "here", null, { timeout: 60000, polling: 20 });
+    whole.push(await transferred(page, Infinity));
     await page.close();
     // A scripted page runs on the virtual clock: loading and the program's
     // own work, without the fades' waiting.
-    const scripted = await chromium.context.newPage();
-    await scripted.goto(url + "?script=shot:title");
-    await scripted.waitForFunction(() => window.Module && Module.ziruvazi && Module.ziruvazi.scriptUsedUp,
-                                   null, { timeout: 60000, polling: 5 });
+    const scripted = await openAt("shot:title");
     titleScripted.push(await scripted.evaluate(() => Module.ziruvazi.scriptUsedAt));
     await scripted.close();
   }
-  const ms = (value) => value.toFixed(0).padStart(6) + " ms";
-  console.log(`page start to the first frame on the canvas:       ${ms(median(firstFrame))}  (median of ${Runs})`);
-  console.log(`page start to the title picture, at the program's pace: ${ms(median(title))}  (the fades of 3 x 64 retraces at 70 Hz take 2743 ms of it)`);
-  console.log(`page start to the title picture, fades not waited for:  ${ms(median(titleScripted))}  (aim: under 1000 ms)`);
+  console.log(`\nthe page in headless chromium, served precompressed on 127.0.0.1 (medians of ${Runs})`);
+  row("bytes fetched before the title picture", kb(median(beforeTitle)), "(aim: at most 250 KB)");
+  row("bytes fetched for the whole page, the screen-shot archive too", kb(median(whole)), "(aim: at most 750 KB)");
+  row("page start to the first frame on the canvas", ms(median(firstFrame)), "(aim: at most 100 ms)");
+  row("page start to the title picture, at the program's pace", ms(median(title)),
+      "(the fades of 3 x 64 retraces at 70 Hz take 2743 ms of it)");
+  row("page start to the title picture, fades not waited for", ms(median(titleScripted)), "(aim: under 1000 ms)");
+
+  // The idle cost: the main thread's share while the reader only looks.
+  const percent = (share) => (share * 100).toFixed(1).padStart(7) + " %";
+  const menu = await openAt("shot:title Enter");
+  row("main thread busy at the main menu, the scroller on", percent(await busyShare(menu, IdleSeconds)), "(aim: at most 5 %)");
+  await menu.close();
+  const article = await openAt("shot:title Enter Down Down Enter Enter");
+  row("main thread busy on an article page, nothing moving", percent(await busyShare(article, IdleSeconds)), "(aim: under 1 %)");
+  await article.close();
 } finally {
   await chromium.close();
   server.close();

@@ -357,7 +357,7 @@ const native = playNative(o, "native", Script);
 const nativeBreak = playNative(o, "native-break", "Enter Down break");
 
 const playwright = loadPlaywright(o.modules);
-const { server, url } = await serve(o.web);
+const { server, url } = await serve(o.web, o.modules);
 const chromium = await launchChromium(playwright, o.chromium);
 let compared = 0;
 try {
