@@ -2,7 +2,7 @@
 issue/shots/SHOTS.txt), and the interface pieces several games share."""
 import math
 
-from shots_toolkit import H, W, Shot
+from shots_toolkit import H, W, Figure, Shot
 
 SCENES = {}
 
@@ -631,47 +631,96 @@ def bog_rally(s):
 
 @scene(12)
 def candlewick(s):
-    wall = s.ramp((8, 4, 6), (30, 18, 14), n=8)
-    floor = s.ramp((8, 4, 2), (30, 18, 8), n=6)
-    flame = s.ramp((50, 30, 4), (63, 60, 30), n=3)
-    wax = s.colour((56, 52, 44))
-    ghost = s.ramp((20, 30, 34), (44, 56, 58), n=5)
-    coat = s.ramp((6, 10, 20), (16, 22, 40), n=4)
-    skin = s.colour((52, 38, 28))
-    silver = s.colour((54, 56, 58))
+    wall = s.ramp((4, 2, 3), (14, 8, 6), (30, 18, 10), (48, 32, 16), (60, 46, 24), n=20)
+    wood = s.ramp((4, 2, 1), (14, 7, 3), (28, 15, 6), (42, 26, 12), n=8)
+    floor = s.ramp((3, 2, 1), (12, 7, 3), (26, 16, 7), (40, 28, 12), n=12)
+    flame = s.ramp((44, 20, 2), (62, 46, 10), (63, 63, 44), n=4)
+    wax = s.ramp((36, 32, 24), (58, 56, 48), n=3)
+    ghost = s.ramp((10, 18, 24), (24, 38, 44), (42, 56, 58), (58, 63, 63), n=10)
+    coat = s.ramp((3, 5, 12), (8, 12, 26), (16, 22, 40), (32, 38, 54), n=10)
+    trousers = s.ramp((4, 4, 4), (12, 11, 10), (24, 22, 18), n=5)
+    skin = s.ramp((18, 8, 5), (40, 24, 16), (56, 40, 28), (63, 54, 42), n=10)
+    hair = s.ramp((8, 4, 1), (24, 12, 4), (38, 22, 8), n=5)
+    silver = s.ramp((14, 16, 20), (36, 38, 42), (56, 58, 60), (63, 63, 63), n=6)
+    shirt = s.ramp((34, 32, 28), (60, 58, 54), n=3)
+    outline = s.colour((2, 1, 2))
     grey = greys(s, (2, 0, 0))
     text = s.colour((60, 54, 36))
-    glow = [(x, y) for x, y in ((30, 40), (70, 30), (110, 44), (210, 28), (250, 40), (290, 34), (150, 20), (180, 46))]
+    candles = [(28, 40), (68, 30), (108, 44), (212, 28), (252, 40), (292, 34), (150, 18), (184, 46), (10, 70), (310, 66)]
 
     def light(x, y):
-        v = 0.12
-        for gx, gy in glow:
-            v += 55 / (1 + ((x - gx) ** 2 + (y - gy) ** 2) / 60)
-        return min(1, v / 18)
-    s.shade((0, 0, W, 120), wall, lambda x, y: light(x, y) + (0.05 if (x // 24) % 2 else 0))
-    # crooked panelling and a tilted portrait
-    for x in range(0, W, 24):
-        s.line([(x, 60), (x + 4, 120)], wall[0])
-    s.poly([(130, 30), (176, 34), (174, 76), (128, 72)], wall[0])
-    s.poly([(134, 35), (172, 38), (170, 72), (132, 69)], s.colour((20, 14, 8)))
-    s.ellipse((142, 42, 160, 62), s.colour((40, 30, 22)))
-    s.shade((0, 120, W, 160), floor, lambda x, y: 0.3 + ((x - (y - 120) * (x - 160) / 80) // 20 % 2) * 0.15 + light(x, y - 60) * 0.4)
-    for gx, gy in glow:
-        s.rect((gx - 1, gy, gx + 2, gy + 10), wax)
-        s.ellipse((gx - 1, gy - 5, gx + 2, gy), flame[2])
-        s.put(gx, gy - 2, flame[0])
-    # the gangly young man
-    s.person(110, 150, 60, skin, coat[2], coat[0], hair=s.colour((40, 22, 6)), facing=1)
-    s.rect((100, 106, 124, 134), coat[2])
-    s.rect((98, 126, 104, 136), coat[1])
-    # the ghostly butler, every other pixel
-    s.poly_shade([(196, 90), (214, 90), (222, 150), (188, 150)], ghost, lambda x, y: 0.6 if (x + y) % 2 else 0.3)
-    s.ellipse_shade((198, 72, 212, 90), ghost)
-    s.line([(190, 104), (176, 104)], ghost[3], 2)
-    s.ellipse((160, 100, 180, 106), silver)
+        v = 0.06
+        for gx, gy in candles:
+            v += 1.0 / (1 + ((x - gx) ** 2 + (y - gy) ** 2) / 260.0)
+        return min(1.0, v * 0.55)
+    # panelled walls, crooked, glowing round every candle
+    s.shade((0, 0, W, 120), wall, lambda x, y: light(x, y) * (0.9 if (x + (y - 60) // 12) % 32 < 2 else 1.0)
+            + (0.06 if 64 < y < 118 and (x % 32) in (4, 27) else 0))
+    for x in range(0, W + 32, 32):
+        s.line([(x, 62), (x + 4, 120)], wood[1])
+        s.line([(x + 1, 62), (x + 5, 120)], wood[3])
+    s.shade((0, 58, W, 63), wood, lambda x, y: 0.3 + light(x, y) * 0.7 + (0.2 if y == 58 else 0))
+    # the tilted portrait of the late aunt
+    s.poly([(128, 28), (178, 33), (175, 80), (125, 75)], wood[0])
+    s.poly_shade([(130, 30), (176, 35), (173, 78), (127, 73)], wood, lambda x, y: 0.4 + light(x, y) * 0.6)
+    s.poly_shade([(135, 36), (170, 40), (168, 72), (133, 68)], wall, lambda x, y: 0.15 + 0.1 * math.sin(x / 3.0))
+    pf = Figure(s)
+    pf.ellipsoid(151, 50, 7, 8, skin, lo=0.0, hi=0.7)
+    pf.ellipsoid(151, 45, 9, 5, silver, lo=0.2, hi=0.8, mask=lambda x, y: y < 47)
+    pf.slab([(141, 58), (161, 60), (163, 70), (139, 68)], s.ramp((10, 2, 10), (30, 6, 24), n=4), bulge=0.6)
+    pf.paint()
+    # floor of boards in perspective
+    s.shade((0, 120, W, 160), floor, lambda x, y: 0.25 + light(x, y - 70) * 0.8
+            + (0.15 if int((x - 160) * 40 / (y - 100)) % 24 < 2 else 0))
+    for gx, gy in candles:
+        s.ellipse((gx - 2, gy + 9, gx + 3, gy + 12), silver[2])
+        s.rect((gx - 1, gy, gx + 2, gy + 10), wax[1])
+        s.put(gx - 1, gy, wax[2])
+        s.ellipse((gx - 2, gy - 7, gx + 2, gy - 1), flame[1])
+        s.line([(gx, gy - 8), (gx, gy - 3)], flame[3])
+    # Edmund: tall, thin, in his uncle's coat two sizes too big
+    f = Figure(s, light=(0.5, -0.6, 0.6))
+    ex = 106
+    f.capsule((ex - 5, 156), (ex - 4, 122), 2.6, 3.0, trousers)
+    f.capsule((ex + 5, 156), (ex + 4, 122), 2.6, 3.0, trousers)
+    f.capsule((ex - 6, 157), (ex - 1, 157), 2.0, 2.0, trousers, lo=0.0, hi=0.5)
+    f.capsule((ex + 4, 157), (ex + 9, 157), 2.0, 2.0, trousers, lo=0.0, hi=0.5)
+    f.slab([(ex - 11, 92), (ex + 11, 92), (ex + 16, 138), (ex - 14, 138)], coat,
+           fn=lambda x, y: -0.2 if (x - ex) in (-6, 5) and y > 108 else 0)
+    f.slab([(ex - 3, 92), (ex + 3, 92), (ex + 2, 110), (ex - 2, 110)], shirt, bulge=0.3)
+    f.capsule((ex - 10, 96), (ex - 14, 128), 4.0, 4.5, coat)              # sleeves past the hands
+    f.capsule((ex + 10, 96), (ex + 20, 112), 4.0, 4.5, coat)
+    f.ellipsoid(ex + 22, 113, 2.5, 2.5, skin)
+    f.capsule((ex, 92), (ex + 1, 86), 2.2, 2.2, skin)
+    f.ellipsoid(ex + 2, 78, 6, 8, skin)
+    f.ellipsoid(ex + 1, 71, 7, 4, hair, mask=lambda x, y: y < 73 or x < ex - 2)
+    for k in (-4, 0, 4):
+        f.line([(ex + k, 68), (ex + k + 2, 65)], hair[2])
+    f.pixel(ex + 5, 77, outline)
+    f.line([(ex + 5, 82), (ex + 7, 82)], skin[1])
+    f.paint(outline)
+    # the ghostly butler: you see the wall through him
+    g = Figure(s)
+    bx = 200
+    g.slab([(bx - 9, 84), (bx + 9, 84), (bx + 13, 150), (bx - 13, 150)], ghost,
+           fn=lambda x, y: -0.15 if (x - bx) in (-4, 4) else 0)
+    g.slab([(bx - 3, 84), (bx + 3, 84), (bx + 2, 106), (bx - 2, 106)], ghost, lo=0.6, hi=1.0)
+    g.ellipsoid(bx, 74, 6, 8, ghost, gloss=0.6)
+    g.capsule((bx - 8, 90), (bx - 20, 102), 3.2, 2.8, ghost)
+    g.ellipsoid(bx - 22, 102, 2.2, 2.2, ghost, lo=0.5)
+    g.pixel(bx - 3, 73, outline)
+    g.line([(bx - 5, 79), (bx - 2, 80)], ghost[1])
+    for (x, y) in list(g.px):
+        if (x + y) % 2 and y > 100:
+            del g.px[(x, y)]
+    g.paint()
+    t = Figure(s)
+    t.ellipsoid(bx - 24, 100, 12, 3, silver, gloss=1.0)
+    t.capsule((bx - 30, 97), (bx - 22, 92), 2.5, 1.5, silver, gloss=0.8)
+    t.paint(outline)
     s.panel((0, 160, W, H), grey)
-    s.text(8, 166, "\"Your late aunt never cared for", ghost[4])
-    s.text(8, 176, " visitors, sir. Nor do we.\"", ghost[4])
+    s.text(8, 166, "\"Your late aunt never cared for", ghost[6])
+    s.text(8, 176, " visitors, sir. Nor do we.\"", ghost[6])
     s.text(8, 188, "Talk to butler", text)
 
 
@@ -1311,54 +1360,139 @@ def fourth_long(s):
 
 @scene(26)
 def gallowglass(s):
-    sky = s.ramp((20, 10, 24), (50, 28, 30), (62, 50, 30), n=10)
-    sea = s.ramp((8, 10, 20), (24, 24, 34), n=5)
-    cliff = s.ramp((8, 10, 6), (26, 34, 16), n=6)
-    tower = s.ramp((12, 12, 14), (40, 36, 34), n=6)
-    skin = s.ramp((24, 14, 8), (56, 40, 28), n=5)
-    kilt = s.ramp((10, 20, 6), (26, 40, 14), n=4)
-    cloth = s.ramp((30, 6, 8), (56, 20, 20), n=4)
-    steel = s.ramp((20, 20, 24), (58, 60, 62), n=4)
-    hair_red = s.colour((46, 16, 4))
-    hair_dark = s.colour((10, 6, 4))
+    sky = s.ramp((12, 6, 22), (34, 16, 34), (56, 30, 30), (62, 50, 32), n=16)
+    cloud = s.ramp((20, 10, 24), (46, 24, 30), (63, 46, 36), n=6)
+    sea = s.ramp((4, 6, 14), (14, 16, 28), (34, 28, 36), n=8)
+    cliff = s.ramp((4, 6, 4), (14, 20, 8), (28, 36, 14), (44, 48, 24), n=10)
+    rock = s.ramp((8, 8, 10), (24, 22, 24), (42, 38, 36), n=8)
+    tower = s.ramp((6, 6, 10), (22, 20, 24), (40, 34, 34), (54, 44, 38), n=10)
+    skin = s.ramp((14, 6, 4), (34, 18, 10), (52, 34, 22), (62, 50, 38), n=10)
+    hair_red = s.ramp((14, 4, 2), (36, 12, 4), (56, 28, 10), n=6)
+    hair_dark = s.ramp((2, 2, 4), (10, 8, 12), (24, 20, 26), n=5)
+    kilt = s.ramp((4, 10, 4), (12, 24, 10), (24, 38, 18), (40, 50, 30), n=8)
+    cloth = s.ramp((12, 2, 4), (32, 6, 8), (50, 14, 12), (62, 36, 28), n=8)
+    leather = s.ramp((8, 4, 2), (22, 12, 6), (38, 24, 12), (50, 38, 22), n=7)
+    wood = s.ramp((10, 6, 2), (28, 18, 8), (44, 32, 16), n=5)
+    steel = s.ramp((8, 10, 14), (26, 28, 34), (46, 48, 54), (63, 63, 63), n=9)
+    outline = s.colour((3, 2, 5))
     text = s.colour((63, 60, 40))
-    hp = s.ramp((40, 30, 0), (63, 60, 10), n=4)
-    s.vgrad((0, 0, W, 110), sky, 0, 1)
-    s.vgrad((0, 96, W, 130), sea, 0.6, 0.2)
-    # ruined tower
-    s.poly_shade([(230, 30), (262, 36), (266, 130), (226, 130)], tower, lambda x, y: 0.7 - (x - 226) / 60)
-    s.poly([(230, 30), (236, 22), (244, 34), (250, 26), (262, 36)], sky[5])
-    for y in range(50, 120, 20):
-        s.rect((242, y, 247, y + 8), tower[0])
-    s.shade((0, 124, W, H), cliff, lambda x, y: 0.6 - (y - 124) / 120 + ((x * 5 + y * 3) % 13) / 60)
-    # the kilted axeman
-    ax, ay = 100, 180
-    s.rect((ax - 10, ay - 30, ax - 3, ay), skin[2])
-    s.rect((ax + 3, ay - 30, ax + 10, ay), skin[2])
-    s.poly_shade([(ax - 14, ay - 50), (ax + 14, ay - 50), (ax + 16, ay - 28), (ax - 16, ay - 28)], kilt, lambda x, y: 0.5 + ((x // 3 + y // 3) % 2) * 0.3)
-    s.poly_shade([(ax - 16, ay - 90), (ax + 16, ay - 90), (ax + 13, ay - 50), (ax - 13, ay - 50)], skin, lambda x, y: 0.7 - abs(x - ax) / 40)
-    s.ellipse_shade((ax - 9, ay - 110, ax + 9, ay - 88), skin)
-    s.rect((ax - 9, ay - 112, ax + 10, ay - 104), hair_red)
-    s.line([(ax + 16, ay - 86), (ax + 36, ay - 110)], s.colour((30, 18, 8)), 3)
-    s.poly_shade([(ax + 30, ay - 122), (ax + 46, ay - 112), (ax + 36, ay - 100)], steel, lambda x, y: 0.8)
-    # the spearwoman
-    bx, by = 210, 180
-    s.rect((bx - 8, by - 40, bx - 2, by), cloth[1])
-    s.rect((bx + 2, by - 40, bx + 8, by), cloth[1])
-    s.poly_shade([(bx - 12, by - 84), (bx + 12, by - 84), (bx + 10, by - 40), (bx - 10, by - 40)], cloth, lambda x, y: 0.8 - abs(x - bx) / 30)
-    s.ellipse_shade((bx - 8, by - 102, bx + 8, by - 82), skin)
-    s.poly([(bx - 8, by - 102), (bx + 9, by - 102), (bx + 14, by - 70), (bx + 6, by - 88)], hair_dark)
-    s.line([(bx + 30, by - 20), (bx - 50, by - 100)], s.colour((30, 18, 8)), 2)
-    s.poly([(bx - 50, by - 100), (bx - 56, by - 110), (bx - 44, by - 104)], steel[3])
-    # health bars and timer
-    s.rect((8, 8, 132, 18), text)
-    s.bar((9, 9, 131, 17), 0.7, hp, hair_dark)
-    s.rect((188, 8, 312, 18), text)
-    s.bar((189, 9, 311, 17), 0.45, hp, hair_dark)
-    s.text(8, 22, "TORMOD", text, hair_dark)
-    s.text(256, 22, "ISOLT", text, hair_dark)
-    s.text(148, 6, "62", text, hair_dark, scale=1)
-    s.text(132, 26, "ROUND 2", text, hair_dark)
+    hp = s.ramp((40, 20, 0), (63, 52, 8), (63, 63, 40), n=5)
+    hp_back = s.colour((16, 4, 4))
+    # dusk sky with a low sun and streaks of cloud
+    s.vgrad((0, 0, W, 112), sky, 0, 1)
+    s.ellipse_shade((150, 86, 178, 114), s.ramp((63, 48, 24), (63, 63, 50), n=4), lo=0.5)
+    for cx, cy, w in ((60, 40, 70), (200, 58, 90), (280, 30, 50), (110, 76, 60)):
+        s.shade((cx - w, cy - 4, cx + w, cy + 5), cloud,
+                lambda x, y, cx=cx, cy=cy, w=w: 0.8 - abs(y - cy) / 6 - (abs(x - cx) / w) ** 2,
+                mask=lambda x, y, cx=cx, cy=cy, w=w: (abs(x - cx) / w) ** 2 + ((y - cy) / 5) ** 2 < 1)
+    s.vgrad((0, 100, W, 132), sea, 0.75, 0.15)
+    for y in range(102, 130, 3):
+        for x in range(s.rng.randrange(8), W, 17):
+            s.line([(x, y), (x + 5, y)], sea[6] if abs(x - 164) < 40 else sea[4])
+    # the ruined tower on its crag
+    s.poly_shade([(226, 128), (236, 112), (270, 110), (282, 128)], rock, lambda x, y: 0.6 - (x - 226) / 80)
+    s.poly_shade([(234, 30), (266, 36), (270, 116), (230, 116)], tower,
+                 lambda x, y: 0.85 - (x - 230) / 48 + ((y // 6 + (x // 9) % 2) % 2) * 0.06)
+    s.poly([(234, 30), (240, 20), (248, 32), (254, 24), (266, 36)], sky[4])
+    for y in range(50, 110, 6):
+        s.line([(232, y), (268, y)], tower[1])
+    for y in (54, 80):
+        s.rect((246, y, 252, y + 10), outline)
+        s.put(248, y, tower[0])
+    # the cliff top: grass falling away to rock
+    s.shade((0, 126, W, H), cliff, lambda x, y: 0.75 - (y - 126) / 110 + ((x * 7 + y * 13) % 11) / 40)
+    for _ in range(140):
+        x, y = s.rng.randrange(W), s.rng.randrange(130, H)
+        s.line([(x, y), (x + s.rng.choice((-1, 0, 1)), y - 2 - s.rng.randrange(3))], cliff[s.rng.randrange(5, 10)])
+    s.shade((0, 126, W, 131), cliff, lambda x, y: 0.9)
+
+    # ---- Tormod, the kilted axeman, facing right
+    f = Figure(s)
+    ax = 96
+    f.capsule((ax - 8, 186), (ax - 7, 162), 3.2, 4.2, leather)          # boots
+    f.capsule((ax + 9, 186), (ax + 8, 162), 3.2, 4.2, leather)
+    f.capsule((ax - 7, 164), (ax - 6, 140), 4.0, 5.2, skin)             # shins and knees
+    f.capsule((ax + 8, 164), (ax + 7, 140), 4.0, 5.2, skin)
+    f.capsule((ax - 6, 140), (ax - 4, 120), 5.4, 6.4, skin)
+    f.capsule((ax + 7, 140), (ax + 5, 120), 5.4, 6.4, skin)
+
+    def tartan(x, y):
+        return (0.18 if (x - ax) % 8 in (0, 1) else 0) + (0.14 if y % 7 in (0, 1) else 0) - 0.12
+    f.slab([(ax - 15, 112), (ax + 15, 112), (ax + 18, 140), (ax - 18, 140)], kilt, fn=tartan)
+    for k in range(-12, 15, 6):                                           # the pleats
+        f.line([(ax + k, 122), (ax + k + (1 if k > 0 else -1), 139)], kilt[0])
+    f.slab([(ax - 16, 74), (ax + 16, 74), (ax + 14, 114), (ax - 14, 114)], skin,
+           fn=lambda x, y: (-0.16 if y in (90, 100) and abs(x - ax) < 9 else 0) + (-0.2 if x == ax and y > 78 else 0))
+    f.slab([(ax - 15, 108), (ax + 15, 108), (ax + 15, 114), (ax - 15, 114)], leather, bulge=0.8)
+    f.pixel(ax, 110, steel[7])
+    f.line([(ax - 14, 76), (ax + 12, 110)], kilt[2])                       # the plaid over the shoulder
+    f.line([(ax - 12, 75), (ax + 14, 109)], kilt[4])
+    f.line([(ax - 10, 75), (ax + 15, 107)], kilt[2])
+    # the axe arm raised behind the head, the other arm forward
+    f.capsule((ax - 14, 80), (ax - 24, 62), 5.5, 4.6, skin)
+    f.capsule((ax - 24, 62), (ax - 12, 44), 4.4, 3.8, skin)
+    f.capsule((ax + 14, 80), (ax + 24, 96), 5.5, 4.6, skin)
+    f.capsule((ax + 24, 96), (ax + 34, 86), 4.4, 3.6, skin)
+    f.capsule((ax + 22, 94), (ax + 27, 97), 4.8, 4.8, leather)
+    # head: hair, beard, face
+    f.ellipsoid(ax + 1, 62, 8, 10, skin)
+    f.ellipsoid(ax - 1, 55, 9, 6, hair_red, mask=lambda x, y: y < 57 or x < ax - 4)
+    f.ellipsoid(ax + 3, 70, 6, 6, hair_red, mask=lambda x, y: y > 66)
+    f.pixel(ax + 5, 61, outline)
+    f.pixel(ax + 9, 64, skin[9])
+    # the axe: haft from the fist up over the shoulder, a broad bearded head
+    f.capsule((ax - 10, 46), (ax - 24, 30), 1.6, 1.6, wood)
+    f.capsule((ax - 10, 46), (ax - 4, 54), 1.6, 1.6, wood)
+    f.slab([(ax - 30, 30), (ax - 22, 22), (ax - 10, 24), (ax - 14, 38), (ax - 24, 42)], steel, gloss=0.9, bulge=0.3)
+    f.line([(ax - 22, 22), (ax - 10, 24), (ax - 14, 38)], steel[8])
+    # the face: brow, eye, nose, mouth in the beard
+    f.line([(ax + 2, 59), (ax + 7, 58)], hair_red[1])
+    f.pixel(ax + 5, 61, s.colour((58, 58, 60)))
+    f.pixel(ax + 6, 61, outline)
+    f.line([(ax + 8, 62), (ax + 9, 65)], skin[3])
+    f.line([(ax + 5, 68), (ax + 8, 68)], hair_red[0])
+    s.ellipse((ax - 22, 182, ax + 24, 190), outline)
+    f.paint(outline)
+
+    # ---- Isolt, the spearwoman, facing left in a low guard
+    g = Figure(s)
+    bx = 214
+    g.capsule((bx + 12, 186), (bx + 10, 158), 3.0, 3.6, leather)
+    g.capsule((bx - 8, 186), (bx - 4, 158), 3.0, 3.6, leather)
+    g.capsule((bx + 10, 158), (bx + 6, 128), 3.8, 5.0, hair_dark)
+    g.capsule((bx - 4, 158), (bx - 1, 128), 3.8, 5.0, hair_dark)
+    g.slab([(bx - 12, 84), (bx + 12, 84), (bx + 16, 134), (bx - 14, 134)], cloth,
+           fn=lambda x, y: -0.18 if (x - bx + y // 3) % 9 == 0 and y > 110 else 0)
+    g.slab([(bx - 12, 108), (bx + 13, 108), (bx + 13, 113), (bx - 12, 113)], leather, bulge=0.8)
+    g.pixel(bx, 110, steel[7])
+    g.capsule((bx + 10, 88), (bx + 20, 104), 4.2, 3.4, cloth)            # the back arm
+    g.capsule((bx + 20, 104), (bx + 14, 118), 3.2, 2.8, skin)
+    g.capsule((bx - 10, 88), (bx - 20, 100), 4.2, 3.4, cloth)            # the front arm
+    g.capsule((bx - 20, 100), (bx - 32, 106), 3.2, 2.8, skin)
+    g.ellipsoid(bx + 5, 70, 10, 16, hair_dark)                            # hair falling behind
+    g.ellipsoid(bx - 1, 70, 7, 9, skin)
+    g.ellipsoid(bx + 1, 63, 8, 5, hair_dark, mask=lambda x, y: y < 65 or x > bx + 2)
+    g.pixel(bx - 5, 69, outline)
+    g.pixel(bx - 8, 72, skin[8])
+    g.capsule((bx + 22, 121), (bx - 70, 97), 1.3, 1.3, wood)             # the spear
+    g.slab([(bx - 84, 93), (bx - 74, 94), (bx - 66, 98), (bx - 76, 99)], steel, gloss=0.9, bulge=0.3)
+    g.line([(bx - 84, 93), (bx - 66, 98)], steel[8])
+    g.line([(bx - 4, 66), (bx - 8, 67)], hair_dark[0])                    # brow, eye, mouth
+    g.pixel(bx - 6, 69, s.colour((58, 58, 60)))
+    g.pixel(bx - 7, 69, outline)
+    g.line([(bx - 6, 75), (bx - 4, 75)], cloth[2])
+    s.ellipse((bx - 24, 182, bx + 26, 190), outline)
+    g.paint(outline)
+
+    # health bars, timer, names
+    for x0, value in ((8, 0.7), (188, 0.45)):
+        s.rect((x0, 8, x0 + 124, 18), outline)
+        s.rect((x0 + 1, 9, x0 + 123, 17), text)
+        s.bar((x0 + 2, 10, x0 + 122, 16), value, hp, hp_back)
+    s.text(8, 22, "TORMOD", text, outline)
+    s.text(272, 22, "ISOLT", text, outline)
+    s.text(152, 6, "62", text, outline)
+    s.text(132, 26, "ROUND 2", text, outline)
 
 
 # ---- 27, 28 Glass Citadel ---------------------------------------------------
@@ -2182,43 +2316,94 @@ def spindrift(s):
 
 @scene(45)
 def steel_harvest(s):
-    sand = s.ramp((30, 20, 6), (50, 38, 16), n=8)
-    crystal = s.ramp((30, 6, 2), (50, 16, 6), (60, 30, 16), n=5)
-    dome = s.ramp((20, 22, 26), (50, 52, 56), n=5)
-    harvester = s.ramp((40, 34, 6), (60, 54, 20), n=4)
-    enemy = s.colour((40, 6, 30))
-    black = s.colour((4, 4, 4))
-    grey = greys(s)
+    sand = s.ramp((24, 14, 4), (40, 28, 10), (52, 40, 18), (60, 50, 28), n=12)
+    ore = s.ramp((14, 2, 2), (36, 8, 4), (54, 20, 10), (63, 44, 30), n=8)
+    dome = s.ramp((10, 12, 16), (28, 30, 36), (46, 48, 54), (63, 63, 63), n=10)
+    metal = s.ramp((8, 8, 10), (22, 22, 26), (40, 40, 44), n=6)
+    yellow = s.ramp((20, 14, 0), (44, 34, 4), (60, 52, 14), (63, 63, 44), n=8)
+    blue = s.ramp((4, 8, 18), (10, 20, 38), (24, 38, 56), (50, 58, 63), n=8)
+    enemy = s.ramp((16, 2, 12), (34, 6, 28), (50, 18, 44), (62, 40, 58), n=8)
+    track = s.ramp((4, 4, 4), (14, 12, 10), n=3)
+    shadow = s.colour((16, 9, 2))
+    outline = s.colour((3, 2, 1))
+    grey = greys(s, (2, 1, 0))
     text = s.colour((60, 56, 40))
-    s.noise((0, 0, 256, H), sand, 0.5, 0.2, grain=2)
-    for _ in range(60):
-        x, y = s.rng.randrange(20, 140), s.rng.randrange(110, 190)
-        s.poly_shade([(x, y - 5), (x + 3, y), (x, y + 2), (x - 3, y)], crystal, lambda px, py: 0.8 - (py - y + 5) / 10)
-    for x, y, r in ((60, 40, 16), (100, 30, 12), (90, 66, 10)):
-        s.ellipse_shade((x - r, y - r, x + r, y + r), dome)
-    s.rect((130, 30, 170, 70), dome[2])
+    amber = s.colour((63, 50, 10))
+    top = 166
+    # the desert: dunes of wind-rippled sand, a rocky ridge, the ore field
+    s.shade((0, 0, W, top), sand, lambda x, y: 0.5 + 0.16 * math.sin(x / 23.0 + y / 31.0)
+            + 0.1 * math.sin((x - 2 * y) / 11.0) + 0.06 * math.sin((x + y) / 3.0))
+    for _ in range(26):
+        x, y = s.rng.randrange(0, W), s.rng.randrange(0, top)
+        s.ellipse_shade((x - 6, y - 3, x + 6, y + 3), sand, lo=0.2, hi=0.9)
+    s.shade((0, 0, W, top), ore, lambda x, y: 0.3 + 0.4 * math.sin(x / 5.0) * math.sin(y / 4.0),
+            mask=lambda x, y: ((x - 90) / 70.0) ** 2 + ((y - 128) / 30.0) ** 2 < 1 - ((x * 7919 + y * 104729) % 97) / 160.0
+            and ((x * 73856093) ^ (y * 19349663)) % 100 < 45)
+    for _ in range(70):
+        x, y = s.rng.randrange(28, 160), s.rng.randrange(104, 156)
+        if ((x - 90) / 70.0) ** 2 + ((y - 128) / 30.0) ** 2 < 1:
+            s.poly_shade([(x, y - 5), (x + 3, y), (x, y + 2), (x - 3, y)], ore, lambda px, py, x=x: 0.95 - (px - x + 3) / 8)
+
+    def unit_shadow(box):
+        s.shade(box, [shadow], lambda x, y: 0, mask=lambda x, y: (x + y) % 2 == 0)
+
+    # the base: three domes, the refinery with its silo and pipe
+    for x, y, r in ((40, 34, 17), (78, 22, 12), (70, 60, 11)):
+        s.ellipse((x - r + 3, y - r + 4, x + r + 3, y + r + 4), shadow)
+        f = Figure(s)
+        f.ellipsoid(x, y, r, r, dome, gloss=0.8)
+        for k in (-r // 2, 0, r // 2):
+            f.line([(x - r + 3, y + k), (x + r - 3, y + k)], dome[3])
+        f.paint(outline)
+    unit_shadow((132, 26, 180, 72))
+    f = Figure(s)
+    f.slab([(128, 22), (174, 22), (174, 66), (128, 66)], metal, bulge=0.4)
+    f.slab([(132, 26), (170, 26), (170, 38), (132, 38)], metal, bulge=0.9, lo=0.3)
     for k in range(3):
-        s.ellipse_shade((134 + k * 12, 34, 144 + k * 12, 44), dome)
-    s.rect((150, 56, 160, 70), black)
-    for x, y in ((70, 130), (110, 160)):
-        s.rect((x - 10, y - 6, x + 10, y + 6), harvester[2], outline=black)
-        s.rect((x - 10, y - 8, x + 10, y - 6), black)
-        s.rect((x - 10, y + 6, x + 10, y + 8), black)
-        s.rect((x + 10, y - 3, x + 14, y + 3), harvester[0])
-    for k in range(4):
-        x, y = 220 + (k % 2) * 12, 80 + k * 18
-        s.rect((x - 5, y - 4, x + 5, y + 4), enemy, outline=black)
-        s.line([(x, y), (x - 10, y)], black)
-    s.panel((256, 0, W, H), grey)
-    s.rect((260, 4, 316, 60), black)
-    for _ in range(30):
-        s.put(s.rng.randrange(262, 314), s.rng.randrange(6, 58), sand[3])
-    s.rect((280, 20, 290, 30), dome[4])
-    s.small(260, 66, "ORE", text)
-    s.small(260, 76, "3200", harvester[3])
-    for i, label in enumerate(["BUGGY", "ROCKET", "TURRET", "WALL"]):
-        s.panel((260, 92 + i * 24, 316, 114 + i * 24), grey)
-        s.small(270, 100 + i * 24, label, text)
+        f.ellipsoid(140 + k * 12, 50, 5, 5, dome, gloss=0.7)
+    f.slab([(146, 58), (156, 58), (156, 66), (146, 66)], track, bulge=0.2)
+    f.capsule((174, 44), (200, 44), 2.5, 2.5, metal, gloss=0.4)
+    f.ellipsoid(204, 44, 7, 7, yellow, gloss=0.6)
+    f.paint(outline)
+
+    def vehicle(x, y, body, length, width, turret, heading):
+        """A top-down vehicle: tracks, a rounded hull, a lit turret and gun;
+        heading -1 faces left, 1 right."""
+        unit_shadow((x - length // 2 + 3, y - width // 2 + 3, x + length // 2 + 4, y + width // 2 + 4))
+        v = Figure(s)
+        for side in (-1, 1):
+            ty = y + side * (width // 2 - 1)
+            v.slab([(x - length // 2, ty - 2), (x + length // 2, ty - 2), (x + length // 2, ty + 2), (x - length // 2, ty + 2)],
+                   track, bulge=0.3, fn=lambda px, py: 0.5 if (px % 3) == 0 else 0)
+        v.slab([(x - length // 2 + 1, y - width // 2 + 2), (x + length // 2 - 1, y - width // 2 + 2),
+                (x + length // 2 - 1, y + width // 2 - 2), (x - length // 2 + 1, y + width // 2 - 2)], body, bulge=0.7)
+        if turret:
+            v.capsule((x, y), (x + heading * (length // 2 + 5), y), 1.1, 1.1, metal, gloss=0.5)
+            v.ellipsoid(x - heading, y, width // 3 + 1, width // 3 + 1, body, gloss=0.9)
+        else:
+            # a harvester: a scoop at the front and a hopper full of ore
+            v.slab([(x + heading * length // 2, y - width // 2), (x + heading * (length // 2 + 4), y - width // 2 - 1),
+                    (x + heading * (length // 2 + 4), y + width // 2 + 1), (x + heading * length // 2, y + width // 2)],
+                   metal, bulge=0.5)
+            v.ellipsoid(x - heading * 3, y, length // 4, width // 3, ore, gloss=0.4)
+        v.paint(outline)
+    vehicle(64, 118, yellow, 22, 16, False, 1)
+    vehicle(122, 144, yellow, 22, 16, False, -1)
+    vehicle(176, 112, blue, 14, 12, True, 1)
+    vehicle(190, 136, blue, 14, 12, True, 1)
+    for k, (x, y) in enumerate(((262, 74), (280, 96), (268, 120), (292, 140))):
+        vehicle(x, y, enemy, 14, 12, True, -1)
+    for x, y in ((232, 100), (238, 126)):            # shells in flight
+        s.line([(x, y), (x + 6, y)], yellow[7])
+    # the command bar along the bottom
+    s.panel((0, top, W, H), grey)
+    s.panel((4, top + 4, 70, H - 4), grey, inset=True)
+    s.text(10, top + 8, "ORE", text)
+    s.text(10, top + 20, "3200", amber)
+    for i, label in enumerate(["BUGGY", "TANK", "ROCKET", "TURRET", "WALL"]):
+        x0 = 74 + i * 49
+        s.panel((x0, top + 6, x0 + 47, H - 6), grey, inset=(i == 1))
+        s.small(x0 + (47 - (len(label) * 7 - 1)) // 2, top + 14, label, text)
 
 
 # ---- 46 Tilt Alley Pinball ---------------------------------------------------

@@ -317,3 +317,109 @@ class Shot:
     def save(self, path):
         self.img.putpalette([min(255, 4 * c) for entry in self.pal for c in entry])
         self.img.save(path, optimize=False)
+
+
+class Figure:
+    """A sprite painted off screen from lit volumes, then outlined and laid
+    on a shot: limbs as tapered capsules, heads and bodies as ellipsoids and
+    shaded polygons, each lit from one side through its own colour ramp
+    (ordered dither between the steps, a highlight where the surface faces
+    the light), with a one-pixel dark outline round the whole sprite, as
+    the sprite artists of the day drew them."""
+
+    def __init__(self, shot, light=(-0.55, -0.65, 0.52)):
+        self.shot = shot
+        n = math.sqrt(sum(c * c for c in light))
+        self.light = tuple(c / n for c in light)
+        self.px = {}
+
+    def _lit(self, nx, ny, nz, ambient=0.18, gloss=0.0):
+        lx, ly, lz = self.light
+        d = max(0.0, nx * lx + ny * ly + nz * lz)
+        v = ambient + (1 - ambient) * d
+        if gloss:
+            # a highlight: the reflection of the light near the viewer's line
+            rz = 2 * d * nz - lz
+            v += gloss * max(0.0, rz) ** 12
+        return min(1.0, v)
+
+    def put(self, x, y, ramp, v):
+        x, y = int(x), int(y)
+        if 0 <= x < W and 0 <= y < H:
+            self.px[(x, y)] = self.shot.level(ramp, x, y, v)
+
+    def capsule(self, p0, p1, r0, r1, ramp, ambient=0.18, gloss=0.0, lo=0.0, hi=1.0):
+        (x0, y0), (x1, y1) = p0, p1
+        dx, dy = x1 - x0, y1 - y0
+        length2 = max(1e-6, dx * dx + dy * dy)
+        rmax = max(r0, r1)
+        for y in range(int(min(y0, y1) - rmax) - 1, int(max(y0, y1) + rmax) + 2):
+            for x in range(int(min(x0, x1) - rmax) - 1, int(max(x0, x1) + rmax) + 2):
+                px, py = x + 0.5, y + 0.5
+                t = max(0.0, min(1.0, ((px - x0) * dx + (py - y0) * dy) / length2))
+                cx, cy = x0 + dx * t, y0 + dy * t
+                r = r0 + (r1 - r0) * t
+                ex, ey = px - cx, py - cy
+                d2 = ex * ex + ey * ey
+                if d2 > r * r:
+                    continue
+                nz = math.sqrt(max(0.0, 1 - d2 / (r * r)))
+                v = self._lit(ex / r, ey / r, nz, ambient, gloss)
+                self.put(x, y, ramp, lo + (hi - lo) * v)
+
+    def ellipsoid(self, cx, cy, rx, ry, ramp, ambient=0.18, gloss=0.0, lo=0.0, hi=1.0, mask=None):
+        for y in range(int(cy - ry) - 1, int(cy + ry) + 2):
+            for x in range(int(cx - rx) - 1, int(cx + rx) + 2):
+                u, v = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
+                d2 = u * u + v * v
+                if d2 > 1 or (mask is not None and not mask(x, y)):
+                    continue
+                nz = math.sqrt(1 - d2)
+                self.put(x, y, ramp, lo + (hi - lo) * self._lit(u, v, nz, ambient, gloss))
+
+    def slab(self, points, ramp, bulge=0.6, ambient=0.18, gloss=0.0, lo=0.0, hi=1.0, fn=None):
+        """A polygon shaded as a rounded body: brighter towards its lit side,
+        rolling off at its left and right edges; fn(x, y) adds folds."""
+        mask, box = self.shot.poly_mask(points)
+        x0, x1 = box[0], box[2]
+        for y in range(box[1], box[3]):
+            row = [x for x in range(x0, x1) if 0 <= x < W and 0 <= y < H and mask(x, y)]
+            if not row:
+                continue
+            left, right = row[0], row[-1]
+            mid, half = (left + right) / 2, max(1.0, (right - left) / 2 + 0.5)
+            for x in row:
+                u = (x + 0.5 - mid) / half * bulge
+                nz = math.sqrt(max(0.0, 1 - u * u))
+                v = self._lit(u, -0.15, nz, ambient, gloss)
+                if fn is not None:
+                    v += fn(x, y)
+                self.put(x, y, ramp, lo + (hi - lo) * max(0.0, min(1.0, v)))
+
+    def pixel(self, x, y, index):
+        if 0 <= x < W and 0 <= y < H:
+            self.px[(int(x), int(y))] = index
+
+    def line(self, points, index):
+        for (ax, ay), (bx, by) in zip(points, points[1:]):
+            steps = int(max(abs(bx - ax), abs(by - ay))) + 1
+            for k in range(steps + 1):
+                t = k / steps
+                self.pixel(round(ax + (bx - ax) * t), round(ay + (by - ay) * t), index)
+
+    def paint(self, outline=None, shadow=None, shadow_offset=(0, 0)):
+        """Lays the sprite on the shot: a dark outline round it (and where
+        given, a dithered cast shadow), then the pixels."""
+        s = self.shot
+        if shadow is not None:
+            sx, sy = shadow_offset
+            for (x, y) in self.px:
+                if (x + y) % 2 == 0:
+                    s.put(x + sx, y + sy, shadow)
+        if outline is not None:
+            for (x, y) in self.px:
+                for ox, oy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+                    if (x + ox, y + oy) not in self.px:
+                        s.put(x + ox, y + oy, outline)
+        for (x, y), c in self.px.items():
+            s.put(x, y, c)
