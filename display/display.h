@@ -50,5 +50,3 @@ void draw_button(uint16_t x, uint16_t y, std::string_view caption);
 void initialise_display();
 // MainPalette and AdvertPalette1 as stored (part of initialise_display).
 void reset_palettes();
-// One pixel of the FrameBuffer; a pixel outside the 320x200 page is dropped.
-void put_frame_pixel(int x, int y, uint8_t colour);

@@ -11,7 +11,8 @@ namespace {
 void paint_rows(std::vector<uint8_t>& frame, int x, int y, const std::vector<std::string>& rows) {
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t c = 0; c < rows[r].size(); ++c)
-            frame[(y + r) * ScreenWidth + x + c] = rows[r][c] == 'L' ? 32 : rows[r][c] == 'F' ? 33 : 34;
+            if (x + c < ScreenWidth && y + r < ScreenHeight)  // what is off the page is dropped
+                frame[(y + r) * ScreenWidth + x + c] = rows[r][c] == 'L' ? 32 : rows[r][c] == 'F' ? 33 : 34;
 }
 
 struct PanelCase {
@@ -25,6 +26,7 @@ const PanelCase PanelCases[] = {
      {"LLLLLLLLL", "LLLLLLLLS", "LLFFFFFSS", "LLFFFFFSS", "LLFFFFFSS", "LLFFFFFSS", "LSSSSSSSS",
       "SSSSSSSSS"}},
     {5, 6, 315, 194, {"LLLLL", "LLLLS", "LLFSS", "LLFSS", "LSSSS", "SSSSS"}},
+    {7, 6, 316, 196, {"LLLLLLL", "LLLLLLS", "LLFFFSS", "LLFFFSS", "LSSSSSS", "SSSSSSS"}},
 };
 
 }  // namespace

@@ -53,6 +53,9 @@ const TextCase TextCases[] = {
     {"pixels off the right edge are dropped", 316, 20, "AB", 1,
      {{317, 1, 'A', Green}, {323, 1, 'B', Green}}, 1},
     {"pixels below the page are dropped", 0, 196, "M", 1, {{1, 1, 'M', Green}}, 1},
+    {"font 2 against the right edge", 312, 20, F2 + "A", 1, {{313, 2, 'A', AsStored}}, 1},
+    {"font 2 against the bottom", 0, 193, F2 + "M", 1, {{1, 2, 'M', AsStored}}, 1},
+    {"the bottom right corner", 312, 195, "AB", 3, {{313, 1, 'A', Red}, {319, 1, 'B', Red}}, 3},
     {"a string far off the page", 65000, 65000, "WXYZ", 1, {}, 1},
 };
 
