@@ -1677,39 +1677,86 @@ def hex_marshals(s):
 
 @scene(31)
 def hollow_moon_cavern(s):
-    rock = s.ramp((2, 2, 6), (18, 16, 26), (36, 32, 44), n=10)
-    glow = s.ramp((6, 8, 20), (20, 30, 50), n=8)
-    tower = s.ramp((30, 32, 40), (56, 58, 62), (63, 63, 63), n=6)
-    window = s.colour((63, 56, 30))
-    suit = s.colour((56, 56, 56))
-    visor = s.colour((50, 36, 10))
+    rock = s.ramp((1, 1, 4), (8, 7, 16), (20, 17, 30), (34, 30, 42), (46, 42, 50), n=20)
+    ledge = s.ramp((2, 2, 3), (10, 9, 14), (22, 20, 26), (36, 34, 38), n=10)
+    haze = s.ramp((3, 5, 14), (10, 16, 34), (24, 34, 52), (44, 52, 62), n=24)
+    far = s.ramp((16, 22, 40), (30, 38, 54), (46, 52, 62), n=10)
+    mid = s.ramp((14, 16, 28), (34, 36, 48), (52, 54, 60), (63, 63, 63), n=12)
+    near = s.ramp((8, 8, 14), (26, 26, 34), (46, 46, 52), (60, 60, 62), (63, 63, 63), n=16)
+    lights = s.ramp((40, 30, 10), (62, 52, 24), (63, 63, 50), n=5)
+    suit = s.ramp((12, 12, 14), (32, 32, 34), (50, 50, 52), (63, 63, 63), n=8)
+    visor = s.ramp((16, 8, 2), (44, 28, 8), (63, 56, 30), n=5)
     grey = greys(s, (0, 0, 4))
     text = s.colour((50, 56, 63))
-    s.shade((0, 0, W, 160), glow, lambda x, y: 0.8 - abs(y - 70) / 100 - abs(x - 160) / 500)
-    ceiling = s.ridge(14, 10, 0.6)
+    outline = s.colour((1, 1, 3))
+    top = 150
+    # the hollow: a haze lit from far below, brightest low in the middle
+    s.shade((0, 0, W, top), haze, lambda x, y: 0.25 + 0.55 * math.exp(-((x - 170) / 150.0) ** 2 - ((y - 150) / 90.0) ** 2))
+    # the ceiling of rock and the cavern walls curving down the sides
+    ceiling = s.ridge(18, 8, 0.6)
     for x in range(W):
-        for y in range(0, int(ceiling[x]) + 10):
-            s.put(x, y, s.level(rock, x, y, 0.2 + (y / 40)))
-    # towers hanging upside down
-    for k in range(12):
-        x = 30 + k * 24 + s.rng.randrange(-6, 7)
-        length = s.rng.randrange(30, 90)
-        wdt = s.rng.randrange(5, 10)
-        s.poly_shade([(x - wdt, 10), (x + wdt, 10), (x + wdt, 10 + length), (x, 10 + length + wdt * 2), (x - wdt, 10 + length)], tower,
-                     lambda px, py, x=x: 0.8 - (px - x + 10) / 40)
-        for wy in range(20, 10 + length, 8):
-            s.put(x - 2, wy, window)
-            s.put(x + 2, wy + 3, window)
-    # the ledge and the tiny figure
-    s.poly_shade([(0, 150), (0, 130), (80, 134), (140, 142), (170, 160)], rock, lambda x, y: 0.5 - (y - 130) / 60)
-    s.rect((0, 150, W, 160), rock[1])
-    s.ellipse((96, 124, 104, 132), suit)
-    s.rect((97, 132, 103, 142), suit)
-    s.put(101, 126, visor)
-    s.put(100, 126, visor)
+        side = max(0.0, (abs(x - 160) - 112) / 48.0)
+        wall = int(150 * side ** 2 + 4 * math.sin(x / 5.0))
+        for y in range(0, min(top, int(ceiling[x]) + wall + 1)):
+            v = 0.5 - y / 70 + 0.12 * math.sin(x / 7.0 + y / 5.0) + 0.08 * math.sin(x / 2.3)
+            s.put(x, y, s.level(rock, x, y, v))
+        for y in range(int(ceiling[x]) + wall - 2, min(top, int(ceiling[x]) + wall + 1)):
+            s.put(x, y, s.level(rock, x, y, 0.75))           # the rim lit from below
+
+    def tower(x, length, r, ramp, windows, gloss):
+        """A white tower hanging from the roof: a lit drum tapering to a
+        spire, ringed with galleries, its windows lit."""
+        f = Figure(s, light=(0.6, 0.7, 0.4))               # the light comes up from the depths
+        y0 = int(ceiling[min(W - 1, max(0, x))]) + 2
+        f.capsule((x, y0), (x, y0 + length), r, r * 0.8, ramp, gloss=gloss, ambient=0.08)
+        f.capsule((x, y0 + length), (x, y0 + length + r * 3), r * 0.8, 0.6, ramp, gloss=gloss, ambient=0.08)
+        for k in range(1, 4):
+            gy = y0 + length * k // 4
+            f.capsule((x - r - 2, gy), (x + r + 2, gy), 1.6, 1.6, ramp, ambient=0.3)
+        if windows:
+            for wy in range(y0 + 6, y0 + length, 5):
+                for wx in range(x - int(r) + 2, x + int(r) - 1, 3):
+                    if (wx * 7 + wy * 3) % 5 < 2:
+                        f.pixel(wx, wy, lights[(wx + wy) % 5])
+        f.paint(outline if windows else None)
+    for k in range(14):                                   # far, pale, small
+        x = 8 + k * 23 + s.rng.randrange(-5, 6)
+        tower(x, s.rng.randrange(18, 44), 2.5 + s.rng.random() * 1.5, far, False, 0.0)
+    for k in range(8):                                    # the middle rank
+        x = 20 + k * 40 + s.rng.randrange(-8, 9)
+        tower(x, s.rng.randrange(34, 66), 4 + s.rng.random() * 2, mid, True, 0.4)
+    for x, length, r in ((74, 72, 7), (168, 84, 8.5), (252, 64, 6.5)):
+        tower(x, length, r, near, True, 0.9)
+    # bridges between the near towers
+    for (x0, x1, y) in ((81, 160, 58), (176, 246, 50)):
+        b = Figure(s, light=(0.3, 0.8, 0.5))
+        sag = lambda t: 6 * math.sin(math.pi * t)
+        pts = [(x0 + (x1 - x0) * t / 20, y + sag(t / 20)) for t in range(21)]
+        for (ax, ay), (bx2, by2) in zip(pts, pts[1:]):
+            b.capsule((ax, ay), (bx2, by2), 1.1, 1.1, near, ambient=0.3)
+        b.paint(outline)
+    # lamps drifting in the hollow, each in its own small glow
+    for _ in range(9):
+        lx, ly = s.rng.randrange(20, 300), s.rng.randrange(70, 140)
+        s.shade((lx - 5, ly - 5, lx + 6, ly + 6), lights, lambda x, y, lx=lx, ly=ly: 0.9 - math.hypot(x - lx, y - ly) / 5,
+                mask=lambda x, y, lx=lx, ly=ly: math.hypot(x - lx, y - ly) < 2.5 or (math.hypot(x - lx, y - ly) < 5 and (x + y) % 2 == 0))
+    # the ledge of rock, and the explorer looking up
+    s.poly_shade([(0, top), (0, 122), (40, 118), (92, 126), (130, 134), (160, 142), (186, top)], ledge,
+                 lambda x, y: 0.75 - (y - 118) / 40 + ((x * 7919 + y * 104729) % 23) / 110.0)
+    s.line([(0, 122), (40, 118), (92, 126), (130, 134), (160, 142)], ledge[9])
+    f = Figure(s, light=(0.3, 0.8, 0.5))
+    px, py = 104, 130
+    f.capsule((px - 2, py), (px - 2, py - 9), 1.8, 2.2, suit)
+    f.capsule((px + 2, py), (px + 2, py - 9), 1.8, 2.2, suit)
+    f.ellipsoid(px, py - 14, 4.5, 6, suit, gloss=0.5)
+    f.ellipsoid(px - 4, py - 14, 2, 4, suit, lo=0.0, hi=0.6)         # the air pack
+    f.capsule((px + 3, py - 16), (px + 7, py - 23), 1.3, 1.1, suit)   # a hand raised to the visor
+    f.ellipsoid(px + 1, py - 23, 4, 4, suit, gloss=0.6)
+    f.ellipsoid(px + 2, py - 24, 2.5, 2, visor, gloss=1.0)
+    f.paint(outline)
     verb_bar(s, 160, ["LOOK", "TAKE", "USE", "TALK"], grey, text,
-             inventory=[lambda s, x, y: s.ellipse((x + 3, y + 3, x + 13, y + 13), visor),
-                        lambda s, x, y: s.rect((x + 3, y + 6, x + 13, y + 10), tower[3])],
+             inventory=[lambda s, x, y: s.ellipse((x + 3, y + 3, x + 13, y + 13), visor[2]),
+                        lambda s, x, y: s.rect((x + 3, y + 6, x + 13, y + 10), near[10])],
              label="Look at the city")
 
 
@@ -2182,46 +2229,66 @@ def penny_dreadful(s):
 
 @scene(42)
 def red_tundra(s):
-    snow = s.ramp((40, 42, 46), (60, 62, 63), n=6)
-    birch = s.colour((14, 14, 12))
-    bark = s.colour((56, 56, 52))
-    river = s.ramp((30, 40, 50), (44, 52, 58), n=4)
-    red = s.colour((50, 8, 6))
-    blue = s.colour((10, 16, 40))
-    fire = s.ramp((50, 20, 0), (63, 56, 20), n=3)
-    smoke = s.ramp((10, 10, 10), (30, 30, 30), n=3)
+    snow = s.ramp((34, 38, 46), (48, 52, 58), (60, 62, 63), n=8)
+    ice = s.ramp((20, 30, 42), (36, 46, 56), (52, 58, 63), n=6)
+    birch = s.ramp((6, 10, 6), (14, 20, 12), (26, 30, 20), n=4)
+    bark = s.ramp((30, 30, 28), (60, 60, 58), n=3)
+    red = s.ramp((16, 4, 2), (38, 10, 6), (56, 22, 14), (63, 44, 36), n=6)
+    blue = s.ramp((4, 6, 14), (12, 18, 32), (26, 34, 50), (46, 52, 60), n=6)
+    metal = s.ramp((8, 8, 10), (26, 26, 30), (44, 44, 48), n=4)
+    track = s.ramp((4, 4, 4), (14, 14, 14), n=3)
+    timber = s.ramp((10, 6, 4), (26, 16, 8), (40, 28, 16), n=4)
+    fire = s.ramp((40, 10, 0), (60, 36, 4), (63, 60, 30), n=4)
+    smoke = s.ramp((10, 10, 12), (24, 24, 26), (36, 36, 38), n=4)
+    shadow = s.colour((26, 30, 40))
+    outline = s.colour((2, 2, 4))
+    arrow = s.colour((60, 14, 8))
     grey = greys(s)
     text = s.colour((60, 60, 54))
-    s.noise((0, 0, 250, H), snow, 0.6, 0.15, grain=2)
+    # snowfield with drifts, the frozen river winding across it
+    s.shade((0, 0, 250, H), snow, lambda x, y: 0.62 + 0.12 * math.sin(x / 19.0 + y / 27.0)
+            + 0.08 * math.sin((x - y) / 7.0) + ((x * 7919 + y * 104729) % 13) / 150.0)
     pts = [(0, 40), (60, 60), (110, 50), (160, 90), (200, 80), (250, 120)]
-    s.line(pts, river[0], 10)
-    s.line(pts, river[2], 6)
-    for _ in range(60):
-        x, y = s.rng.randrange(0, 120), s.rng.randrange(110, 200)
-        s.ellipse((x - 3, y - 3, x + 3, y + 3), birch)
-        s.put(x, y - 1, bark)
-    for k in range(5):
-        x, y = 180 + k * 10, 150 + (k % 2) * 10
-        s.rect((x, y, x + 8, y + 6), s.colour((20, 14, 10)))
-        for j in range(3):
-            s.ellipse_shade((x + j * 3 - 2, y - 10 - j * 8, x + j * 3 + 6, y - 4 - j * 8), smoke)
-        s.ellipse((x + 2, y - 2, x + 6, y + 2), fire[1])
-
-    def tank(x, y, colour, dx):
-        s.rect((x - 6, y - 3, x + 6, y + 3), colour)
-        s.rect((x - 3, y - 2, x + 3, y + 2), birch)
-        s.line([(x, y), (x + dx * 8, y)], birch)
-    for x, y in ((40, 20), (60, 30), (50, 40)):
-        tank(x, y, red, 1)
-        s.line([(x + 10, y), (x + 30, y + 10)], red)
-        s.poly([(x + 30, y + 7), (x + 34, y + 12), (x + 28, y + 13)], red)
-    for x, y in ((200, 30), (210, 44), (220, 24)):
-        tank(x, y, blue, -1)
+    s.line(pts, snow[1], 13)
+    s.line(pts, ice[1], 10)
+    s.line(pts, ice[3], 6)
+    s.line([(p[0], p[1] - 1) for p in pts], ice[5], 1)
+    for (ax, ay), (bx, by) in zip(pts, pts[1:]):               # cracks in the ice
+        for t in (0.3, 0.7):
+            x, y = int(ax + (bx - ax) * t), int(ay + (by - ay) * t)
+            s.line([(x - 2, y - 2), (x, y), (x + 1, y + 2)], ice[0])
+    # the birch wood: pale trunks with dark marks under thin crowns
+    for _ in range(70):
+        x, y = s.rng.randrange(0, 130), s.rng.randrange(108, 200)
+        s.ellipse((x - 1, y + 3, x + 5, y + 6), shadow)
+        f = Figure(s)
+        f.ellipsoid(x, y, 4, 3.5, birch)
+        f.paint(outline)
+        s.line([(x, y + 2), (x, y + 5)], bark[2])
+        s.put(x, y + 4, bark[0])
+    # the burning village
+    for k, (x, y) in enumerate(((176, 150), (192, 160), (208, 148), (222, 164), (186, 176))):
+        f = Figure(s)
+        f.slab([(x, y), (x + 12, y), (x + 12, y + 8), (x, y + 8)], timber, bulge=0.5)
+        f.line([(x, y + 4), (x + 12, y + 4)], timber[0])
+        f.paint(outline)
+        if k != 3:
+            s.shade((x + 1, y - 1, x + 11, y + 8), fire, lambda px, py, x=x, y=y: 0.9 - math.hypot(px - x - 6, py - y - 3) / 7,
+                    mask=lambda px, py, x=x, y=y: math.hypot(px - x - 6, py - y - 3) < 5)
+            for j in range(4):
+                s.ellipse_shade((x + 2 + j * 4, y - 10 - j * 8, x + 10 + j * 5, y - 4 - j * 8), smoke)
+    # our platoon with its orders, and the enemy column across the river
+    for x, y in ((40, 20), (60, 32), (46, 44)):
+        topdown_vehicle(s, x, y, red, metal, track, red, outline, shadow, 14, 10, True, 1)
+        s.line([(x + 14, y + 2), (x + 32, y + 11)], arrow, 2)
+        s.poly([(x + 31, y + 7), (x + 37, y + 13), (x + 29, y + 15)], arrow)
+    for x, y in ((200, 30), (212, 46), (224, 22)):
+        topdown_vehicle(s, x, y, blue, metal, track, blue, outline, shadow, 14, 10, True, -1)
     s.panel((250, 0, W, H), grey)
     s.small(256, 6, "1ST PLT", text)
     for i, (k, v) in enumerate([("TANKS", "3"), ("FUEL", "64"), ("AMMO", "80"), ("MORALE", "+")]):
         s.small(256, 22 + i * 12, k, text)
-        s.small(314 - len(v) * 7, 22 + i * 12, v, red)
+        s.small(314 - len(v) * 7, 22 + i * 12, v, red[2])
     s.panel((256, 180, 314, 196), grey)
     s.small(266, 185, "ORDERS", text)
 
@@ -2312,6 +2379,30 @@ def spindrift(s):
     s.text(220, 4, "TORPS 4", hud)
 
 
+def topdown_vehicle(s, x, y, body, metal, track, load, outline, shadow, length, width, turret, heading):
+    """A vehicle seen from above: tracks, a rounded hull and either a lit
+    turret and gun or a harvester's scoop and loaded hopper; heading -1
+    faces left, 1 right. Its shadow falls down and to the right."""
+    s.shade((x - length // 2 + 3, y - width // 2 + 3, x + length // 2 + 4, y + width // 2 + 4), [shadow],
+            lambda px, py: 0, mask=lambda px, py: (px + py) % 2 == 0)
+    v = Figure(s)
+    for side in (-1, 1):
+        ty = y + side * (width // 2 - 1)
+        v.slab([(x - length // 2, ty - 2), (x + length // 2, ty - 2), (x + length // 2, ty + 2), (x - length // 2, ty + 2)],
+               track, bulge=0.3, fn=lambda px, py: 0.5 if (px % 3) == 0 else 0)
+    v.slab([(x - length // 2 + 1, y - width // 2 + 2), (x + length // 2 - 1, y - width // 2 + 2),
+            (x + length // 2 - 1, y + width // 2 - 2), (x - length // 2 + 1, y + width // 2 - 2)], body, bulge=0.7)
+    if turret:
+        v.capsule((x, y), (x + heading * (length // 2 + 5), y), 1.1, 1.1, metal, gloss=0.5)
+        v.ellipsoid(x - heading, y, width // 3 + 1, width // 3 + 1, body, gloss=0.9)
+    else:
+        v.slab([(x + heading * length // 2, y - width // 2), (x + heading * (length // 2 + 4), y - width // 2 - 1),
+                (x + heading * (length // 2 + 4), y + width // 2 + 1), (x + heading * length // 2, y + width // 2)],
+               metal, bulge=0.5)
+        v.ellipsoid(x - heading * 3, y, length // 4, width // 3, load, gloss=0.4)
+    v.paint(outline)
+
+
 # ---- 45 Steel Harvest --------------------------------------------------------
 
 @scene(45)
@@ -2367,26 +2458,7 @@ def steel_harvest(s):
     f.paint(outline)
 
     def vehicle(x, y, body, length, width, turret, heading):
-        """A top-down vehicle: tracks, a rounded hull, a lit turret and gun;
-        heading -1 faces left, 1 right."""
-        unit_shadow((x - length // 2 + 3, y - width // 2 + 3, x + length // 2 + 4, y + width // 2 + 4))
-        v = Figure(s)
-        for side in (-1, 1):
-            ty = y + side * (width // 2 - 1)
-            v.slab([(x - length // 2, ty - 2), (x + length // 2, ty - 2), (x + length // 2, ty + 2), (x - length // 2, ty + 2)],
-                   track, bulge=0.3, fn=lambda px, py: 0.5 if (px % 3) == 0 else 0)
-        v.slab([(x - length // 2 + 1, y - width // 2 + 2), (x + length // 2 - 1, y - width // 2 + 2),
-                (x + length // 2 - 1, y + width // 2 - 2), (x - length // 2 + 1, y + width // 2 - 2)], body, bulge=0.7)
-        if turret:
-            v.capsule((x, y), (x + heading * (length // 2 + 5), y), 1.1, 1.1, metal, gloss=0.5)
-            v.ellipsoid(x - heading, y, width // 3 + 1, width // 3 + 1, body, gloss=0.9)
-        else:
-            # a harvester: a scoop at the front and a hopper full of ore
-            v.slab([(x + heading * length // 2, y - width // 2), (x + heading * (length // 2 + 4), y - width // 2 - 1),
-                    (x + heading * (length // 2 + 4), y + width // 2 + 1), (x + heading * length // 2, y + width // 2)],
-                   metal, bulge=0.5)
-            v.ellipsoid(x - heading * 3, y, length // 4, width // 3, ore, gloss=0.4)
-        v.paint(outline)
+        topdown_vehicle(s, x, y, body, metal, track, ore, outline, shadow, length, width, turret, heading)
     vehicle(64, 118, yellow, 22, 16, False, 1)
     vehicle(122, 144, yellow, 22, 16, False, -1)
     vehicle(176, 112, blue, 14, 12, True, 1)
