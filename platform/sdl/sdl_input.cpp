@@ -52,17 +52,32 @@ void toggle_fullscreen() {
     SDL_SetWindowFullscreen(machine.window, machine.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+bool modifier_key(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LALT:
+        case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI: case SDLK_MODE: case SDLK_CAPSLOCK:
+        case SDLK_NUMLOCKCLEAR: case SDLK_SCROLLLOCK: return true;
+        default: return false;
+    }
+}
+
 void key_down(const SDL_KeyboardEvent& event) {
     SDL_Keycode key = event.keysym.sym;
     uint16_t modifiers = event.keysym.mod;
     bool alt = modifiers & KMOD_ALT, ctrl = modifiers & KMOD_CTRL, shift = modifiers & KMOD_SHIFT;
 
-    if (ctrl && (key == SDLK_c || key == SDLK_PAUSE || key == SDLK_CANCEL)) on_break_key();
-    if (key == SDLK_CANCEL) on_break_key();
     if (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
         if (!event.repeat) toggle_fullscreen();
         return;
     }
+    // The last screen goes with any key pressed anew, as "press any key"
+    // does: a held key's repeats and a lone Shift or Ctrl do not count.
+    if (machine.ending) {
+        if (!event.repeat && !modifier_key(key)) machine.dismissed = true;
+        return;
+    }
+    if (ctrl && (key == SDLK_c || key == SDLK_PAUSE || key == SDLK_CANCEL)) on_break_key();
+    if (key == SDLK_CANCEL) on_break_key();
     for (const ExtendedKey& extended : ExtendedKeys) {
         if (extended.key == key) {
             put_extended(extended.scan);
@@ -108,7 +123,8 @@ void key_down(const SDL_KeyboardEvent& event) {
 }
 
 void window_closed() {
-    if (machine.closed) return;
+    if (machine.ending) machine.dismissed = true;
+    if (machine.closed || machine.ending) return;
     machine.closed = true;
     close_window();
     on_window_closed();
@@ -116,8 +132,18 @@ void window_closed() {
 
 }  // namespace
 
+void wait_for_event_or_retrace() {
+    auto next = retrace_time(retrace_number(Clock::now()) + 1);
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count();
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<long long>(1, left)));
+}
+
 void pump_events() {
-    if (interrupt_pending()) on_break_key();
+    if (interrupt_pending()) {
+        if (machine.ending) machine.dismissed = true;
+        else on_break_key();
+    }
+    if (termination_pending()) window_closed();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
@@ -128,6 +154,7 @@ void pump_events() {
             case SDL_KEYDOWN: key_down(event.key); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT) machine.mouse_pending = true;
+                if (machine.ending) machine.dismissed = true;
                 break;
             default: break;
         }
@@ -157,9 +184,7 @@ bool key_waiting() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return false;
     }
-    auto next = sdl::retrace_time(sdl::retrace_number(sdl::Clock::now()) + 1);
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - sdl::Clock::now()).count();
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<long long>(1, left)));
+    sdl::wait_for_event_or_retrace();
     return false;
 }
 

@@ -21,6 +21,8 @@ struct Machine {
     std::deque<uint8_t> keys;
     bool mouse_pending = false;
     bool closed = false;       // the reader closed the window; waits no longer wait
+    bool ending = false;       // the run is over; the last screen waits for a key
+    bool dismissed = false;    // a key, a click or a close ended the last screen
     bool fullscreen = false;
     unsigned idle_polls = 0;   // key polls in a row that found nothing, with no timed wait between
     Clock::time_point started;
@@ -47,17 +49,26 @@ uint64_t retrace_number(Clock::time_point when);
 Clock::time_point retrace_time(uint64_t number);
 // Microseconds since the start.
 uint64_t clock_us();
+// Sleeps until a window event comes or the next retrace begins.
+void wait_for_event_or_retrace();
 // Sleeps until the moment, handling window events meanwhile.
 void sleep_until(Clock::time_point when);
 
 bool open_speaker();
 void close_speaker();
 
-// Installs the terminal's break key (SIGINT) as the magazine's break key.
-void catch_interrupt();
+// SIGINT is the break key; SIGTERM and SIGHUP close the window.
+void catch_signals();
 bool interrupt_pending();
+bool termination_pending();
 
-// Writes the last text screen to the terminal in its colours.
+// Writes the last text screen to the terminal: in its colours on a
+// terminal, as plain text to a file or a pipe.
 void print_text_screen();
+
+// Keeps the last screen in the window, as a DOS console keeps it, until a
+// key, a click or the window's close. Returns at once when the window is
+// already closed.
+void keep_last_screen();
 
 }  // namespace sdl

@@ -1,73 +1,24 @@
-// The magazine in a window. The run's last text screen is also left on the
-// terminal, as it would stay on the DOS console after the program ends.
-#include <csignal>
+// The magazine in a window. The run's last text screen stays in the window
+// until a key, and is also left on the terminal, as it would stay on the
+// DOS console after the program ends.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_machine.h"
-#include "platform/vga_font.h"
-#include "display/cp437.h"
+#include "platform/sdl/terminal_text.h"
 
 namespace sdl {
 
-namespace {
-
-volatile std::sig_atomic_t interrupted = 0;
-void on_interrupt(int) { interrupted = 1; }
-
-// ANSI colour numbers of the sixteen text colours (the PC orders blue and
-// red the other way round).
-const int AnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
-}  // namespace
-
-void catch_interrupt() {
-    struct sigaction action {};
-    action.sa_handler = on_interrupt;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-}
-
-bool interrupt_pending() {
-    if (!interrupted) return false;
-    interrupted = 0;
-    return true;
-}
-
 void print_text_screen() {
-    const uint8_t* cells = machine.video.mode != GraphicsMode || !machine.have_last_text ? machine.video.text : machine.last_text;
-    int last_row = -1;
-    for (int row = 0; row < 25; ++row)
-        for (int column = 0; column < 80; ++column) {
-            uint8_t c = cells[(row * 80 + column) * 2];
-            uint8_t background = (cells[(row * 80 + column) * 2 + 1] >> 4) & 7;
-            if ((c != ' ' && c != 0 && c != 0xFF) || background != 0) last_row = row;
-        }
-    std::string out;
-    for (int row = 0; row <= last_row; ++row) {
-        int end = 80;
-        while (end > 0) {
-            uint8_t c = cells[(row * 80 + end - 1) * 2];
-            uint8_t background = (cells[(row * 80 + end - 1) * 2 + 1] >> 4) & 7;
-            if ((c != ' ' && c != 0 && c != 0xFF) || background != 0) break;
-            --end;
-        }
-        int current = -1;
-        for (int column = 0; column < end; ++column) {
-            uint8_t c = cells[(row * 80 + column) * 2];
-            uint8_t attribute = cells[(row * 80 + column) * 2 + 1] & 0x7F;
-            if (attribute != current) {
-                int foreground = attribute & 15, background = (attribute >> 4) & 7;
-                out += "\x1b[0;" + std::to_string((foreground & 8 ? 90 : 30) + AnsiColour[foreground & 7]) + ";" +
-                       std::to_string(40 + AnsiColour[background]) + "m";
-                current = attribute;
-            }
-            out += c == 0 ? std::string(" ") : cp437_to_utf8(std::string(1, static_cast<char>(c)));
-        }
-        out += "\x1b[0m\n";
-    }
+    // In the graphics mode the last text screen is the one it replaced.
+    bool graphics = machine.video.mode == GraphicsMode;
+    const uint8_t* cells = graphics && machine.have_last_text ? machine.last_text : machine.video.text;
+    int cursor_row = graphics ? 0 : machine.video.cursor_row;
+    std::string out = terminal_text(cells, cursor_row, isatty(STDOUT_FILENO) == 1);
     std::fputs(out.c_str(), stdout);
     std::fflush(stdout);
 }
@@ -88,13 +39,14 @@ void offer_file_to_reader(const char*) {}
 
 void end_process(int status) {
     sdl::print_text_screen();
+    sdl::keep_last_screen();
     sdl::close_speaker();
     SDL_Quit();
     std::exit(status);
 }
 
 int main() {
-    sdl::catch_interrupt();
+    sdl::catch_signals();
     if (!sdl::open_window()) {
         std::fprintf(stderr, "ziruvazi: no display to open the window on (%s)\n", SDL_GetError());
         SDL_Quit();
