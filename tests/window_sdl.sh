@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# The magazine in its SDL window under a virtual X display: it starts, shows
-# the title exactly as the headless player renders it, takes a key and Esc,
-# and ends with the closing lines on the terminal and status 0. Without a
-# display, it says so in one line and ends with status 1.
+# The magazine in its SDL window under a virtual X display: it starts and
+# shows the title exactly as the headless player renders it; the closing
+# screen and the break screen stay in the window, as the headless player
+# renders them, until a key or a click, and the run ends with status 0 and
+# the screen on the terminal; SIGTERM, SIGHUP and closing the window end it
+# as leaving the menu does, at once. Without a display, it says so in one
+# line and ends with status 1.
 # usage: window_sdl.sh BUILD_DIR SOURCE_DIR    (exit 77: skipped)
 set -uo pipefail
 build="$(cd "$1" && pwd)"
+source_dir="$(cd "$2" && pwd)"
 window="$build/bin/ziruvazi"
 player="$build/bin/ziruvazi-play"
 skip() { echo "SKIP: $*"; exit 77; }
-fail() { echo "FAIL: $*"; exit 1; }
+fail() { echo "FAIL: $*"; [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null; exit 1; }
 
 [[ -x "$window" ]] || skip "the window program is not built (ZIRUVAZI_WINDOW off)"
-for tool in xdotool xwd xwdtopnm; do
+for tool in xdotool xwd xwdtopnm pamdepth; do
   command -v "$tool" >/dev/null || skip "$tool is missing (packages xdotool, x11-apps, netpbm)"
 done
 /usr/bin/python3 -c 'import PIL' 2>/dev/null || skip "python3-pil is missing"
@@ -29,97 +33,133 @@ grep -q "no display" "$work/nodisplay.out" || fail "without a display: $(cat "$w
 
 if [[ "${ZIRUVAZI_WINDOW_INNER:-}" != 1 ]]; then
   if command -v xvfb-run >/dev/null; then
-    ZIRUVAZI_WINDOW_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$@"
+    ZIRUVAZI_WINDOW_INNER=1 exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" bash "$0" "$@"
   fi
   [[ -n "${DISPLAY:-}" ]] || skip "neither a display nor xvfb-run"
 fi
 
-# The title as the headless player renders it.
+# The screens as the headless player renders them.
 mkdir -p "$work/headless" "$work/run"
-"$player" --dir "$work/headless" --shots "$work/headless" "shot:title Enter Esc" >/dev/null ||
+"$player" --dir "$work/headless" --shots "$work/headless" "shot:title Enter shot:menu Esc" >/dev/null ||
   fail "the headless player failed"
+"$player" --dir "$work/headless" --shots "$work/headless" --end-shot closing "Enter Esc" >/dev/null ||
+  fail "the headless player failed at the closing screen"
+"$player" --dir "$work/headless" --shots "$work/headless" --end-shot break "break" >/dev/null ||
+  fail "the headless player failed at the break screen"
 
-# How many of the title's pixels differ on the screen, where the picture
-# fills the largest whole multiple of 320x240 in the window at X Y W H.
-compare() {
-  /usr/bin/python3 - "$work/headless/title.png" "$work/screen.ppm" "$1" "$2" "$3" "$4" <<'PY'
-import sys
-from PIL import Image
-ref = Image.open(sys.argv[1]).convert("RGB")
-screen = Image.open(sys.argv[2]).convert("RGB")
-x0, y0, w, h = map(int, sys.argv[3:7])
-scale = min(w // 320, h // 240)
-pw, ph = (320 * scale, 240 * scale) if scale else (w, w * 3 // 4)
-left, top = x0 + (w - pw) // 2, y0 + (h - ph) // 2
-rp, sp = ref.load(), screen.load()
-bad = 0
-for y in range(200):
-    for x in range(320):
-        sx = left + int((x + 0.5) * pw / 320)
-        sy = top + int((y + 0.5) * ph / 200)
-        a, b = rp[x, y], sp[sx, sy]
-        if max(abs(a[i] - b[i]) for i in range(3)) > 8:
-            bad += 1
-print(bad)
-sys.exit(0 if bad <= 64 else 1)
-PY
+# Whether the screen shows the headless shot NAME (rows FIRST LAST, see
+# window_compare.py); the figure in $differing.
+shows() {
+  local name="$1" first="${2:-}" last="${3:-}"
+  local geometry
+  geometry=$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null) || return 1
+  eval "$geometry"
+  xwd -root -silent | xwdtopnm 2>/dev/null | pamdepth 255 >"$work/screen.ppm" 2>/dev/null
+  differing=$(/usr/bin/python3 "$source_dir/tests/window_compare.py" "${scale:-sharp}" \
+    "$work/headless/$name.png" "$work/screen.ppm" "$X" "$Y" "$WIDTH" "$HEIGHT" $first $last)
 }
 
-# Starts the window in a fresh folder and waits until it shows the title.
-start_until_title() {
-  rm -rf "$work/run" && mkdir -p "$work/run" && cd "$work/run" || fail "no run folder"
-  SDL_AUDIODRIVER=dummy "$window" >"$work/window.out" 2>"$work/window.err" &
-  pid=$!
+# Waits until the window shows the headless shot NAME (rows FIRST LAST).
+wait_until_shown() {
+  local name="$1"
   for _ in $(seq 1 150); do
-    kill -0 $pid 2>/dev/null || break
-    wid=$(xdotool search --name "Digital Release Review" 2>/dev/null | head -1)
-    if [[ -n "$wid" ]]; then
-      eval "$(xdotool getwindowgeometry --shell "$wid")"
-      xwd -root -silent | xwdtopnm >"$work/screen.ppm" 2>/dev/null
-      if differing=$(compare "$X" "$Y" "$WIDTH" "$HEIGHT"); then
-        echo "$differing of 64,000 pixels differ from the headless title"
-        return 0
-      fi
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before it showed $name"
+    if shows "$@"; then
+      echo "$name: $differing (differing pixels or mean difference of a text row)"
+      return 0
     fi
     sleep 0.2
   done
-  kill $pid 2>/dev/null
-  fail "the window never showed the headless title (last: ${differing:-no window} pixels differ)"
+  fail "the window never showed the headless $name (last: ${differing:-no window})"
 }
 
-# Waits for the window program to end; its status in $status.
-wait_for_end() {
+# Starts the window in a fresh folder (with the given options) and waits
+# until it shows the title.
+start_until_title() {
+  rm -rf "$work/run" && mkdir -p "$work/run" && cd "$work/run" || fail "no run folder"
+  SDL_AUDIODRIVER=dummy "$window" "$@" >"$work/window.out" 2>"$work/window.err" &
+  pid=$!
+  wid=""
   for _ in $(seq 1 150); do
-    kill -0 $pid 2>/dev/null || break
+    kill -0 "$pid" 2>/dev/null || fail "the window program ended at the start: $(cat "$work/window.err")"
+    wid=$(xdotool search --name "Digital Release Review" 2>/dev/null | head -1)
+    [[ -n "$wid" ]] && break
     sleep 0.2
   done
-  if kill -0 $pid 2>/dev/null; then
-    kill $pid
-    fail "the window did not end: $1"
-  fi
-  wait $pid
-  status=$?
-  sed 's/\x1b\[[0-9;]*m//g' "$work/window.out" >"$work/terminal.txt"
+  [[ -n "$wid" ]] || fail "no window appeared"
+  wait_until_shown title
+  xdotool windowfocus --sync "$wid" 2>/dev/null
 }
 
-start_until_title
-xdotool windowfocus --sync "$wid" 2>/dev/null
-xdotool key --delay 100 Return Escape
-wait_for_end "after Return and Esc"
-[[ $status -eq 0 ]] || fail "exit status $status: $(cat "$work/window.err")"
-printf '%s\n' "Digital Release Review '93 - Issue #6" "August 5th, 1993" "Coded By The Kro Programming Team" |
-  cmp -s - "$work/terminal.txt" || fail "the terminal shows: $(cat "$work/terminal.txt")"
-[[ ! -e ZIRUVAZI.IDX && ! -e ZIRUVAZI.TXT ]] || fail "working files left behind"
-echo "a key and Esc end the run with the closing lines"
+# Waits for the window program to end on its own; its status in $status.
+wait_for_end() {
+  for _ in $(seq 1 150); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid"
+    fail "the window did not end: $1"
+  fi
+  wait "$pid"
+  status=$?
+  pid=""
+  cp "$work/window.out" "$work/terminal.txt"
+}
 
-# The terminal's break key ends the run through the error screen.
+# The last screen stays until the reader's key or click (xdotool's KEY, or
+# "click"), and then the run ends with status 0.
+dismiss_last_screen() {
+  sleep 0.5
+  kill -0 "$pid" 2>/dev/null || fail "the last screen did not stay"
+  if [[ "$1" == click ]]; then xdotool mousemove --window "$wid" 100 100 click 1
+  else xdotool key "$1"; fi
+  wait_for_end "after $1 on the last screen"
+  [[ $status -eq 0 ]] || fail "exit status $status: $(cat "$work/window.err")"
+}
+
+closing_lines() {
+  printf '%s\n' "Digital Release Review '93 - Issue #6" "August 5th, 1993" "Coded By The Kro Programming Team" ""
+}
+
+# Leaving the main menu: the closing screen stays, plain text on the
+# terminal (stdout is a file) with its empty line, no working files.
 start_until_title
-kill -INT $pid
-wait_for_end "after SIGINT"
-[[ $status -eq 0 ]] || fail "exit status $status after SIGINT"
-grep -qx "  Runtime Error : 255 \[Unknown Error code\] at 0:0" "$work/terminal.txt" ||
-  fail "after SIGINT the terminal shows: $(cat "$work/terminal.txt")"
-echo "SIGINT is the break key"
+xdotool key --delay 100 Return
+wait_until_shown menu 11 199
+xdotool key Escape
+wait_until_shown closing 1 4
+dismiss_last_screen space
+closing_lines | cmp -s - "$work/terminal.txt" || fail "the terminal shows: $(cat -A "$work/terminal.txt")"
+[[ ! -e ZIRUVAZI.IDX && ! -e ZIRUVAZI.TXT ]] || fail "working files left behind"
+[[ ! -s "$work/window.err" ]] || fail "the window program wrote on stderr: $(cat "$work/window.err")"
+echo "Esc at the main menu: the closing screen stays until a key"
+
+# The break key, from the terminal or the keyboard: the error screen stays.
+for how in SIGINT ctrl+c ctrl+Pause; do
+  start_until_title
+  if [[ $how == SIGINT ]]; then kill -INT "$pid"; else xdotool key "$how"; fi
+  wait_until_shown break 1 8
+  dismiss_last_screen click
+  grep -qx "  Runtime Error : 255 \[Unknown Error code\] at 0:0" "$work/terminal.txt" ||
+    fail "after $how the terminal shows: $(cat "$work/terminal.txt")"
+  [[ ! -e ZIRUVAZI.IDX && ! -e ZIRUVAZI.TXT ]] || echo "(the break leaves the working files, as it always did)"
+  echo "$how is the break key: the error screen stays until a click"
+done
+
+# SIGTERM and SIGHUP in the menu end the run as closing the window does:
+# the closing lines, no working files, status 0, nothing left waiting.
+for signal in TERM HUP; do
+  start_until_title
+  xdotool key Return
+  wait_until_shown menu 11 199
+  kill -"$signal" "$pid"
+  wait_for_end "after SIG$signal"
+  [[ $status -eq 0 ]] || fail "exit status $status after SIG$signal"
+  closing_lines | cmp -s - "$work/terminal.txt" || fail "after SIG$signal the terminal shows: $(cat "$work/terminal.txt")"
+  [[ ! -e ZIRUVAZI.IDX && ! -e ZIRUVAZI.TXT ]] || fail "working files left behind after SIG$signal"
+  echo "SIG$signal ends the run at once with the closing lines"
+done
 
 # Closing the window at the title ends the run as leaving the menu does.
 if cat >"$work/close.c" <<'C' && cc "$work/close.c" -o "$work/close" -lX11 2>/dev/null; then
@@ -144,10 +184,9 @@ C
   "$work/close" "$wid" || fail "could not ask the window to close"
   wait_for_end "after closing the window"
   [[ $status -eq 0 ]] || fail "exit status $status after closing the window"
-  printf '%s\n' "Digital Release Review '93 - Issue #6" "August 5th, 1993" "Coded By The Kro Programming Team" |
-    cmp -s - "$work/terminal.txt" || fail "after closing the terminal shows: $(cat "$work/terminal.txt")"
+  closing_lines | cmp -s - "$work/terminal.txt" || fail "after closing the terminal shows: $(cat "$work/terminal.txt")"
   [[ ! -e ZIRUVAZI.IDX && ! -e ZIRUVAZI.TXT ]] || fail "working files left behind after closing"
-  echo "closing the window ends the run with the closing lines"
+  echo "closing the window ends the run at once with the closing lines"
 else
   echo "closing the window not tried: no C compiler with Xlib"
 fi

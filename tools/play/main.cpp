@@ -1,9 +1,10 @@
 // ziruvazi-play: the magazine on the headless machine, driven by a script.
-//   ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] SCRIPT
+//   ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] SCRIPT
 // The program runs in DIR (default: here); shot:NAME writes NAME.png (and in
 // text mode NAME.txt) into the shots folder (default: here), page:NAME the
 // page in the PageBuffer as NAME.txt; --text-screens keeps each text screen
-// the program leaves, and the last, as 01.txt, 02.txt, ...; the last text
+// the program leaves, and the last, as 01.txt, 02.txt, ...; --end-shot NAME
+// writes the screen as the run ended as a shot NAME; the last text
 // screen goes to stdout. The exit status is the program's; 2 for a bad
 // command line or script, 3 when a shot or page could not be written.
 #include <unistd.h>
@@ -32,7 +33,7 @@ std::vector<std::string> last_text_screen;
 bool failed_writing = false;
 
 void usage() {
-    std::fprintf(stderr, "usage: ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] SCRIPT\n");
+    std::fprintf(stderr, "usage: ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] SCRIPT\n");
 }
 
 std::string absolute(const std::string& path) {
@@ -111,7 +112,7 @@ void on_token(std::string_view kind, std::string_view name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string folder, script;
+    std::string folder, script, end_shot;
     bool have_script = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
         if (argument == "--dir") ok = value(folder);
         else if (argument == "--shots") ok = value(shots_folder);
         else if (argument == "--text-screens") ok = value(text_screens_folder);
+        else if (argument == "--end-shot") ok = value(end_shot);
         else if (argument == "--help" || argument == "-h") { usage(); return 0; }
         else if (!have_script && (argument.empty() || argument[0] != '-')) { script = argv[i]; have_script = true; }
         else ok = false;
@@ -163,6 +165,7 @@ int main(int argc, char** argv) {
         status = ended.status;
     }
 
+    if (!end_shot.empty()) on_token("shot", end_shot);
     if (headless::video_mode() == TextMode) keep_text_screen();
     for (const std::string& line : last_text_screen) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
