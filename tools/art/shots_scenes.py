@@ -282,43 +282,96 @@ def ashen_map(s):
     s.small(244, 182, "ASH MOON", grey[2])
 
 
+def slant_figure(s, x, y, skin, cloak, body, outline, weapon=None, shield=None, scale=1.0, eyes=None):
+    """A small figure seen from above at a slant: body, head and hood, a
+    weapon held out and a round shield; eyes, where given, glow."""
+    k = scale
+    f = Figure(s)
+    f.ellipsoid(x, y + 2 * k, 4 * k, 5 * k, body)
+    f.ellipsoid(x, y - 4 * k, 2.6 * k, 2.6 * k, skin)
+    f.ellipsoid(x, y - 5.5 * k, 2.8 * k, 1.6 * k, cloak, mask=lambda px, py: py < y - 5 * k)
+    if shield is not None:
+        f.ellipsoid(x - 4 * k, y + 2 * k, 2.6 * k, 3.2 * k, shield, gloss=0.8)
+    if weapon is not None:
+        f.capsule((x + 3 * k, y + k), (x + 8 * k, y - 6 * k), 0.8 * k, 0.6 * k, weapon, gloss=0.6)
+    if eyes is not None:
+        f.pixel(x - 1, y - 4 * k, eyes)
+        f.pixel(x + 1, y - 4 * k, eyes)
+    f.paint(outline)
+
+
 @scene(5)
 def ashen_combat(s):
-    flag = s.ramp((8, 8, 9), (36, 34, 32), n=8)
-    hero = [s.ramp((10, 10, 30), (30, 40, 60), n=4), s.ramp((30, 8, 8), (60, 30, 20), n=4),
-            s.ramp((8, 26, 10), (30, 56, 30), n=4), s.ramp((34, 26, 6), (62, 54, 24), n=4)]
-    ghoul = s.ramp((16, 16, 16), (46, 46, 44), n=5)
-    fire = s.ramp((48, 8, 0), (63, 40, 0), (63, 63, 40), n=6)
+    flag = s.ramp((4, 4, 5), (14, 13, 13), (28, 26, 24), (42, 40, 36), n=20)
+    ash = s.ramp((20, 20, 20), (34, 33, 32), n=3)
+    stone = s.ramp((6, 6, 7), (20, 19, 18), (38, 36, 32), (52, 50, 44), n=14)
+    skin = s.ramp((18, 8, 4), (40, 24, 14), (60, 44, 30), n=6)
+    cloaks = [s.ramp((4, 6, 18), (12, 20, 44), (34, 44, 62), n=6), s.ramp((16, 2, 2), (40, 8, 6), (60, 30, 20), n=6),
+              s.ramp((4, 12, 4), (12, 32, 12), (34, 56, 30), n=6), s.ramp((16, 12, 2), (40, 32, 6), (62, 56, 26), n=6)]
+    steel = s.ramp((12, 12, 14), (34, 34, 38), (60, 60, 62), n=5)
+    ghoul = s.ramp((8, 8, 8), (22, 22, 20), (38, 38, 34), (54, 54, 50), n=10)
+    fire = s.ramp((30, 4, 0), (56, 16, 0), (63, 42, 4), (63, 63, 44), n=8)
+    eye = s.colour((63, 50, 10))
+    outline = s.colour((1, 1, 1))
     grey = greys(s, (2, 0, -1))
     text = s.colour((60, 56, 40))
+    fx, fy = 212, 86                                          # where the fireball is
+
+    def glow(x, y):
+        return 0.55 / (1 + ((x - fx) ** 2 + (y - fy) ** 2) / 900.0)
+    # flagstones with worn edges and cracks, dusted with ash, lit by the fire
     for gy in range(7):
         for gx in range(10):
             x0, y0 = 8 + gx * 30, 6 + gy * 22
-            s.noise((x0, y0, x0 + 29, y0 + 21), flag, 0.45 + ((gx + gy) % 2) * 0.08, 0.12)
-            s.line([(x0, y0 + 21), (x0 + 29, y0 + 21)], flag[0])
-            s.line([(x0 + 29, y0), (x0 + 29, y0 + 21)], flag[0])
-    for i, ramp in enumerate(hero):
-        x, y = 40 + (i % 2) * 30, 50 + i * 22
-        s.ellipse((x - 8, y + 4, x + 8, y + 10), flag[0])
-        s.ellipse_shade((x - 8, y - 8, x + 8, y + 8), ramp)
-        s.ellipse_shade((x - 4, y - 12, x + 4, y - 4), s.ramp((30, 20, 14), (60, 46, 36), n=3))
-    for i in range(3):
-        x, y = 240 + (i % 2) * 24, 48 + i * 30
-        s.ellipse((x - 8, y + 4, x + 8, y + 10), flag[0])
-        s.ellipse_shade((x - 9, y - 9, x + 9, y + 9), ghoul)
-        s.put(x - 3, y - 3, fire[2])
-        s.put(x + 3, y - 3, fire[2])
-        for k in range(-1, 2):
-            s.line([(x - 10, y + k * 4), (x - 15, y + k * 5)], ghoul[1])
-    # fireball with a trail
-    for k in range(14):
-        cx, cy = 100 + k * 8, 90 - int(math.sin(k / 14 * math.pi) * 20)
-        r = 2 + k // 3
-        s.ellipse_shade((cx - r, cy - r, cx + r, cy + r), fire, lo=0.0 + k / 30, hi=0.6 + k / 35)
-    s.ellipse_shade((204, 76, 222, 94), fire, lo=0.4, hi=1.0)
+            base = 0.42 + ((gx * 3 + gy * 5) % 4) * 0.04
+            s.shade((x0, y0, x0 + 29, y0 + 21), flag, lambda x, y, b=base, x0=x0, y0=y0: b + glow(x, y)
+                    - 0.12 * (x == x0 + 28 or y == y0 + 20) + 0.08 * (x == x0 or y == y0)
+                    + ((x * 7919 + y * 104729) % 11) / 90.0)
+            if (gx * 7 + gy * 3) % 5 == 0:
+                px, py = x0 + 4 + (gx * 5) % 16, y0 + 2
+                crack = [(px, py)]
+                for _ in range(5):
+                    px += s.rng.randrange(-3, 5)
+                    py += s.rng.randrange(2, 5)
+                    crack.append((min(x0 + 27, px), min(y0 + 19, py)))
+                s.line(crack, flag[2])
+                s.line([(x + 1, y) for x, y in crack], flag[9])
+    for _ in range(90):
+        x, y = s.rng.randrange(8, 308), s.rng.randrange(6, 160)
+        s.put(x, y, ash[s.rng.randrange(3)])
+    # the broken walls the party shelters behind
+    for (x0, y0, w, h) in ((92, 56, 12, 30), (150, 110, 26, 10), (174, 22, 22, 10)):
+        s.shade((x0 + 3, y0 + h, x0 + w + 3, y0 + h + 4), [flag[0]], lambda x, y: 0, mask=lambda x, y: (x + y) % 2 == 0)
+        wf = Figure(s)
+        wf.slab([(x0, y0 + 4), (x0 + w, y0 + 2), (x0 + w, y0 + h), (x0, y0 + h)], stone, bulge=0.5,
+                fn=lambda x, y, y0=y0: (0.15 if (y - y0) % 6 == 0 else 0) - (0.15 if (x + (y // 6) * 5) % 9 == 0 else 0))
+        wf.slab([(x0, y0), (x0 + w, y0 - 2), (x0 + w, y0 + 3), (x0, y0 + 5)], stone, lo=0.5, hi=1.0)
+        wf.paint(outline)
+    # the party of four
+    for i, (x, y) in enumerate(((52, 54), (72, 80), (48, 104), (76, 126))):
+        s.ellipse((x - 7, y + 5, x + 7, y + 10), flag[0])
+        slant_figure(s, x, y, skin, cloaks[i], cloaks[i], outline, weapon=steel if i != 1 else None,
+                     shield=steel if i in (0, 2) else None, scale=1.5)
+    # three ash-grey ghouls, hunched, their eyes burning
+    for i, (x, y) in enumerate(((238, 50), (262, 84), (244, 122))):
+        s.ellipse((x - 8, y + 6, x + 8, y + 12), flag[0])
+        slant_figure(s, x, y, ghoul, ghoul, ghoul, outline, scale=1.7, eyes=eye)
+        g = Figure(s)
+        for side in (-1, 1):
+            g.capsule((x + side * 5, y), (x - 11, y + side * 5), 1.2, 0.8, ghoul)
+        g.paint(outline)
+    # the fireball, its trail of embers from Maelis
+    for k in range(16):
+        t = k / 15
+        cx, cy = 82 + t * (fx - 82), 80 - math.sin(t * math.pi) * 22 + t * (fy - 80)
+        r = 0.8 + t * 3
+        s.ellipse_shade((cx - r, cy - r, cx + r, cy + r), fire, lo=0.1 + t * 0.3, hi=0.5 + t * 0.5)
+    ball = Figure(s)
+    ball.ellipsoid(fx, fy, 8, 8, fire, ambient=0.5, gloss=1.0)
+    ball.paint()
     s.panel((0, 160, W, H), grey)
     s.text(8, 166, "Maelis casts FLAME", text)
-    s.text(8, 180, "Ghoul 2: 14 damage", fire[3])
+    s.text(8, 180, "Ghoul 2: 14 damage", fire[5])
     s.panel((220, 164, 314, 194), grey, inset=True)
     s.small(228, 170, "ROUND 3", text)
     s.small(228, 182, "AP 4/6", text)
@@ -326,41 +379,73 @@ def ashen_combat(s):
 
 @scene(6)
 def ashen_queen(s):
-    back = s.ramp((6, 4, 8), (24, 14, 22), n=8)
-    skin = s.ramp((22, 14, 12), (50, 40, 34), (60, 54, 46), n=10)
-    gold = s.ramp((24, 16, 2), (56, 44, 12), (63, 60, 36), n=6)
-    robe = s.ramp((10, 2, 8), (36, 8, 24), n=6)
-    hair = s.ramp((30, 30, 32), (58, 58, 60), n=5)
+    back = s.ramp((2, 1, 4), (10, 5, 10), (22, 12, 18), (30, 18, 22), n=20)
+    skin = s.ramp((12, 6, 6), (28, 16, 14), (44, 30, 26), (56, 44, 38), (63, 56, 50), n=22)
+    gold = s.ramp((14, 8, 0), (34, 22, 2), (52, 38, 8), (62, 54, 22), (63, 63, 50), n=12)
+    robe = s.ramp((4, 1, 6), (14, 3, 16), (28, 8, 30), (44, 18, 44), n=14)
+    ermine = s.ramp((26, 26, 28), (46, 46, 48), (62, 62, 63), n=5)
+    hair = s.ramp((14, 14, 18), (30, 30, 34), (46, 46, 50), (62, 62, 63), n=14)
+    eye = s.ramp((4, 8, 8), (14, 26, 22), (30, 44, 38), n=4)
+    lips = s.ramp((22, 8, 10), (38, 16, 16), n=3)
+    ruby = s.ramp((20, 0, 4), (48, 4, 10), (63, 40, 40), n=4)
+    ember = s.ramp((20, 6, 2), (44, 16, 4), (62, 36, 10), n=4)
+    outline = s.colour((2, 1, 2))
     grey = greys(s, (2, 0, 1))
     text = s.colour((60, 56, 44))
     hi = s.colour((63, 48, 20))
-    s.vgrad((0, 0, W, 130), back, 0.7, 0.1)
+    s.vgrad((0, 0, W, 130), back, 0.5, 0.05)
     s.panel((60, 4, 260, 128), grey)
-    s.vgrad((64, 8, 256, 124), back, 0.9, 0.3)
-    # shoulders and robe
-    s.poly_shade([(90, 124), (110, 96), (210, 96), (230, 124)], robe, lambda x, y: 0.8 - abs(x - 160) / 100)
-    s.poly_shade([(146, 100), (174, 100), (168, 124), (152, 124)], gold, lambda x, y: 0.6)
-    # hair falling beside the face
-    s.poly_shade([(128, 40), (192, 40), (200, 104), (120, 104)], hair, lambda x, y: 0.7 - abs(x - 160) / 80)
-    # face
-    s.ellipse_shade((134, 34, 186, 98), skin, light=(-0.3, -0.5), lo=0.2)
-    for ex in (148, 170):
-        s.ellipse((ex - 4, 58, ex + 4, 63), skin[8])
-        s.ellipse((ex - 2, 58, ex + 2, 63), s.colour((12, 20, 14)))
-        s.line([(ex - 5, 55), (ex + 4, 54)], hair[1])
-    s.line([(160, 62), (158, 76), (162, 77)], skin[2])
-    s.line([(152, 86), (168, 86)], s.colour((34, 12, 12)))
-    for k in range(3):
-        s.line([(140, 66 + k * 2), (146, 68 + k * 3)], skin[3])
-    # the cracked crown
-    s.poly_shade([(136, 40), (140, 20), (148, 32), (156, 14), (164, 32), (172, 18), (180, 32), (184, 40)], gold,
-                 lambda x, y: 0.95 - (y - 14) / 40)
-    s.line([(158, 16), (155, 26), (160, 30), (157, 40)], gold[0], 1)
-    for gx in (148, 160, 172):
-        s.put(gx, 36, s.colour((50, 4, 8)))
+    # the painted portrait: a dark chamber, a window glowing with the burnt city
+    s.shade((64, 8, 256, 124), back, lambda x, y: 0.75 - math.hypot(x - 160, y - 60) / 150)
+    s.shade((220, 20, 248, 70), ember, lambda x, y: 0.8 - (y - 20) / 60 + ((x * 7 + y * 3) % 9) / 40)
+    s.rect((218, 18, 250, 20), gold[2])
+    s.rect((233, 20, 235, 70), back[1])
+    f = Figure(s, light=(-0.6, -0.5, 0.6))
+    # robe, ermine collar, the chain of office
+    f.slab([(84, 124), (104, 98), (216, 98), (236, 124)], robe, bulge=0.9,
+           fn=lambda x, y: -0.25 if (x - 160 + (y - 98) // 2) % 16 == 0 else 0)
+    # the white hair falling to the shoulders, strand by strand
+    f.slab([(136, 30), (184, 30), (194, 50), (198, 76), (206, 100), (192, 104), (180, 92), (140, 92), (128, 104),
+            (114, 100), (122, 76), (126, 50)], hair, bulge=0.8,
+           fn=lambda x, y: 0.12 * math.sin(x * 1.7) - (0.2 if (x * 5 + y) % 11 == 0 else 0))
+    f.capsule((160, 86), (160, 98), 8, 10, skin, ambient=0.1, hi=0.6)           # the neck in shadow
+    f.slab([(112, 96), (208, 96), (200, 110), (120, 110)], ermine, bulge=0.8,
+           fn=lambda x, y: -1.0 if (x % 9 == 3 and y % 6 == 2) else 0)
+    for k in range(9):
+        a = math.pi * (0.15 + 0.7 * k / 8)
+        f.ellipsoid(160 - math.cos(a) * 34, 104 + math.sin(a) * 12, 2.4, 2.0, gold, gloss=1.0)
+    f.ellipsoid(160, 118, 5, 6, ruby, gloss=1.0)
+    # the face: long and lined, lit from the left
+    f.ellipsoid(160, 64, 24, 32, skin, ambient=0.12)
+    for k, y in enumerate((44, 48)):                                                # the brow's lines
+        f.line([(146, y + k), (174, y)], skin[6])
+    for ex, side in ((149, -1), (171, 1)):
+        f.ellipsoid(ex, 58, 6, 3.4, skin, lo=0.0, hi=0.35)                         # the sockets
+        f.line([(ex - 5, 58), (ex + 5, 58)], skin[2])
+        f.ellipsoid(ex, 59, 4, 2.2, ermine, lo=0.5, hi=0.8)
+        f.ellipsoid(ex + side * 0.5, 59, 2, 2.2, eye, gloss=1.0)
+        f.pixel(ex + side * 0.5, 59, outline)
+        f.line([(ex - 6, 54), (ex + 5, 53 - side)], hair[2])                        # brows
+        f.line([(ex + side * 3, 63), (ex + side * 7, 66)], skin[4])                 # crow's feet
+    f.slab([(158, 58), (163, 58), (166, 76), (155, 76)], skin, bulge=0.9, lo=0.25, hi=1.0)   # the nose
+    f.line([(155, 77), (158, 78), (163, 78), (166, 77)], skin[3])
+    f.line([(150, 86), (170, 86)], lips[0])
+    f.line([(152, 87), (168, 87)], lips[2])
+    for side in (-1, 1):
+        f.line([(160 + side * 10, 76), (160 + side * 13, 88)], skin[5])             # the lines of age
+    # the cracked crown, ruby-set
+    f.slab([(134, 38), (138, 18), (146, 30), (154, 12), (160, 28), (166, 12), (174, 30), (182, 18), (186, 38)],
+           gold, bulge=0.7, gloss=0.9, fn=lambda x, y: 0.2 if y > 32 else 0)
+    f.slab([(134, 34), (186, 34), (186, 40), (134, 40)], gold, bulge=0.9, gloss=1.0)
+    f.line([(160, 13), (157, 22), (162, 28), (158, 34), (161, 40)], outline)
+    f.line([(161, 14), (158, 22), (163, 28)], gold[11])
+    for gx, c in ((146, ruby), (172, ruby)):
+        f.ellipsoid(gx, 37, 2.5, 2, c, gloss=1.0)
+    f.ellipsoid(160, 37, 3, 2.4, eye, gloss=1.0)
+    f.paint(outline)
     s.panel((0, 132, W, H), grey)
     s.text(8, 137, "Queen Ysolde:", hi, grey[1])
-    s.text(8, 147, "\"The crown broke when the city burned.\"", text)
+    s.text(8, 147, "\"My crown broke when the city burned.\"", text)
     for i, line in enumerate(["1. Who burned it, Majesty?", "2. Can the crown be mended?", "3. We will take our leave."]):
         s.text(16, 160 + i * 12, line, hi if i == 0 else text)
 
@@ -2700,39 +2785,78 @@ def warden_map(s):
 
 @scene(51)
 def warden_ambush(s):
-    ground = s.ramp((4, 6, 4), (14, 18, 10), n=6)
-    birch = s.colour((44, 44, 40))
-    mark = s.colour((8, 8, 8))
-    leaf = s.ramp((4, 10, 4), (14, 24, 10), n=4)
-    torch = s.ramp((40, 16, 0), (63, 56, 20), n=4)
-    party = s.colour((30, 40, 50))
-    raider = s.colour((40, 8, 8))
+    ground = s.ramp((2, 3, 2), (8, 10, 5), (22, 20, 10), (40, 32, 16), (52, 42, 22), n=12)
+    leaf = s.ramp((1, 3, 1), (6, 12, 4), (16, 26, 8), (34, 40, 14), n=8)
+    bark = s.ramp((20, 20, 18), (44, 44, 40), (60, 60, 56), n=4)
+    skin = s.ramp((18, 8, 4), (40, 24, 14), (58, 42, 28), n=5)
+    cloaks = [s.ramp((4, 8, 16), (12, 22, 40), (30, 42, 58), n=5), s.ramp((4, 12, 4), (14, 30, 12), (34, 50, 26), n=5),
+              s.ramp((14, 10, 4), (34, 24, 10), (54, 42, 22), n=5)]
+    steel = s.ramp((12, 12, 14), (34, 34, 38), (60, 60, 62), n=5)
+    raider = s.ramp((8, 2, 2), (26, 6, 4), (46, 14, 8), n=5)
+    flame = s.ramp((40, 12, 0), (62, 38, 4), (63, 62, 34), n=4)
+    outline = s.colour((1, 1, 1))
+    grid = s.colour((30, 24, 12))
     grey = greys(s, (1, 1, 0))
     text = s.colour((60, 56, 40))
-    cx, cy = 110, 100
-    s.shade((0, 0, 236, H), ground, lambda x, y: 0.15 + max(0, 0.7 - math.hypot(x - cx, y - cy) / 90) + ((x * 7 + y * 3) % 11 == 0) * 0.1)
-    for _ in range(40):
+    cx, cy = 112, 104
+    torches = [(cx + math.cos(k / 5 * math.tau - 1.2) * 30, cy + math.sin(k / 5 * math.tau - 1.2) * 24) for k in range(5)]
+
+    def torchlight(x, y):
+        return sum(1.0 / (1 + ((x - tx) ** 2 + (y - ty) ** 2) / 500.0) for tx, ty in torches)
+    s.shade((0, 0, 236, H), ground, lambda x, y: 0.05 + 0.42 * torchlight(x, y) + ((x * 7919 + y * 104729) % 17) / 160.0)
+    for gx in range(cx - 48, cx + 49, 16):                       # the fight's grid on the ground
+        for gy in range(cy - 40, cy + 41):
+            if (gy % 2) == 0 and torchlight(gx, gy) > 0.9:
+                s.put(gx, gy, grid)
+    for gy in range(cy - 40, cy + 41, 16):
+        for gx in range(cx - 48, cx + 49):
+            if (gx % 2) == 0 and torchlight(gx, gy) > 0.9:
+                s.put(gx, gy, grid)
+    # birches round the clearing: trunks seen from above at a slant, crowns lit from the torches
+    for _ in range(34):
         x, y = s.rng.randrange(0, 236), s.rng.randrange(0, H)
-        if math.hypot(x - cx, y - cy) < 50:
+        if math.hypot(x - cx, (y - cy) * 1.2) < 62:
             continue
-        s.ellipse((x - 8, y - 8, x + 8, y + 8), leaf[s.rng.randrange(3)])
-        s.ellipse((x - 2, y - 2, x + 2, y + 2), birch)
-        s.put(x, y, mark)
-    for k in range(5):
-        a = k / 5 * math.tau
-        x, y = cx + math.cos(a) * 20, cy + math.sin(a) * 20
-        s.ellipse((x - 4, y - 4, x + 4, y + 4), party, outline=mark)
-        s.ellipse((x + math.cos(a) * 6 - 2, y + math.sin(a) * 6 - 2, x + math.cos(a) * 6 + 2, y + math.sin(a) * 6 + 2), torch[3])
-    for x, y in ((30, 30), (200, 50), (190, 160), (40, 170), (220, 110), (20, 100)):
-        s.ellipse((x - 4, y - 4, x + 4, y + 4), raider, outline=mark)
-        s.line([(x, y), (x + (cx - x) // 8, y + (cy - y) // 8)], mark)
+        t = Figure(s)
+        t.capsule((x, y + 10), (x, y), 1.8, 1.6, bark)
+        t.pixel(x, y + 5, outline)
+        t.pixel(x + 1, y + 8, outline)
+        d = math.hypot(cx - x, cy - y) or 1
+        t.light = ((cx - x) / d * 0.7, (cy - y) / d * 0.7, 0.5)
+        t.ellipsoid(x, y - 4, 10, 8, leaf, ambient=0.1, hi=0.3 + 0.7 * min(1.0, torchlight(x, y) * 1.5))
+        t.paint(outline)
+
+    def warrior(x, y, cloak, body, weapon, shield=None, torch=None):
+        """A small figure seen from above at a slant: cloak, head, a weapon
+        or a torch, a round shield."""
+        f = Figure(s)
+        f.ellipsoid(x, y + 2, 4, 5, body)
+        f.ellipsoid(x, y - 4, 2.6, 2.6, skin)
+        f.ellipsoid(x, y - 5.5, 2.8, 1.6, cloak, mask=lambda px, py: py < y - 5)
+        if shield is not None:
+            f.ellipsoid(x - 4, y + 2, 2.6, 3.2, shield, gloss=0.8)
+        if weapon is not None:
+            f.capsule((x + 3, y + 1), (x + 8, y - 6), 0.8, 0.6, weapon, gloss=0.6)
+        f.paint(outline)
+        if torch is not None:
+            tx, ty = torch
+            s.line([(x + 2, y), (tx, ty)], bark[0])
+            s.ellipse((tx - 2, ty - 4, tx + 2, ty), flame[1])
+            s.put(tx, ty - 3, flame[3])
+            s.put(tx, ty - 2, flame[2])
+    for k, (tx, ty) in enumerate(torches):
+        x, y = cx + (tx - cx) * 0.75, cy + (ty - cy) * 0.75
+        warrior(int(x), int(y), cloaks[k % 3], cloaks[k % 3], steel if k % 2 else None, steel if k != 2 else None,
+                torch=(int(tx), int(ty)))
+    for x, y in ((34, 34), (198, 48), (192, 160), (44, 172), (214, 110), (22, 102)):
+        warrior(x, y, raider, raider, steel, None)
     s.panel((236, 0, W, H), grey)
     s.text(242, 6, "ACTION", text)
     for i, label in enumerate(["HOLD", "CHARGE", "SHIELD", "TORCH", "FLEE"]):
         s.panel((240, 20 + i * 22, 316, 40 + i * 22), grey, inset=(i == 0))
-        s.small(248, 27 + i * 22, label, torch[3] if i == 0 else text)
+        s.small(248, 27 + i * 22, label, flame[3] if i == 0 else text)
     s.small(242, 140, "ROUND 1", text)
-    s.small(242, 152, "RAIDERS 6", raider)
+    s.small(242, 152, "RAIDERS 6", raider[4])
 
 
 # ---- 52 Whistle Stop Railroad ------------------------------------------------
