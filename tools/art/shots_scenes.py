@@ -43,30 +43,46 @@ def verb_bar(s, top, verbs, grey, text, inventory=None, label=None):
 
 
 def party_faces(s, grey, healths):
-    """Four different adventurers: skin, hair, health, clothing."""
-    skins = [s.ramp((24, 14, 10), (58, 42, 32), n=6), s.ramp((14, 8, 4), (40, 26, 16), n=6),
-             s.ramp((28, 20, 14), (62, 52, 42), n=6)]
-    hairs = [s.ramp((10, 6, 4), (40, 30, 14), n=4), s.ramp((30, 10, 2), (56, 24, 6), n=4),
-             s.ramp((34, 34, 30), (58, 58, 54), n=4), s.ramp((2, 2, 2), (14, 12, 10), n=4)]
-    cloths = [s.colour((40, 10, 8)), s.colour((10, 20, 40)), s.colour((14, 32, 12)), s.colour((36, 30, 8))]
+    """Four different adventurers: skin, hair, health, clothing ramps."""
+    skins = [s.ramp((16, 8, 6), (36, 22, 16), (54, 38, 28), (63, 52, 42), n=8),
+             s.ramp((8, 4, 2), (22, 12, 6), (36, 24, 14), (50, 36, 24), n=8),
+             s.ramp((20, 12, 10), (40, 28, 22), (58, 46, 38), (63, 58, 50), n=8)]
+    hairs = [s.ramp((6, 4, 2), (22, 14, 6), (40, 30, 14), n=5), s.ramp((20, 6, 2), (44, 16, 4), (60, 34, 12), n=5),
+             s.ramp((24, 24, 24), (44, 44, 46), (62, 62, 63), n=5), s.ramp((1, 1, 1), (8, 7, 8), (20, 18, 20), n=5)]
+    cloths = [s.ramp((14, 2, 2), (38, 8, 6), (56, 24, 16), n=5), s.ramp((2, 6, 16), (8, 18, 36), (24, 36, 54), n=5),
+              s.ramp((4, 12, 4), (12, 30, 12), (30, 48, 24), n=5), s.ramp((14, 10, 2), (36, 28, 6), (56, 48, 20), n=5)]
     return [(skins[i % 3], hairs[i], healths[i], cloths[i]) for i in range(4)]
 
 
 def portrait_row(s, top, faces, grey, frame, hp_ramp, back):
-    """Party portraits along the bottom with health bars."""
+    """Party portraits along the bottom, painted busts lit from the left,
+    with health bars."""
     n = len(faces)
     width = 60
     gap = (W - 100 - n * width) // (n + 1) if n * width + 100 < W else 2
     x = gap
-    for skin, hair, health, cloth in faces:
+    outline = s.colour((2, 1, 1))
+    white = s.colour((58, 58, 56))
+    for k, (skin, hair, health, cloth) in enumerate(faces):
         s.panel((x - 2, top - 2, x + width + 2, H - 2), grey)
         s.vgrad((x, top, x + width, top + 32), back, 0.2, 0.8)
-        s.ellipse_shade((x + 18, top + 4, x + 42, top + 30), skin)
-        s.rect((x + 18, top + 3, x + 42, top + 10), hair[len(hair) // 2])
-        s.put(x + 25, top + 16, 0)
-        s.put(x + 34, top + 16, 0)
-        s.line([(x + 27, top + 24), (x + 32, top + 24)], skin[1])
-        s.rect((x + 12, top + 28, x + 48, top + 32), cloth)
+        f = Figure(s)
+        cx = x + 30
+        f.slab([(cx - 20, top + 32), (cx - 14, top + 24), (cx + 14, top + 24), (cx + 20, top + 32)], cloth, bulge=0.9)
+        f.capsule((cx, top + 20), (cx, top + 25), 4, 5, skin, hi=0.6)
+        if k == 3:                                             # long dark hair behind
+            f.ellipsoid(cx, top + 16, 11, 13, hair)
+        f.ellipsoid(cx, top + 14, 8, 10, skin, ambient=0.15)
+        f.ellipsoid(cx, top + 7, 9, 5, hair, mask=lambda px, py, t=top: py < t + 8 or abs(px - cx) > 6)
+        for ex in (cx - 3, cx + 3):
+            f.pixel(ex, top + 13, white)
+            f.pixel(ex + (1 if ex < cx else 0), top + 13, outline)
+            f.line([(ex - 2, top + 11), (ex + 1, top + 11)], hair[1])
+        f.line([(cx, top + 14), (cx + 1, top + 17)], skin[2])
+        f.line([(cx - 2, top + 20), (cx + 2, top + 20)], skin[1])
+        if k == 1:                                             # a beard
+            f.ellipsoid(cx, top + 21, 6, 4, hair, mask=lambda px, py, t=top: py > t + 19)
+        f.paint(outline)
         s.bar((x, top + 34, x + width, top + 39), health, hp_ramp, back[0])
         x += width + gap
     return x
@@ -189,42 +205,73 @@ def rpg_side_panel(s, grey, text, accent):
 
 @scene(3)
 def ashen_street(s):
-    sky = s.ramp((14, 4, 4), (40, 18, 8), (50, 34, 20), n=8)
-    wall = s.ramp((6, 5, 5), (34, 28, 24), n=10)
-    ground = s.ramp((8, 7, 6), (30, 26, 22), n=8)
-    ember = s.ramp((40, 8, 0), (63, 50, 10), n=4)
+    sky = s.ramp((10, 3, 3), (30, 10, 6), (50, 24, 10), (62, 44, 18), n=16)
+    wall = s.ramp((3, 3, 3), (12, 10, 9), (24, 20, 17), (36, 30, 25), (46, 40, 34), n=16)
+    timber = s.ramp((1, 1, 1), (6, 4, 3), (14, 9, 5), n=4)
+    ground = s.ramp((4, 3, 3), (14, 12, 10), (26, 23, 19), (38, 34, 28), n=12)
+    ember = s.ramp((30, 4, 0), (54, 16, 0), (63, 40, 4), (63, 60, 30), n=8)
+    smoke = s.ramp((8, 6, 6), (20, 16, 14), (32, 26, 22), n=6)
     grey = greys(s, (3, 0, -2))
     text = s.colour((60, 54, 36))
     hp = s.ramp((20, 4, 2), (60, 12, 8), n=5)
     back = s.ramp((4, 3, 3), (20, 14, 10), n=4)
-    skin = s.ramp((24, 14, 10), (58, 42, 32), n=6)
-    hair = s.ramp((10, 6, 4), (40, 30, 14), n=4)
-    s.vgrad((0, 0, 236, 70), sky, 1.0, 0.0)
-    s.shade((0, 70, 236, 140), ground, lambda x, y: (y - 70) / 80 + 0.1)
-    vx, vy = 118, 66
-    # street sides in perspective: house fronts stepping away
+    outline = s.colour((1, 1, 1))
+    vx, vy = 118, 64
+    # the sky over the foundries: orange glow low down, smoke drifting
+    s.vgrad((0, 0, 236, 76), sky, 0.05, 1.0)
+    for k in range(6):
+        cx, cy, r = 20 + k * 40 + s.rng.randrange(-8, 9), 14 + s.rng.randrange(0, 30), 16 + s.rng.randrange(0, 10)
+        s.shade((cx - r * 2, cy - r, cx + r * 2, cy + r), smoke, lambda x, y, cx=cx, cy=cy, r=r: 0.6 - (y - cy) / (3 * r),
+                mask=lambda x, y, cx=cx, cy=cy, r=r: ((x - cx) / (2 * r)) ** 2 + ((y - cy) / r) ** 2 < 1 - ((x * 31 + y * 17) % 7) / 30)
+    # the cobbled street running to the vanishing point, lit by the glow
+    s.shade((0, vy, 236, 140), ground, lambda x, y: 0.12 + (y - vy) / 90
+            + (0.1 if (int((x - vx) * 30 / max(1, y - vy + 4)) + int(math.log(max(1, y - vy + 1)) * 9)) % 2 else 0)
+            - (0.12 if int(math.log(max(1, y - vy + 1)) * 9) % 1 == 0 and (y - vy) % 7 == 0 else 0))
+    # house fronts stepping away on both sides, stone with timber frames, windows aglow
     for side in (-1, 1):
-        for depth in range(5):
-            near = 118 - depth * 20
+        for depth in range(5, -1, -1):
+            near = 124 - depth * 20
             far = near - 20
             x_near, x_far = vx + side * near, vx + side * far
-            top_near, top_far = vy - near * 0.75, vy - far * 0.75
-            bot_near, bot_far = vy + near * 0.65, vy + far * 0.65
-            pts = [(x_near, top_near + (depth % 2) * 8), (x_far, top_far + (depth % 2) * 6), (x_far, bot_far), (x_near, bot_near)]
-            s.poly_shade(pts, wall, lambda x, y, d=depth, side=side: 0.55 - d * 0.08 + (0.12 if side > 0 else 0) - ((x + y) % 7 == 0) * 0.1)
-            # burnt window holes
-            wx = (x_near + x_far) / 2
-            wy = (top_far + bot_far) / 2 - 4
-            size = max(2, (near - 10) // 10)
-            s.rect((int(wx - size), int(wy - size), int(wx + size), int(wy + size * 1.5)), wall[0])
-            if depth % 2 == 0:
-                s.rect((int(wx - size) + 1, int(wy + size), int(wx + size) - 1, int(wy + size * 1.5)), ember[0])
-    for i in range(40):
-        x, y = s.rng.randrange(0, 236), s.rng.randrange(0, 100)
-        s.put(x, y, s.rng.choice(ember))
-    # a fallen beam across the road
-    s.poly([(60, 120), (170, 108), (172, 113), (62, 126)], wall[1])
-    rpg_side_panel(s, grey, text, ember[2])
+            jag = (depth * 7 + (side + 1) * 3) % 9
+            top_near, top_far = vy - near * 0.78 + jag, vy - far * 0.78 + jag * 0.7
+            bot_near, bot_far = vy + near * 0.62, vy + far * 0.62
+            pts = [(x_near, top_near), (x_far, top_far), (x_far, bot_far), (x_near, bot_near)]
+            light = 0.46 - depth * 0.06 + (0.08 if side > 0 else 0)
+
+            def facade(x, y, light=light, x_near=x_near, x_far=x_far, near=near, far=far):
+                t = (x - x_far) / (x_near - x_far) if x_near != x_far else 0
+                scale = far + (near - far) * t
+                row = int((y - vy) / max(1.0, scale) * 14)
+                col = int(t * 5 + (row % 2) * 0.5)
+                mortar = 0.16 if int((y - vy) / max(1.0, scale) * 14 * 4) % 4 == 0 else 0
+                return light - mortar + ((col * 3 + row * 5) % 4) * 0.03 + ((x * 7919 + y * 104729) % 9) / 120
+            s.poly_shade(pts, wall, facade)
+            # charred timbers: a beam under the eaves and posts at the corners
+            s.line([(x_near, top_near + 2), (x_far, top_far + 2)], timber[1], max(1, near // 30))
+            s.line([(x_near, top_near), (x_near, bot_near)], timber[0], max(1, near // 24))
+            # a window with the fire still inside
+            wx, wy = (x_near * 0.55 + x_far * 0.45), (top_far + bot_far) / 2 - 2
+            size = max(2, (near - 8) // 9)
+            s.rect((int(wx - size), int(wy - size), int(wx + size), int(wy + size * 1.6)), timber[0])
+            s.shade((int(wx - size) + 1, int(wy - size) + 1, int(wx + size) - 1, int(wy + size * 1.6) - 1), ember,
+                    lambda x, y, wy=wy, size=size: 0.25 + (y - wy + size) / (3.0 * size) * 0.7)
+    # embers in the air, rubble and a fallen beam across the road
+    for i in range(60):
+        x, y = s.rng.randrange(0, 236), s.rng.randrange(0, 110)
+        s.put(x, y, ember[s.rng.randrange(3, 8)])
+    for _ in range(18):
+        x, y = s.rng.randrange(40, 200), s.rng.randrange(100, 138)
+        r = 1 + (y - 96) // 12
+        f = Figure(s)
+        f.ellipsoid(x, y, r * 1.4, r, wall, ambient=0.15)
+        f.paint(outline)
+    beam = Figure(s)
+    beam.capsule((58, 124), (174, 110), 3.5, 2.5, timber + [wall[3]], ambient=0.2)
+    for k in range(8):
+        beam.pixel(70 + k * 13, 122 - k * 1.6, ember[4 + k % 3])
+    beam.paint(outline)
+    rpg_side_panel(s, grey, text, ember[4])
     s.rect((0, 140, W, H), grey[0])
     faces = party_faces(s, grey, [0.9, 0.55, 0.3, 0.75])
     portrait_row(s, 146, faces, grey, grey[0], hp, back)
