@@ -2,6 +2,8 @@
 # repository's root folder.
 #   CODEC_SOURCES            the unpacker, the GIF decoder, the PC character set
 #   ENGINE_SOURCES           the magazine's screens and their data, without the codecs
+#                            and without the programs' file calls
+#   FILE_CALL_SOURCES        the programs' file calls (the tests link their own)
 #   PLATFORM_COMMON_SOURCES  what every backend links
 function(ziruvazi_sources ROOT)
   set(codecs
@@ -12,9 +14,11 @@ function(ziruvazi_sources ROOT)
     ${ROOT}/shell/*.cpp ${ROOT}/display/*.cpp ${ROOT}/resources/*.cpp ${ROOT}/menus/*.cpp
     ${ROOT}/pages/*.cpp ${ROOT}/releases/*.cpp ${ROOT}/stats/*.cpp ${ROOT}/shots/*.cpp
     ${ROOT}/options/*.cpp)
-  list(REMOVE_ITEM engine ${codecs})
+  set(file_calls ${ROOT}/shell/file_calls.cpp)
+  list(REMOVE_ITEM engine ${codecs} ${file_calls})
   file(GLOB common CONFIGURE_DEPENDS ${ROOT}/platform/common/*.cpp)
   set(CODEC_SOURCES ${codecs} PARENT_SCOPE)
   set(ENGINE_SOURCES ${engine} PARENT_SCOPE)
+  set(FILE_CALL_SOURCES ${file_calls} PARENT_SCOPE)
   set(PLATFORM_COMMON_SOURCES ${common} PARENT_SCOPE)
 endfunction()

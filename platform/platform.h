@@ -4,6 +4,7 @@
 // Every wait of the engine goes through here, so the backend owns the clock.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // ---- video -------------------------------------------------------------
 constexpr uint8_t TextMode = 0x03;      // 80x25 colour text
@@ -59,6 +60,41 @@ void release_block(void* block);
 void minimod_set_channel_volumes(uint8_t channel1, uint8_t channel2, uint8_t channel3,
                                  uint8_t channel4);
 void minimod_stop();
+
+// ---- processor -----------------------------------------------------------
+// The class of the processor: 1 8086, 2 80286, 3 80386, 4 80486 or later.
+uint8_t detect_processor();
+
+// ---- files in the current directory --------------------------------------
+// The host's side of the shell's DOS file layer. Each returns 0 or an errno
+// value of <cerrno>; the shell turns those into the codes of its error table.
+
+// The directory entry whose name matches `name` regardless of case, or the
+// name itself when none does (or when an entry has exactly that name).
+std::string host_entry_name(const char* name);
+
+// What stands under a name, without following a link; an errno value when
+// nothing does.
+struct HostEntry {
+    bool directory = false;
+    bool regular = false;
+    bool read_only = false;  // a regular file nobody may write
+};
+int host_entry_status(const char* path, HostEntry& entry);
+
+int host_remove(const char* path);
+// A new file for writing; fails when anything stands under the name, and
+// never follows a link.
+int host_create_new(const char* path, int& handle);
+int host_open_existing(const char* path, int& handle);  // for reading
+int host_handle_is_directory(int handle, bool& directory);
+int host_seek(int handle, uint64_t position);
+// Up to `bytes`; fewer only at the end of the file.
+int host_read(int handle, void* destination, uint32_t bytes, uint32_t& got);
+// All of `bytes`, or ENOSPC when the disk takes no more.
+int host_write(int handle, const void* source, uint32_t bytes);
+int host_at_end(int handle, bool& at_end);
+int host_close(int handle);
 
 // ---- files and process -------------------------------------------------
 // A file the reader may want to keep (an extracted review): the browser

@@ -29,18 +29,6 @@ bool file_exists(const char* name);  // directory lookup, any attributes
 
 void must(int16_t result, std::source_location where = std::source_location::current());
 
-// Test hook: the nth operation (counted from 1) of the given kind, counted
-// from the moment the hook is set, fails with the code.
-enum class FileOperation : uint8_t { Create, Write, Close, Open, Seek, Read, Delete, Lookup, AtEnd };
-void inject_file_fault(FileOperation operation, uint32_t nth, int16_t code);
-void clear_file_faults();
-uint32_t file_operation_count(FileOperation operation);
-// A failed lookup reports the file as absent.
-// Test hook: told of every counted operation with the address it was called
-// from, so that a test can tell the program's file-operation sites apart.
-using FileOperationObserver = void (*)(FileOperation operation, const void* call_site);
-void set_file_operation_observer(FileOperationObserver observer);
-
 // The end of a process: every file the program still holds is closed. A run
 // that ends in the error screen in the middle of a file operation leaves its
 // file open; a test or a fuzz target that runs the program again calls this.

@@ -6,7 +6,6 @@
 void initialise_program();
 void start_up();
 void shut_down();
-uint8_t detect_processor();  // 1 8086, 2 80286, 3 80386, 4 80486 or later
 void show_error_screen(int16_t code, uint16_t segment, uint16_t offset);
 // Takes a working block of memory or ends the run with 203.
 void* take_working_block(uint32_t bytes);

@@ -21,6 +21,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "file_faults.h"
 #include "shell/files.h"
 #include "shell/shell.h"
 #include "shell/state.h"
@@ -99,7 +100,8 @@ std::map<std::string, FileOperation> calls_in_sources() {
     for (const char* folder : folders) {
         for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(ZIRUVAZI_SOURCE_DIR) / folder)) {
             const std::string name = entry.path().filename().string();
-            if (entry.path().extension() != ".cpp" || name == "files.cpp" || name == "bootstrap_stubs.cpp") continue;
+            if (entry.path().extension() != ".cpp" || name == "files.cpp" || name == "file_calls.cpp" ||
+                name == "bootstrap_stubs.cpp") continue;
             std::ifstream in(entry.path());
             std::string line;
             for (int number = 1; std::getline(in, line); ++number) {

@@ -11,6 +11,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "file_faults.h"
 #include "shell/files.h"
 #include "shell/run_error.h"
 #include "shots/shots.h"

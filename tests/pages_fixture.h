@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "releases/releases.h"
 #include "resources/resources.h"
+#include "file_faults.h"
 #include "shell/files.h"
 #include "shell/state.h"
 

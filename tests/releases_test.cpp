@@ -15,6 +15,7 @@
 #include "platform/headless/headless.h"
 #include "releases/releases.h"
 #include "resources/resources.h"
+#include "file_faults.h"
 #include "shell/files.h"
 #include "shell/run_error.h"
 #include "shell/state.h"

@@ -10,6 +10,7 @@
 
 #include "platform/headless/headless.h"
 #include "resources/resources.h"
+#include "file_faults.h"
 #include "shell/files.h"
 #include "shell/run_error.h"
 #include "shell/state.h"

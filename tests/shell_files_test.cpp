@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "file_faults.h"
 #include "shell/files.h"
 #include "shell_fixture.h"
 

@@ -11,6 +11,7 @@
 
 #include "menus/menus.h"
 #include "resources/resources.h"
+#include "file_faults.h"
 #include "shell/files.h"
 #include "shell/keyboard.h"
 #include "shell/run_error.h"

@@ -3,7 +3,7 @@
 // the alignment-check bit 18 tells the 80386 from later processors.
 #include <cstdint>
 
-#include "shell/shell.h"
+#include "platform/platform.h"
 
 namespace {
 
