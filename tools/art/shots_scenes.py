@@ -1394,9 +1394,9 @@ def deep_trench(s):
 
 @scene(24)
 def fathom_five(s):
-    wall = s.ramp((2, 8, 10), (10, 30, 30), (30, 50, 46), n=10)
-    water = s.ramp((0, 10, 20), (10, 36, 44), n=5)
-    brass = s.ramp((24, 16, 4), (54, 42, 12), (63, 58, 36), n=6)
+    wall = s.ramp((2, 8, 10), (10, 30, 30), (30, 50, 46), n=18)
+    water = s.ramp((0, 10, 20), (10, 36, 44), (30, 54, 58), n=10)
+    brass = s.ramp((16, 10, 2), (36, 26, 6), (54, 42, 12), (63, 58, 36), n=10)
     suit = s.colour((30, 26, 18))
     coat = s.colour((50, 54, 52))
     skin = s.colour((50, 36, 28))
@@ -1404,10 +1404,12 @@ def fathom_five(s):
     grey = greys(s, (-2, 2, 2))
     text = s.colour((40, 63, 56))
     s.shade((0, 0, W, 160), wall, lambda x, y: 0.35 + 0.2 * math.cos((y - 70) / 45) + ((x // 32) % 2) * 0.04)
+    s.shade((0, 0, W, 130), wall, lambda x, y: 0.35 + 0.2 * math.cos((y - 70) / 45) + ((x // 32) % 2) * 0.04
+            + 0.18 * max(0.0, math.sin(x / 6.0 + math.sin(y / 9.0) * 2)) * max(0.0, 1 - min(abs(x - 60), abs(x - 160), abs(x - 260)) / 40.0))
     for x in range(0, W, 32):
         s.line([(x, 0), (x, 130)], wall[1])
         for y in range(8, 130, 16):
-            s.put(x + 3, y, wall[7])
+            s.put(x + 3, y, wall[14])
     s.shade((0, 130, W, 160), wall, lambda x, y: 0.2 + ((x + y) % 8 == 0) * 0.1)
     for px in (60, 160, 260):
         s.ellipse((px - 22, 26, px + 22, 70), brass[2])
@@ -1419,16 +1421,56 @@ def fathom_five(s):
         for k in range(8):
             a = k / 8 * math.tau
             s.put(int(px + math.cos(a) * 20), int(48 + math.sin(a) * 20), brass[5])
-    # the diver
-    dx, dy = 110, 152
-    s.rect((dx - 10, dy - 40, dx + 10, dy - 12), suit)
-    s.rect((dx - 9, dy - 12, dx - 2, dy), suit)
-    s.rect((dx + 2, dy - 12, dx + 9, dy), suit)
-    s.ellipse_shade((dx - 12, dy - 62, dx + 12, dy - 38), brass)
-    s.ellipse((dx - 5, dy - 54, dx + 7, dy - 44), water[1])
-    # the scientist
-    s.person(200, 152, 52, skin, coat, s.colour((20, 20, 24)), hair=beard, facing=-1)
-    s.rect((194, 116, 206, 122), beard)
+    suitr = s.ramp((8, 7, 4), (22, 18, 10), (36, 30, 18), (48, 42, 28), n=8)
+    coatr = s.ramp((20, 24, 24), (38, 42, 42), (54, 58, 56), (63, 63, 62), n=8)
+    skinr = s.ramp((18, 8, 5), (40, 24, 16), (56, 40, 28), (63, 52, 40), n=8)
+    beardr = s.ramp((10, 8, 6), (26, 20, 14), (42, 34, 24), n=5)
+    dark = s.ramp((3, 4, 6), (12, 14, 18), (24, 26, 30), n=4)
+    outline = s.colour((1, 3, 4))
+    # the diver: the station's new technician in her canvas suit and brass helmet
+    f = Figure(s, light=(-0.5, -0.7, 0.5))
+    dx, dy = 110, 154
+    f.capsule((dx - 5, dy), (dx - 5, dy - 18), 4.2, 5.0, suitr)
+    f.capsule((dx + 5, dy), (dx + 5, dy - 18), 4.2, 5.0, suitr)
+    f.slab([(dx - 7, dy - 2), (dx - 1, dy - 2), (dx - 1, dy + 2), (dx - 9, dy + 2)], brass, bulge=0.4)   # lead boots
+    f.slab([(dx + 1, dy - 2), (dx + 7, dy - 2), (dx + 9, dy + 2), (dx + 1, dy + 2)], brass, bulge=0.4)
+    f.slab([(dx - 12, dy - 44), (dx + 12, dy - 44), (dx + 11, dy - 16), (dx - 11, dy - 16)], suitr,
+           fn=lambda x, y: -0.2 if (x - dx) % 7 == 0 and y > dy - 40 else 0)
+    f.slab([(dx - 10, dy - 24), (dx + 10, dy - 24), (dx + 10, dy - 20), (dx - 10, dy - 20)], dark, bulge=0.8)
+    f.capsule((dx + 10, dy - 40), (dx + 18, dy - 26), 3.6, 3.2, suitr)
+    f.capsule((dx + 18, dy - 26), (dx + 26, dy - 32), 3.0, 2.8, suitr)
+    f.ellipsoid(dx + 27, dy - 33, 3, 3, brass)
+    f.capsule((dx + 29, dy - 34), (dx + 34, dy - 40), 1.2, 1.2, coatr, gloss=0.8)    # the wrench
+    f.capsule((dx - 10, dy - 40), (dx - 13, dy - 22), 3.6, 3.2, suitr)
+    f.ellipsoid(dx, dy - 46, 15, 4, brass, gloss=0.9)                                 # the breastplate rim
+    f.ellipsoid(dx, dy - 58, 12, 12, brass, gloss=1.0)                                # the helmet
+    f.ellipsoid(dx + 3, dy - 58, 6.5, 6, water, gloss=1.0, ambient=0.3)               # its front port
+    for k in range(8):
+        a = k / 8 * math.tau
+        f.pixel(dx + 3 + math.cos(a) * 7.5, dy - 58 + math.sin(a) * 7, brass[5])
+    f.ellipsoid(dx + 4, dy - 57, 3, 3, skinr, lo=0.1, hi=0.5)                         # her face behind the glass
+    f.paint(outline)
+    # Dr. Nye: white coat, grey beard, spectacles, a clipboard
+    g = Figure(s, light=(-0.5, -0.7, 0.5))
+    nx, ny = 204, 154
+    g.capsule((nx - 4, ny), (nx - 4, ny - 20), 2.8, 3.4, dark)
+    g.capsule((nx + 4, ny), (nx + 4, ny - 20), 2.8, 3.4, dark)
+    g.slab([(nx - 10, ny - 50), (nx + 10, ny - 50), (nx + 13, ny - 14), (nx - 13, ny - 14)], coatr,
+           fn=lambda x, y: (-0.3 if x == nx - 1 else 0) + (-0.15 if (x - nx) in (-7, 7) and y > ny - 40 else 0))
+    g.capsule((nx - 9, ny - 46), (nx - 16, ny - 30), 3.2, 2.8, coatr)
+    g.capsule((nx - 16, ny - 30), (nx - 10, ny - 26), 2.6, 2.4, coatr)
+    g.slab([(nx - 16, ny - 36), (nx - 8, ny - 36), (nx - 8, ny - 24), (nx - 16, ny - 24)], dark, bulge=0.3)
+    g.capsule((nx + 9, ny - 46), (nx + 12, ny - 26), 3.2, 2.8, coatr)
+    g.ellipsoid(nx + 12, ny - 25, 2.2, 2.2, skinr)
+    g.capsule((nx, ny - 50), (nx, ny - 54), 2.5, 2.5, skinr)
+    g.ellipsoid(nx, ny - 61, 6.5, 8, skinr)
+    g.ellipsoid(nx, ny - 55, 6, 5, beardr, mask=lambda x, y: y > ny - 58)
+    g.ellipsoid(nx + 1, ny - 67, 6.5, 3, beardr, mask=lambda x, y: y < ny - 66)
+    for ex in (nx - 4, nx + 1):
+        g.line([(ex, ny - 62), (ex + 2, ny - 62)], coatr[7])
+        g.pixel(ex + 1, ny - 61, outline)
+    g.line([(nx - 4, ny - 58), (nx - 1, ny - 58)], skinr[1])
+    g.paint(outline)
     s.panel((0, 160, W, H), grey)
     s.text(6, 164, "\"The pressure hull won't hold, Nye.\"", text)
     s.panel((4, 176, 316, 198), grey, inset=True)
@@ -2744,48 +2786,84 @@ def trident_cockpit(s):
 
 @scene(49)
 def velvet_claw(s):
-    grey = s.ramp((0, 0, 0), (63, 63, 63), n=16)
-    red = s.ramp((30, 0, 4), (63, 10, 20), n=4)
+    grey = s.ramp((0, 0, 0), (63, 63, 63), n=32)
+    red = s.ramp((16, 0, 2), (40, 2, 8), (63, 14, 22), (63, 40, 44), n=6)
     ui = greys(s)
     text = s.colour((56, 56, 56))
-    s.shade((0, 0, W, 160), grey, lambda x, y: 0.08 + max(0, 0.5 - math.hypot(x - 180, y - 60) / 160))
-    for k in range(5):
-        x = k * 64
-        h = 60 + (k * 29) % 50
-        s.shade((x, 160 - h - 40, x + 60, 160), grey, lambda px, py: 0.15 + ((px // 5) % 2) * 0.03)
-        for wy in range(160 - h - 30, 150, 14):
-            for wx in range(x + 6, x + 56, 12):
-                if (wx + wy) % 3:
-                    s.rect((wx, wy, wx + 6, wy + 8), grey[1])
-    s.rect((200, 40, 252, 60), grey[1], outline=red[3])
-    s.text(206, 46, "HOTEL", red[3])
-    s.line([(180, 60), (180, 150)], grey[3], 2)
-    s.ellipse((172, 54, 188, 64), grey[14])
-    s.poly_shade([(150, 150), (180, 62), (210, 150)], grey, lambda x, y: 0.35 - abs(x - 180) / 200)
-    # the cat in trench coat and fedora, at the edge of the light
-    cx = 126
-    s.poly_shade([(cx - 12, 150), (cx - 8, 112), (cx + 8, 112), (cx + 12, 150)], grey, lambda x, y: 0.62 - (x - cx + 12) / 60)
-    s.line([(cx, 114), (cx, 150)], grey[4])
-    s.line([(cx - 8, 124), (cx + 8, 124)], grey[4])
-    s.ellipse((cx - 7, 98, cx + 7, 112), grey[6])
-    s.poly([(cx - 7, 102), (cx - 5, 96), (cx - 2, 100)], grey[6])
-    s.poly([(cx + 7, 102), (cx + 5, 96), (cx + 2, 100)], grey[6])
-    s.line([(cx - 3, 108), (cx - 9, 107)], grey[12])
-    s.line([(cx + 3, 108), (cx + 9, 107)], grey[12])
-    s.rect((cx - 11, 95, cx + 12, 98), grey[3])
-    s.rect((cx - 6, 88, cx + 7, 96), grey[3])
-    s.line([(cx - 6, 93), (cx + 6, 93)], grey[1])
-    s.put(cx - 3, 104, grey[15])
-    s.put(cx + 3, 104, grey[15])
-    for k in range(12):
-        s.put(cx + 10 + int(3 * math.sin(k / 2)), 106 - k * 3, grey[9])
-    for _ in range(200):
-        x, y = s.rng.randrange(W), s.rng.randrange(0, 160)
-        s.line([(x, y), (x - 1, y + 6)], grey[5])
+    outline = grey[0]
+    lamp_x, lamp_y = 182, 58
+
+    def lamplight(x, y):
+        return max(0.0, 0.55 - math.hypot((x - lamp_x) * 0.8, y - lamp_y) / 150)
+    s.shade((0, 0, W, 160), grey, lambda x, y: 0.04 + lamplight(x, y) * 0.6)
+    # tenements with a few lit windows
+    for k in range(6):
+        x = k * 56 - 10
+        h = 70 + (k * 29) % 40
+        s.shade((x, 124 - h, x + 52, 128), grey, lambda px, py: 0.1 + lamplight(px, py) * 0.5 + ((px // 4) % 2) * 0.02)
+        s.line([(x, 124 - h), (x + 52, 124 - h)], grey[8])
+        for wy in range(130 - h, 118, 13):
+            for wx in range(x + 5, x + 48, 11):
+                lit = (wx * 3 + wy) % 7 == 0
+                s.rect((wx, wy, wx + 6, wy + 8), grey[18] if lit else grey[2])
+                if lit:
+                    s.line([(wx, wy + 4), (wx + 5, wy + 4)], grey[12])
+    # the neon sign, the only colour in town, and its smear on the wet street
+    s.rect((200, 36, 254, 58), grey[1])
+    s.rect((200, 36, 254, 58), red[2], outline=red[4])
+    s.rect((201, 37, 253, 57), grey[1])
+    s.text(208, 43, "HOTEL", red[5], red[1])
+    s.shade((0, 128, W, 160), grey, lambda x, y: 0.1 + lamplight(x, y - 40) * 0.7 + (0.05 if (y - 128) % 5 == 0 else 0))
+    for x in range(204, 252, 2):                     # broken streaks, as on wet cobbles
+        for y in range(130, 159):
+            if (y * 7 + x * 3) % 11 < 6 - (y - 130) // 6:
+                s.put(x, y, red[max(0, 3 - (y - 130) // 8)])
+    # the street lamp and its cone of light
+    s.poly_shade([(lamp_x - 34, 158), (lamp_x - 4, lamp_y + 6), (lamp_x + 4, lamp_y + 6), (lamp_x + 34, 158)], grey,
+                 lambda x, y: 0.28 + 0.3 * (1 - abs(x - lamp_x) / 40) - (0.08 if (x + y) % 2 else 0))
+    lp = Figure(s)
+    lp.capsule((lamp_x, lamp_y), (lamp_x, 156), 1.5, 2.2, grey[4:20])
+    lp.ellipsoid(lamp_x, lamp_y, 7, 5, grey[18:32], gloss=1.0, ambient=0.7)
+    lp.paint(outline)
+    # Lou Velvet: a black cat in a pale trench coat and a fedora, smoking
+    f = Figure(s, light=(0.6, -0.6, 0.5))
+    cx = 132
+    coat = grey[8:28]
+    fur = grey[0:12]
+    f.capsule((cx - 4, 156), (cx - 4, 134), 2.4, 3.0, grey[1:8])                 # trouser legs
+    f.capsule((cx + 4, 156), (cx + 4, 134), 2.4, 3.0, grey[1:8])
+    f.capsule((cx + 10, 150), (cx + 20, 140), 1.8, 1.4, fur)                    # the tail
+    f.capsule((cx + 20, 140), (cx + 22, 130), 1.4, 1.2, fur)
+    f.slab([(cx - 10, 96), (cx + 10, 96), (cx + 14, 140), (cx - 14, 140)], coat,
+           fn=lambda x, y: (-0.25 if x == cx + 1 and y > 100 else 0) + (-0.2 if y in (116, 117) else 0))
+    f.slab([(cx - 10, 95), (cx - 2, 95), (cx + 1, 110), (cx - 6, 106)], coat, lo=0.4)   # the lapels
+    f.slab([(cx + 10, 95), (cx + 2, 95), (cx + 1, 110), (cx + 6, 106)], coat, lo=0.4)
+    f.capsule((cx + 9, 100), (cx + 14, 118), 3.2, 2.8, coat)                     # an arm, the paw up to the mouth
+    f.capsule((cx + 14, 118), (cx + 9, 92), 2.8, 2.2, coat)
+    f.ellipsoid(cx + 8, 91, 2.2, 2.0, fur)
+    f.ellipsoid(cx, 86, 7.5, 7, fur, gloss=0.9, ambient=0.05)                   # the head, rim-lit by the lamp
+    for side in (-1, 1):
+        f.slab([(cx + side * 6, 82), (cx + side * 4, 74), (cx + side * 1, 80)], fur, bulge=0.3)
+    f.slab([(cx - 9, 76), (cx + 9, 76), (cx + 7, 66), (cx - 7, 66)], grey[2:14], bulge=0.7)   # the fedora
+    f.line([(cx - 7, 73), (cx + 7, 73)], grey[1])
+    f.ellipsoid(cx, 77, 13, 2.4, grey[2:14], gloss=0.6)
+    for ex in (cx - 3, cx + 3):
+        f.pixel(ex, 85, grey[29])
+    for side in (-1, 1):
+        f.line([(cx + side * 3, 89), (cx + side * 11, 88)], grey[20])
+        f.line([(cx + side * 3, 90), (cx + side * 10, 91)], grey[16])
+    f.line([(cx + 8, 90), (cx + 13, 88)], grey[31])
+    f.pixel(cx + 13, 88, red[4])
+    f.paint(outline)
+    for k in range(16):                                                          # smoke curling up
+        s.put(cx + 14 + int(3 * math.sin(k / 2.0)), 85 - k * 3, grey[14 + k % 6])
+    for _ in range(260):                                                         # rain
+        x, y = s.rng.randrange(W), s.rng.randrange(0, 158)
+        s.line([(x, y), (x - 1, y + 5)], grey[10 + int(lamplight(x, y) * 30)])
     s.panel((0, 160, W, H), ui)
     s.text(8, 166, "The rain never stops in Ashport.", text)
     s.text(8, 178, "Neither do I.", text)
-    s.text(8, 190, "LOOK  ASK  USE  WALK", red[3])
+    s.text(8, 190, "LOOK  ASK  USE  WALK", red[4])
 
 
 # ---- 50, 51 Warden of the Marches -------------------------------------------
