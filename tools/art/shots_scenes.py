@@ -88,6 +88,53 @@ def portrait_row(s, top, faces, grey, frame, hp_ramp, back):
     return x
 
 
+def standing_figure(s, x, y, h, skin, top, legs, hair, outline, facing=1, hat=None, dress=False,
+                    hood=False, arm_up=False, light=(-0.5, -0.6, 0.6)):
+    """A person standing side-on or three-quarter, feet at (x, y), h pixels
+    tall, painted from lit volumes: legs (or a long dress or robe), a body
+    with a fold, arms, a head with hair, hood or hat, an eye facing the way
+    they look. Returns the Figure (not yet painted) and the hand's place,
+    for anything the figure holds."""
+    f = Figure(s, light=light)
+    u = h / 60.0
+    hip, shoulder, neck = y - 28 * u, y - 46 * u, y - 50 * u
+    if dress:
+        f.slab([(x - 7 * u, shoulder), (x + 7 * u, shoulder), (x + 12 * u, y), (x - 12 * u, y)], top,
+               fn=lambda px, py: -0.2 if int(px - x) % max(2, int(5 * u)) == 0 and py > hip else 0)
+    else:
+        for side in (-1, 1):
+            f.capsule((x + side * 3 * u, y - 1), (x + side * 3 * u, hip), 2.2 * u, 2.8 * u, legs)
+            f.capsule((x + side * 3 * u + facing * 2 * u, y - 1), (x + side * 3 * u - facing * u, y - 1), 1.6 * u, 1.6 * u,
+                      legs, lo=0.0, hi=0.4)
+        f.slab([(x - 7 * u, shoulder), (x + 7 * u, shoulder), (x + 8 * u, hip + 4 * u), (x - 8 * u, hip + 4 * u)], top,
+               fn=lambda px, py: -0.2 if abs(px - x - facing * 2 * u) < 0.6 else 0)
+    back = -facing
+    f.capsule((x + back * 6 * u, shoulder + 2 * u), (x + back * 7 * u, hip + 2 * u), 2.2 * u, 2.0 * u, top)
+    if arm_up:
+        hand = (x + facing * 10 * u, shoulder - 6 * u)
+        f.capsule((x + facing * 6 * u, shoulder + 2 * u), (x + facing * 9 * u, shoulder + 8 * u), 2.2 * u, 2.0 * u, top)
+        f.capsule((x + facing * 9 * u, shoulder + 8 * u), hand, 2.0 * u, 1.8 * u, top)
+    else:
+        hand = (x + facing * 10 * u, hip - 2 * u)
+        f.capsule((x + facing * 6 * u, shoulder + 2 * u), hand, 2.2 * u, 2.0 * u, top)
+    f.ellipsoid(hand[0], hand[1], 1.6 * u, 1.6 * u, skin)
+    f.capsule((x, neck + 3 * u), (x, neck), 1.6 * u, 1.6 * u, skin)
+    hx, hy = x + facing * 0.5 * u, neck - 5 * u
+    f.ellipsoid(hx, hy, 4.2 * u, 5 * u, skin)
+    if hood:
+        f.ellipsoid(hx - facing * 0.8 * u, hy - 0.5 * u, 5.2 * u, 6 * u, top,
+                    mask=lambda px, py: (px - hx) * facing < 1.5 * u or py < hy - 3 * u)
+    elif hair is not None:
+        f.ellipsoid(hx - facing * 0.6 * u, hy - 2 * u, 4.6 * u, 3.6 * u, hair,
+                    mask=lambda px, py: py < hy - 1.5 * u or (px - hx) * facing < -1.5 * u)
+    if hat is not None:
+        f.slab([(hx - 3.6 * u, hy - 3 * u), (hx + 3.6 * u, hy - 3 * u), (hx + 3 * u, hy - 8 * u), (hx - 3 * u, hy - 8 * u)],
+               hat, bulge=0.7)
+        f.ellipsoid(hx, hy - 3 * u, 6.5 * u, 1.2 * u + 0.6, hat)
+    f.pixel(hx + facing * 2.2 * u, hy - 0.5 * u, outline)
+    return f, hand
+
+
 # ---- 01 Abbey of Salt --------------------------------------------------------
 
 @scene(1)
@@ -119,10 +166,12 @@ def abbey_of_salt(s):
     for y in range(118, 160, 10):
         s.line([(0, y), (W, y)], stone[2])
     # the novice monk
-    s.poly_shade([(150, 104), (162, 104), (170, 152), (142, 152)], robe, lambda x, y: 0.8 - (x - 142) / 30)
-    s.ellipse_shade((148, 92, 164, 110), robe, lo=0.1, hi=0.7)
-    s.ellipse((152, 97, 160, 106), s.colour((36, 24, 18)))
-    s.rect((153, 128, 159, 131), robe[0])
+    out = s.colour((2, 1, 2))
+    robe8 = s.ramp((6, 4, 3), (16, 12, 8), (30, 22, 14), (44, 34, 22), (54, 44, 30), n=8)
+    f, hand = standing_figure(s, 156, 152, 58, s.ramp((18, 10, 8), (40, 28, 20), (56, 42, 32), n=5), robe8, None, None,
+                              out, facing=-1, dress=True, hood=True, light=(0.7, -0.5, 0.5))
+    f.capsule((150, 124), (162, 126), 0.9, 0.9, s.ramp((30, 26, 16), (50, 46, 32), n=3))     # the cord belt
+    f.paint(out)
     verb_bar(s, 160, ["LOOK", "TAKE", "USE", "TALK", "GIVE"], grey, text,
              inventory=[lambda s, x, y: s.rect((x + 6, y + 2, x + 10, y + 15), text),
                         lambda s, x, y: s.ellipse((x + 3, y + 3, x + 13, y + 13), text)],
@@ -2202,8 +2251,17 @@ def lowfold(s):
         for x in range(0, W):
             if (x * 13 + y * 7) % 5 == 0 and math.sin(x / 23 + y / 17) > 0.2:
                 s.put(x, y, s.level(fog, x, y, 0.3 + lit(x, y)))
-    s.person(150, 150, 36, s.colour((40, 30, 24)), s.colour((16, 14, 12)), s.colour((10, 8, 8)), hat=figure)
-    s.ellipse((158, 126, 164, 132), lantern)
+    out = s.colour((1, 1, 2))
+    f, hand = standing_figure(s, 150, 152, 40, s.ramp((16, 10, 8), (40, 30, 24), (56, 44, 34), n=5),
+                              s.ramp((4, 4, 4), (12, 11, 10), (24, 22, 18), (34, 30, 24), n=6),
+                              s.ramp((2, 2, 2), (10, 9, 8), (18, 16, 14), n=4), None, out, facing=1,
+                              hat=s.ramp((2, 2, 2), (10, 10, 10), (20, 20, 20), n=4), arm_up=True,
+                              light=(0.8, -0.3, 0.5))
+    f.line([(hand[0], hand[1]), (hand[0] + 1, hand[1] + 5)], out)
+    f.ellipsoid(hand[0] + 1, hand[1] + 8, 2.6, 3.2, lamp, ambient=0.8, gloss=1.0)
+    f.paint(out)
+    s.shade((int(hand[0]) - 12, int(hand[1]) - 6, int(hand[0]) + 14, int(hand[1]) + 22), fog,
+            lambda x, y: 0.9, mask=lambda x, y: (x + y) % 3 == 0 and math.hypot(x - hand[0], y - hand[1] - 8) < 12)
     verb_bar(s, 160, ["LOOK", "TAKE", "USE", "TALK"], grey, text,
              inventory=[lambda s, x, y: s.ellipse((x + 3, y + 3, x + 13, y + 13), lantern)],
              label="Look at doorway")
@@ -2377,12 +2435,23 @@ def penny_dreadful(s):
     s.rect((154, 108, 268, 140), house[1])
     for k in range(5):
         s.ellipse((160 + k * 20, 120, 172 + k * 20, 130), [s.colour((50, 30, 6)), s.colour((20, 40, 10))][k % 2])
-    s.person(80, 150, 34, skin, boy, boy, hat=house[0])
-    s.rect((86, 126, 96, 138), paper)
+    out = s.colour((2, 2, 2))
+    skinr = s.ramp((20, 10, 6), (42, 28, 20), (58, 44, 34), n=5)
+    f, hand = standing_figure(s, 80, 152, 34, skinr, s.ramp((8, 8, 6), (20, 18, 14), (34, 30, 22), n=5),
+                              s.ramp((6, 6, 6), (16, 15, 14), (28, 26, 22), n=4), None, out, facing=1,
+                              hat=s.ramp((4, 4, 4), (14, 13, 12), (26, 24, 20), n=4), arm_up=True)
+    f.slab([(hand[0] - 1, hand[1] - 4), (hand[0] + 9, hand[1] - 4), (hand[0] + 9, hand[1] + 8), (hand[0] - 1, hand[1] + 8)],
+           s.ramp((34, 34, 30), (58, 58, 52), n=3), bulge=0.3)
+    f.line([(hand[0] + 1, hand[1] - 1), (hand[0] + 7, hand[1] - 1)], out)
+    f.line([(hand[0] + 1, hand[1] + 2), (hand[0] + 6, hand[1] + 2)], house[0])
+    f.paint(out)
     s.text(50, 90, "EXTRA!", paper, house[0])
-    s.person(210, 156, 44, skin, dress, dress, hair=s.colour((40, 22, 8)), facing=-1)
-    s.poly([(200, 140), (220, 140), (226, 156), (194, 156)], dress)
-    s.rect((198, 126, 204, 134), paper)
+    g, hand = standing_figure(s, 210, 157, 46, skinr, s.ramp((6, 14, 10), (14, 30, 22), (28, 46, 36), (44, 56, 48), n=6),
+                              None, s.ramp((14, 6, 2), (34, 18, 6), (48, 30, 12), n=4), out, facing=-1, dress=True,
+                              hat=s.ramp((10, 6, 10), (24, 14, 22), (38, 26, 34), n=4), arm_up=True)
+    g.slab([(hand[0] - 6, hand[1] - 3), (hand[0], hand[1] - 3), (hand[0], hand[1] + 5), (hand[0] - 6, hand[1] + 5)],
+           s.ramp((40, 38, 32), (60, 58, 52), n=3), bulge=0.3)
+    g.paint(out)
     for _ in range(120):
         x, y = s.rng.randrange(W), s.rng.randrange(0, 160)
         s.line([(x, y), (x - 1, y + 5)], rain)
