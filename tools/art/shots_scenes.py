@@ -1091,37 +1091,66 @@ def clockwork_moles(s):
 
 @scene(17)
 def cobalt_lancer(s):
-    sea = s.ramp((0, 6, 14), (4, 20, 34), n=6)
-    city = s.ramp((6, 14, 22), (24, 40, 50), n=6)
-    lights = s.colour((40, 63, 60))
-    ship = s.ramp((4, 10, 30), (20, 36, 60), (50, 58, 63), n=5)
-    laser = s.colour((60, 30, 63))
-    boss = s.ramp((20, 6, 4), (50, 20, 10), (62, 44, 30), n=6)
+    sea = s.ramp((0, 4, 12), (2, 14, 28), (8, 28, 42), (20, 44, 54), n=12)
+    city = s.ramp((4, 10, 18), (14, 28, 40), (30, 48, 58), (54, 62, 63), n=10)
+    lights = s.ramp((20, 50, 46), (40, 63, 60), n=2)
+    cloud = s.ramp((20, 30, 40), (40, 50, 58), (58, 62, 63), n=6)
+    ship = s.ramp((2, 4, 18), (6, 14, 40), (14, 30, 58), (32, 48, 63), (56, 60, 63), n=10)
+    canopy = s.ramp((20, 4, 2), (50, 24, 4), (63, 56, 30), n=4)
+    laser = s.ramp((30, 8, 40), (54, 24, 63), (63, 56, 63), n=4)
+    boss = s.ramp((12, 3, 2), (32, 10, 4), (50, 22, 10), (62, 40, 24), (63, 58, 46), n=12)
+    eye = s.ramp((30, 0, 30), (63, 20, 63), (63, 58, 63), n=3)
+    flame = s.ramp((40, 20, 0), (63, 50, 10), (63, 63, 50), n=3)
+    outline = s.colour((0, 1, 4))
     hud = s.colour((63, 63, 40))
     bar = s.ramp((10, 30, 10), (30, 63, 30), n=4)
-    s.shade((0, 0, 260, H), sea, lambda x, y: 0.4 + 0.25 * math.sin(x / 11 + y / 7) * math.sin(y / 13))
-    for i in range(18):
-        x, y = s.rng.randrange(10, 240), s.rng.randrange(50, 190)
-        r = s.rng.randrange(6, 16)
-        s.ellipse_shade((x - r, y - r, x + r, y + r), city)
-        s.rect((x - 2, y - r - 6, x + 2, y - r + 2), city[4])
-        for _ in range(4):
-            s.put(x + s.rng.randrange(-r // 2, r // 2 + 1), y + s.rng.randrange(-r // 2, r // 2 + 1), lights)
-    # the crab boss
-    s.ellipse_shade((80, 8, 180, 58), boss)
+    s.shade((0, 0, 260, H), sea, lambda x, y: 0.35 + 0.2 * math.sin(x / 11 + y / 7) * math.sin(y / 13) + 0.1 * math.sin(y / 3.0 + x / 29))
+    # the ocean city: domes rising from the sea, linked by causeways, windows lit
+    domes = [(s.rng.randrange(10, 250), s.rng.randrange(40, 196), s.rng.randrange(6, 15)) for _ in range(16)]
+    for (ax, ay, _), (bx, by, _) in zip(domes, domes[1:]):
+        if abs(ax - bx) + abs(ay - by) < 90:
+            s.line([(ax, ay), (bx, by)], city[2], 2)
+    for x, y, r in domes:
+        f = Figure(s)
+        f.ellipsoid(x, y, r, r * 0.8, city, gloss=0.8)
+        f.capsule((x, y - r * 0.8), (x, y - r * 0.8 - 6), 1.4, 1.0, city)
+        for k in range(5):
+            f.pixel(x + s.rng.randrange(-r // 2, r // 2 + 1), y + s.rng.randrange(-r // 3, r // 3 + 1), lights[k % 2])
+        f.paint(outline)
+    # the parallax clouds drifting above the city
+    for _ in range(7):
+        cx, cy, w = s.rng.randrange(0, 260), s.rng.randrange(60, 190), s.rng.randrange(14, 30)
+        s.shade((cx - w, cy - 6, cx + w, cy + 7), cloud, lambda x, y, cy=cy: 0.9 - (y - cy + 6) / 16,
+                mask=lambda x, y, cx=cx, cy=cy, w=w: ((x - cx) / w) ** 2 + ((y - cy) / 6) ** 2 < 1 - ((x * 31 + y * 7) % 5) / 25)
+    # the crab boss: a plated shell, legs, two great claws, burning eyes
+    b = Figure(s)
     for side in (-1, 1):
         for k in range(3):
-            s.line([(130 + side * 40, 36 + k * 6), (130 + side * (60 + k * 6), 52 + k * 10)], boss[1], 3)
-        s.ellipse_shade((130 + side * 62 - 10, 52, 130 + side * 62 + 10, 70), boss)
-    s.ellipse((112, 30, 120, 38), laser)
-    s.ellipse((140, 30, 148, 38), laser)
-    # the fighter and its lasers
-    fx, fy = 130, 168
-    s.poly_shade([(fx, fy - 18), (fx + 14, fy + 8), (fx, fy + 2), (fx - 14, fy + 8)], ship, lambda x, y: 0.9 - abs(x - fx) / 20)
-    s.rect((fx - 2, fy - 8, fx + 3, fy), ship[4])
-    for lx in (fx - 6, fx + 6):
-        for y in range(70, fy - 10, 12):
-            s.line([(lx, y), (lx, y + 7)], laser, 2)
+            b.capsule((130 + side * 30, 40 + k * 6), (130 + side * (52 + k * 8), 50 + k * 10), 3.0, 2.0, boss)
+            b.capsule((130 + side * (52 + k * 8), 50 + k * 10), (130 + side * (56 + k * 8), 62 + k * 10), 2.0, 1.0, boss)
+        b.capsule((130 + side * 36, 30), (130 + side * 58, 44), 4.5, 4.0, boss, gloss=0.6)
+        b.ellipsoid(130 + side * 64, 60, 10, 12, boss, gloss=0.9)
+        b.slab([(130 + side * 60, 66), (130 + side * 66, 82), (130 + side * 70, 66)], boss, bulge=0.4)
+    b.ellipsoid(130, 32, 48, 26, boss, gloss=0.7)
+    for k in range(-3, 4):
+        b.line([(130 + k * 12, 12 + abs(k) * 2), (130 + k * 13, 50 - abs(k) * 2)], boss[2])
+    for ex in (116, 144):
+        b.ellipsoid(ex, 40, 5, 4, eye, gloss=1.0, ambient=0.6)
+    b.paint(outline)
+    for bx, by in ((100, 86), (160, 92), (128, 104), (84, 118), (176, 120)):      # its shots
+        s.ellipse((bx - 2, by - 2, bx + 2, by + 2), eye[1])
+        s.put(bx, by, eye[2])
+    # the Cobalt Lancer and its charged lance beam
+    fx, fy = 130, 170
+    s.shade((fx - 4, 60, fx + 5, fy - 14), laser, lambda x, y: 1.0 - abs(x - fx - 0.5) / 5)
+    f = Figure(s)
+    f.slab([(fx, fy - 20), (fx + 5, fy - 6), (fx + 18, fy + 8), (fx + 4, fy + 6), (fx, fy + 10), (fx - 4, fy + 6),
+            (fx - 18, fy + 8), (fx - 5, fy - 6)], ship, bulge=0.8, gloss=0.8)
+    f.ellipsoid(fx, fy - 6, 2.6, 5, canopy, gloss=1.0)
+    for side in (-1, 1):
+        f.capsule((fx + side * 12, fy + 2), (fx + side * 12, fy - 8), 1.0, 1.0, ship, gloss=0.6)
+    f.ellipsoid(fx, fy + 12, 2.5, 3.5, flame, ambient=0.9)
+    f.paint(outline)
     s.rect((260, 0, W, H), s.colour((2, 2, 8)))
     s.text(264, 6, "1UP", hud)
     s.text(264, 16, "082400", hud)
@@ -2583,41 +2612,72 @@ def rune_ravens(s):
 
 @scene(44)
 def spindrift(s):
-    sky = s.ramp((20, 30, 50), (50, 56, 62), n=8)
-    wave = s.ramp((2, 10, 24), (10, 30, 44), (40, 56, 60), n=8)
-    spray = s.colour((60, 63, 63))
-    plane = s.ramp((30, 32, 36), (63, 63, 63), n=4)
-    gunboat = s.colour((20, 22, 24))
-    serpent = s.ramp((4, 20, 10), (16, 44, 24), (40, 60, 40), n=6)
+    sky = s.ramp((10, 12, 24), (24, 30, 44), (44, 50, 58), (58, 60, 62), n=14)
+    storm = s.ramp((12, 14, 20), (24, 26, 32), (36, 38, 44), n=6)
+    wave = s.ramp((1, 6, 14), (4, 16, 30), (12, 32, 44), (30, 50, 56), (52, 62, 63), n=14)
+    spray = s.ramp((44, 52, 56), (63, 63, 63), n=2)
+    plane = s.ramp((14, 16, 20), (32, 34, 40), (50, 52, 56), (63, 63, 63), n=8)
+    canopy = s.ramp((4, 10, 20), (20, 40, 54), (50, 60, 63), n=3)
+    boat = s.ramp((8, 8, 10), (20, 22, 24), (36, 38, 40), n=5)
+    serpent = s.ramp((2, 10, 6), (8, 26, 14), (20, 44, 24), (40, 58, 36), (58, 63, 50), n=10)
+    belly = s.ramp((30, 30, 10), (52, 50, 24), n=3)
+    eye = s.colour((63, 50, 0))
+    outline = s.colour((0, 2, 4))
     hud = s.colour((63, 60, 30))
-    s.vgrad((0, 0, W, 100), sky, 0.1, 1)
-    for x in range(W):
-        top = 100 + int(16 * math.sin(x / 30) + 8 * math.sin(x / 11 + 1))
-        for y in range(top, H):
-            s.put(x, y, s.level(wave, x, y, 0.9 - (y - top) / 40 + 0.15 * math.sin(x / 5 + y / 3)))
-        if (x // 3) % 5 == 0:
-            s.put(x, top - 1, spray)
-    # the sea serpent rising
-    pts = [(250 - k * 2 + 20 * math.sin(k / 8), 190 - k * 3) for k in range(40)]
-    for i, (x, y) in enumerate(pts):
-        r = 14 - i // 5
-        s.ellipse_shade((x - r, y - r, x + r, y + r), serpent)
+    # a storm sky with rolling cloud banks
+    s.vgrad((0, 0, W, 140), sky, 0.15, 1)
+    for _ in range(11):
+        cx, cy, w, h = s.rng.randrange(-20, W + 20), s.rng.randrange(10, 80), s.rng.randrange(30, 70), s.rng.randrange(8, 16)
+        s.shade((cx - w, cy - h, cx + w, cy + h), storm, lambda x, y, cy=cy, h=h: 0.85 - (y - cy + h) / (2.2 * h),
+                mask=lambda x, y, cx=cx, cy=cy, w=w, h=h: ((x - cx) / w) ** 2 + ((y - cy) / h) ** 2
+                < 0.75 + 0.25 * math.sin(x / 5.0 + y / 3.0) * math.sin(x / 11.0))
+    # the giant waves, layer on layer, with crests of spray
+    for layer, (base, amp, step) in enumerate(((108, 10, 23.0), (122, 14, 31.0), (142, 18, 41.0))):
+        for x in range(W):
+            top = base + int(amp * math.sin(x / step + layer * 2) + amp * 0.4 * math.sin(x / 9.0 + layer))
+            for y in range(top, H):
+                v = 0.8 - (y - top) / 50 + 0.12 * math.sin(x / 5.0 + y / 3.0) - layer * 0.08
+                s.put(x, y, s.level(wave, x, y, v))
+            if (x * 7 + layer) % 4:
+                s.put(x, top - 1, spray[(x + layer) % 2])
+                s.put(x, top, spray[0])
+    # the sea serpent rising out of the third wave, in coils
+    pts = [(262 - k * 2 + 22 * math.sin(k / 8.0), 196 - k * 3.2) for k in range(38)]
+    f = Figure(s)
+    for i2, ((ax, ay), (bx, by)) in enumerate(zip(pts, pts[1:])):
+        r = 14 - i2 // 4
+        f.capsule((ax, ay), (bx, by), r, r, serpent, gloss=0.5)
+        if i2 % 3 == 0:
+            f.capsule((ax + r * 0.5, ay), (bx + r * 0.5, by), r * 0.35, r * 0.35, belly)
     hx, hy = pts[-1]
-    s.poly_shade([(hx - 10, hy - 6), (hx - 40, hy + 4), (hx - 10, hy + 10)], serpent, lambda x, y: 0.7)
-    s.put(int(hx - 14), int(hy - 1), hud)
-    for bx in (150, 200):
-        s.poly([(bx - 14, 108), (bx + 14, 108), (bx + 10, 114), (bx - 10, 114)], gunboat)
-        s.rect((bx - 4, 102, bx + 4, 108), gunboat)
-        s.line([(bx - 4, 104), (bx - 12, 100)], gunboat)
-    # the fighter skimming the waves
-    fx, fy = 70, 80
-    s.poly_shade([(fx - 20, fy), (fx + 20, fy - 2), (fx + 24, fy + 2), (fx - 20, fy + 4)], plane, lambda x, y: 0.9)
-    s.poly_shade([(fx - 6, fy + 1), (fx + 8, fy + 1), (fx - 4, fy + 14)], plane, lambda x, y: 0.6)
-    s.poly([(fx - 20, fy), (fx - 24, fy - 8), (fx - 16, fy)], plane[2])
+    f.ellipsoid(hx - 12, hy + 2, 16, 8, serpent, gloss=0.8)
+    f.slab([(hx - 26, hy + 4), (hx - 40, hy + 8), (hx - 24, hy + 10)], serpent, bulge=0.4)
+    for k in range(4):
+        f.slab([(hx + 2 - k * 6, hy - 6), (hx - 1 - k * 6, hy - 14), (hx - 4 - k * 6, hy - 5)], serpent, lo=0.4)
+    f.pixel(hx - 18, hy - 1, eye)
+    f.pixel(hx - 19, hy - 1, eye)
+    f.paint(outline)
+    # two gunboats riding the swell
+    for bx in (150, 204):
+        by = 108 + int(10 * math.sin(bx / 23.0) + 4 * math.sin(bx / 9.0)) - 2
+        g = Figure(s)
+        g.slab([(bx - 16, by - 3), (bx + 16, by - 3), (bx + 11, by + 4), (bx - 11, by + 4)], boat, bulge=0.5)
+        g.slab([(bx - 5, by - 10), (bx + 5, by - 10), (bx + 5, by - 3), (bx - 5, by - 3)], boat, bulge=0.7)
+        g.capsule((bx - 5, by - 7), (bx - 14, by - 11), 0.9, 0.9, boat)
+        g.paint(outline)
+    # the fighter skimming the waves, its wake of spray
+    fx, fy = 70, 82
+    p = Figure(s)
+    p.capsule((fx - 20, fy + 1), (fx + 22, fy), 3.2, 2.2, plane, gloss=0.9)
+    p.slab([(fx - 4, fy), (fx + 8, fy), (fx - 6, fy + 12), (fx - 12, fy + 12)], plane, bulge=0.5)
+    p.slab([(fx - 18, fy - 1), (fx - 24, fy - 10), (fx - 14, fy - 1)], plane, bulge=0.4)
+    p.ellipsoid(fx + 8, fy - 2, 5, 2.4, canopy, gloss=1.0)
+    p.capsule((fx - 12, fy + 14), (fx + 6, fy + 14), 1.6, 1.6, plane)                 # the float
+    p.paint(outline)
     for k in range(6):
-        s.line([(fx + 26 + k * 14, fy + 1), (fx + 32 + k * 14, fy + 1)], hud)
-    for _ in range(40):
-        s.put(s.rng.randrange(30, 110), s.rng.randrange(96, 112), spray)
+        s.line([(fx + 28 + k * 14, fy), (fx + 34 + k * 14, fy)], hud)
+    for _ in range(60):
+        s.put(s.rng.randrange(20, 100), s.rng.randrange(98, 112), spray[s.rng.randrange(2)])
     s.text(4, 4, "SCORE 0031250", hud)
     s.text(220, 4, "TORPS 4", hud)
 
