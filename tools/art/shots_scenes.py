@@ -110,7 +110,11 @@ def standing_figure(s, x, y, h, skin, top, legs, hair, outline, facing=1, hat=No
                fn=lambda px, py: -0.2 if abs(px - x - facing * 2 * u) < 0.6 else 0)
     back = -facing
     f.capsule((x + back * 6 * u, shoulder + 2 * u), (x + back * 7 * u, hip + 2 * u), 2.2 * u, 2.0 * u, top)
-    if arm_up:
+    if arm_up == "punch":
+        hand = (x + facing * 17 * u, shoulder + 1 * u)
+        f.capsule((x + facing * 6 * u, shoulder + 2 * u), hand, 2.2 * u, 2.0 * u, top)
+        f.ellipsoid(hand[0], hand[1], 2.2 * u, 2.0 * u, skin)
+    elif arm_up:
         hand = (x + facing * 10 * u, shoulder - 6 * u)
         f.capsule((x + facing * 6 * u, shoulder + 2 * u), (x + facing * 9 * u, shoulder + 8 * u), 2.2 * u, 2.0 * u, top)
         f.capsule((x + facing * 9 * u, shoulder + 8 * u), hand, 2.0 * u, 1.8 * u, top)
@@ -2182,12 +2186,32 @@ def knucklebone(s):
     s.rect((270, 70, 300, 148), s.colour((40, 6, 4)))
     s.rect((274, 76, 296, 130), rain)
     s.line([(276, 80), (290, 110), (280, 126)], wall[5])
-    fighters = [(90, jacket[1], jeans), (140, jacket[1], jeans), (210, jacket[2], jeans)]
-    for i, (x, body, legs) in enumerate(fighters):
-        s.person(x, 170, 48, skin, body, legs, hair=jacket[0], facing=1 if i < 2 else -1)
-    for x in (120, 180, 240):
-        s.person(x, 176, 46, skin, thug, thug, hair=thug, facing=-1 if x < 200 else 1)
-    s.line([(100, 140), (114, 138)], skin, 3)
+    out = s.colour((0, 0, 2))
+    skin8 = s.ramp((16, 8, 4), (38, 24, 16), (56, 40, 28), (63, 52, 40), n=6)
+    leather = s.ramp((2, 2, 2), (10, 8, 8), (22, 18, 16), (40, 34, 30), n=6)
+    denim = s.ramp((2, 4, 12), (8, 12, 28), (20, 26, 44), n=5)
+    vest = s.ramp((14, 14, 4), (28, 28, 10), (44, 44, 20), n=5)
+    khaki = s.ramp((10, 10, 6), (22, 22, 14), (36, 34, 22), n=5)
+    hairs = [s.ramp((2, 2, 2), (12, 10, 8), n=3), s.ramp((30, 8, 2), (54, 24, 6), n=3), s.ramp((30, 26, 16), (56, 50, 30), n=3)]
+    figures = []
+    # Jax the big one, Rosa the quick one, and the one with the boots, in leather jackets
+    hits = []
+    for i, (x, y, h, facing) in enumerate(((70, 184, 72, 1), (170, 178, 62, 1), (276, 186, 66, -1))):
+        f, hand = standing_figure(s, x, y, h, skin8, leather, denim, hairs[i], out, facing=facing,
+                                  arm_up="punch" if i != 2 else True, light=(0.5, -0.7, 0.5))
+        figures.append(f)
+        hits.append(hand)
+    # the thugs in vests, closing in
+    for x, y, facing in ((112, 180, -1), (206, 176, -1), (246, 182, 1)):
+        f, hand = standing_figure(s, x, y, 64, skin8, vest, khaki, hairs[0], out, facing=facing,
+                                  arm_up=(x == 246), light=(0.5, -0.7, 0.5))
+        figures.append(f)
+    for f in figures[3:] + figures[:3]:
+        f.paint(out)
+    for hx, hy in hits[:2]:                                          # the punches land
+        for k in range(6):
+            a = k / 6 * math.tau
+            s.line([(hx + 3 + math.cos(a) * 3, hy + math.sin(a) * 3), (hx + 3 + math.cos(a) * 7, hy + math.sin(a) * 7)], text)
     for _ in range(140):
         x, y = s.rng.randrange(W), s.rng.randrange(12, H)
         s.line([(x, y), (x - 1, y + 4)], rain)
@@ -2396,24 +2420,43 @@ def nightfern(s):
         a = k / 9 * math.pi
         x = 125 + math.cos(a) * 90
         y = 180 - k * 18
-        s.poly_shade([(125, y), (x, y - 4), (x, y + 6), (125, y + 8)], stone, lambda px, py: 0.5 + glow(px, py))
+        s.poly_shade([(125, y + 3), (x, y + 1), (x, y + 8), (125, y + 10)], stone, lambda px, py: 0.2 + glow(px, py) * 0.6)
+        s.poly_shade([(125, y), (x, y - 4), (x, y + 1), (125, y + 3)], stone,
+                     lambda px, py, y=y: 0.55 + glow(px, py) - ((px * 7 + py * 3) % 13) / 60)
+        s.line([(125, y), (x, y - 4)], stone[7])
     for _ in range(30):
         fx, fy = s.rng.randrange(0, 250), s.rng.randrange(0, 200)
+        s.shade((fx - 9, fy - 11, fx + 10, fy + 3), fern, lambda x, y: 0.1,
+                mask=lambda x, y, fx=fx, fy=fy: (x + 2 * y) % 4 == 0 and math.hypot(x - fx, (y - fy + 4) * 1.3) < 8)
         for k in range(5):
             a = -math.pi / 2 + (k - 2) * 0.5
             s.line([(fx, fy), (fx + math.cos(a) * 10, fy + math.sin(a) * 10)], fern[s.rng.randrange(2, 6)])
-    s.poly_shade([(110, 150), (120, 100), (134, 100), (144, 150)], robe, lambda x, y: 0.8 - (x - 110) / 50)
-    s.ellipse((118, 86, 136, 104), skin)
-    s.poly([(116, 90), (127, 64), (140, 90)], robe[0])
-    s.rect((114, 88, 140, 92), robe[0])
-    s.line([(112, 90), (116, 100)], hair, 2)
-    s.line([(146, 90), (146, 152)], s.colour((30, 18, 6)), 2)
-    s.ellipse((142, 84, 150, 92), fern[5])
-    s.ellipse((90, 140, 104, 152), cat)
-    s.ellipse((100, 134, 108, 142), cat)
-    s.put(102, 137, eye)
-    s.put(105, 137, eye)
-    s.line([(90, 146), (84, 136)], cat)
+    out = s.colour((0, 0, 2))
+    robe8 = s.ramp((4, 1, 8), (12, 4, 22), (24, 10, 38), (38, 22, 52), n=8)
+    skin8 = s.ramp((16, 10, 10), (36, 26, 24), (52, 42, 38), n=5)
+    hair8 = s.ramp((16, 6, 2), (36, 18, 4), (52, 30, 8), n=4)
+    f, hand = standing_figure(s, 127, 152, 58, skin8, robe8, None, hair8, out, facing=-1, dress=True, arm_up=True,
+                              light=(0.2, 0.8, 0.6))                     # lit from the ferns below
+    hx, hy = 127 - 0.5 * 58 / 60, 152 - 55 * 58 / 60
+    f.slab([(hx - 12, hy - 3), (hx + 12, hy - 3), (hx + 8, hy - 6), (hx - 8, hy - 6)], robe8, bulge=0.8)   # the hat's brim
+    f.slab([(hx - 6, hy - 5), (hx + 6, hy - 5), (hx + 4, hy - 18), (hx + 8, hy - 26)], robe8, bulge=0.7)   # its crooked point
+    f.capsule((hand[0], hand[1] - 4), (hand[0] + 2, 152), 1.2, 1.2, s.ramp((10, 6, 2), (30, 18, 6), n=3))   # the staff
+    f.ellipsoid(hand[0], hand[1] - 6, 3.5, 3.5, fern, ambient=0.9, gloss=1.0)
+    f.paint(out)
+    # the black cat, green-eyed, tail up
+    c = Figure(s, light=(0.2, 0.8, 0.6))
+    fur = s.ramp((0, 0, 2), (6, 6, 12), (16, 18, 30), n=4)
+    c.ellipsoid(98, 146, 8, 5, fur, gloss=0.6)
+    c.ellipsoid(90, 140, 4.5, 4, fur, gloss=0.6)
+    for side in (-1, 1):
+        c.slab([(90 + side * 3, 138), (90 + side * 4, 133), (90 + side * 1, 137)], fur, bulge=0.3)
+    for lx in (93, 97, 101, 104):
+        c.capsule((lx, 149), (lx, 153), 1.1, 1.1, fur)
+    c.capsule((105, 145), (110, 136), 1.3, 1.0, fur)
+    c.capsule((110, 136), (108, 128), 1.0, 0.8, fur)
+    c.pixel(88, 139, eye)
+    c.pixel(91, 139, eye)
+    c.paint(s.colour((8, 20, 26)))
     s.panel((250, 0, W, H), grey)
     cx, cy = 285, 60
     for k, name in enumerate(["FIRE", "WIND", "FERN", "MOON", "BONE", "STAR"]):
