@@ -937,36 +937,55 @@ def carrion_dogfight(s):
         r = 2 + k // 2
         x, y = 222 - k * 7 + s.rng.randrange(-2, 3), 56 + k * 3 + s.rng.randrange(-2, 3)
         s.ellipse_shade((x - r, y - r, x + r, y + r), smoke, lo=0.2, hi=0.9 - k / 40)
-    s.rect((222, 50, 246, 52), grey_plane[2])
-    s.rect((222, 56, 246, 58), grey_plane[2])
-    s.poly([(230, 52), (244, 52), (250, 56), (230, 58)], grey_plane[1])
+    red8 = s.ramp((14, 1, 1), (32, 4, 3), (48, 10, 6), (60, 24, 16), (63, 46, 38), n=10)
+    grey8 = s.ramp((8, 8, 8), (20, 20, 20), (34, 34, 32), (50, 50, 48), n=6)
+    wood = s.ramp((14, 8, 2), (32, 20, 8), (48, 34, 16), n=4)
+    metal = s.ramp((10, 10, 12), (30, 30, 32), (50, 50, 52), (63, 63, 63), n=6)
+    leather = s.ramp((10, 6, 2), (26, 16, 6), (40, 28, 12), n=4)
+    scarf = s.ramp((40, 40, 36), (63, 63, 60), n=2)
+    outline = s.colour((3, 2, 2))
+    # the grey two-seater ahead, hit and smoking
+    g = Figure(s)
+    g.capsule((224, 54), (250, 56), 2.6, 1.8, grey8, gloss=0.5)
+    for dy in (-9, 5):
+        g.slab([(230, 54 + dy), (242, 54 + dy), (243, 57 + dy), (229, 57 + dy)], grey8, bulge=0.4)
+    for sx in (232, 240):
+        g.line([(sx, 46), (sx, 60)], grey8[0])
+    g.slab([(226, 54), (220, 49), (220, 59)], grey8, bulge=0.3)
+    g.ellipsoid(251, 56, 2.5, 3.5, grey8, gloss=0.8)
+    g.paint(outline)
     # the red triplane, banking in the foreground
     angle = -0.22
     ca, sa = math.cos(angle), math.sin(angle)
 
     def at(px, py, cx=130, cy=130):
         return (cx + px * ca - py * sa, cy + px * sa + py * ca)
-    stripe = s.colour((58, 56, 50))
-    for k, dy in enumerate((-26, -10, 6)):
+    f = Figure(s, light=(-0.3, -0.8, 0.5))
+    for k, dy in enumerate((-26, -10, 6)):                 # three wings, the ribs showing through the dope
         half = 96 - k * 6
-        s.poly_shade([at(-half, dy), at(half, dy), at(half - 4, dy + 6), at(-half + 4, dy + 6)], red,
-                     lambda x, y, k=k: 0.85 - k * 0.15)
-        s.line([at(-half, dy), at(half, dy)], red[4])
-    for px in (-70, -30, 30, 70):
-        s.line([at(px, -20), at(px, 12)], black)
-    # fuselage towards the tail on the left, engine and propeller on the right
-    s.poly_shade([at(-120, -2), at(-40, -10), at(40, -12), at(40, 12), at(-40, 10), at(-120, 4)], red,
-                 lambda x, y: 0.55 - (y - 110) / 120)
-    s.line([at(-100, 0), at(30, 0)], stripe)
-    s.poly_shade([at(-124, -2), at(-112, -24), at(-104, -4)], red, lambda x, y: 0.9)
-    s.poly_shade([at(-130, 2), at(-100, 2), at(-104, 8)], red, lambda x, y: 0.6)
-    s.ellipse_shade(tuple(v for v in (at(38, -12)[0] - 2, at(38, -12)[1], at(38, -12)[0] + 12, at(38, -12)[1] + 24)), grey_plane)
-    px, py = at(52, 0)
-    s.ellipse((px - 3, py - 22, px + 3, py + 22), smoke[1])
-    s.line([(px, py - 22), (px, py + 22)], grey_plane[3])
-    hx, hy = at(-10, -14)
-    s.ellipse((hx - 5, hy - 8, hx + 5, hy + 2), s.colour((30, 20, 10)))
-    s.rect((hx - 5, hy - 5, hx + 5, hy - 3), smoke[3])
+        f.slab([at(-half, dy), at(half, dy), at(half - 4, dy + 6), at(-half + 4, dy + 6)], red8, bulge=0.3,
+               lo=0.45 - k * 0.12, hi=1.0 - k * 0.1, fn=lambda x, y: -0.12 if int(x) % 9 == 0 else 0)
+    for px_ in (-70, -30, 30, 70):                          # struts
+        f.line([at(px_, -20), at(px_, 12)], wood[1])
+        f.line([at(px_ + 1, -20), at(px_ + 1, 12)], wood[3])
+    for k in range(9):                                      # the fuselage, tapering to the tail
+        t0, t1 = -120 + k * 18, -102 + k * 18
+        r0, r1 = 3 + k * 1.2, 4.2 + k * 1.2
+        f.capsule(at(t0, 0), at(t1, 0), r0, r1, red8, gloss=0.6)
+    f.slab([at(-124, -2), at(-112, -26), at(-104, -4)], red8, bulge=0.4)
+    f.slab([at(-130, 2), at(-100, 2), at(-104, 9)], red8, bulge=0.4, lo=0.2)
+    f.line([at(-100, -1), at(30, -1)], scarf[1])
+    c = at(44, 0)
+    f.ellipsoid(c[0], c[1], 8, 12, metal, gloss=1.0)                                  # the rotary cowling
+    hx, hy = at(-10, -16)
+    f.ellipsoid(hx, hy, 5, 5, leather, gloss=0.6)                                     # the pilot's helmet
+    f.ellipsoid(hx + 3, hy, 2.2, 1.6, metal, gloss=1.0)                               # goggles
+    f.capsule((hx - 3, hy + 4), (hx - 16, hy + 1), 1.6, 0.8, scarf)                   # the scarf streaming back
+    f.paint(outline)
+    px, py = at(54, 0)
+    s.shade((int(px) - 4, int(py) - 24, int(px) + 5, int(py) + 25), grey8, lambda x, y: 0.5,
+            mask=lambda x, y: ((x - px) / 4.0) ** 2 + ((y - py) / 24.0) ** 2 < 1 and (x + y) % 2 == 0)
+    s.line([(px, py - 24), (px, py + 24)], wood[2])
 
 
 @scene(14)
