@@ -226,6 +226,8 @@ TEST(MagazineRun, InputGivenDuringTheReportDismissesTheTitle) {
         {"a key", [] { headless::type_byte('x'); }, true},
         {"an extended key", [] { headless::type_extended(80); }, true},
         {"a click", [] { headless::press_mouse(); }, true},
+        {"a click with an Esc in the same moment: the Esc never reaches the menu",
+         [] { headless::press_mouse_with_key(27); }, true},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -316,6 +318,8 @@ const WaitCase WaitCases[] = {
     {"a click leaves the keys waiting", [] { headless::press_mouse(); }, 0},
     {"a key before a click: the key goes, the click stays",
      [] { headless::type_byte('a'); headless::press_mouse(); }, 0},
+    {"a key that comes in with the click goes too",
+     [] { headless::press_mouse_with_key(27); }, 0},
 };
 
 TEST(WaitForKeyOrClick, ConsumesWhatDismissedThePicture) {
