@@ -59,8 +59,9 @@ void lay_out_article(const uint8_t* article_block) {
 }
 
 void build_page(uint8_t page_code) {
+    // Every line is emptied; the line count is the builders' to set, so a
+    // code without a builder leaves the count of the page before.
     for (ShortString<60>& line : PageBuffer.lines) line.clear();
-    PageBuffer.line_count = 0;  // an empty document until a builder fills it
 
     if (page_code > 150) clear_current_release();
 

@@ -78,16 +78,21 @@ std::string host_entry_name(const char* name);
 struct HostEntry {
     bool directory = false;
     bool regular = false;
+    bool link = false;
+    bool special = false;    // a FIFO, a device or a socket
     bool read_only = false;  // a regular file nobody may write
 };
 int host_entry_status(const char* path, HostEntry& entry);
+// The same for what a link leads to (for anything else, what stands there).
+int host_target_status(const char* path, HostEntry& entry);
 
 int host_remove(const char* path);
 // A new file for writing; fails when anything stands under the name, and
 // never follows a link.
 int host_create_new(const char* path, int& handle);
-int host_open_existing(const char* path, int& handle);  // for reading
-int host_handle_is_directory(int handle, bool& directory);
+// For reading; the open never waits (a FIFO put under the name meanwhile).
+int host_open_existing(const char* path, int& handle);
+int host_handle_is_regular(int handle, bool& regular);
 int host_seek(int handle, uint64_t position);
 // Up to `bytes`; fewer only at the end of the file.
 int host_read(int handle, void* destination, uint32_t bytes, uint32_t& got);

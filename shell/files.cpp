@@ -70,6 +70,11 @@ int16_t check_name(const char* name) {
     return 0;
 }
 
+// DOS neither replaces nor deletes a read-only file or a directory; a FIFO
+// or a device is no file of the magazine's. A link is replaced or deleted,
+// never followed.
+bool refused_as_working_file(const HostEntry& entry) { return entry.directory || entry.special || entry.read_only; }
+
 }  // namespace
 
 int16_t file_layer::create(DosFile& file, const char* name) {
@@ -77,12 +82,11 @@ int16_t file_layer::create(DosFile& file, const char* name) {
     if (file.mode != FileMode::Closed) file_close(file);
     std::string path = host_entry_name(name);
     // Whatever stands under the name is removed and a new file made in its
-    // place, so a planted link is never written through. A read-only file
-    // and a directory are refused as DOS refuses them.
+    // place, so a planted link is never written through. A read-only file,
+    // a directory, a FIFO or a device is refused as DOS refuses them.
     HostEntry entry;
     if (host_entry_status(path.c_str(), entry) == 0) {
-        if (entry.directory) return AccessDenied;
-        if (entry.read_only) return AccessDenied;
+        if (refused_as_working_file(entry)) return AccessDenied;
         if (int error = host_remove(path.c_str())) return code_of_errno(error, AccessDenied);
     }
     int handle = -1;
@@ -99,10 +103,15 @@ int16_t file_layer::open_read(DosFile& file, const char* name, uint16_t record_s
     if (record_size == 0) return InvalidAccessCode;
     if (file.mode != FileMode::Closed) file_close(file);
     std::string path = host_entry_name(name);
+    // Only a regular file is opened: a directory, a FIFO or a device is
+    // refused before the open, and the open itself never waits, so a FIFO
+    // put in place meanwhile cannot hold the magazine either.
+    HostEntry target;
+    if (host_target_status(path.c_str(), target) == 0 && !target.regular) return AccessDenied;
     int handle = -1;
     if (int error = host_open_existing(path.c_str(), handle)) return code_of_errno(error, FileNotFound);
-    bool directory = false;
-    if (host_handle_is_directory(handle, directory) != 0 || directory) {
+    bool regular = false;
+    if (host_handle_is_regular(handle, regular) != 0 || !regular) {
         host_close(handle);
         return AccessDenied;
     }
@@ -178,7 +187,7 @@ int16_t file_layer::remove(const char* name) {
     std::string path = host_entry_name(name);
     HostEntry entry;
     if (int error = host_entry_status(path.c_str(), entry)) return code_of_errno(error, FileNotFound);
-    if (entry.directory) return AccessDenied;
+    if (refused_as_working_file(entry)) return AccessDenied;
     if (int error = host_remove(path.c_str())) return code_of_errno(error, AccessDenied);
     return 0;
 }
@@ -186,8 +195,13 @@ int16_t file_layer::remove(const char* name) {
 bool file_layer::exists(const char* name) {
     if (check_name(name)) return false;
     std::string path = host_entry_name(name);
+    // A search for every attribute finds a directory too. A FIFO or a
+    // device is not there: nothing could be read from it. A link counts as
+    // what it leads to, and a dangling one as a file that cannot be opened.
     HostEntry entry;
-    return host_entry_status(path.c_str(), entry) == 0 && !entry.directory;
+    if (host_entry_status(path.c_str(), entry) != 0) return false;
+    if (entry.link && host_target_status(path.c_str(), entry) != 0) return true;
+    return !entry.special;
 }
 
 void must(int16_t result, std::source_location where) {

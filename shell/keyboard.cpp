@@ -15,7 +15,9 @@ uint16_t read_key_code() {
 void wait_for_key_or_click() {
     while (true) {
         if (key_waiting()) break;
-        if (mouse_pressed()) return;
+        if (mouse_pressed()) break;
     }
-    if (read_key_byte() == 0) read_key_byte();
+    // Whichever ended the wait, a key that came with the click goes too, so
+    // that it cannot reach the screen that follows.
+    if (key_waiting() && read_key_byte() == 0) read_key_byte();
 }

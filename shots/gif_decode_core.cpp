@@ -244,9 +244,10 @@ void gif_decode(const GifHeader& header, GifCodeStore& store, uint8_t* page, con
             first_character = static_cast<uint8_t>(code & colour_mask);
             string_stack[depth++] = first_character;
         } else {
-            // A code past the one being defined has no string.
-            if (code > next_code) break;
-            if (code == next_code) {
+            // A code not yet in the table is taken as the one being defined:
+            // the last string and its own first character. Damaged data
+            // decodes on; the stack limit below keeps every chain in bounds.
+            if (code >= next_code) {
                 string_stack[depth++] = first_character;
                 code = old_code;
             }

@@ -76,7 +76,8 @@ void gif_gather(GifByteReader& reader, GifCodeStore& store, const GifBlocks& blo
 
 // Decodes the gathered data into the top-left width x height pixels of the
 // 320x200 page, clipped to the page. Stops at the end code, at the end of the
-// data, at a code past the table or a string longer than the string stack.
+// data or at a string longer than the string stack; a code past the table
+// decodes as the code being defined.
 // Releases the overflow block when its data moves into the code buffer.
 void gif_decode(const GifHeader& header, GifCodeStore& store, uint8_t* page, const GifBlocks& blocks);
 

@@ -211,6 +211,26 @@ TEST_F(GifDecoder, HandBuiltStreamsDecodeToTheirPixels) {
     }
 }
 
+// A code above the next free code is taken as the code being defined: the
+// last string and its first character, and decoding goes on.
+TEST_F(GifDecoder, ACodePastTheNextFreeCodeDecodesOn) {
+    CodeStream s;
+    s.put(4, 3);  // clear: 4 colours, m = 2
+    s.put(0, 3);
+    s.put(1, 3);  // entry 6
+    s.put(2, 3);  // entry 7; the code size grows to 4
+    s.put(3, 4);  // entry 8: the next free code is 9
+    s.put(12, 4);
+    s.put(5, 4);  // end
+    GifFields f;
+    f.width = 6;
+    f.height = 1;
+    f.bits = 2;
+    f.min_code_size = 2;
+    write_file("PAST.GIF", build_gif(f, s.finish()));
+    expect_shown("PAST.GIF", {0, 1, 2, 3, 3, 3}, 6, 1, "12 after 3: the string 3 3");
+}
+
 TEST_F(GifDecoder, ImagePositionIsIgnored) {
     const std::vector<uint8_t> pixels = test_picture(100, 50, 8, 21);
     GifFields f;

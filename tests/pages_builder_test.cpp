@@ -72,11 +72,13 @@ TEST(PageBuilder, ArticleOfSixStoredBytesGivesTwoLines) {
     EXPECT_EQ(PageBuffer.lines[2].view(), "B");
 }
 
-TEST(PageBuilder, EmptyArticleLeavesAnEmptyDocument) {
+TEST(PageBuilder, EmptyArticleLeavesAnEmptyDocumentAndTheLineCount) {
     build_page(255);
+    PageBuffer.line_count = 7;
     const uint8_t block[] = {2, 0, '\r', '\n'};
     lay_out_article(block);
-    EXPECT_EQ(PageBuffer.line_count, 0);
+    EXPECT_EQ(PageBuffer.line_count, 7) << "nothing is broken into lines, so nothing sets the count";
+    for (int k = 1; k <= PageLineCapacity; ++k) ASSERT_TRUE(PageBuffer.lines[k].empty()) << "line " << k;
 }
 
 // The stored articles stay within 125 lines and 5,000 bytes; anything
@@ -133,9 +135,12 @@ TEST_F(PageCodes, ReleasePageLoadsTheReleaseAndOtherPagesClearIt) {
 TEST_F(PageCodes, NothingOfAnEarlierPageSurvives) {
     write_release_files({{"Alpha Quest", 40}});
     build_page(0);
-    ASSERT_GT(PageBuffer.line_count, 26);
-    build_page(180);  // a code that names no page
-    EXPECT_EQ(PageBuffer.line_count, 0);
+    const uint8_t release_lines = PageBuffer.line_count;
+    ASSERT_GT(release_lines, 26);
+    // A code that names no page empties every line; no builder sets the line
+    // count, so it stays what the page before left.
+    build_page(180);
+    EXPECT_EQ(PageBuffer.line_count, release_lines);
     for (int k = 1; k <= PageLineCapacity; ++k)
         ASSERT_TRUE(PageBuffer.lines[k].empty()) << "line " << k;
 }

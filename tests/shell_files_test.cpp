@@ -148,13 +148,51 @@ const FailureCase FailureCases[] = {
          return file_open_read(f, "DIR3", 1);
      },
      5},
+    {"deleting a read-only file",
+     [] {
+         put_file("RO.IDX", "keep");
+         chmod("RO.IDX", 0444);
+         return file_delete("RO.IDX");
+     },
+     5},
+    // No writer ever opens these FIFOs: an open that waited would wait for good.
+    {"opening a FIFO", [] { mkfifo("PIPE.DAT", 0644); DosFile f; return file_open_read(f, "PIPE.DAT", 1); }, 5},
+    {"opening a link to a FIFO",
+     [] {
+         mkfifo("pipe", 0644);
+         symlink("pipe", "LINK.DAT");
+         DosFile f;
+         return file_open_read(f, "LINK.DAT", 1);
+     },
+     5},
+    {"opening a device", [] { symlink("/dev/zero", "ZERO.DAT"); DosFile f; return file_open_read(f, "ZERO.DAT", 1); }, 5},
+    {"creating over a FIFO", [] { mkfifo("PIPE.IDX", 0644); DosFile f; return file_create(f, "PIPE.IDX"); }, 5},
+    {"deleting a FIFO", [] { mkfifo("PIPE.TXT", 0644); return file_delete("PIPE.TXT"); }, 5},
 };
 
+void interrupted(int) {}
+
 TEST(Files, FailuresGiveTheirCodes) {
+    // An operation that blocks (a FIFO opened for reading) is interrupted
+    // after a while, so that it fails instead of hanging the test.
+    struct sigaction alarm_action = {}, previous = {};
+    alarm_action.sa_handler = interrupted;
+    sigaction(SIGALRM, &alarm_action, &previous);
     for (const FailureCase& c : FailureCases) {
         TempFolder folder;
+        alarm(2);
         EXPECT_EQ(c.operation(), c.code) << c.what;
+        alarm(0);
     }
+    sigaction(SIGALRM, &previous, nullptr);
+}
+
+TEST(Files, ARefusedDeletionLeavesTheFile) {
+    TempFolder folder;
+    put_file("RO.IDX", "keep");
+    chmod("RO.IDX", 0444);
+    EXPECT_EQ(file_delete("RO.IDX"), 5);
+    EXPECT_EQ(file_text("RO.IDX"), "keep");
 }
 
 TEST(Files, ReadOnlyFileIsKeptWhenCreateIsRefused) {
@@ -254,9 +292,26 @@ TEST(Files, LookupFindsAnyAttributesAndAnyCase) {
         }
         EXPECT_EQ(file_exists(c.looked_up), c.found) << (c.present ? c.present : "nothing") << " mode " << c.mode;
     }
-    TempFolder folder;
-    std::filesystem::create_directory("KRO93-06.DAT");
-    EXPECT_FALSE(file_exists("KRO93-06.DAT")) << "a directory is no file";
+}
+
+TEST(Files, LookupFindsADirectoryButNoFifoOrDevice) {
+    struct Case {
+        const char* what;
+        void (*make)();
+        bool found;
+    };
+    const Case cases[] = {
+        {"a directory", [] { std::filesystem::create_directory("KRO93-06.DAT"); }, true},
+        {"a dangling link", [] { symlink("gone", "KRO93-06.DAT"); }, true},
+        {"a FIFO", [] { mkfifo("KRO93-06.DAT", 0644); }, false},
+        {"a link to a FIFO", [] { mkfifo("pipe", 0644); symlink("pipe", "KRO93-06.DAT"); }, false},
+        {"a link to a device", [] { symlink("/dev/null", "KRO93-06.DAT"); }, false},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        c.make();
+        EXPECT_EQ(file_exists("KRO93-06.DAT"), c.found) << c.what;
+    }
 }
 
 TEST(Files, AFileNamedInAnotherCaseIsOpenedAndDeleted) {

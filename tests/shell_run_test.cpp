@@ -109,6 +109,7 @@ TEST(MagazineRun, TheReportShowsTheArchiveWithAnyAttributes) {
         mode_t mode;
         const char* expected;
     };
+    // A mode of S_IFDIR or S_IFIFO makes a directory or a FIFO of that name.
     const Case cases[] = {
         {"absent", nullptr, 0, "Screen Shots Are Off"},
         {"present", "KRO93-06.DAT", 0644, "Screen Shots Are On"},
@@ -116,11 +117,17 @@ TEST(MagazineRun, TheReportShowsTheArchiveWithAnyAttributes) {
         {"no permissions at all", "KRO93-06.DAT", 0000, "Screen Shots Are On"},
         {"named in lower case", "kro93-06.dat", 0644, "Screen Shots Are On"},
         {"only a similar name", "KRO93-06.DA", 0644, "Screen Shots Are Off"},
+        {"a directory, found by a search for every attribute", "KRO93-06.DAT", S_IFDIR, "Screen Shots Are On"},
+        {"a FIFO, which nothing could be read from", "KRO93-06.DAT", S_IFIFO, "Screen Shots Are Off"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
         provide_working_files();
-        if (c.name) {
+        if (c.name && c.mode == S_IFDIR) {
+            ASSERT_TRUE(std::filesystem::create_directory(c.name));
+        } else if (c.name && c.mode == S_IFIFO) {
+            ASSERT_EQ(mkfifo(c.name, 0644), 0);
+        } else if (c.name) {
             std::FILE* file = std::fopen(c.name, "wb");
             ASSERT_NE(file, nullptr);
             std::fclose(file);
@@ -187,6 +194,20 @@ TEST(MagazineRun, AFailedSecondDeletionShowsItsCodeAfterTheFirstFileWent) {
     EXPECT_TRUE(folder.has("ZIRUVAZI.TXT"));
 }
 
+// Makes the release index read-only while the menus are shown.
+void protect_index(std::string_view, std::string_view) { chmod("ZIRUVAZI.IDX", 0444); }
+
+TEST(MagazineRun, AReadOnlyWorkingFileIsRefusedAtShutdown) {
+    TempFolder folder;
+    provide_working_files();
+    RunResult run = run_magazine("Enter shot:protect Esc", protect_index);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.screen[0], "Our apologies, an error has occured.  Please contact a KRO member with the");
+    EXPECT_EQ(run.screen[3].substr(0, 41), "  Runtime Error : 5 [File access denied] ");
+    EXPECT_TRUE(folder.has("ZIRUVAZI.IDX")) << "the read-only file stays";
+    EXPECT_TRUE(folder.has("ZIRUVAZI.TXT")) << "the second file stays when the first deletion failed";
+}
+
 uint8_t regions_at_first_poll = 0;
 bool polled = false;
 void note_regions(std::string_view, std::string_view) {
@@ -205,6 +226,8 @@ TEST(MagazineRun, InputGivenDuringTheReportDismissesTheTitle) {
         {"a key", [] { headless::type_byte('x'); }, true},
         {"an extended key", [] { headless::type_extended(80); }, true},
         {"a click", [] { headless::press_mouse(); }, true},
+        {"a click with an Esc in the same moment: the Esc never reaches the menu",
+         [] { headless::press_mouse_with_key(27); }, true},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -295,6 +318,8 @@ const WaitCase WaitCases[] = {
     {"a click leaves the keys waiting", [] { headless::press_mouse(); }, 0},
     {"a key before a click: the key goes, the click stays",
      [] { headless::type_byte('a'); headless::press_mouse(); }, 0},
+    {"a key that comes in with the click goes too",
+     [] { headless::press_mouse_with_key(27); }, 0},
 };
 
 TEST(WaitForKeyOrClick, ConsumesWhatDismissedThePicture) {

@@ -2,6 +2,7 @@
 // menu's shot over the menu screen, keys and clicks moving on, and the
 // issue's archive holding every shot as its source picture.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -104,26 +105,42 @@ TEST_F(ShotViewer, MenuShotShowsOverTheMenuAndTheMenuScreenComesBack) {
     release_menu_items();
 }
 
+// What stands under the archive's name while a shot is opened.
+enum class Standing { Archive, Nothing, Directory, Fifo };
+
+void put_in_place_of_archive(const std::filesystem::path& archive, Standing standing) {
+    std::filesystem::remove(archive);
+    switch (standing) {
+        case Standing::Archive: std::filesystem::copy_file(BuiltArchive, archive); break;
+        case Standing::Nothing: break;
+        case Standing::Directory: std::filesystem::create_directory(archive); break;
+        case Standing::Fifo: mkfifo(archive.c_str(), 0644); break;
+    }
+}
+
 // A shot that cannot be shown still waits for its key; a shot number
 // outside the table shows nothing; without the archive nothing happens.
 TEST_F(ShotViewer, ShotsThatCannotBeShownStillWait) {
     const struct {
         const char* what;
         uint32_t shot;
-        bool archive;
+        Standing standing;
         bool flag;
         bool waits;
     } cases[] = {
-        {"number past the table", ShotTableSize, true, true, true},
-        {"shot 0, the table's unused entry", 0, true, true, true},
-        {"only the low 16 bits count, 0 again", 0x10000u, true, true, true},
-        {"only the low 16 bits count", 0x10000u + 53, true, true, true},
-        {"archive gone since start-up", 53, false, true, true},
-        {"no archive at start-up", 53, true, false, false},
+        {"number past the table", ShotTableSize, Standing::Archive, true, true},
+        {"shot 0, the table's unused entry", 0, Standing::Archive, true, true},
+        {"only the low 16 bits count, 0 again", 0x10000u, Standing::Archive, true, true},
+        {"only the low 16 bits count", 0x10000u + 53, Standing::Archive, true, true},
+        {"archive gone since start-up", 53, Standing::Nothing, true, true},
+        {"a directory named like the archive", 53, Standing::Directory, true, true},
+        {"a FIFO named like the archive, never waited on", 53, Standing::Fifo, true, true},
+        {"no archive at start-up", 53, Standing::Archive, false, false},
     };
+    const std::filesystem::path archive = here() / ShotArchiveFileName;
     for (const auto& c : cases) {
         captures.clear();
-        if (!c.archive) std::filesystem::remove(here() / ShotArchiveFileName);
+        put_in_place_of_archive(archive, c.standing);
         screen_shots_available = c.flag ? 1 : 0;
         screen_transition(5);
         for (int i = 0; i < 64000; i += 7) frame_buffer()[i] = 9;
@@ -145,7 +162,7 @@ TEST_F(ShotViewer, ShotsThatCannotBeShownStillWait) {
             EXPECT_FALSE(headless::script_finished()) << c.what << ": the key is still waiting";
             wait_for_key_or_click();
         }
-        if (!c.archive) std::filesystem::copy_file(BuiltArchive, here() / ShotArchiveFileName);
+        put_in_place_of_archive(archive, Standing::Archive);
     }
 }
 

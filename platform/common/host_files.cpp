@@ -30,13 +30,33 @@ std::string host_entry_name(const char* name) {
     return found;
 }
 
+namespace {
+
+HostEntry entry_of(const struct stat& status) {
+    HostEntry entry;
+    entry.directory = S_ISDIR(status.st_mode);
+    entry.regular = S_ISREG(status.st_mode);
+    entry.link = S_ISLNK(status.st_mode);
+    entry.special = !entry.directory && !entry.regular && !entry.link;
+    entry.read_only = entry.regular && (status.st_mode & 0222) == 0;
+    return entry;
+}
+
+}  // namespace
+
 int host_entry_status(const char* path, HostEntry& entry) {
     entry = {};
     struct stat status;
     if (lstat(path, &status) != 0) return errno;
-    entry.directory = S_ISDIR(status.st_mode);
-    entry.regular = S_ISREG(status.st_mode);
-    entry.read_only = entry.regular && (status.st_mode & 0222) == 0;
+    entry = entry_of(status);
+    return 0;
+}
+
+int host_target_status(const char* path, HostEntry& entry) {
+    entry = {};
+    struct stat status;
+    if (stat(path, &status) != 0) return errno;
+    entry = entry_of(status);
     return 0;
 }
 
@@ -48,14 +68,18 @@ int host_create_new(const char* path, int& handle) {
 }
 
 int host_open_existing(const char* path, int& handle) {
-    handle = open(path, O_RDONLY | O_CLOEXEC);
-    return handle < 0 ? errno : 0;
+    handle = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) return errno;
+    // Reads of a regular file never wait anyway; the flag only kept the open
+    // from waiting.
+    fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+    return 0;
 }
 
-int host_handle_is_directory(int handle, bool& directory) {
+int host_handle_is_regular(int handle, bool& regular) {
     struct stat status;
     if (fstat(handle, &status) != 0) return errno;
-    directory = S_ISDIR(status.st_mode);
+    regular = S_ISREG(status.st_mode);
     return 0;
 }
 

@@ -49,6 +49,9 @@ void set_dac_load_handler(DacLoadHandler handler);
 void type_byte(uint8_t byte);
 void type_extended(uint8_t scan_code);
 void press_mouse();
+// A click with a key that the same event pump brings in: the key is there
+// from the moment the click is taken.
+void press_mouse_with_key(uint8_t byte);
 
 // Virtual time in microseconds; retraces come every 1/70 s.
 uint64_t now_us();

@@ -29,6 +29,8 @@ struct Machine {
     std::deque<uint8_t> keys;
     bool mouse_pending = false;
     bool click_deferred = false;  // a key poll already left a pending click to a mouse poll
+    uint64_t click_taken_us = UINT64_MAX;  // when a mouse poll last took a click
+    std::deque<uint8_t> keys_with_click;  // keys that one event pump brings in with the click
     std::vector<Token> script;
     size_t next_token = 0;
     uint64_t waiting_until_us = 0;
@@ -108,6 +110,12 @@ void wait_for_retrace() {
 
 bool key_waiting() {
     if (!machine.keys.empty()) return true;
+    // A script token after a click comes later than the click, never in the
+    // moment the click is taken.
+    if (machine.now_us == machine.click_taken_us) {
+        machine.now_us += IdlePollUs;
+        return false;
+    }
     // A pending click is input too: the next script token waits one poll,
     // so that a wait for a key or a click sees the click first.
     bool leave_to_mouse = machine.mouse_pending && !machine.click_deferred;
@@ -134,6 +142,11 @@ bool mouse_pressed() {
     bool pressed = machine.mouse_pending;
     machine.mouse_pending = false;
     machine.click_deferred = false;
+    if (pressed) {
+        machine.click_taken_us = machine.now_us;
+        machine.keys.insert(machine.keys.end(), machine.keys_with_click.begin(), machine.keys_with_click.end());
+        machine.keys_with_click.clear();
+    }
     return pressed;
 }
 
@@ -218,6 +231,10 @@ void type_extended(uint8_t scan_code) {
     machine.keys.push_back(scan_code);
 }
 void press_mouse() { machine.mouse_pending = true; }
+void press_mouse_with_key(uint8_t byte) {
+    machine.mouse_pending = true;
+    machine.keys_with_click.push_back(byte);
+}
 
 uint64_t now_us() { return machine.now_us; }
 uint64_t retrace_count() { return machine.retraces; }

@@ -143,5 +143,6 @@ bool mouse_pressed() {
     bool pressed = machine.mouse_pending;
     machine.mouse_pending = false;
     machine.click_deferred = false;
+    if (pressed && web::scripted()) web::note_scripted_click_taken();
     return pressed;
 }

@@ -67,5 +67,8 @@ void advance_to_next_retrace();
 // A key poll of a scripted run: hands over the next script input when
 // nothing is waiting; true when a key is now waiting.
 bool scripted_key_waiting();
+// A mouse poll of a scripted run took a click: the script's next input comes
+// no sooner than the next poll.
+void note_scripted_click_taken();
 
 }  // namespace web

@@ -53,6 +53,7 @@ struct Script {
     size_t next_token = 0;
     uint64_t now_us = 0;
     Pace pace;
+    uint64_t click_taken_us = UINT64_MAX;  // when a mouse poll last took a click
     uint64_t waiting_until_us = 0;
     double last_yield_ms = 0;
     std::vector<Shot> shots;
@@ -116,6 +117,8 @@ bool take_script_input() {
 
 bool scripted() { return script.active; }
 
+void note_scripted_click_taken() { script.click_taken_us = script.now_us; }
+
 bool start_script(const std::string& text, std::string& error) {
     if (!parse_script(text, script.tokens, error)) return false;
     script.active = true;
@@ -151,6 +154,12 @@ void advance_to_next_retrace() {
 
 bool scripted_key_waiting() {
     if (!machine.keys.empty()) return true;
+    // A script token after a click comes later than the click, never in the
+    // moment the click is taken.
+    if (script.now_us == script.click_taken_us) {
+        advance_virtual_clock(IdlePollUs);
+        return false;
+    }
     // A pending click is input too: the next script token waits one poll,
     // so that a wait for a key or a click sees the click first.
     bool leave_to_mouse = machine.mouse_pending && !machine.click_deferred;
