@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "display/cp437.h"
+#include "tools/lib/output_file.h"
 #include "tools/lib/png.h"
 
 namespace {
@@ -57,11 +57,12 @@ void fail(const std::string& what) {
 }
 
 bool write_text_file(const std::string& path, const std::vector<std::string>& lines) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : lines) out << line << '\n';
-    out.close();
-    if (!out) fail("cannot write " + path);
-    return static_cast<bool>(out);
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    std::string error;
+    if (write_output(path, text.data(), text.size(), OutputMode::Truncate, error)) return true;
+    fail("cannot write " + error);
+    return false;
 }
 
 // The text page as UTF-8 lines, up to the last row with content.
@@ -89,7 +90,7 @@ void write_shot(const std::string& name) {
     std::vector<uint8_t> rgb = headless::render_rgb(width, height);
     std::string error;
     std::string path = shots_folder + "/" + name;
-    if (!write_rgb_png(path + ".png", width, height, rgb, error)) fail(error);
+    if (!write_rgb_png(path + ".png", width, height, rgb, error)) fail("cannot write " + error);
     if (headless::video_mode() == TextMode) write_text_file(path + ".txt", text_screen());
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/lib/implode_compress.h"
+#include "tools/lib/output_file.h"
 #include "tools/lib/zip_archive.h"
 #include "tools/tool/commands.h"
 
@@ -43,14 +44,7 @@ bool read_whole_file(const std::string& path, std::vector<uint8_t>& data, std::s
 }
 
 bool write_whole_file(const std::string& path, const uint8_t* data, size_t size, std::string& error) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
-    out.close();
-    if (!out) {
-        error = path + ": cannot be written";
-        return false;
-    }
-    return true;
+    return write_output(path, data, size, OutputMode::Truncate, error);
 }
 
 // "--flags N" with N one of 0, 2, 4, 6; -1 (the smallest of the four) when absent.
