@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <thread>
 
 #include "tests/implode_inputs.h"
 #include "tools/lib/zip_archive.h"
@@ -213,3 +215,41 @@ TEST_F(ImplodeTools, BadInputGivesOneLineAndAFailingStatus) {
 }
 
 }  // namespace
+
+// Texts of common words, one space between them: for some of them the last
+// symbol is a short literal, where a stream padded for the stop rule would
+// be one byte longer than its last code. Info-ZIP counts the bytes it reads
+// and warns of any such byte; every entry must pass it quietly.
+TEST_F(ImplodeTools, ArchivesOfCommonWordsPassInfoZipWithoutWarnings) {
+    if (!have_info_zip()) GTEST_SKIP() << "Info-ZIP unzip is not installed";
+    const char* const words[] = {
+        "the", "of", "and", "to", "in", "is", "you", "that", "it", "he", "was", "for", "on", "are", "as",
+        "with", "his", "they", "at", "be", "this", "from", "have", "or", "by", "one", "had", "not", "but",
+        "what", "all", "were", "when", "we", "there", "can", "an", "your", "which", "their", "said", "if",
+        "do", "will", "each", "about", "how", "up", "out", "them", "then", "she", "many", "some", "so",
+        "these", "would", "other", "into", "has", "more", "her", "two", "like", "him", "see", "time",
+        "could", "no", "make", "than", "first", "been", "its", "who", "now", "people", "my", "made", "over",
+        "did", "down", "only", "way", "find", "use", "may", "water", "long", "little", "very", "after",
+        "words", "called", "just", "where", "most", "know"};
+    std::vector<ZipMember> texts;
+    std::mt19937 random(7664);
+    for (int n = 0; n < 200; ++n) {
+        const size_t count = 2000 + random() % 10001;
+        std::string text;
+        for (size_t i = 0; i < count; ++i) {
+            if (i) text += ' ';
+            text += words[random() % std::size(words)];
+        }
+        texts.push_back(ZipMember{"words" + std::to_string(n) + ".txt", std::vector<uint8_t>(text.begin(), text.end()), 0, 33});
+    }
+    std::vector<uint8_t> archives[4];
+    std::vector<std::thread> workers;
+    for (int f = 0; f < 4; ++f) workers.emplace_back([&, f] { archives[f] = write_zip(texts, f * 2); });
+    for (std::thread& worker : workers) worker.join();
+    for (int f = 0; f < 4; ++f) {
+        const fs::path archive = folder / ("words" + std::to_string(f * 2) + ".zip");
+        write_bytes(archive, archives[f]);
+        const Outcome check = run_command("(unzip -tq " + archive.string() + " 1>&2)", folder / "unzip.txt");
+        EXPECT_EQ(check.status, 0) << "flags " << f * 2 << ": " << check.errors;
+    }
+}

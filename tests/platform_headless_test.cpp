@@ -213,7 +213,8 @@ TEST(HeadlessMachine, ScriptKeysArriveAsTheBiosHandsThemOver) {
 }
 
 TEST(HeadlessMachine, UnknownTokensAreRefused) {
-    for (const char* bad : {"Escape", "wait:", "wait:1x", "shot:", "ab", "F1"}) {
+    for (const char* bad : {"Escape", "wait:", "wait:1x", "shot:", "ab", "F1", "wait:86400001", "wait:4294967296",
+                            "wait:99999999999999999999", "wait:+5"}) {
         headless::reset();
         std::string error;
         EXPECT_FALSE(headless::add_script(bad, &error)) << bad;
@@ -311,6 +312,29 @@ TEST(HeadlessMachine, DelaysAndRetracesTakeNoRealTime) {
     ASSERT_EQ(headless::tones().size(), 2u);
     EXPECT_EQ(headless::tones()[0].hertz, 440u);
     EXPECT_EQ(headless::tones()[1].hertz, 0u);
+}
+
+// A run of any length keeps its records to the newest few: memory stays
+// flat, while the counts and the clock take in everything.
+TEST(HeadlessMachine, RecordsOfALongRunStayBounded) {
+    headless::reset();
+    const uint8_t black[3] = {0, 0, 0};
+    const uint32_t events = 5 * headless::RecordLimit + 7;
+    for (uint32_t i = 0; i < events; ++i) {
+        load_dac(uint8_t(i), black, 1);
+        delay_ms(1);
+        speaker_tone(100 + i);
+    }
+    EXPECT_LE(headless::dac_loads().size(), headless::RecordLimit);
+    EXPECT_LE(headless::delays().size(), headless::RecordLimit);
+    EXPECT_LE(headless::tones().size(), headless::RecordLimit);
+    EXPECT_GE(headless::tones().size(), headless::RecordLimit / 2);
+    EXPECT_EQ(headless::tones().back().hertz, 100 + events - 1) << "the newest are kept";
+    EXPECT_EQ(headless::dac_loads().back().first_entry, uint8_t(events - 1));
+    EXPECT_EQ(headless::total_delay_ms(), events);
+    EXPECT_EQ(headless::now_us(), uint64_t{events} * 1000);
+    // The longest wait a script may ask for is a day.
+    EXPECT_TRUE(headless::add_script("wait:86400000 wait:0"));
 }
 
 std::vector<std::pair<int, int>> mode_changes;

@@ -136,6 +136,14 @@ TEST(Player, BadArgumentsAreRefused) {
         {"\"Enter Bogus\"", 2, "unknown script token: Bogus"},
         {"--dir /nonexistent/folder Esc", 2, "cannot enter"},
         {"--shots", 2, "usage"},
+        {"--script-file", 2, "usage"},
+        {"--script-file /nonexistent/script.txt", 2, "cannot read /nonexistent/script.txt"},
+        {"--script-file - Esc", 2, "usage"},
+        // A wait is 0 to one day of virtual time, and a number that fits.
+        {"\"Space wait:86400001 Esc\"", 2, "not a wait of 0 to 86400000 ms (one day): wait:86400001"},
+        {"wait:4294967296", 2, "one day"},
+        {"wait:99999999999999999999", 2, "one day"},
+        {"wait:-1", 2, "one day"},
     };
     for (const Case& c : cases) {
         Played played = play(c.arguments);
@@ -153,6 +161,27 @@ TEST(Player, ShotNamesStayInTheShotsFolder) {
     EXPECT_EQ(played.status, 3) << played.out;
     EXPECT_NE(played.out.find("not a plain file name"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder.path / "escaped.png"));
+}
+
+// A script longer than a command line can carry (128 KiB) comes from a
+// file or from standard input, and plays as the same script would.
+TEST(Player, AScriptOfAnyLengthComesFromAFile) {
+    if (!working_files_are_written()) GTEST_SKIP() << "the working files are not unpacked yet";
+    TempFolder folder;
+    provide_working_files();
+    std::string script = "Space";
+    for (int i = 0; i < 30000; ++i) script += " wait:1";
+    script += " B B B shot:menu Esc";
+    ASSERT_GT(script.size(), 128u * 1024);
+    std::ofstream(folder.path / "script.txt") << script;
+    const std::string dir = folder.path.string();
+    for (const std::string& from : {"--script-file " + dir + "/script.txt", "--script-file - < " + dir + "/script.txt"}) {
+        std::filesystem::remove(folder.path / "menu.png");
+        Played played = play("--dir " + dir + " --shots " + dir + " " + from);
+        EXPECT_EQ(played.status, 0) << from << ": " << played.out;
+        EXPECT_EQ(played.out, ClosingScreen) << from;
+        EXPECT_TRUE(std::filesystem::exists(folder.path / "menu.png")) << from;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -39,10 +40,12 @@ bool parse_token(std::string_view word, ScriptToken& token) {
         return word.size() > prefix.size() && word.substr(0, prefix.size()) == prefix;
     };
     if (prefixed("wait:")) {
-        std::string digits(word.substr(5));
-        char* end = nullptr;
-        unsigned long ms = std::strtoul(digits.c_str(), &end, 10);
-        if (!end || *end != '\0' || !std::isdigit(static_cast<unsigned char>(digits[0]))) return false;
+        uint64_t ms = 0;
+        for (char digit : word.substr(5)) {
+            if (!std::isdigit(static_cast<unsigned char>(digit))) return false;
+            ms = ms * 10 + static_cast<uint64_t>(digit - '0');
+            if (ms > LongestScriptWaitMs) return false;
+        }
         token.kind = ScriptToken::Wait;
         token.wait_ms = static_cast<uint32_t>(ms);
         return true;
@@ -55,21 +58,22 @@ bool parse_token(std::string_view word, ScriptToken& token) {
 }  // namespace
 
 bool parse_script(std::string_view script, std::vector<ScriptToken>& tokens, std::string& error) {
-    std::vector<ScriptToken> parsed;
+    const size_t before = tokens.size();
     size_t i = 0;
     while (i < script.size()) {
         while (i < script.size() && std::isspace(static_cast<unsigned char>(script[i]))) ++i;
         size_t start = i;
         while (i < script.size() && !std::isspace(static_cast<unsigned char>(script[i]))) ++i;
         if (start == i) break;
-        ScriptToken token;
         std::string_view word = script.substr(start, i - start);
-        if (!parse_token(word, token)) {
-            error = "unknown script token: " + std::string(word);
+        if (!parse_token(word, tokens.emplace_back())) {
+            tokens.resize(before);
+            const bool wait = word.substr(0, 5) == "wait:";
+            error = (wait ? "not a wait of 0 to " + std::to_string(LongestScriptWaitMs) + " ms (one day): "
+                          : "unknown script token: ") +
+                    std::string(word);
             return false;
         }
-        parsed.push_back(std::move(token));
     }
-    tokens.insert(tokens.end(), parsed.begin(), parsed.end());
     return true;
 }

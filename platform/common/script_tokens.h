@@ -12,6 +12,9 @@ struct ScriptToken {
     uint32_t wait_ms = 0;
 };
 
+// The longest wait a script may ask for: one day of virtual time.
+constexpr uint64_t LongestScriptWaitMs = 24ull * 60 * 60 * 1000;
+
 // Appends the script's tokens; false (with the offending word in `error`)
 // for an unknown token, and then nothing is appended.
 bool parse_script(std::string_view script, std::vector<ScriptToken>& tokens, std::string& error);

@@ -58,6 +58,10 @@ uint64_t now_us();
 uint64_t retrace_count();
 uint64_t total_delay_ms();
 
+// The records below are the newest ones, at most RecordLimit of each kind
+// (the oldest half goes when the log is full); the counts above are whole.
+constexpr size_t RecordLimit = 8192;
+
 struct DacLoad {
     uint64_t time_us;
     uint8_t first_entry;

@@ -52,6 +52,21 @@ struct Machine {
 
 Machine machine;
 
+// What the tests read is a bounded log: the newest records, the older half
+// dropped whenever it is full, so a run of any length keeps its memory flat.
+template <typename Record>
+void keep(std::vector<Record>& log, const Record& record) {
+    if (log.size() >= headless::RecordLimit) log.erase(log.begin(), log.begin() + headless::RecordLimit / 2);
+    log.push_back(record);
+}
+
+// Script tokens already handed over are let go in the same way.
+void drop_used_tokens() {
+    if (machine.next_token < headless::RecordLimit) return;
+    machine.script.erase(machine.script.begin(), machine.script.begin() + std::ptrdiff_t(machine.next_token));
+    machine.next_token = 0;
+}
+
 // Hands over the next script input; true when a key is now waiting.
 bool take_script_input() {
     while (true) {
@@ -62,6 +77,7 @@ bool take_script_input() {
             on_window_closed();
         }
         const Token token = machine.script[machine.next_token++];
+        drop_used_tokens();
         switch (token.kind) {
             case Token::Bytes:
                 for (char c : token.bytes) machine.keys.push_back(static_cast<uint8_t>(c));
@@ -98,7 +114,7 @@ void set_video_mode(uint8_t mode) {
 void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count) {
     if (machine.dac_load_handler) machine.dac_load_handler(first_entry, entry_count);
     load_dac_entries(machine.video, first_entry, rgb, entry_count);
-    machine.dac_loads.push_back({machine.now_us, first_entry, entry_count});
+    keep(machine.dac_loads, headless::DacLoad{machine.now_us, first_entry, entry_count});
 }
 
 void wait_for_retrace() {
@@ -151,15 +167,15 @@ bool mouse_pressed() {
 }
 
 void delay_ms(uint32_t milliseconds) {
-    machine.delays.push_back({machine.now_us, milliseconds});
+    keep(machine.delays, headless::DelayRecord{machine.now_us, milliseconds});
     // Time from the pace's base: the polls between the steps of a paced loop
     // add nothing to its pace.
     const uint64_t due = pace_delay(machine.pace, machine.now_us, milliseconds);
     if (due > machine.now_us) machine.now_us = due;
     machine.delay_total_ms += milliseconds;
 }
-void speaker_tone(uint32_t hertz) { machine.tones.push_back({machine.now_us, hertz}); }
-void speaker_silence() { machine.tones.push_back({machine.now_us, 0}); }
+void speaker_tone(uint32_t hertz) { keep(machine.tones, headless::Tone{machine.now_us, hertz}); }
+void speaker_silence() { keep(machine.tones, headless::Tone{machine.now_us, 0}); }
 
 uint32_t largest_free_block() { return machine.memory_limit; }
 // The blocks the program holds: a run that ends while it holds some (the

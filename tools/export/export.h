@@ -62,9 +62,16 @@ extern std::string output_folder;
 
 // Files are written whole under a temporary name and then renamed over the
 // old one, so an earlier file (or a link of that name) is replaced, never
-// written through. False, with a message on stderr, on failure.
+// written through. A file that cannot be written stops the export: these
+// throw ExportStopped (nothing half-written is left), else return true.
+struct ExportStopped {
+    std::string reason;  // one line: the file and why
+};
 bool write_output_file(const std::string& name, std::string_view contents);
 bool write_output_png(const std::string& name, int width, int height, const std::vector<uint8_t>& rgb);
+// Items reported so far and in all, for the line that says where it stopped.
+int progress_done_count();
+int progress_total_count();
 
 // A line of the magazine (CP437, codes already removed) as UTF-8; a TAB
 // stays a TAB, as a text file holds it.

@@ -285,6 +285,10 @@ int main(int argc, char** argv) {
         } catch (const headless::ProcessEnded&) {
             report_error_screen();
             result = 1;
+        } catch (const ExportStopped& stopped) {
+            std::fprintf(stderr, "ziruvazi-export: %s; the export stopped after %d of %d items\n",
+                         stopped.reason.c_str(), progress_done_count(), progress_total_count());
+            result = 1;
         }
         if (chdir(here.c_str()) != 0) std::fprintf(stderr, "ziruvazi-export: cannot return to %s\n", here.c_str());
     }

@@ -11,6 +11,7 @@
 #include "pages/pages.h"
 #include "tools/export/export.h"
 #include "display/cp437.h"
+#include "tools/lib/output_file.h"
 #include "tools/lib/png.h"
 
 std::string output_folder;
@@ -25,46 +26,43 @@ std::string temporary_name(const std::string& name) {
     return output_folder + "/.export-" + std::to_string(getpid()) + "-" + name;
 }
 
+[[noreturn]] void stop(const std::string& reason) {
+    throw ExportStopped{"cannot write " + output_folder + "/" + reason};
+}
+
 // The finished file takes the place of the old one in a single step.
-bool put_in_place(const std::string& temporary, const std::string& name) {
+void put_in_place(const std::string& temporary, const std::string& name) {
     const std::string final_path = output_folder + "/" + name;
     if (std::rename(temporary.c_str(), final_path.c_str()) != 0) {
-        std::fprintf(stderr, "ziruvazi-export: cannot write %s: %s\n", final_path.c_str(), std::strerror(errno));
+        const int code = errno;
         std::remove(temporary.c_str());
-        return false;
+        stop(name + ": " + std::strerror(code));
     }
-    return true;
+}
+
+// The layer's message names the temporary file; the reader knows the file by its name.
+std::string reason_for(const std::string& name, const std::string& temporary, const std::string& error) {
+    return error.rfind(temporary, 0) == 0 ? name + error.substr(temporary.size()) : name + ": " + error;
 }
 
 }  // namespace
 
 bool write_output_file(const std::string& name, std::string_view contents) {
     const std::string temporary = temporary_name(name);
-    std::remove(temporary.c_str());
-    std::FILE* file = std::fopen(temporary.c_str(), "wbx");
-    bool ok = file != nullptr;
-    if (ok) ok = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
-    if (file && std::fclose(file) != 0) ok = false;
-    if (!ok) {
-        std::fprintf(stderr, "ziruvazi-export: cannot write %s/%s: %s\n", output_folder.c_str(), name.c_str(),
-                     std::strerror(errno));
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return put_in_place(temporary, name);
+    std::string error;
+    if (!write_output(temporary, contents.data(), contents.size(), OutputMode::Replace, error))
+        stop(reason_for(name, temporary, error));
+    put_in_place(temporary, name);
+    return true;
 }
 
 bool write_output_png(const std::string& name, int width, int height, const std::vector<uint8_t>& rgb) {
     const std::string temporary = temporary_name(name);
     std::remove(temporary.c_str());
     std::string error;
-    if (!write_rgb_png(temporary, width, height, rgb, error)) {
-        std::fprintf(stderr, "ziruvazi-export: cannot write %s/%s: %s\n", output_folder.c_str(), name.c_str(),
-                     error.c_str());
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return put_in_place(temporary, name);
+    if (!write_rgb_png(temporary, width, height, rgb, error)) stop(reason_for(name, temporary, error));
+    put_in_place(temporary, name);
+    return true;
 }
 
 std::string export_text(std::string_view cp437_line) {
@@ -102,6 +100,9 @@ void report_progress(const std::string& what) {
     std::printf("[%*d/%d] %s\n", width, progress_done, progress_total, what.c_str());
     std::fflush(stdout);
 }
+
+int progress_done_count() { return progress_done; }
+int progress_total_count() { return progress_total; }
 
 void report_failure(const std::string& what) {
     ++failures;

@@ -479,12 +479,16 @@ Plan plan_stream(const std::vector<Token>& tokens, const Variant& v, bool final)
     if (padding == 0 || !final || tokens.back().length != 0 || !v.literal_tree) return plan;
 
     // The last symbol is a literal whose code is so short that the symbol
-    // before it also reaches into the last byte. Swapping that literal's
-    // length with another symbol's keeps the code complete and lengthens the
-    // last symbol; one of 8 bits or more always works. The cheapest wins.
+    // before it also reaches into the last byte. A spare zero byte behind it
+    // would satisfy the stop rule, but a standard decoder counts the bytes
+    // it reads and warns of one too many: the stream ends with its last
+    // code. Swapping that literal's length with another symbol's keeps the
+    // code complete and lengthens the last symbol; one of 8 bits or more
+    // always works. The cheapest swap without padding wins.
     TreeLengths trial = plan.lengths;
     TreeLengths best_lengths = plan.lengths;
     unsigned best_padding = plan.padding;
+    best = std::numeric_limits<size_t>::max();
     const unsigned last = tokens.back().value;
     for (unsigned other = 0; other < 256; ++other) {
         if (trial.literal[other] == trial.literal[last]) continue;
@@ -493,13 +497,14 @@ Plan plan_stream(const std::vector<Token>& tokens, const Variant& v, bool final)
                          (int64_t(trial.literal[last]) - int64_t(trial.literal[other]));
         uint64_t trial_total = 8ull * all_descriptions(trial, v) + uint64_t(int64_t(body) + change);
         int trial_padding = padding_needed(trial_total, token_bits(tokens.back(), trial, v), tokens.size());
-        if (trial_padding >= 0 && plan_size(trial_total, trial_padding) < best) {
+        if (trial_padding == 0 && plan_size(trial_total, 0) < best) {
             best = plan_size(trial_total, trial_padding);
             best_lengths = trial;
             best_padding = unsigned(trial_padding);
         }
         std::swap(trial.literal[other], trial.literal[last]);
     }
+    if (best == std::numeric_limits<size_t>::max()) return plan;
     plan.lengths = best_lengths;
     plan.padding = best_padding;
     plan.bytes = best;

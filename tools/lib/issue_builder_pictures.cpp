@@ -27,14 +27,10 @@ std::string describe(const std::vector<IndexRange>& allowed) {
 
 bool read_checked_picture(const std::string& path, const PictureRule& rule, IndexedImage& image,
                           std::string& error) {
-    if (!read_indexed_png(path, image, error)) {
+    // The size is checked from the header, before the pixels are read.
+    const PngLimits size{static_cast<uint32_t>(rule.width), static_cast<uint32_t>(rule.height), true};
+    if (!read_indexed_png(path, image, error, size)) {
         if (error.compare(0, path.size(), path) != 0) error = path + ": " + error;
-        return false;
-    }
-    if (image.width != rule.width || image.height != rule.height) {
-        error = path + ": the picture is " + std::to_string(image.width) + "x" +
-                std::to_string(image.height) + ", it must be " + std::to_string(rule.width) + "x" +
-                std::to_string(rule.height);
         return false;
     }
     const size_t palette_entries = image.palette.size() / 3;

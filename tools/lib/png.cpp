@@ -1,98 +1,238 @@
+// libpng reports an error by a longjmp back to the last setjmp. The
+// functions that set one hold only plain data (no destructors to skip), and
+// everything with a destructor lives in their callers. libpng's own messages
+// are caught, so each failure is one line: ours.
 #include "tools/lib/png.h"
 
+#include <fcntl.h>
 #include <png.h>
 
+#include <csetjmp>
 #include <cstdio>
-#include <memory>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "tools/lib/output_file.h"
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { if (f) std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+// A deflate stream expands at most about 1032 times, so a file cannot hold
+// more picture data than this; a header that claims more is refused before
+// anything is allocated for it.
+constexpr uint64_t DeflateMaximumRatio = 1032;
+constexpr uint64_t PngSlack = 64 * 1024;
 
-bool write_png(const std::string& path, int width, int height, int colour_type,
-               const std::vector<uint8_t>& palette, const uint8_t* rows, int row_bytes,
-               std::string& error) {
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) { error = path + ": cannot create"; return false; }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) { error = "out of memory"; png_destroy_write_struct(&png, nullptr); return false; }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        error = path + ": write failed";
+struct PngContext {
+    char message[256] = "";
+    // Reading: the file in memory.
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t at = 0;
+    // Writing.
+    OutputFile* out = nullptr;
+    std::string* write_error = nullptr;
+};
+
+void on_error(png_structp png, png_const_charp message) {
+    auto* context = static_cast<PngContext*>(png_get_error_ptr(png));
+    if (context->message[0] == '\0') std::snprintf(context->message, sizeof context->message, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void on_warning(png_structp, png_const_charp) {}  // a warning is not a failure; nothing is printed
+
+void read_memory(png_structp png, png_bytep into, png_size_t length) {
+    auto* context = static_cast<PngContext*>(png_get_io_ptr(png));
+    if (context->size - context->at < length) png_error(png, "the file ends early");
+    std::memcpy(into, context->data + context->at, length);
+    context->at += length;
+}
+
+void write_output_data(png_structp png, png_bytep data, png_size_t length) {
+    auto* context = static_cast<PngContext*>(png_get_io_ptr(png));
+    if (!output_write(*context->out, data, length, *context->write_error)) png_error(png, "write failed");
+}
+
+void flush_nothing(png_structp) {}  // the output layer flushes when the file is closed
+
+// ---- reading ---------------------------------------------------------------
+
+struct PngHeader {
+    png_uint_32 width = 0, height = 0;
+    int colour_type = 0, bit_depth = 0;
+    size_t row_bytes = 0;  // as stored, before unpacking
+};
+
+bool begin_reading(png_structp png, png_infop info, PngContext& context, PngHeader& header) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, &context, read_memory);
+    png_set_user_limits(png, 0x7FFFFFFF, 0x7FFFFFFF);
+    png_read_info(png, info);
+    header.width = png_get_image_width(png, info);
+    header.height = png_get_image_height(png, info);
+    header.colour_type = png_get_color_type(png, info);
+    header.bit_depth = png_get_bit_depth(png, info);
+    header.row_bytes = png_get_rowbytes(png, info);
+    if (header.colour_type == PNG_COLOR_TYPE_PALETTE) {
+        if (header.bit_depth < 8) png_set_packing(png);
+        png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+    }
+    return true;
+}
+
+bool finish_reading(png_structp png, png_infop info, png_bytepp rows, png_color* colours, int& count) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    png_colorp palette = nullptr;
+    count = 0;
+    png_get_PLTE(png, info, &palette, &count);
+    if (count > 256) count = 256;
+    for (int i = 0; i < count; ++i) colours[i] = palette[i];
+    return true;
+}
+
+struct ReadStructs {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    ~ReadStructs() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+};
+
+// ---- writing ---------------------------------------------------------------
+
+struct PngPicture {
+    png_uint_32 width, height;
+    int colour_type;
+    const png_color* colours;
+    int colour_count;
+    const uint8_t* rows;
+    size_t row_bytes;
+};
+
+bool write_picture(png_structp png, png_infop info, PngContext& context, const PngPicture& picture) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, &context, write_output_data, flush_nothing);
+    png_set_IHDR(png, info, picture.width, picture.height, 8, picture.colour_type, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (picture.colour_type == PNG_COLOR_TYPE_PALETTE)
+        png_set_PLTE(png, info, const_cast<png_colorp>(picture.colours), picture.colour_count);
+    png_write_info(png, info);
+    for (png_uint_32 y = 0; y < picture.height; ++y)
+        png_write_row(png, const_cast<png_bytep>(picture.rows + y * picture.row_bytes));
+    png_write_end(png, nullptr);
+    return true;
+}
+
+struct WriteStructs {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    ~WriteStructs() { png_destroy_write_struct(&png, info ? &info : nullptr); }
+};
+
+bool write_png(const std::string& path, PngPicture picture, std::string& error) {
+    PngContext context;
+    WriteStructs structs;
+    structs.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &context, on_error, on_warning);
+    structs.info = structs.png ? png_create_info_struct(structs.png) : nullptr;
+    if (!structs.info) {
+        error = path + ": out of memory";
         return false;
     }
-    png_init_io(png, file.get());
-    png_set_IHDR(png, info, width, height, 8, colour_type, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    std::vector<png_color> colours;
-    if (colour_type == PNG_COLOR_TYPE_PALETTE) {
-        size_t entries = std::max<size_t>(1, palette.size() / 3);
-        colours.resize(entries);
-        for (size_t i = 0; i < palette.size() / 3; ++i)
-            colours[i] = {palette[i * 3], palette[i * 3 + 1], palette[i * 3 + 2]};
-        png_set_PLTE(png, info, colours.data(), static_cast<int>(entries));
+    OutputFile file;
+    context.out = &file;
+    context.write_error = &error;
+    if (!output_create(file, AT_FDCWD, path, OutputMode::Truncate, error)) return false;
+    if (!write_picture(structs.png, structs.info, context, picture) || !output_close(file, error)) {
+        if (error.empty()) error = path + ": " + context.message;
+        output_abandon(file);
+        return false;
     }
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y) png_write_row(png, const_cast<uint8_t*>(rows + static_cast<size_t>(y) * row_bytes));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
     return true;
 }
 
 }  // namespace
 
-bool read_indexed_png(const std::string& path, IndexedImage& image, std::string& error) {
-    File file(std::fopen(path.c_str(), "rb"));
-    if (!file) { error = path + ": cannot open"; return false; }
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) { error = "out of memory"; png_destroy_read_struct(&png, nullptr, nullptr); return false; }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        error = path + ": not a readable PNG file";
+bool read_indexed_png_data(const uint8_t* data, size_t size, const std::string& name, const PngLimits& limits,
+                           IndexedImage& image, std::string& error) {
+    PngContext context;
+    context.data = data;
+    context.size = size;
+    ReadStructs structs;
+    structs.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &context, on_error, on_warning);
+    structs.info = structs.png ? png_create_info_struct(structs.png) : nullptr;
+    if (!structs.info) {
+        error = name + ": out of memory";
         return false;
     }
-    png_init_io(png, file.get());
-    png_read_info(png, info);
-    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        error = path + ": not a palette-based (indexed) PNG";
+    PngHeader header;
+    if (!begin_reading(structs.png, structs.info, context, header)) {
+        error = name + ": not a readable PNG file (" + context.message + ")";
         return false;
     }
-    if (png_get_bit_depth(png, info) < 8) png_set_packing(png);
-    png_read_update_info(png, info);
-    image.width = static_cast<int>(png_get_image_width(png, info));
-    image.height = static_cast<int>(png_get_image_height(png, info));
-    image.pixels.assign(static_cast<size_t>(image.width) * image.height, 0);
-    std::vector<png_bytep> rows(image.height);
-    for (int y = 0; y < image.height; ++y) rows[y] = image.pixels.data() + static_cast<size_t>(y) * image.width;
-    png_read_image(png, rows.data());
-    png_colorp colours = nullptr;
+    if (header.colour_type != PNG_COLOR_TYPE_PALETTE) {
+        error = name + ": not a palette-based (indexed) PNG";
+        return false;
+    }
+    const bool too_large = header.width > limits.max_width || header.height > limits.max_height;
+    if (too_large || (limits.exact && (header.width != limits.max_width || header.height != limits.max_height))) {
+        error = name + ": the picture is " + std::to_string(header.width) + "x" + std::to_string(header.height) +
+                (limits.exact ? ", it must be " : ", larger than ") + std::to_string(limits.max_width) + "x" +
+                std::to_string(limits.max_height);
+        return false;
+    }
+    if (uint64_t{header.height} * (header.row_bytes + 1) > uint64_t{size} * DeflateMaximumRatio + PngSlack) {
+        error = name + ": the file is too short to hold a " + std::to_string(header.width) + "x" +
+                std::to_string(header.height) + " picture";
+        return false;
+    }
+    image.width = static_cast<int>(header.width);
+    image.height = static_cast<int>(header.height);
+    image.pixels.assign(size_t{header.width} * header.height, 0);
+    std::vector<png_bytep> rows(header.height);
+    for (png_uint_32 y = 0; y < header.height; ++y) rows[y] = image.pixels.data() + size_t{y} * header.width;
+    png_color colours[256];
     int count = 0;
-    png_get_PLTE(png, info, &colours, &count);
-    image.palette.clear();
-    for (int i = 0; i < count; ++i) {
-        image.palette.push_back(colours[i].red);
-        image.palette.push_back(colours[i].green);
-        image.palette.push_back(colours[i].blue);
+    if (!finish_reading(structs.png, structs.info, rows.data(), colours, count)) {
+        error = name + ": not a readable PNG file (" + context.message + ")";
+        image = IndexedImage{};
+        return false;
     }
-    png_read_end(png, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
+    image.palette.clear();
+    for (int i = 0; i < count; ++i) image.palette.insert(image.palette.end(), {colours[i].red, colours[i].green, colours[i].blue});
     return true;
 }
 
+bool read_indexed_png(const std::string& path, IndexedImage& image, std::string& error, const PngLimits& limits) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot open";
+        return false;
+    }
+    const std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    return read_indexed_png_data(data.data(), data.size(), path, limits, image, error);
+}
+
 bool write_indexed_png(const std::string& path, const IndexedImage& image, std::string& error) {
-    return write_png(path, image.width, image.height, PNG_COLOR_TYPE_PALETTE, image.palette,
-                     image.pixels.data(), image.width, error);
+    png_color colours[256] = {};
+    const size_t entries = std::min<size_t>(256, image.palette.size() / 3);
+    for (size_t i = 0; i < entries; ++i)
+        colours[i] = {image.palette[i * 3], image.palette[i * 3 + 1], image.palette[i * 3 + 2]};
+    const PngPicture picture{png_uint_32(image.width), png_uint_32(image.height), PNG_COLOR_TYPE_PALETTE,
+                             colours, int(std::max<size_t>(1, entries)), image.pixels.data(), size_t(image.width)};
+    return write_png(path, picture, error);
 }
 
 bool write_rgb_png(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb,
                    std::string& error) {
-    return write_png(path, width, height, PNG_COLOR_TYPE_RGB, {}, rgb.data(), width * 3, error);
+    const PngPicture picture{png_uint_32(width), png_uint_32(height), PNG_COLOR_TYPE_RGB, nullptr, 0, rgb.data(),
+                             size_t(width) * 3};
+    return write_png(path, picture, error);
 }
 
 bool read_rgb_png(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgb,

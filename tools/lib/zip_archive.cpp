@@ -1,5 +1,9 @@
 #include "tools/lib/zip_archive.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
 #include "tools/lib/crc32.h"
 #include "tools/lib/implode_compress.h"
 
@@ -158,14 +162,15 @@ bool read_zip_directory(const std::vector<uint8_t>& archive, std::vector<ZipEntr
         }
         e.name.assign(reinterpret_cast<const char*>(a + at + CentralHeaderSize), name_length);
         if (uint64_t(local) + LocalHeaderSize > size || get32(a + local) != LocalHeaderSignature) {
-            error = "damaged zip archive (no local header for " + e.name + ")";
+            error = "damaged zip archive (no local header for " + printable_zip_name(e.name) + ")";
             return false;
         }
         const uint64_t data = uint64_t(local) + LocalHeaderSize + get16(a + local + 26) + get16(a + local + 28);
         if (data + e.packed_size > size) {
-            error = "damaged zip archive (data of " + e.name + " runs past the end)";
+            error = "damaged zip archive (data of " + printable_zip_name(e.name) + " runs past the end)";
             return false;
         }
+        e.local_offset = local;
         e.data_offset = uint32_t(data);
         entries.push_back(e);
         at = next;
@@ -176,13 +181,14 @@ bool read_zip_directory(const std::vector<uint8_t>& archive, std::vector<ZipEntr
 bool extract_zip_entry(const std::vector<uint8_t>& archive, const ZipEntry& entry, std::vector<uint8_t>& data,
                        std::string& error) {
     const uint8_t* packed = archive.data() + entry.data_offset;
+    const std::string name = printable_zip_name(entry.name);
     if (entry.flags & 1) {
-        error = entry.name + ": encrypted entries are not supported";
+        error = name + ": encrypted entries are not supported";
         return false;
     }
     if (entry.method == ZipStored) {
         if (entry.packed_size != entry.size) {
-            error = entry.name + ": stored entry with differing sizes";
+            error = name + ": stored entry with differing sizes";
             return false;
         }
         data.assign(packed, packed + entry.size);
@@ -190,23 +196,23 @@ bool extract_zip_entry(const std::vector<uint8_t>& archive, const ZipEntry& entr
         // The size in the directory is what counts: a standard decoder stops
         // there, whatever bits the stream still holds.
         if (entry.size > uint64_t(entry.packed_size) * 160 + 1024) {
-            error = entry.name + ": the entry's size is more than its stream can hold";
+            error = name + ": the entry's size is more than its stream can hold";
             return false;
         }
         data.assign(entry.size, 0);
         UnpackReport report = explode_stream(entry.flags, packed, entry.packed_size, data.data(), data.size());
         if (report.produced != entry.size) {
-            error = entry.name + ": " +
+            error = name + ": " +
                     (report.result == UnpackResult::Ok ? "the stream ends before the entry's size"
                                                        : unpack_failure_text(report.result));
             return false;
         }
     } else {
-        error = entry.name + ": compression method " + std::to_string(entry.method) + " is not supported";
+        error = name + ": compression method " + std::to_string(entry.method) + " is not supported";
         return false;
     }
     if (crc32_of(data.data(), data.size()) != entry.crc) {
-        error = entry.name + ": CRC-32 does not match";
+        error = name + ": CRC-32 does not match";
         return false;
     }
     return true;
@@ -223,4 +229,83 @@ bool zip_name_is_safe(const std::string& name) {
         }
     }
     return name.find('\0') == std::string::npos;
+}
+
+std::string zip_path_of(const std::string& name) {
+    std::string path;
+    size_t start = 0;
+    for (size_t i = 0; i <= name.size(); ++i) {
+        if (i < name.size() && name[i] != '/' && name[i] != '\\') continue;
+        const std::string part = name.substr(start, i - start);
+        start = i + 1;
+        if (part.empty() || part == ".") continue;
+        if (!path.empty()) path += '/';
+        path += part;
+    }
+    const char last = name.empty() ? '\0' : name.back();
+    if ((last == '/' || last == '\\') && !path.empty()) path += '/';
+    return path;
+}
+
+std::string printable_zip_name(const std::string& name) {
+    std::string text;
+    for (unsigned char c : name) {
+        if (c >= 0x20 && c < 0x7F) {
+            text += char(c);
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            text += escaped;
+        }
+    }
+    return text;
+}
+
+namespace {
+
+bool same_entry(const std::vector<uint8_t>& archive, const ZipEntry& a, const ZipEntry& b) {
+    if (a.method != b.method || a.flags != b.flags || a.crc != b.crc || a.size != b.size ||
+        a.packed_size != b.packed_size)
+        return false;
+    return std::equal(archive.begin() + a.data_offset, archive.begin() + a.data_offset + a.packed_size,
+                      archive.begin() + b.data_offset);
+}
+
+}  // namespace
+
+bool plan_zip_extraction(const std::vector<uint8_t>& archive, const std::vector<ZipEntry>& entries,
+                         std::vector<ZipEntry>& plan, std::string& error) {
+    plan.clear();
+    std::map<std::string, size_t> by_path;  // extracted path -> its place in the plan
+    for (const ZipEntry& e : entries) {
+        const std::string path = zip_path_of(e.name);
+        const bool is_folder = !e.name.empty() && (e.name.back() == '/' || e.name.back() == '\\');
+        if (!zip_name_is_safe(e.name) || (path.empty() && !is_folder)) {
+            error = "refused: entry name '" + printable_zip_name(e.name) + "' leaves the folder";
+            return false;
+        }
+        if (path.empty()) continue;  // the folder itself
+        const auto [known, added] = by_path.insert({path, plan.size()});
+        if (added) {
+            plan.push_back(e);
+            continue;
+        }
+        if (!same_entry(archive, plan[known->second], e)) {
+            error = "refused: two different entries are named '" + printable_zip_name(path) + "'";
+            return false;
+        }
+    }
+    std::vector<const ZipEntry*> by_offset;
+    for (const ZipEntry& e : plan) by_offset.push_back(&e);
+    std::sort(by_offset.begin(), by_offset.end(),
+              [](const ZipEntry* a, const ZipEntry* b) { return a->local_offset < b->local_offset; });
+    for (size_t i = 1; i < by_offset.size(); ++i) {
+        const ZipEntry& before = *by_offset[i - 1];
+        if (uint64_t(before.data_offset) + before.packed_size > by_offset[i]->local_offset) {
+            error = "refused: the entries '" + printable_zip_name(before.name) + "' and '" +
+                    printable_zip_name(by_offset[i]->name) + "' share their data";
+            return false;
+        }
+    }
+    return true;
 }

@@ -29,7 +29,8 @@ struct ZipEntry {
     uint32_t crc;
     uint32_t packed_size;
     uint32_t size;
-    uint32_t data_offset;  // of the packed data, past the local header
+    uint32_t local_offset;  // of the local header
+    uint32_t data_offset;   // of the packed data, past the local header
 };
 
 // Reads the central directory. On failure returns false with a one-line
@@ -43,3 +44,25 @@ bool extract_zip_entry(const std::vector<uint8_t>& archive, const ZipEntry& entr
 // A name that stays inside the folder it is extracted to: relative, no
 // '..' component, no drive letter. Backslashes count as separators.
 bool zip_name_is_safe(const std::string& name);
+
+// The name as it is extracted: '/' between its parts, without empty and
+// "." parts; a folder entry keeps its final '/'.
+std::string zip_path_of(const std::string& name);
+
+// A name for a message: control characters and bytes beyond ASCII shown as \xNN.
+std::string printable_zip_name(const std::string& name);
+
+// The entries to extract, in archive order, after the checks that come
+// before anything is written: every name stays inside the folder; a name
+// that comes twice is refused unless both entries are the same (then the
+// entry is extracted once); entries whose headers and data overlap are
+// refused, since one stream told many times over is no archive.
+bool plan_zip_extraction(const std::vector<uint8_t>& archive, const std::vector<ZipEntry>& entries,
+                         std::vector<ZipEntry>& plan, std::string& error);
+
+// Extracts the plan into `folder` (made when missing). Each file is made
+// as new (whatever stood under its name is removed first, never written
+// through); no link is followed in any folder below `folder`; a file that
+// cannot be written whole is removed. On failure `error` is one line.
+bool extract_zip_into(const std::vector<uint8_t>& archive, const std::vector<ZipEntry>& plan,
+                      const std::string& folder, std::string& error);

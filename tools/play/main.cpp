@@ -1,5 +1,6 @@
 // ziruvazi-play: the magazine on the headless machine, driven by a script.
 //   ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] SCRIPT
+//   ziruvazi-play [...] --script-file FILE   (a script of any length; "-": standard input)
 // The program runs in DIR (default: here); shot:NAME writes NAME.png (and in
 // text mode NAME.txt) into the shots folder (default: here), page:NAME the
 // page in the PageBuffer as NAME.txt; --text-screens keeps each text screen
@@ -13,7 +14,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +22,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "display/cp437.h"
+#include "tools/lib/output_file.h"
 #include "tools/lib/png.h"
 
 namespace {
@@ -33,7 +34,25 @@ std::vector<std::string> last_text_screen;
 bool failed_writing = false;
 
 void usage() {
-    std::fprintf(stderr, "usage: ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] SCRIPT\n");
+    std::fprintf(stderr,
+                 "usage: ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] SCRIPT\n"
+                 "       ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] --script-file FILE\n");
+}
+
+// A script too long for a command line comes from a file, or from standard input ("-").
+bool read_script_file(const std::string& path, std::string& script) {
+    std::FILE* in = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+    if (!in) {
+        std::fprintf(stderr, "ziruvazi-play: cannot read %s: %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    char buffer[65536];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) script.append(buffer, got);
+    const bool failed = std::ferror(in) != 0;
+    if (in != stdin) std::fclose(in);
+    if (failed) std::fprintf(stderr, "ziruvazi-play: cannot read %s\n", path.c_str());
+    return !failed;
 }
 
 std::string absolute(const std::string& path) {
@@ -57,11 +76,12 @@ void fail(const std::string& what) {
 }
 
 bool write_text_file(const std::string& path, const std::vector<std::string>& lines) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : lines) out << line << '\n';
-    out.close();
-    if (!out) fail("cannot write " + path);
-    return static_cast<bool>(out);
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    std::string error;
+    if (write_output(path, text.data(), text.size(), OutputMode::Truncate, error)) return true;
+    fail("cannot write " + error);
+    return false;
 }
 
 // The text page as UTF-8 lines, up to the last row with content.
@@ -89,7 +109,7 @@ void write_shot(const std::string& name) {
     std::vector<uint8_t> rgb = headless::render_rgb(width, height);
     std::string error;
     std::string path = shots_folder + "/" + name;
-    if (!write_rgb_png(path + ".png", width, height, rgb, error)) fail(error);
+    if (!write_rgb_png(path + ".png", width, height, rgb, error)) fail("cannot write " + error);
     if (headless::video_mode() == TextMode) write_text_file(path + ".txt", text_screen());
 }
 
@@ -112,7 +132,7 @@ void on_token(std::string_view kind, std::string_view name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string folder, script, end_shot;
+    std::string folder, script, script_file, end_shot;
     bool have_script = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
@@ -126,6 +146,7 @@ int main(int argc, char** argv) {
         else if (argument == "--shots") ok = value(shots_folder);
         else if (argument == "--text-screens") ok = value(text_screens_folder);
         else if (argument == "--end-shot") ok = value(end_shot);
+        else if (argument == "--script-file" && !have_script) ok = have_script = value(script_file);
         else if (argument == "--help" || argument == "-h") { usage(); return 0; }
         else if (!have_script && (argument.empty() || argument[0] != '-')) { script = argv[i]; have_script = true; }
         else ok = false;
@@ -138,6 +159,7 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
+    if (!script_file.empty() && !read_script_file(script_file, script)) return 2;
     shots_folder = absolute(shots_folder);
     if (!text_screens_folder.empty()) text_screens_folder = absolute(text_screens_folder);
     for (const std::string& made : {shots_folder, text_screens_folder}) {

@@ -11,6 +11,7 @@
 
 #include "shots/gif_decode_core.h"
 #include "tools/lib/gif_encoder.h"
+#include "tools/lib/output_file.h"
 #include "tools/lib/png.h"
 #include "tools/tool/commands.h"
 
@@ -44,9 +45,7 @@ int png2gif_command(int argc, char** argv) {
     std::string error;
     if (!read_indexed_png(argv[0], image, error)) return fail(error);
     const std::vector<uint8_t> gif = encode_gif87a(image, false);
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(gif.data()), static_cast<std::streamsize>(gif.size()));
-    if (!out) return fail(std::string(argv[1]) + ": cannot be written");
+    if (!write_output(argv[1], gif.data(), gif.size(), OutputMode::Truncate, error)) return fail(error);
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/lib/implode_compress.h"
+#include "tools/lib/output_file.h"
 #include "tools/lib/zip_archive.h"
 #include "tools/tool/commands.h"
 
@@ -43,14 +44,7 @@ bool read_whole_file(const std::string& path, std::vector<uint8_t>& data, std::s
 }
 
 bool write_whole_file(const std::string& path, const uint8_t* data, size_t size, std::string& error) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
-    out.close();
-    if (!out) {
-        error = path + ": cannot be written";
-        return false;
-    }
-    return true;
+    return write_output(path, data, size, OutputMode::Truncate, error);
 }
 
 // "--flags N" with N one of 0, 2, 4, 6; -1 (the smallest of the four) when absent.
@@ -155,34 +149,18 @@ int zip_command(int argc, char** argv) {
     return 0;
 }
 
-// Entry names leaving DIR (absolute, a drive letter, '..') refuse the
-// whole archive before anything is written.
+// The whole archive is checked before anything is written: names leaving
+// DIR (absolute, a drive letter, '..'), a name given to two different
+// entries, and entries sharing their data refuse it.
 int unzip_command(int argc, char** argv) {
     if (argc != 2) return usage("unzip IN.zip DIR");
     const std::string in = argv[0];
-    const std::filesystem::path folder = argv[1];
-    std::vector<uint8_t> archive, data;
-    std::vector<ZipEntry> entries;
+    std::vector<uint8_t> archive;
+    std::vector<ZipEntry> entries, plan;
     std::string error;
     if (!read_whole_file(in, archive, error)) return fail(error);
     if (!read_zip_directory(archive, entries, error)) return fail(in + ": " + error);
-    for (const ZipEntry& e : entries)
-        if (!zip_name_is_safe(e.name)) return fail(in + ": refused: entry name '" + e.name + "' leaves the folder");
-    std::error_code code;
-    std::filesystem::create_directories(folder, code);
-    if (!std::filesystem::is_directory(folder)) return fail(folder.string() + ": cannot make the folder");
-    for (const ZipEntry& e : entries) {
-        std::string name = e.name;
-        for (char& c : name)
-            if (c == '\\') c = '/';
-        const std::filesystem::path target = folder / name;
-        if (name.back() == '/') {
-            std::filesystem::create_directories(target, code);
-            continue;
-        }
-        if (!extract_zip_entry(archive, e, data, error)) return fail(in + ": " + error);
-        std::filesystem::create_directories(target.parent_path(), code);
-        if (!write_whole_file(target.string(), data.data(), data.size(), error)) return fail(error);
-    }
+    if (!plan_zip_extraction(archive, entries, plan, error)) return fail(in + ": " + error);
+    if (!extract_zip_into(archive, plan, argv[1], error)) return fail(in + ": " + error);
     return 0;
 }
