@@ -1,6 +1,7 @@
 // libFuzzer target for the bounded unpacker. Input: the ImplodeFlags word,
 // a 16-bit capacity, then the stream. With bit 7 of the first byte set the
-// rest is packed with our compressor first and must come back whole.
+// rest is packed with our compressor first (bit 6: at its Best level) and
+// must come back whole.
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -24,7 +25,8 @@ void unpack_bounded(const uint8_t* data, size_t size) {
 
 void round_trip(const uint8_t* data, size_t size) {
     const uint16_t flags = data[0] & 6;
-    std::vector<uint8_t> packed = implode_compress(data + 4, size - 4, flags);
+    const ImplodeLevel level = data[0] & 0x40 ? ImplodeLevel::Best : ImplodeLevel::Default;
+    std::vector<uint8_t> packed = implode_compress(data + 4, size - 4, flags, level);
     packed.insert(packed.begin(), {uint8_t(flags), 0});
     std::vector<uint8_t> output(size - 4);
     UnpackReport report =

@@ -53,7 +53,7 @@ void put_common(std::vector<uint8_t>& out, const Written& w, const ZipMember& m)
 
 }  // namespace
 
-std::vector<uint8_t> write_zip(const std::vector<ZipMember>& members, int flags) {
+std::vector<uint8_t> write_zip(const std::vector<ZipMember>& members, int flags, ImplodeLevel level) {
     std::vector<uint8_t> out;
     std::vector<Written> written;
     for (const ZipMember& m : members) {
@@ -63,12 +63,12 @@ std::vector<uint8_t> write_zip(const std::vector<ZipMember>& members, int flags)
         if (!m.data.empty()) {
             w.method = ZipImploded;
             if (flags < 0) {
-                ImplodedStream best = implode_smallest(m.data.data(), m.data.size());
+                ImplodedStream best = implode_smallest(m.data.data(), m.data.size(), level);
                 w.flags = best.flags;
                 packed = std::move(best.stream);
             } else {
                 w.flags = uint16_t(flags & 6);
-                packed = implode_compress(m.data.data(), m.data.size(), w.flags);
+                packed = implode_compress(m.data.data(), m.data.size(), w.flags, level);
             }
         }
         w.packed_size = uint32_t(packed.size());
