@@ -2,7 +2,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "resources/implode.h"
@@ -33,17 +32,3 @@ struct ImplodedStream {
     std::vector<uint8_t> stream;
 };
 ImplodedStream implode_smallest(const uint8_t* data, size_t size, ImplodeLevel level = ImplodeLevel::Default);
-
-// Host-side decoding with the bounded unpacker, the flags given apart from
-// the stream (the unpacker wants the flags word right before it).
-UnpackReport explode_stream(uint16_t flags, const uint8_t* stream, size_t packed_size, uint8_t* destination,
-                            size_t capacity);
-
-// Decodes a raw stream whose unpacked size is unknown: the output area
-// grows until the stream's stop rule ends the decoding. On failure returns
-// false with a one-line reason in `error`.
-bool explode_unsized(uint16_t flags, const uint8_t* stream, size_t packed_size, std::vector<uint8_t>& data,
-                     std::string& error);
-
-// A one-line description of a failed unpacking.
-const char* unpack_failure_text(UnpackResult result);

@@ -1,6 +1,7 @@
 #include "tools/lib/zip_archive.h"
 
 #include "tools/lib/crc32.h"
+#include "tools/lib/explode.h"
 #include "tools/lib/implode_compress.h"
 
 namespace {
@@ -193,8 +194,7 @@ bool extract_zip_entry(const std::vector<uint8_t>& archive, const ZipEntry& entr
             error = entry.name + ": the entry's size is more than its stream can hold";
             return false;
         }
-        data.assign(entry.size, 0);
-        UnpackReport report = explode_stream(entry.flags, packed, entry.packed_size, data.data(), data.size());
+        UnpackReport report = explode_stream(entry.flags, packed, entry.packed_size, entry.size, data, entry.size);
         if (report.produced != entry.size) {
             error = entry.name + ": " +
                     (report.result == UnpackResult::Ok ? "the stream ends before the entry's size"

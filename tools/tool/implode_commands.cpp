@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/lib/explode.h"
 #include "tools/lib/implode_compress.h"
 #include "tools/lib/zip_archive.h"
 #include "tools/tool/commands.h"
