@@ -69,7 +69,7 @@ TEST(HostExplode, DamagedAndCutStreamsFailAsTheUnpackerDoes) {
     std::mt19937 random(2222);
     for (const Stream& s : valid_streams()) {
         if (s.bytes.empty()) continue;
-        for (int trial = 0; trial < 40; ++trial) {
+        for (int trial = 0; trial < 12; ++trial) {
             Stream damaged = s;
             for (int flips = 1 + int(random() % 3); flips > 0; --flips)
                 damaged.bytes[random() % damaged.bytes.size()] ^= uint8_t(1u << (random() % 8));

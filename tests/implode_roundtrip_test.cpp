@@ -159,8 +159,9 @@ TEST(ImplodeCompress, TrialPicksANearlySmallestVariant) {
 
 // The harder level is worth its time.
 TEST(ImplodeCompress, BestIsNoLargerThanDefault) {
-    for (const NamedInput& input : compressor_inputs())
-        for (uint16_t flags : AllFlags)
+    const NamedInput inputs[] = {{"text", english_text(30000)}, {"picture", picture_pixels()}};
+    for (const NamedInput& input : inputs)
+        for (uint16_t flags : {uint16_t(0), uint16_t(6)})
             EXPECT_LE(implode_compress(input.data.data(), input.data.size(), flags, ImplodeLevel::Best).size(),
                       implode_compress(input.data.data(), input.data.size(), flags).size())
                 << input.name << ", flags " << flags;

@@ -83,7 +83,7 @@ std::string joined(const std::vector<fs::path>& files) {
 
 TEST_F(ImplodeTools, ZipArchivesPassInfoZipAndComeBackWhole) {
     std::vector<fs::path> files = input_files();
-    for (const char* flags : {"--flags 0 ", "--flags 2 ", "--flags 4 ", "--flags 6 ", "", "--best "}) {
+    for (const char* flags : {"--flags 0 ", "--flags 2 ", "--flags 4 ", "--flags 6 ", "", "--best --flags 6 "}) {
         SCOPED_TRACE(flags);
         fs::path archive = folder / "out.zip";
         fs::path back = folder / "back";
