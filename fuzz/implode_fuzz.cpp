@@ -1,11 +1,14 @@
-// libFuzzer target for the bounded unpacker. Input: the ImplodeFlags word,
-// a 16-bit capacity, then the stream. With bit 7 of the first byte set the
-// rest is packed with our compressor first and must come back whole.
+// libFuzzer target for the bounded unpacker and the host tools' explode,
+// which must agree with it on every stream. Input: the ImplodeFlags word, a
+// 16-bit capacity, then the stream. With bit 7 of the first byte set the
+// rest is packed with our compressor first (bit 6: at its Best level) and
+// must come back whole.
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "resources/implode.h"
+#include "tools/lib/explode.h"
 #include "tools/lib/implode_compress.h"
 
 namespace {
@@ -20,11 +23,17 @@ void unpack_bounded(const uint8_t* data, size_t size) {
     std::vector<uint8_t> output(capacity);
     UnpackReport report = unpack_stream_counted(stream.data() + 2, output.data(), uint32_t(size - 4), capacity);
     if (report.produced > capacity) __builtin_trap();
+    std::vector<uint8_t> fast;
+    UnpackReport fast_report = explode_stream(uint16_t(data[0] | data[1] << 8), stream.data() + 2, size - 4, capacity, fast);
+    if (fast_report.result != report.result || fast_report.produced != report.produced ||
+        std::memcmp(fast.data(), output.data(), report.produced) != 0)
+        __builtin_trap();
 }
 
 void round_trip(const uint8_t* data, size_t size) {
     const uint16_t flags = data[0] & 6;
-    std::vector<uint8_t> packed = implode_compress(data + 4, size - 4, flags);
+    const ImplodeLevel level = data[0] & 0x40 ? ImplodeLevel::Best : ImplodeLevel::Default;
+    std::vector<uint8_t> packed = implode_compress(data + 4, size - 4, flags, level);
     packed.insert(packed.begin(), {uint8_t(flags), 0});
     std::vector<uint8_t> output(size - 4);
     UnpackReport report =

@@ -2,6 +2,7 @@
 // files as we wrote them, and gif2png gives back the picture png2gif took.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -53,6 +54,41 @@ TEST(GifEncoder, OurDecoderReadsBackEveryPixel) {
                 if (page[y * 320 + x] != image.pixels[size_t(y) * c.width + x]) same = false;
         EXPECT_TRUE(same) << c.width << "x" << c.height << " " << int(c.bits) << " bits";
         for (size_t i = 0; i < image.palette.size(); ++i) EXPECT_EQ(palette[i], image.palette[i] >> 2);
+    }
+}
+
+// A full palette cut down to the colours the pixels show: each colour once
+// (a colour under two indices is one), the fewest bits for them, and every
+// pixel decoded to the colour it had.
+TEST(GifEncoder, UsedColoursOnlyKeepEveryPixelsColour) {
+    const struct {
+        unsigned colours_used;
+        bool twin_entries;  // the used colours also stand under a second index
+        uint8_t bits;
+    } cases[] = {{1, false, 1}, {2, true, 1}, {3, false, 2}, {17, true, 5}, {128, false, 7}, {256, false, 8}};
+    for (const auto& c : cases) {
+        IndexedImage image = picture(320, 200, 8, c.colours_used);
+        for (unsigned i = 0; i < 256; ++i)  // 256 different colours
+            std::copy_n(std::initializer_list<uint8_t>{uint8_t(i), uint8_t(255 - i / 2), uint8_t(i * 7)}.begin(), 3,
+                        &image.palette[3 * i]);
+        for (uint8_t& pixel : image.pixels) {
+            pixel = uint8_t(pixel % c.colours_used * (256 / c.colours_used));
+            if (c.twin_entries && (&pixel - image.pixels.data()) % 3 == 0) pixel = uint8_t(pixel + 1);
+        }
+        if (c.twin_entries)
+            for (unsigned i = 0; i < 255; i += 256 / c.colours_used)
+                std::copy_n(&image.palette[3 * i], 3, &image.palette[3 * (i + 1)]);
+        const IndexedImage compact = with_used_colours(image);
+        EXPECT_EQ(compact.palette.size(), 3 * size_t(c.colours_used)) << c.colours_used;
+        EXPECT_EQ(gif_bits_per_pixel(compact), c.bits) << c.colours_used;
+        const std::vector<uint8_t> gif = encode_gif87a(compact, false);
+        std::vector<uint8_t> page(64000, 0);
+        uint8_t palette[768] = {};
+        ASSERT_TRUE(gif_decode_memory(gif.data(), static_cast<uint32_t>(gif.size()), page.data(), palette));
+        bool same = true;
+        for (size_t i = 0; i < page.size(); ++i)
+            for (int k = 0; k < 3; ++k) same &= palette[3 * page[i] + k] == image.palette[3 * image.pixels[i] + k] >> 2;
+        EXPECT_TRUE(same) << c.colours_used << " colours";
     }
 }
 

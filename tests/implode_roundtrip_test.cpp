@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
 #include "tests/implode_inputs.h"
 #include "tests/implode_stream_builder.h"
@@ -46,8 +47,9 @@ void expect_standard_trees(const std::vector<uint8_t>& stream, uint16_t flags, c
 // Packs and unpacks with room to spare: the stop rule, not the capacity,
 // must end the decoding, right after the last byte. The trees must be
 // standard ones.
-void expect_round_trip(const std::vector<uint8_t>& data, uint16_t flags, const std::string& what) {
-    std::vector<uint8_t> bytes = framed(flags, implode_compress(data.data(), data.size(), flags));
+void expect_round_trip(const std::vector<uint8_t>& data, uint16_t flags, const std::string& what,
+                       ImplodeLevel level = ImplodeLevel::Default) {
+    std::vector<uint8_t> bytes = framed(flags, implode_compress(data.data(), data.size(), flags, level));
     expect_standard_trees(std::vector<uint8_t>(bytes.begin() + 2, bytes.end()), flags, what);
     Decoded out = decode_bounded(bytes.data() + 2, bytes.size() - 2, uint32_t(data.size() + 300));
     EXPECT_EQ(out.report.result, UnpackResult::Ok) << what << ", flags " << flags;
@@ -55,14 +57,45 @@ void expect_round_trip(const std::vector<uint8_t>& data, uint16_t flags, const s
     EXPECT_TRUE(out.output == data) << what << ", flags " << flags;
 }
 
-class ImplodeVariant : public ::testing::TestWithParam<uint16_t> {};
+const char* level_name(ImplodeLevel level) { return level == ImplodeLevel::Best ? "best" : "default"; }
+
+class ImplodeVariant : public ::testing::TestWithParam<std::tuple<uint16_t, ImplodeLevel>> {};
 
 TEST_P(ImplodeVariant, RoundTripsEveryInput) {
-    for (const NamedInput& input : compressor_inputs()) expect_round_trip(input.data, GetParam(), input.name);
+    const auto [flags, level] = GetParam();
+    for (const NamedInput& input : compressor_inputs()) expect_round_trip(input.data, flags, input.name, level);
 }
 
-INSTANTIATE_TEST_SUITE_P(ImplodeCompress, ImplodeVariant, ::testing::ValuesIn(AllFlags),
-                         [](const auto& info) { return "flags" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(ImplodeCompress, ImplodeVariant,
+                         ::testing::Combine(::testing::ValuesIn(AllFlags),
+                                            ::testing::Values(ImplodeLevel::Default, ImplodeLevel::Best)),
+                         [](const auto& info) {
+                             return "flags" + std::to_string(std::get<0>(info.param)) + "_" +
+                                    level_name(std::get<1>(info.param));
+                         });
+
+// Inputs of several blocks: matches reach back across a block's start into
+// the window before it, runs and repeats go on over the boundary, and the
+// zeros before the input count only at its very start.
+std::vector<uint8_t> blocks_input() {
+    std::mt19937 random(22);
+    std::vector<uint8_t> data = english_text(200000);
+    std::vector<uint8_t> record(3000);
+    for (uint8_t& b : record) b = uint8_t(random() % 7);
+    while (data.size() < 300000) data.insert(data.end(), record.begin(), record.end());
+    data.insert(data.end(), 20000, 0xFF);
+    for (int i = 0; i < 30000; ++i) data.push_back(uint8_t(random()));
+    std::vector<uint8_t> pixels = picture_pixels();
+    while (data.size() < 600000) data.insert(data.end(), pixels.begin(), pixels.end());
+    return data;
+}
+
+TEST(ImplodeCompress, InputsOfManyBlocksRoundTrip) {
+    const std::vector<uint8_t> data = blocks_input();
+    for (uint16_t flags : AllFlags) expect_round_trip(data, flags, "many blocks");
+    expect_round_trip(std::vector<uint8_t>(data.begin() + 150000, data.begin() + 420000), 6, "two blocks",
+                      ImplodeLevel::Best);
+}
 
 // Short inputs end on literals whose codes are a few bits long; the stream
 // must still end so that the decoder stops after the last one.
@@ -96,9 +129,42 @@ TEST(ImplodeCompress, EmptyInputGivesCompleteTreesAlone) {
 
 TEST(ImplodeCompress, SmallestVariantIsNoLongerThanAnyOther) {
     std::vector<uint8_t> text = english_text(5000);
-    ImplodedStream best = implode_smallest(text.data(), text.size());
-    for (uint16_t flags : AllFlags) EXPECT_LE(best.stream.size(), implode_compress(text.data(), text.size(), flags).size());
-    expect_round_trip(text, best.flags, "the smallest variant");
+    for (ImplodeLevel level : {ImplodeLevel::Default, ImplodeLevel::Best}) {
+        ImplodedStream best = implode_smallest(text.data(), text.size(), level);
+        for (uint16_t flags : AllFlags)
+            EXPECT_LE(best.stream.size(), implode_compress(text.data(), text.size(), flags, level).size());
+        expect_round_trip(text, best.flags, "the smallest variant", level);
+    }
+}
+
+// Large inputs are packed once, with the variant a quick trial picks: it
+// must land within 1 % of the smallest of the four.
+TEST(ImplodeCompress, TrialPicksANearlySmallestVariant) {
+    std::vector<uint8_t> noise(100000);
+    std::mt19937 random(3);
+    for (uint8_t& b : noise) b = uint8_t(random() % 96);
+    const std::vector<uint8_t> many = blocks_input();
+    const NamedInput inputs[] = {{"text", english_text(150000)},
+                                 {"noise of 96 values", noise},
+                                 {"many blocks", std::vector<uint8_t>(many.begin(), many.begin() + 320000)}};
+    for (const NamedInput& input : inputs) {
+        ImplodedStream picked = implode_smallest(input.data.data(), input.data.size());
+        size_t smallest = picked.stream.size();
+        for (uint16_t flags : AllFlags)
+            smallest = std::min(smallest, implode_compress(input.data.data(), input.data.size(), flags).size());
+        EXPECT_LE(picked.stream.size(), smallest + smallest / 100) << input.name << ": flags " << picked.flags;
+        expect_round_trip(input.data, picked.flags, input.name);
+    }
+}
+
+// The harder level is worth its time.
+TEST(ImplodeCompress, BestIsNoLargerThanDefault) {
+    const NamedInput inputs[] = {{"text", english_text(30000)}, {"picture", picture_pixels()}};
+    for (const NamedInput& input : inputs)
+        for (uint16_t flags : {uint16_t(0), uint16_t(6)})
+            EXPECT_LE(implode_compress(input.data.data(), input.data.size(), flags, ImplodeLevel::Best).size(),
+                      implode_compress(input.data.data(), input.data.size(), flags).size())
+                << input.name << ", flags " << flags;
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ std::string joined(const std::vector<fs::path>& files) {
 
 TEST_F(ImplodeTools, ZipArchivesPassInfoZipAndComeBackWhole) {
     std::vector<fs::path> files = input_files();
-    for (const char* flags : {"--flags 0 ", "--flags 2 ", "--flags 4 ", "--flags 6 "}) {
+    for (const char* flags : {"--flags 0 ", "--flags 2 ", "--flags 4 ", "--flags 6 ", "", "--best --flags 6 "}) {
         SCOPED_TRACE(flags);
         fs::path archive = folder / "out.zip";
         fs::path back = folder / "back";
@@ -192,6 +192,8 @@ TEST_F(ImplodeTools, BadInputGivesOneLineAndAFailingStatus) {
         {"implode " + f + "empty.bin " + f + "out", 1, "empty"},
         {"implode --flags 5 " + f + "noise.bin " + f + "out", 2, "usage"},
         {"implode " + f + "noise.bin", 2, "usage"},
+        {"implode --best --flags " + f + "noise.bin " + f + "out", 2, "usage"},
+        {"zip --flags 6 --best " + f + "out.zip", 2, "usage"},
         {"unzip " + f + "noise.bin " + f + "x", 1, "not a zip archive"},
         {"unzip " + f + "escape.zip " + f + "x", 1, "refused"},
         {"unzip " + f + "absolute.zip " + f + "x", 1, "refused"},

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ const std::string BuiltArchive = ZIRUVAZI_BINARY_DIR "/run/KRO93-06.DAT";
 struct Capture {
     std::vector<uint8_t> screen;
     std::vector<uint8_t> dac;
+    uint8_t bits_per_pixel = 0;  // of a shot's colour table
 };
 std::map<std::string, Capture> captures;
 
@@ -44,9 +46,11 @@ Capture shot_in_archive(uint32_t shot) {
     const std::vector<uint8_t> archive = gif_test::read_file(BuiltArchive);
     Capture out{std::vector<uint8_t>(64000, 0), std::vector<uint8_t>(768, 0)};
     EXPECT_LT(ShotOffsetTable[shot], archive.size());
+    GifHeader header;
     EXPECT_TRUE(gif_decode_memory(archive.data() + ShotOffsetTable[shot],
                                   static_cast<uint32_t>(archive.size() - ShotOffsetTable[shot]), out.screen.data(),
-                                  out.dac.data()));
+                                  out.dac.data(), &header));
+    out.bits_per_pixel = header.bits_per_pixel;
     return out;
 }
 
@@ -166,7 +170,9 @@ TEST_F(ShotViewer, ShotsThatCannotBeShownStillWait) {
     }
 }
 
-// Every shot of the archive is its source picture: indices and 6-bit colours.
+// Every shot of the archive looks as its source picture: each pixel shows
+// the same 6-bit colour. Its colour table holds only the colours the
+// picture uses, in the fewest bits per pixel that hold them.
 TEST(ShotArchive, HoldsEveryShotAsItsSourcePicture) {
     if (!std::filesystem::exists(BuiltArchive)) GTEST_SKIP() << BuiltArchive << " has not been built";
     ASSERT_EQ(ShotTableSize, 55);
@@ -179,11 +185,17 @@ TEST(ShotArchive, HoldsEveryShotAsItsSourcePicture) {
         ASSERT_EQ(source.width, 320);
         ASSERT_EQ(source.height, 200);
         const Capture shown = shot_in_archive(shot);
-        EXPECT_TRUE(shown.screen == source.pixels) << "shot " << shot;
         bool colours_match = true;
-        for (size_t i = 0; i < source.palette.size(); ++i)
-            if (shown.dac[i] != (source.palette[i] >> 2)) colours_match = false;
+        std::set<uint32_t> used;
+        for (size_t i = 0; i < 64000; ++i) {
+            const uint8_t* from = &source.palette[3 * size_t(source.pixels[i])];
+            const uint8_t* seen = &shown.dac[3 * size_t(shown.screen[i])];
+            for (int c = 0; c < 3; ++c) colours_match &= seen[c] == (from[c] >> 2);
+            used.insert(uint32_t(from[0]) << 16 | from[1] << 8 | from[2]);
+        }
         EXPECT_TRUE(colours_match) << "shot " << shot;
+        EXPECT_GE(1u << shown.bits_per_pixel, used.size()) << "shot " << shot;
+        EXPECT_TRUE(shown.bits_per_pixel == 1 || (1u << (shown.bits_per_pixel - 1)) < used.size()) << "shot " << shot;
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr uint16_t TableLimit = 4095;  // a clear code goes out before the table reaches it
+constexpr uint16_t TableLimit = 4096;  // a clear code goes out once the table is full
 constexpr uint32_t HashSize = 8191;    // prime, twice the table
 
 struct CodeWriter {
@@ -154,4 +154,32 @@ std::vector<uint8_t> encode_gif87a(const IndexedImage& image, bool interlaced) {
     out.push_back(0);
     out.push_back(';');
     return out;
+}
+
+IndexedImage with_used_colours(const IndexedImage& image) {
+    bool used[256] = {};
+    for (uint8_t pixel : image.pixels) used[pixel] = true;
+    IndexedImage compact{image.width, image.height, {}, {}};
+    uint8_t new_index[256] = {};
+    auto colour_of = [&](unsigned index) {
+        uint32_t rgb = 0;
+        for (unsigned c = 0; c < 3; ++c)
+            rgb = rgb << 8 | (3 * index + c < image.palette.size() ? image.palette[3 * index + c] : 0u);
+        return rgb;
+    };
+    for (unsigned index = 0; index < 256; ++index) {
+        if (!used[index]) continue;
+        const uint32_t rgb = colour_of(index);
+        size_t found = 0;
+        while (found < compact.palette.size() / 3 &&
+               (uint32_t(compact.palette[3 * found]) << 16 | uint32_t(compact.palette[3 * found + 1]) << 8 |
+                compact.palette[3 * found + 2]) != rgb)
+            ++found;
+        if (found == compact.palette.size() / 3)
+            compact.palette.insert(compact.palette.end(), {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)});
+        new_index[index] = uint8_t(found);
+    }
+    compact.pixels.reserve(image.pixels.size());
+    for (uint8_t pixel : image.pixels) compact.pixels.push_back(new_index[pixel]);
+    return compact;
 }

@@ -12,3 +12,8 @@
 uint8_t gif_bits_per_pixel(const IndexedImage& image);
 
 std::vector<uint8_t> encode_gif87a(const IndexedImage& image, bool interlaced);
+
+// The same picture with a palette of only the colours its pixels show,
+// each once, in the order of their first palette index: as few bits per
+// pixel as the picture needs, and every pixel the same colour as before.
+IndexedImage with_used_colours(const IndexedImage& image);

@@ -1,20 +1,32 @@
-// Our Imploding compressor. The data is parsed into literals and matches
-// (hash chains over a window preceded by zeros, as the decoder's cleared
-// window is), the parse is refined by a shortest-path search over the bit
-// costs of the previous round's trees, and each tree gets optimal code
-// lengths limited to 16 bits. The smallest stream measured wins.
+// Our Imploding compressor. The input is taken in blocks of fixed size, so
+// memory stays flat whatever the input's size. Each block is parsed into
+// literals and matches (hash chains over the block and the window before
+// it, which before the start holds the decoder's cleared zeros); the parse
+// is refined by shortest-path searches over the bit costs of the trees of
+// everything parsed so far. At the end each tree gets optimal code lengths
+// limited to 16 bits. The level sets how hard the search and the refining
+// work.
 #include "tools/lib/implode_compress.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
-#include <numeric>
 
 #include "resources/implode.h"
+#include "tools/lib/implode_code_lengths.h"
 
 namespace {
 
-constexpr unsigned MaximumCodeLength = 16;
+// Bytes parsed at a time: the window before a block is carried over, the
+// trees so far price the block's parse.
+constexpr size_t BlockSize = 256 * 1024;
+// Zero bytes after a block's data, so that matches are compared eight bytes at a time.
+constexpr size_t CompareSlack = 8;
+constexpr size_t HashSize = 65536;
+constexpr unsigned RecentDistances = 4;
+constexpr unsigned MostMatchesKept = 32;
+constexpr unsigned Longest = 3 + 63 + 255;  // the longest match of any variant
 
 struct Variant {
     bool literal_tree;
@@ -35,6 +47,25 @@ Variant variant_for(uint16_t flags) {
     return v;
 }
 
+// How hard a level works.
+struct Effort {
+    unsigned chain;           // candidates tried at a position
+    unsigned enough;          // a match this long ends the search at its position
+    unsigned skip;            // the positions inside a match this long are not searched
+    unsigned matches_kept;    // at most this many matches per position
+    unsigned rounds;          // shortest-path rounds per block
+    unsigned distance_chain;  // candidates tried for a cheaper distance; 0: none
+    unsigned all_lengths_to;  // the parse tries every length of a match up to this, then only its whole length
+    bool thorough_trees;      // the final trees from every candidate length set
+};
+
+constexpr unsigned Unlimited = std::numeric_limits<unsigned>::max();
+constexpr Effort TrialEffort{1, 32, 16, 4, 0, 0, 16, false};
+constexpr Effort DefaultEffort{8, 128, 128, 8, 2, 0, 66, false};
+constexpr Effort BestEffort{4096, Unlimited, Unlimited, 32, 8, 4096, Unlimited, true};
+
+const Effort& effort_for(ImplodeLevel level) { return level == ImplodeLevel::Best ? BestEffort : DefaultEffort; }
+
 struct Match {
     uint16_t length;
     uint16_t distance;  // 1..dictionary
@@ -46,70 +77,157 @@ struct Token {
     uint16_t value;
 };
 
-// ---- match finder ----------------------------------------------------------
+unsigned length_symbol(unsigned length, const Variant& v) { return std::min(length - v.minimum_match, 63u); }
+unsigned distance_symbol(unsigned distance, const Variant& v) { return (distance - 1) >> v.low_bits; }
 
-// For every position, the matches found nearest first, each longer than
-// the one before; position i owns matches[first[i] .. first[i + 1]).
-struct MatchTable {
+// ---- one block's matches ---------------------------------------------------
+
+// The block's bytes behind the window that precedes them, the hash chains
+// (each position's link to the one before with the same hash) and, for
+// every position of the block, the matches found nearest first, each longer
+// than the one before: position i owns matches[first[i] .. first[i + 1]).
+// Allocated once and reused for every block.
+struct Block {
+    std::vector<uint8_t> buffer;
+    std::vector<int32_t> head;
+    std::vector<int32_t> previous;
     std::vector<Match> matches;
     std::vector<uint32_t> first;
-    // The window with its leading zeros and the hash chains (each position's
-    // link to the one before with the same hash), for choosing distances again.
-    std::vector<uint8_t> buffer;
-    std::vector<int32_t> previous;
-    size_t lead;
+    size_t lead = 0;  // window bytes before the block
+    size_t size = 0;  // the block's own bytes
+    const uint8_t* data() const { return buffer.data() + lead; }
 };
 
-MatchTable find_matches(const uint8_t* data, size_t size, const Variant& v) {
-    const size_t lead = v.dictionary;  // the zeros the decoder's window starts with
-    const size_t end = lead + size;
-    std::vector<uint8_t> buffer(end, 0);
-    if (size) std::memcpy(buffer.data() + lead, data, size);
-    const uint8_t* b = buffer.data();
-
-    auto hash = [&](size_t p) -> uint32_t {
-        if (v.minimum_match == 2) return uint32_t(b[p]) << 8 | b[p + 1];
-        return ((uint32_t(b[p]) << 16 | uint32_t(b[p + 1]) << 8 | b[p + 2]) * 2654435761u) >> 16;
-    };
-    std::vector<int32_t> head(65536, -1);
-    std::vector<int32_t> previous(end, -1);
-    auto insert = [&](size_t p) {
-        uint32_t h = hash(p);
-        previous[p] = head[h];
-        head[h] = int32_t(p);
-    };
-    const unsigned chain_limit = size > (1u << 20) ? 96 : 4096;
-
-    MatchTable table;
-    table.first.resize(size + 1);
-    for (size_t p = 0; p < lead && p + v.minimum_match <= end; ++p) insert(p);
-    for (size_t p = lead; p < end; ++p) {
-        table.first[p - lead] = uint32_t(table.matches.size());
-        if (p + v.minimum_match > end) continue;
-        const size_t limit = std::min<size_t>(v.longest_match, end - p);
-        size_t best = v.minimum_match - 1;
-        unsigned chain = chain_limit;
-        for (int32_t q = head[hash(p)]; q >= 0 && p - size_t(q) <= v.dictionary && chain-- > 0;
-             q = previous[q]) {
-            if (b[q + best] != b[p + best]) continue;
-            size_t length = 0;
-            while (length < limit && b[q + length] == b[p + length]) ++length;
-            if (length > best) {
-                best = length;
-                table.matches.push_back(Match{uint16_t(length), uint16_t(p - size_t(q))});
-                if (length == limit) break;
-            }
-        }
-        insert(p);
-    }
-    table.first[size] = uint32_t(table.matches.size());
-    table.buffer = std::move(buffer);
-    table.previous = std::move(previous);
-    table.lead = lead;
-    return table;
+// The block [start, start + size) of `data` with the window before it;
+// before the input the window holds zeros, as the decoder's does.
+void load_block(Block& block, const uint8_t* data, size_t start, size_t size, const Variant& v) {
+    block.lead = v.dictionary;
+    block.size = size;
+    block.buffer.assign(block.lead + size + CompareSlack, 0);
+    const size_t carried = std::min<size_t>(start, v.dictionary);
+    if (carried) std::memcpy(block.buffer.data() + block.lead - carried, data + start - carried, carried);
+    if (size) std::memcpy(block.buffer.data() + block.lead, data + start, size);
 }
 
-// ---- code lengths ----------------------------------------------------------
+// Bytes the two places have in common, up to `limit`.
+size_t common_length(const uint8_t* a, const uint8_t* b, size_t limit) {
+    size_t n = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; n + 8 <= limit; n += 8) {
+            uint64_t x, y;
+            std::memcpy(&x, a + n, 8);
+            std::memcpy(&y, b + n, 8);
+            if (x != y) return n + size_t(std::countr_zero(x ^ y) / 8);
+        }
+    }
+    while (n < limit && a[n] == b[n]) ++n;
+    return n;
+}
+
+// The matches at one position, longest last.
+struct Candidates {
+    Match found[MostMatchesKept];
+    unsigned count = 0;
+    unsigned best;  // the longest length so far
+    unsigned kept;  // at most this many
+    unsigned limit; // the longest length possible here
+
+    // Records the match when it is longer than all before it; true when it
+    // reaches `limit` or `enough`.
+    bool consider(const uint8_t* here, const uint8_t* there, unsigned distance, unsigned enough) {
+        if (there[best] != here[best]) return false;
+        const unsigned length = unsigned(common_length(there, here, limit));
+        if (length <= best) return false;
+        best = length;
+        // Past the cap the longest so far gives way to the longer one.
+        found[count == kept ? count - 1 : count++] = Match{uint16_t(length), uint16_t(distance)};
+        return length == limit || length >= enough;
+    }
+};
+
+uint32_t hash_at(const uint8_t* b, size_t p, unsigned minimum_match) {
+    if (minimum_match == 2) return uint32_t(b[p]) << 8 | b[p + 1];
+    return ((uint32_t(b[p]) << 16 | uint32_t(b[p + 1]) << 8 | b[p + 2]) * 2654435761u) >> 16;
+}
+
+void find_matches(Block& block, const Variant& v, const Effort& effort) {
+    const uint8_t* b = block.buffer.data();
+    const size_t lead = block.lead;
+    const size_t end = lead + block.size;
+    const unsigned minimum = v.minimum_match;
+    const size_t dictionary = v.dictionary;
+    block.head.assign(HashSize, -1);
+    block.previous.resize(end);
+    block.matches.clear();
+    block.first.resize(block.size + 1);
+    int32_t* head = block.head.data();
+    int32_t* previous = block.previous.data();
+    uint32_t* first = block.first.data();
+
+    for (size_t p = 0; p < lead && p + minimum <= end; ++p) {
+        const uint32_t h = hash_at(b, p, minimum);
+        previous[p] = head[h];
+        head[h] = int32_t(p);
+    }
+    size_t searched_from = lead;  // positions before it lie inside a long match
+    unsigned recent[RecentDistances] = {};
+    size_t run_end = 0;  // where the run of equal bytes that holds the position ends
+    Candidates c;
+    c.kept = std::min(effort.matches_kept, MostMatchesKept);
+    for (size_t p = lead; p < end; ++p) {
+        first[p - lead] = uint32_t(block.matches.size());
+        if (p + minimum > end) continue;
+        const uint32_t h = hash_at(b, p, minimum);
+        const int32_t nearest = head[h];
+        previous[p] = nearest;
+        head[h] = int32_t(p);
+        if (p < searched_from) continue;
+
+        c.count = 0;
+        c.best = minimum - 1;
+        c.limit = unsigned(std::min<size_t>(v.longest_match, end - p));
+        const uint8_t* here = b + p;
+        bool done = false;
+        unsigned chain = effort.chain;
+        for (int32_t q = nearest; q >= 0 && p - size_t(q) <= dictionary && chain-- > 0; q = previous[q])
+            if (c.consider(here, b + q, unsigned(p - size_t(q)), effort.enough)) {
+                done = true;
+                break;
+            }
+        // Distances that just matched often match again (rows of a
+        // picture, records of a table) behind a crowd of nearer candidates.
+        for (unsigned r = 0; r < RecentDistances && !done; ++r)
+            if (recent[r] != 0 && recent[r] <= p) done = c.consider(here, here - recent[r], recent[r], effort.enough);
+        // In a run of one byte every candidate of the run's chain stops where
+        // the run stops. The chain of the bytes where it ends finds the
+        // places that go on as this one does.
+        if (p >= run_end) {
+            run_end = p + 1;
+            while (run_end < end && b[run_end] == b[p]) ++run_end;
+        }
+        const size_t run = run_end - p;
+        if (c.best < c.limit && c.best <= run && run >= minimum && run_end + minimum <= end) {
+            chain = effort.chain;
+            for (int32_t q = head[hash_at(b, run_end - 1, minimum)]; q >= int32_t(run - 1) && chain-- > 0;
+                 q = previous[q]) {
+                const size_t start = size_t(q) - (run - 1);
+                if (p - start > dictionary) break;
+                if (start < p && c.consider(here, b + start, unsigned(p - start), effort.enough)) break;
+            }
+        }
+        if (c.count == 0) continue;
+        block.matches.insert(block.matches.end(), c.found, c.found + c.count);
+        const unsigned distance = c.found[c.count - 1].distance;
+        if (distance != recent[0] && distance != recent[1] && distance != recent[2] && distance != recent[3]) {
+            std::memmove(recent + 1, recent, sizeof recent - sizeof recent[0]);
+            recent[0] = distance;
+        }
+        if (c.best >= effort.skip) searched_from = p + c.best;
+    }
+    first[block.size] = uint32_t(block.matches.size());
+}
+
+// ---- the symbols of a parse ------------------------------------------------
 
 struct TreeLengths {
     uint8_t literal[256];
@@ -121,188 +239,63 @@ struct SymbolCounts {
     uint32_t literal[256];
     uint32_t length[64];
     uint32_t distance[64];
+    uint64_t tokens;
+    uint64_t literals;
+    uint64_t long_lengths;  // matches whose length takes the extra byte
 };
 
-unsigned length_symbol(unsigned length, const Variant& v) { return std::min(length - v.minimum_match, 63u); }
-unsigned distance_symbol(unsigned distance, const Variant& v) { return (distance - 1) >> v.low_bits; }
-
-SymbolCounts count_symbols(const std::vector<Token>& tokens, const Variant& v) {
-    SymbolCounts counts{};
-    for (const Token& t : tokens) {
-        if (t.length == 0) {
-            ++counts.literal[t.value];
-        } else {
-            ++counts.length[length_symbol(t.length, v)];
-            ++counts.distance[distance_symbol(t.value, v)];
-        }
+void count_token(SymbolCounts& counts, const Token& t, const Variant& v) {
+    ++counts.tokens;
+    if (t.length == 0) {
+        ++counts.literal[t.value];
+        ++counts.literals;
+    } else {
+        const unsigned symbol = length_symbol(t.length, v);
+        ++counts.length[symbol];
+        ++counts.distance[distance_symbol(t.value, v)];
+        if (symbol == 63) ++counts.long_lengths;
     }
+}
+
+SymbolCounts counts_of(const std::vector<Token>& tokens, SymbolCounts counts, const Variant& v) {
+    for (const Token& t : tokens) count_token(counts, t, v);
     return counts;
 }
 
-// Optimal prefix-code lengths of at most `limit` bits for all n symbols,
-// unused ones included (package-merge).
-void limited_lengths(const uint32_t* counts, unsigned n, unsigned limit, uint8_t* lengths) {
-    struct Item {
-        uint64_t weight;
-        int32_t left, right;  // packages: the two items merged
-        int32_t symbol;       // leaves: the symbol; packages: -1
-    };
-    std::vector<unsigned> order(n);
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&](unsigned a, unsigned b) { return counts[a] < counts[b]; });
-    std::vector<Item> pool;
-    pool.reserve(n * (limit + 1) * 2);
-    std::vector<int32_t> leaves;
-    for (unsigned s : order) {
-        leaves.push_back(int32_t(pool.size()));
-        pool.push_back(Item{counts[s], -1, -1, int32_t(s)});
-    }
-    std::vector<int32_t> list = leaves;
-    for (unsigned level = 1; level < limit; ++level) {
-        std::vector<int32_t> packages;
-        for (size_t j = 0; j + 1 < list.size(); j += 2) {
-            packages.push_back(int32_t(pool.size()));
-            pool.push_back(Item{pool[list[j]].weight + pool[list[j + 1]].weight, list[j], list[j + 1], -1});
+// Every token of the stream, compactly: a bit per token telling literal
+// from match, the literals' bytes and the matches.
+struct TokenStore {
+    std::vector<uint64_t> is_match;
+    std::vector<uint8_t> literals;
+    std::vector<Match> matches;
+    size_t count = 0;
+    Token last{};
+
+    void add(const Token& t) {
+        if (count % 64 == 0) is_match.push_back(0);
+        if (t.length == 0) {
+            literals.push_back(uint8_t(t.value));
+        } else {
+            is_match.back() |= uint64_t(1) << (count % 64);
+            matches.push_back(Match{t.length, t.value});
         }
-        std::vector<int32_t> merged;
-        merged.reserve(leaves.size() + packages.size());
-        std::merge(leaves.begin(), leaves.end(), packages.begin(), packages.end(), std::back_inserter(merged),
-                   [&](int32_t a, int32_t b) { return pool[a].weight < pool[b].weight; });
-        list.swap(merged);
+        ++count;
+        last = t;
     }
-    std::fill(lengths, lengths + n, 0);
-    std::vector<int32_t> stack;
-    for (size_t i = 0; i < 2 * size_t(n) - 2; ++i) {
-        stack.push_back(list[i]);
-        while (!stack.empty()) {
-            const Item& item = pool[stack.back()];
-            stack.pop_back();
-            if (item.symbol >= 0) {
-                ++lengths[item.symbol];
+
+    template <class Visit>
+    void for_each(Visit visit) const {
+        size_t literal = 0, match = 0;
+        for (size_t i = 0; i < count; ++i) {
+            if (is_match[i / 64] >> (i % 64) & 1) {
+                const Match m = matches[match++];
+                visit(Token{m.length, m.distance});
             } else {
-                stack.push_back(item.left);
-                stack.push_back(item.right);
+                visit(Token{0, literals[literal++]});
             }
         }
     }
-}
-
-// Huffman's lengths (two queues over the sorted weights), or package-merge
-// when they come out longer than `limit`.
-void optimal_lengths(const uint32_t* counts, unsigned n, unsigned limit, uint8_t* lengths) {
-    std::vector<unsigned> order(n);
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&](unsigned a, unsigned b) { return counts[a] < counts[b]; });
-    std::vector<uint64_t> weight(2 * n - 1);
-    std::vector<unsigned> parent(2 * n - 1), depth(2 * n - 1);
-    for (unsigned i = 0; i < n; ++i) weight[i] = counts[order[i]];
-    unsigned next_leaf = 0, next_node = n, created = n;
-    auto smallest = [&]() {
-        if (next_leaf < n && (next_node >= created || weight[next_leaf] <= weight[next_node])) return next_leaf++;
-        return next_node++;
-    };
-    for (; created < 2 * n - 1; ++created) {
-        unsigned a = smallest(), b = smallest();
-        weight[created] = weight[a] + weight[b];
-        parent[a] = parent[b] = created;
-    }
-    depth[2 * n - 2] = 0;
-    unsigned longest = 0;
-    for (unsigned i = 2 * n - 2; i-- > 0;) longest = std::max(longest, depth[i] = depth[parent[i]] + 1);
-    if (longest > limit) return limited_lengths(counts, n, limit, lengths);
-    for (unsigned i = 0; i < n; ++i) lengths[order[i]] = uint8_t(depth[i]);
-}
-
-// Bytes of a tree description: the count byte and one byte per run of up to
-// 16 symbols with the same length.
-unsigned description_bytes(const uint8_t* lengths, unsigned n) {
-    unsigned runs = 0;
-    for (unsigned i = 0; i < n;) {
-        unsigned j = i;
-        while (j < n && j - i < 16 && lengths[j] == lengths[i]) ++j;
-        ++runs;
-        i = j;
-    }
-    return 1 + runs;
-}
-
-uint64_t tree_bits(const uint32_t* counts, const uint8_t* lengths, unsigned n) {
-    uint64_t bits = 8ull * description_bytes(lengths, n);
-    for (unsigned s = 0; s < n; ++s) bits += uint64_t(counts[s]) * lengths[s];
-    return bits;
-}
-
-// Unused symbols cost nothing wherever their lengths go, so they take them
-// in ascending order: longer runs, a shorter description.
-void order_unused(const uint32_t* counts, uint8_t* lengths, unsigned n) {
-    std::vector<uint8_t> unused;
-    for (unsigned s = 0; s < n; ++s)
-        if (counts[s] == 0) unused.push_back(lengths[s]);
-    std::sort(unused.begin(), unused.end());
-    size_t k = 0;
-    for (unsigned s = 0; s < n; ++s)
-        if (counts[s] == 0) lengths[s] = unused[k++];
-}
-
-// The multiset of lengths handed out in symbol order, shortest first: one
-// run per length, for trees whose symbols grow rarer as they go.
-void sort_by_symbol(uint8_t* lengths, unsigned n) { std::sort(lengths, lengths + n); }
-
-// The cheapest of several candidate length sets, description included: a
-// description byte costs as much as 8 bits of data, so for small inputs a
-// smoother set of lengths with fewer runs is often worth more than the
-// optimal one.
-void choose_lengths(const uint32_t* counts, unsigned n, bool thorough, uint8_t* lengths) {
-    std::vector<uint8_t> candidate(n);
-    std::vector<uint32_t> weights(n);
-    uint64_t best_bits = std::numeric_limits<uint64_t>::max();
-    auto consider = [&]() {
-        uint64_t bits = tree_bits(counts, candidate.data(), n);
-        if (bits < best_bits) {
-            best_bits = bits;
-            std::copy(candidate.begin(), candidate.end(), lengths);
-        }
-    };
-    optimal_lengths(counts, n, MaximumCodeLength, candidate.data());
-    order_unused(counts, candidate.data(), n);
-    consider();
-    sort_by_symbol(candidate.data(), n);
-    consider();
-    std::fill(candidate.begin(), candidate.end(), uint8_t(n == 256 ? 8 : 6));
-    consider();
-    if (!thorough) return;
-    // Counts spread over their neighbours: lengths that change less often.
-    for (unsigned width : {1u, 2u, 4u, 8u, 16u, 32u}) {
-        for (unsigned i = 0; i < n; ++i) {
-            uint64_t sum = 0;
-            for (unsigned j = i >= width ? i - width : 0; j <= std::min(n - 1, i + width); ++j) sum += counts[j];
-            weights[i] = uint32_t(std::min<uint64_t>(sum + 8ull * counts[i], 0xFFFFFFFFu / 1024));
-        }
-        optimal_lengths(weights.data(), n, MaximumCodeLength, candidate.data());
-        consider();
-        sort_by_symbol(candidate.data(), n);
-        consider();
-    }
-}
-
-// Codes as the decoder assigns them: sorted by length, then symbol, and
-// counted upwards from the last entry of that order.
-void assign_codes(const uint8_t* lengths, unsigned n, uint16_t* codes) {
-    std::vector<unsigned> order(n);
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&](unsigned a, unsigned b) { return lengths[a] < lengths[b]; });
-    uint16_t code = 0, increment = 0;
-    unsigned last_length = 0;
-    for (unsigned i = n; i-- > 0;) {
-        unsigned s = order[i];
-        code = uint16_t(code + increment);
-        if (lengths[s] != last_length) {
-            last_length = lengths[s];
-            increment = uint16_t(1u << (16 - last_length));
-        }
-        codes[s] = uint16_t(code >> (16 - last_length));
-    }
-}
+};
 
 // ---- bit costs -------------------------------------------------------------
 
@@ -323,11 +316,13 @@ unsigned token_bits(const Token& t, const TreeLengths& l, const Variant& v) {
 
 // Greedy with one step of lookahead: a match is put off by a literal when
 // the next position starts a longer one.
-std::vector<Token> lazy_parse(const uint8_t* data, size_t size, const MatchTable& table) {
+std::vector<Token> lazy_parse(const Block& block) {
+    const uint8_t* data = block.data();
+    const size_t size = block.size;
     std::vector<Token> tokens;
     auto longest = [&](size_t i) -> Match {
-        if (table.first[i] == table.first[i + 1]) return Match{0, 0};
-        return table.matches[table.first[i + 1] - 1];
+        if (block.first[i] == block.first[i + 1]) return Match{0, 0};
+        return block.matches[block.first[i + 1] - 1];
     };
     for (size_t i = 0; i < size;) {
         Match here = longest(i);
@@ -343,65 +338,78 @@ std::vector<Token> lazy_parse(const uint8_t* data, size_t size, const MatchTable
     return tokens;
 }
 
-// The cheapest path through all positions under the bit costs of `l`.
-std::vector<Token> optimal_parse(const uint8_t* data, size_t size, const MatchTable& table, const TreeLengths& l,
-                                 const Variant& v) {
+// The cheapest path through all positions of the block under the bit
+// costs of `l`: each position's cost and the step that reaches it.
+struct PathSearch {
+    std::vector<uint32_t> cost;
+    std::vector<Token> step;
+};
+
+void optimal_parse(const Block& block, const TreeLengths& l, const Variant& v, unsigned all_lengths_to,
+                   PathSearch& search, std::vector<Token>& tokens) {
+    const uint8_t* data = block.data();
+    const size_t size = block.size;
     constexpr uint32_t Unreached = std::numeric_limits<uint32_t>::max();
-    std::vector<uint32_t> cost(size + 1, Unreached);
-    std::vector<Token> step(size + 1);
-    std::vector<uint32_t> length_cost(v.longest_match + 1, 0);
+    search.cost.assign(size + 1, Unreached);
+    search.step.resize(size + 1);
+    uint32_t* cost = search.cost.data();
+    Token* step = search.step.data();
+    uint32_t length_cost[Longest + 1] = {};
     for (unsigned n = v.minimum_match; n <= v.longest_match; ++n) {
         unsigned symbol = length_symbol(n, v);
         length_cost[n] = l.length[symbol] + (symbol == 63 ? 8 : 0);
     }
-    std::vector<uint32_t> distance_cost(v.dictionary + 1, 0);
-    for (unsigned d = 1; d <= v.dictionary; ++d)
-        distance_cost[d] = 1 + v.low_bits + l.distance[distance_symbol(d, v)];
+    uint32_t literal_cost[256];
+    for (unsigned byte = 0; byte < 256; ++byte) literal_cost[byte] = literal_bits(byte, l, v);
+    uint32_t distance_cost[64];
+    for (unsigned symbol = 0; symbol < 64; ++symbol) distance_cost[symbol] = 1 + v.low_bits + l.distance[symbol];
 
     cost[0] = 0;
     for (size_t i = 0; i < size; ++i) {
         const uint32_t here = cost[i];
-        uint32_t literal = here + literal_bits(data[i], l, v);
+        uint32_t literal = here + literal_cost[data[i]];
         if (literal < cost[i + 1]) {
             cost[i + 1] = literal;
             step[i + 1] = Token{0, data[i]};
         }
         unsigned shortest = v.minimum_match;
-        for (uint32_t m = table.first[i]; m < table.first[i + 1]; ++m) {
-            const Match match = table.matches[m];
-            const uint32_t base = here + distance_cost[match.distance];
-            for (unsigned n = shortest; n <= match.length; ++n) {
+        for (uint32_t m = block.first[i]; m < block.first[i + 1]; ++m) {
+            const Match match = block.matches[m];
+            const uint32_t base = here + distance_cost[distance_symbol(match.distance, v)];
+            auto relax = [&](unsigned n) {
                 uint32_t c = base + length_cost[n];
                 if (c < cost[i + n]) {
                     cost[i + n] = c;
                     step[i + n] = Token{uint16_t(n), match.distance};
                 }
-            }
+            };
+            const unsigned last = std::min<unsigned>(match.length, all_lengths_to);
+            for (unsigned n = shortest; n <= last; ++n) relax(n);
+            if (last < match.length) relax(match.length);
             shortest = match.length + 1;
         }
     }
-    std::vector<Token> tokens;
+    tokens.clear();
     for (size_t i = size; i > 0;) {
         tokens.push_back(step[i]);
         i -= step[i].length == 0 ? 1 : step[i].length;
     }
     std::reverse(tokens.begin(), tokens.end());
-    return tokens;
 }
 
 // The parse keeps the nearest distance for each length; a farther one of
 // the same length may have a shorter code under the trees of `l`. Walks each
 // match's hash chain for the cheapest distance that still covers it.
-void cheapest_distances(std::vector<Token>& tokens, const MatchTable& table, const TreeLengths& l,
-                        const Variant& v) {
-    const uint8_t* b = table.buffer.data();
-    size_t p = table.lead;
+void cheapest_distances(std::vector<Token>& tokens, const Block& block, const TreeLengths& l, const Variant& v,
+                        unsigned chain_limit) {
+    const uint8_t* b = block.buffer.data();
+    size_t p = block.lead;
     for (Token& t : tokens) {
         if (t.length != 0) {
             unsigned best_cost = l.distance[distance_symbol(t.value, v)];
-            unsigned chain = 4096;
-            for (int32_t q = table.previous[p]; q >= 0 && p - size_t(q) <= v.dictionary && chain-- > 0;
-                 q = table.previous[q]) {
+            unsigned chain = chain_limit;
+            for (int32_t q = block.previous[p]; q >= 0 && p - size_t(q) <= v.dictionary && chain-- > 0;
+                 q = block.previous[q]) {
                 const unsigned distance = unsigned(p - size_t(q));
                 const unsigned cost = l.distance[distance_symbol(distance, v)];
                 if (cost >= best_cost || b[q + t.length - 1] != b[p + t.length - 1]) continue;
@@ -430,20 +438,15 @@ unsigned all_descriptions(const TreeLengths& l, const Variant& v) {
            description_bytes(l.distance, 64);
 }
 
-uint64_t data_bits(const SymbolCounts& c, const TreeLengths& l, const std::vector<Token>& tokens,
-                   const Variant& v) {
+uint64_t data_bits(const SymbolCounts& c, const TreeLengths& l, const Variant& v) {
     uint64_t bits = 0;
     for (unsigned s = 0; s < 64; ++s) bits += uint64_t(c.length[s]) * l.length[s] + uint64_t(c.distance[s]) * l.distance[s];
     if (v.literal_tree)
         for (unsigned s = 0; s < 256; ++s) bits += uint64_t(c.literal[s]) * l.literal[s];
-    for (const Token& t : tokens) {
-        bits += 1;
-        if (t.length == 0) {
-            if (!v.literal_tree) bits += 8;
-        } else {
-            bits += v.low_bits + (length_symbol(t.length, v) == 63 ? 8 : 0);
-        }
-    }
+    else
+        bits += 8 * c.literals;
+    // Each token's flag bit; each match's low distance bits and the long lengths' extra byte.
+    bits += c.tokens + (c.tokens - c.literals) * v.low_bits + 8 * c.long_lengths;
     return bits;
 }
 
@@ -460,23 +463,23 @@ int padding_needed(uint64_t total_bits, uint64_t last_bits, size_t token_count) 
 size_t plan_size(uint64_t total_bits, int padding) { return size_t((total_bits + 7) / 8) + size_t(padding); }
 
 // The quick plan compares parses: a few length sets per tree, and a stream
-// that needs the swap below counted one byte longer. The final plan tries
-// them all.
-Plan plan_stream(const std::vector<Token>& tokens, const Variant& v, bool final) {
-    const SymbolCounts counts = count_symbols(tokens, v);
+// that needs the swap below counted one byte longer. The final plan makes
+// the swap; a thorough plan tries every length set.
+Plan plan_stream(const SymbolCounts& counts, const Token& last_token, const Variant& v, bool final,
+                 bool thorough) {
     Plan plan{};
-    if (v.literal_tree) choose_lengths(counts.literal, 256, final, plan.lengths.literal);
-    choose_lengths(counts.length, 64, final, plan.lengths.length);
-    choose_lengths(counts.distance, 64, final, plan.lengths.distance);
+    if (v.literal_tree) choose_lengths(counts.literal, 256, thorough, plan.lengths.literal);
+    choose_lengths(counts.length, 64, thorough, plan.lengths.length);
+    choose_lengths(counts.distance, 64, thorough, plan.lengths.distance);
 
-    const uint64_t body = data_bits(counts, plan.lengths, tokens, v);
+    const uint64_t body = data_bits(counts, plan.lengths, v);
     const uint64_t total = 8ull * all_descriptions(plan.lengths, v) + body;
-    const uint64_t last_bits = tokens.empty() ? 0 : token_bits(tokens.back(), plan.lengths, v);
-    int padding = padding_needed(total, last_bits, tokens.size());
+    const uint64_t last_bits = counts.tokens == 0 ? 0 : token_bits(last_token, plan.lengths, v);
+    int padding = padding_needed(total, last_bits, counts.tokens);
     size_t best = padding < 0 ? std::numeric_limits<size_t>::max() : plan_size(total, padding);
     plan.padding = unsigned(std::max(padding, 0));
     plan.bytes = padding < 0 ? plan_size(total, 1) : best;
-    if (padding == 0 || !final || tokens.back().length != 0 || !v.literal_tree) return plan;
+    if (padding == 0 || !final || last_token.length != 0 || !v.literal_tree) return plan;
 
     // The last symbol is a literal whose code is so short that the symbol
     // before it also reaches into the last byte. A spare zero byte behind it
@@ -489,14 +492,14 @@ Plan plan_stream(const std::vector<Token>& tokens, const Variant& v, bool final)
     TreeLengths best_lengths = plan.lengths;
     unsigned best_padding = plan.padding;
     best = std::numeric_limits<size_t>::max();
-    const unsigned last = tokens.back().value;
+    const unsigned last = last_token.value;
     for (unsigned other = 0; other < 256; ++other) {
         if (trial.literal[other] == trial.literal[last]) continue;
         std::swap(trial.literal[other], trial.literal[last]);
         int64_t change = (int64_t(counts.literal[last]) - int64_t(counts.literal[other])) *
                          (int64_t(trial.literal[last]) - int64_t(trial.literal[other]));
         uint64_t trial_total = 8ull * all_descriptions(trial, v) + uint64_t(int64_t(body) + change);
-        int trial_padding = padding_needed(trial_total, token_bits(tokens.back(), trial, v), tokens.size());
+        int trial_padding = padding_needed(trial_total, token_bits(last_token, trial, v), counts.tokens);
         if (trial_padding == 0 && plan_size(trial_total, 0) < best) {
             best = plan_size(trial_total, trial_padding);
             best_lengths = trial;
@@ -511,28 +514,92 @@ Plan plan_stream(const std::vector<Token>& tokens, const Variant& v, bool final)
     return plan;
 }
 
+// ---- the blocks ------------------------------------------------------------
+
+Token last_of(const std::vector<Token>& tokens) { return tokens.empty() ? Token{} : tokens.back(); }
+
+// Parses one block under the trees of everything before it (`before`),
+// refining for up to the effort's rounds while the stream shrinks, into
+// the block's tokens.
+void parse_block(const Block& block, const SymbolCounts& before, const Variant& v, const Effort& effort,
+                 PathSearch& search, std::vector<Token>& best_tokens) {
+    best_tokens = lazy_parse(block);
+    Plan best_plan = plan_stream(counts_of(best_tokens, before, v), last_of(best_tokens), v, false, false);
+    TreeLengths model = best_plan.lengths;
+    std::vector<Token> tokens;
+    for (unsigned round = 0; round < effort.rounds; ++round) {
+        optimal_parse(block, model, v, effort.all_lengths_to, search, tokens);
+        if (effort.distance_chain) cheapest_distances(tokens, block, model, v, effort.distance_chain);
+        Plan plan = plan_stream(counts_of(tokens, before, v), last_of(tokens), v, false, false);
+        model = plan.lengths;
+        if (plan.bytes < best_plan.bytes) {
+            best_plan = plan;
+            std::swap(best_tokens, tokens);
+        } else if (round > 1) {
+            break;
+        }
+    }
+}
+
+// Parses the whole input block by block: the counts of all tokens, and
+// the tokens themselves when `store` is given.
+SymbolCounts parse_all(const uint8_t* data, size_t size, const Variant& v, const Effort& effort, TokenStore* store,
+                       Token& last) {
+    SymbolCounts counts{};
+    last = Token{};
+    Block block;
+    PathSearch search;
+    std::vector<Token> tokens;
+    for (size_t start = 0; start < size; start += BlockSize) {
+        load_block(block, data, start, std::min(BlockSize, size - start), v);
+        find_matches(block, v, effort);
+        parse_block(block, counts, v, effort, search, tokens);
+        for (const Token& t : tokens) {
+            count_token(counts, t, v);
+            if (store) store->add(t);
+        }
+        if (!tokens.empty()) last = tokens.back();
+    }
+    return counts;
+}
+
 // ---- writing ---------------------------------------------------------------
 
+// Bits go out least significant first, gathered 32 at a time.
 struct BitWriter {
     std::vector<uint8_t> bytes;
-    unsigned used = 8;  // bits used in the last byte
+    uint64_t pending = 0;
+    unsigned pending_bits = 0;
 
-    void put_bit(unsigned bit) {
-        if (used == 8) {
-            bytes.push_back(0);
-            used = 0;
+    void put_bits(uint32_t value, unsigned count) {
+        pending |= uint64_t(value & ((uint64_t(1) << count) - 1)) << pending_bits;
+        pending_bits += count;
+        while (pending_bits >= 8) {
+            bytes.push_back(uint8_t(pending));
+            pending >>= 8;
+            pending_bits -= 8;
         }
-        bytes.back() |= uint8_t((bit & 1u) << used);
-        ++used;
     }
-    void put_bits(unsigned value, unsigned count) {
-        for (unsigned i = 0; i < count; ++i) put_bit(value >> i);
-    }
-    // The decoder walks its tree from the code's most significant bit.
-    void put_code(uint16_t code, unsigned length) {
-        for (unsigned i = length; i-- > 0;) put_bit(code >> i);
+    void finish() {
+        if (pending_bits) bytes.push_back(uint8_t(pending));
+        pending = 0;
+        pending_bits = 0;
     }
 };
+
+// The decoder walks its tree from a code's most significant bit, so each
+// code goes out reversed.
+uint32_t reversed(uint32_t code, unsigned length) {
+    uint32_t r = 0;
+    for (unsigned i = 0; i < length; ++i) r |= ((code >> i) & 1u) << (length - 1 - i);
+    return r;
+}
+
+void stream_codes(const uint8_t* lengths, unsigned n, uint32_t* codes) {
+    uint16_t assigned[256];
+    assign_codes(lengths, n, assigned);
+    for (unsigned s = 0; s < n; ++s) codes[s] = reversed(assigned[s], lengths[s]);
+}
 
 void write_description(BitWriter& out, const uint8_t* lengths, unsigned n) {
     std::vector<uint8_t> runs;
@@ -546,111 +613,95 @@ void write_description(BitWriter& out, const uint8_t* lengths, unsigned n) {
     for (uint8_t r : runs) out.put_bits(r, 8);
 }
 
-std::vector<uint8_t> write_stream(const std::vector<Token>& tokens, const Plan& plan, const Variant& v) {
+std::vector<uint8_t> write_stream(const TokenStore& tokens, const Plan& plan, const Variant& v) {
     const TreeLengths& l = plan.lengths;
-    uint16_t literal_codes[256], length_codes[64], distance_codes[64];
+    uint32_t literal_codes[256], length_codes[64], distance_codes[64];
     BitWriter out;
+    out.bytes.reserve(plan.bytes);
     if (v.literal_tree) {
-        assign_codes(l.literal, 256, literal_codes);
+        stream_codes(l.literal, 256, literal_codes);
         write_description(out, l.literal, 256);
     }
-    assign_codes(l.length, 64, length_codes);
+    stream_codes(l.length, 64, length_codes);
     write_description(out, l.length, 64);
-    assign_codes(l.distance, 64, distance_codes);
+    stream_codes(l.distance, 64, distance_codes);
     write_description(out, l.distance, 64);
-    for (const Token& t : tokens) {
+    tokens.for_each([&](const Token& t) {
         if (t.length == 0) {
-            out.put_bit(1);
             if (v.literal_tree)
-                out.put_code(literal_codes[t.value], l.literal[t.value]);
+                out.put_bits(1u | literal_codes[t.value] << 1, 1 + l.literal[t.value]);
             else
-                out.put_bits(t.value, 8);
-            continue;
+                out.put_bits(1u | unsigned(t.value) << 1, 9);
+            return;
         }
-        out.put_bit(0);
         unsigned d = t.value - 1u;
-        out.put_bits(d, v.low_bits);
+        out.put_bits(d << 1 & ((1u << (v.low_bits + 1)) - 1), 1 + v.low_bits);
         unsigned upper = d >> v.low_bits;
-        out.put_code(distance_codes[upper], l.distance[upper]);
+        out.put_bits(distance_codes[upper], l.distance[upper]);
         unsigned symbol = length_symbol(t.length, v);
-        out.put_code(length_codes[symbol], l.length[symbol]);
+        out.put_bits(length_codes[symbol], l.length[symbol]);
         if (symbol == 63) out.put_bits(t.length - v.minimum_match - 63, 8);
-    }
+    });
+    out.finish();
     out.bytes.insert(out.bytes.end(), plan.padding, 0);
     return std::move(out.bytes);
 }
 
+// The size the stream would have, from a parse at `effort`.
+size_t estimated_size(const uint8_t* data, size_t size, uint16_t flags, const Effort& effort) {
+    const Variant v = variant_for(flags);
+    Token last;
+    const SymbolCounts counts = parse_all(data, size, v, effort, nullptr, last);
+    return plan_stream(counts, last, v, false, false).bytes;
+}
+
+constexpr uint16_t AllFlags[] = {6, 4, 2, 0};
+// Inputs up to this size are packed with every variant; larger ones with
+// the variant a quick trial parse finds smallest, and with the runner-up
+// too when the trial cannot tell them apart.
+constexpr size_t TrialAllBelow = 256 * 1024;
+constexpr size_t TrialMarginPercent = 1;
+// The trial parses every other slice of this size.
+constexpr size_t TrialSlice = 64 * 1024;
+
+std::vector<uint8_t> trial_sample(const uint8_t* data, size_t size) {
+    std::vector<uint8_t> sample;
+    for (size_t start = 0; start < size; start += 2 * TrialSlice)
+        sample.insert(sample.end(), data + start, data + std::min(size, start + TrialSlice));
+    return sample;
+}
+
 }  // namespace
 
-std::vector<uint8_t> implode_compress(const uint8_t* data, size_t size, uint16_t flags) {
+std::vector<uint8_t> implode_compress(const uint8_t* data, size_t size, uint16_t flags, ImplodeLevel level) {
     const Variant v = variant_for(flags);
-    const MatchTable table = find_matches(data, size, v);
-
-    std::vector<Token> best_tokens = lazy_parse(data, size, table);
-    Plan best_plan = plan_stream(best_tokens, v, false);
-    TreeLengths model = best_plan.lengths;
-    const int rounds = size > (1u << 20) ? 3 : 8;
-    for (int round = 0; round < rounds; ++round) {
-        std::vector<Token> tokens = optimal_parse(data, size, table, model, v);
-        cheapest_distances(tokens, table, model, v);
-        Plan plan = plan_stream(tokens, v, false);
-        model = plan.lengths;
-        if (plan.bytes < best_plan.bytes) {
-            best_plan = plan;
-            best_tokens = std::move(tokens);
-        } else if (round > 1) {
-            break;
-        }
-    }
-    return write_stream(best_tokens, plan_stream(best_tokens, v, true), v);
+    TokenStore tokens;
+    Token last;
+    const Effort& effort = effort_for(level);
+    const SymbolCounts counts = parse_all(data, size, v, effort, &tokens, last);
+    return write_stream(tokens, plan_stream(counts, last, v, true, effort.thorough_trees), v);
 }
 
-ImplodedStream implode_smallest(const uint8_t* data, size_t size) {
+ImplodedStream implode_smallest(const uint8_t* data, size_t size, ImplodeLevel level) {
     ImplodedStream best{0, {}};
-    for (uint16_t flags : {uint16_t(6), uint16_t(4), uint16_t(2), uint16_t(0)}) {
-        std::vector<uint8_t> stream = implode_compress(data, size, flags);
+    auto keep_if_smaller = [&](uint16_t flags) {
+        std::vector<uint8_t> stream = implode_compress(data, size, flags, level);
         if (best.stream.empty() || stream.size() < best.stream.size()) best = ImplodedStream{flags, std::move(stream)};
+    };
+    if (level == ImplodeLevel::Best || size <= TrialAllBelow) {
+        for (uint16_t flags : AllFlags) keep_if_smaller(flags);
+        return best;
     }
+    struct Estimate {
+        size_t bytes;
+        uint16_t flags;
+    };
+    const std::vector<uint8_t> sample = trial_sample(data, size);
+    Estimate estimates[4];
+    for (unsigned i = 0; i < 4; ++i)
+        estimates[i] = {estimated_size(sample.data(), sample.size(), AllFlags[i], TrialEffort), AllFlags[i]};
+    std::sort(estimates, estimates + 4, [](const Estimate& a, const Estimate& b) { return a.bytes < b.bytes; });
+    keep_if_smaller(estimates[0].flags);
+    if (estimates[1].bytes * 100 <= estimates[0].bytes * (100 + TrialMarginPercent)) keep_if_smaller(estimates[1].flags);
     return best;
-}
-
-UnpackReport explode_stream(uint16_t flags, const uint8_t* stream, size_t packed_size, uint8_t* destination,
-                            size_t capacity) {
-    if (packed_size > 0xFFFFFFFFu - 2) return UnpackReport{UnpackResult::StreamEnded, 0};
-    std::vector<uint8_t> framed(packed_size + 2);
-    framed[0] = uint8_t(flags);
-    framed[1] = uint8_t(flags >> 8);
-    if (packed_size) std::memcpy(framed.data() + 2, stream, packed_size);
-    uint32_t room = uint32_t(std::min<size_t>(capacity, 0xFFFFFFFFu));
-    return unpack_stream_counted(framed.data() + 2, destination, uint32_t(packed_size), room);
-}
-
-bool explode_unsized(uint16_t flags, const uint8_t* stream, size_t packed_size, std::vector<uint8_t>& data,
-                     std::string& error) {
-    // No symbol yields more than 320 bytes from 17 bits, so a stream cannot
-    // grow beyond 160 bytes per packed byte.
-    const size_t most = packed_size * 160 + 1024;
-    size_t capacity = std::min(most, packed_size * 4 + 65536);
-    for (;;) {
-        data.assign(capacity, 0);
-        UnpackReport report = explode_stream(flags, stream, packed_size, data.data(), capacity);
-        if (report.result == UnpackResult::OutputFull && capacity < most) {
-            capacity = std::min(most, capacity * 2);
-            continue;
-        }
-        data.resize(report.produced);
-        if (report.result == UnpackResult::Ok) return true;
-        error = unpack_failure_text(report.result);
-        return false;
-    }
-}
-
-const char* unpack_failure_text(UnpackResult result) {
-    switch (result) {
-        case UnpackResult::Ok: return "unpacked";
-        case UnpackResult::OutputFull: return "the stream unpacks to more than its size";
-        case UnpackResult::StreamEnded: return "the stream is cut short";
-        case UnpackResult::BadCode: return "the stream holds an invalid code tree or code";
-    }
-    return "the stream is damaged";
 }

@@ -2,10 +2,13 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "resources/implode.h"
+
+// Default packs fast and still small; Best searches and refines much
+// harder for the smallest stream.
+enum class ImplodeLevel : uint8_t { Default, Best };
 
 // Packs `data` for the given ImplodeFlags (0, 2, 4 or 6; bit 1 selects the
 // 8 KB dictionary, bit 2 the literal tree; other bits are ignored) and
@@ -15,25 +18,17 @@
 // the stream ends so that unpack_stream stops right after the last symbol.
 // An empty input gives the tree descriptions alone: a decoder told the size
 // 0 accepts that, but unpack_stream always decodes at least one symbol.
-std::vector<uint8_t> implode_compress(const uint8_t* data, size_t size, uint16_t flags);
+// Time grows in proportion to the size; memory beyond the stream's own is
+// a fixed part and a few bytes per token.
+std::vector<uint8_t> implode_compress(const uint8_t* data, size_t size, uint16_t flags,
+                                      ImplodeLevel level = ImplodeLevel::Default);
 
-// The shortest of the four variants.
+// The variant that packs the data smallest with its stream. At the Best
+// level all four are packed; at the default level, inputs up to 256 KiB
+// are packed with all four, larger ones with the one or two that a quick
+// trial parse finds smallest.
 struct ImplodedStream {
     uint16_t flags;
     std::vector<uint8_t> stream;
 };
-ImplodedStream implode_smallest(const uint8_t* data, size_t size);
-
-// Host-side decoding with the bounded unpacker, the flags given apart from
-// the stream (the unpacker wants the flags word right before it).
-UnpackReport explode_stream(uint16_t flags, const uint8_t* stream, size_t packed_size, uint8_t* destination,
-                            size_t capacity);
-
-// Decodes a raw stream whose unpacked size is unknown: the output area
-// grows until the stream's stop rule ends the decoding. On failure returns
-// false with a one-line reason in `error`.
-bool explode_unsized(uint16_t flags, const uint8_t* stream, size_t packed_size, std::vector<uint8_t>& data,
-                     std::string& error);
-
-// A one-line description of a failed unpacking.
-const char* unpack_failure_text(UnpackResult result);
+ImplodedStream implode_smallest(const uint8_t* data, size_t size, ImplodeLevel level = ImplodeLevel::Default);

@@ -98,7 +98,7 @@ bool pack_resource(const std::vector<uint8_t>& data, uint16_t flags, const std::
     }
     packed.flags = flags;
     packed.unpacked_size = static_cast<uint16_t>(data.size());
-    packed.stream = implode_compress(data.data(), data.size(), flags);
+    packed.stream = implode_compress(data.data(), data.size(), flags, ImplodeLevel::Best);
     if (packed.stream.size() > 0xFFFF) {
         error = what + ": packs to " + std::to_string(packed.stream.size()) +
                 " bytes; a packed stream holds at most 65535";

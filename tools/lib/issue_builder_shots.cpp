@@ -53,7 +53,7 @@ bool build_shot_archive(const std::string& folder, IssueContent& content, std::s
         IndexedImage image;
         const PictureRule rule{"", 320, 200, {}};
         if (!read_checked_picture(path, rule, image, error)) return false;
-        std::vector<uint8_t> gif = encode_gif87a(image, false);
+        std::vector<uint8_t> gif = encode_gif87a(with_used_colours(image), false);
         content.shot_offsets[shot] = static_cast<uint32_t>(content.shot_archive.size());
         content.shot_archive.insert(content.shot_archive.end(), gif.begin(), gif.end());
         ++present;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "tools/lib/crc32.h"
+#include "tools/lib/explode.h"
 #include "tools/lib/implode_compress.h"
 
 namespace {
@@ -57,7 +58,7 @@ void put_common(std::vector<uint8_t>& out, const Written& w, const ZipMember& m)
 
 }  // namespace
 
-std::vector<uint8_t> write_zip(const std::vector<ZipMember>& members, int flags) {
+std::vector<uint8_t> write_zip(const std::vector<ZipMember>& members, int flags, ImplodeLevel level) {
     std::vector<uint8_t> out;
     std::vector<Written> written;
     for (const ZipMember& m : members) {
@@ -67,12 +68,12 @@ std::vector<uint8_t> write_zip(const std::vector<ZipMember>& members, int flags)
         if (!m.data.empty()) {
             w.method = ZipImploded;
             if (flags < 0) {
-                ImplodedStream best = implode_smallest(m.data.data(), m.data.size());
+                ImplodedStream best = implode_smallest(m.data.data(), m.data.size(), level);
                 w.flags = best.flags;
                 packed = std::move(best.stream);
             } else {
                 w.flags = uint16_t(flags & 6);
-                packed = implode_compress(m.data.data(), m.data.size(), w.flags);
+                packed = implode_compress(m.data.data(), m.data.size(), w.flags, level);
             }
         }
         w.packed_size = uint32_t(packed.size());
@@ -199,8 +200,7 @@ bool extract_zip_entry(const std::vector<uint8_t>& archive, const ZipEntry& entr
             error = name + ": the entry's size is more than its stream can hold";
             return false;
         }
-        data.assign(entry.size, 0);
-        UnpackReport report = explode_stream(entry.flags, packed, entry.packed_size, data.data(), data.size());
+        UnpackReport report = explode_stream(entry.flags, packed, entry.packed_size, entry.size, data, entry.size);
         if (report.produced != entry.size) {
             error = name + ": " +
                     (report.result == UnpackResult::Ok ? "the stream ends before the entry's size"

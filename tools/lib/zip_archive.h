@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/lib/implode_compress.h"
+
 constexpr uint16_t ZipStored = 0;
 constexpr uint16_t ZipImploded = 6;
 
@@ -16,10 +18,11 @@ struct ZipMember {
 };
 
 // Packs every non-empty member with implode (method 6) using `flags`
-// (0, 2, 4 or 6), or the smallest of the four when `flags` is negative;
-// empty members are stored. Local headers, central directory, CRC-32,
-// version needed 1.0.
-std::vector<uint8_t> write_zip(const std::vector<ZipMember>& members, int flags);
+// (0, 2, 4 or 6), or the variant implode_smallest picks when `flags` is
+// negative; empty members are stored. Local headers, central directory,
+// CRC-32, version needed 1.0.
+std::vector<uint8_t> write_zip(const std::vector<ZipMember>& members, int flags,
+                               ImplodeLevel level = ImplodeLevel::Default);
 
 // One entry as the central directory gives it.
 struct ZipEntry {

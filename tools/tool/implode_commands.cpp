@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/lib/explode.h"
 #include "tools/lib/implode_compress.h"
 #include "tools/lib/output_file.h"
 #include "tools/lib/zip_archive.h"
@@ -35,8 +36,11 @@ bool read_whole_file(const std::string& path, std::vector<uint8_t>& data, std::s
         return false;
     }
     std::ifstream in(path, std::ios::binary);
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad() || !in.is_open()) {
+    // Read at its size in one go: no growing copies of a large input.
+    const uintmax_t size = std::filesystem::file_size(path, code);
+    data.resize(code ? 0 : size_t(size));
+    in.read(reinterpret_cast<char*>(data.data()), std::streamsize(data.size()));
+    if (in.bad() || !in.is_open() || in.gcount() != std::streamsize(data.size())) {
         error = path + ": cannot be read";
         return false;
     }
@@ -47,17 +51,31 @@ bool write_whole_file(const std::string& path, const uint8_t* data, size_t size,
     return write_output(path, data, size, OutputMode::Truncate, error);
 }
 
-// "--flags N" with N one of 0, 2, 4, 6; -1 (the smallest of the four) when absent.
-// Returns false for a bad value; `used` tells how many arguments it took.
-bool parse_flags(int argc, char** argv, int& flags, int& used) {
-    flags = -1;
+// The options before the files: "--flags N" with N one of 0, 2, 4, 6 (-1,
+// the variant that packs smallest, when absent) and "--best" for the
+// smallest stream at any cost of time. Returns false for a bad value; `used`
+// tells how many arguments they took.
+struct PackOptions {
+    int flags = -1;
+    ImplodeLevel level = ImplodeLevel::Default;
+};
+
+bool parse_pack_options(int argc, char** argv, PackOptions& options, int& used) {
+    options = PackOptions{};
     used = 0;
-    if (argc >= 1 && std::strcmp(argv[0], "--flags") == 0) {
-        if (argc < 2) return false;
-        const char* value = argv[1];
-        if (std::strlen(value) != 1 || std::strchr("0246", value[0]) == nullptr) return false;
-        flags = value[0] - '0';
-        used = 2;
+    while (used < argc) {
+        if (std::strcmp(argv[used], "--best") == 0) {
+            options.level = ImplodeLevel::Best;
+            used += 1;
+        } else if (std::strcmp(argv[used], "--flags") == 0) {
+            if (used + 1 >= argc) return false;
+            const char* value = argv[used + 1];
+            if (std::strlen(value) != 1 || std::strchr("0246", value[0]) == nullptr) return false;
+            options.flags = value[0] - '0';
+            used += 2;
+        } else {
+            return true;
+        }
     }
     return true;
 }
@@ -92,19 +110,20 @@ void dos_time_of(const std::string& path, uint16_t& time, uint16_t& date) {
 }  // namespace
 
 int implode_command(int argc, char** argv) {
-    const char* line = "implode [--flags 0|2|4|6] IN OUT";
-    int flags, used;
-    if (!parse_flags(argc, argv, flags, used) || argc - used != 2) return usage(line);
+    const char* line = "implode [--flags 0|2|4|6] [--best] IN OUT";
+    PackOptions options;
+    int used;
+    if (!parse_pack_options(argc, argv, options, used) || argc - used != 2) return usage(line);
     const std::string in = argv[used], out = argv[used + 1];
     std::vector<uint8_t> data;
     std::string error;
     if (!read_whole_file(in, data, error)) return fail(error);
     if (data.empty()) return fail(in + ": empty; an imploded stream holds at least one byte");
-    ImplodedStream packed{uint16_t(flags), {}};
-    if (flags < 0)
-        packed = implode_smallest(data.data(), data.size());
+    ImplodedStream packed{uint16_t(options.flags), {}};
+    if (options.flags < 0)
+        packed = implode_smallest(data.data(), data.size(), options.level);
     else
-        packed.stream = implode_compress(data.data(), data.size(), packed.flags);
+        packed.stream = implode_compress(data.data(), data.size(), packed.flags, options.level);
     std::vector<uint8_t> file{uint8_t(packed.flags), uint8_t(packed.flags >> 8)};
     file.insert(file.end(), packed.stream.begin(), packed.stream.end());
     if (!write_whole_file(out, file.data(), file.size(), error)) return fail(error);
@@ -128,9 +147,10 @@ int explode_command(int argc, char** argv) {
 }
 
 int zip_command(int argc, char** argv) {
-    const char* line = "zip [--flags 0|2|4|6] OUT.zip FILES...";
-    int flags, used;
-    if (!parse_flags(argc, argv, flags, used) || argc - used < 2) return usage(line);
+    const char* line = "zip [--flags 0|2|4|6] [--best] OUT.zip FILES...";
+    PackOptions options;
+    int used;
+    if (!parse_pack_options(argc, argv, options, used) || argc - used < 2) return usage(line);
     const std::string out = argv[used];
     std::vector<ZipMember> members;
     std::string error;
@@ -144,7 +164,7 @@ int zip_command(int argc, char** argv) {
         members.push_back(std::move(m));
     }
     if (members.size() > 0xFFFF) return fail("too many files for one archive");
-    std::vector<uint8_t> archive = write_zip(members, flags);
+    std::vector<uint8_t> archive = write_zip(members, options.flags, options.level);
     if (!write_whole_file(out, archive.data(), archive.size(), error)) return fail(error);
     return 0;
 }

@@ -1,0 +1,25 @@
+// Host-side decoding of Imploded streams for unzip and explode: table
+// lookups instead of the magazine's bit-serial tree walk, and an output
+// that grows as the stream goes. For every stream, valid or not, the result
+// and the bytes produced are those of unpack_stream_counted.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "resources/implode.h"
+
+// Decodes `stream` (the flags given apart from it) into `data`, never more
+// than `limit` bytes; `expected` is a first guess of the size. On return
+// `data` holds the bytes produced.
+UnpackReport explode_stream(uint16_t flags, const uint8_t* stream, size_t packed_size, size_t limit,
+                            std::vector<uint8_t>& data, size_t expected = 0);
+
+// Decodes a raw stream whose unpacked size is unknown: the stream's stop
+// rule ends it. On failure returns false with a one-line reason in `error`.
+bool explode_unsized(uint16_t flags, const uint8_t* stream, size_t packed_size, std::vector<uint8_t>& data,
+                     std::string& error);
+
+// A one-line description of a failed unpacking.
+const char* unpack_failure_text(UnpackResult result);

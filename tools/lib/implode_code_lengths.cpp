@@ -1,0 +1,184 @@
+// Code lengths for the compressor's Shannon-Fano trees: optimal prefix
+// codes limited to 16 bits, chosen with the cost of their description in
+// the stream (a count byte, then one byte per run of up to 16 symbols of
+// one length) counted in, and the codes the decoder gives those lengths.
+#include "tools/lib/implode_code_lengths.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+// Optimal prefix-code lengths of at most `limit` bits for all n symbols,
+// unused ones included (package-merge).
+void limited_lengths(const uint32_t* counts, unsigned n, unsigned limit, uint8_t* lengths) {
+    struct Item {
+        uint64_t weight;
+        int32_t left, right;  // packages: the two items merged
+        int32_t symbol;       // leaves: the symbol; packages: -1
+    };
+    std::vector<unsigned> order(n);
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&](unsigned a, unsigned b) { return counts[a] < counts[b]; });
+    std::vector<Item> pool;
+    pool.reserve(n * (limit + 1) * 2);
+    std::vector<int32_t> leaves;
+    for (unsigned s : order) {
+        leaves.push_back(int32_t(pool.size()));
+        pool.push_back(Item{counts[s], -1, -1, int32_t(s)});
+    }
+    std::vector<int32_t> list = leaves;
+    for (unsigned level = 1; level < limit; ++level) {
+        std::vector<int32_t> packages;
+        for (size_t j = 0; j + 1 < list.size(); j += 2) {
+            packages.push_back(int32_t(pool.size()));
+            pool.push_back(Item{pool[list[j]].weight + pool[list[j + 1]].weight, list[j], list[j + 1], -1});
+        }
+        std::vector<int32_t> merged;
+        merged.reserve(leaves.size() + packages.size());
+        std::merge(leaves.begin(), leaves.end(), packages.begin(), packages.end(), std::back_inserter(merged),
+                   [&](int32_t a, int32_t b) { return pool[a].weight < pool[b].weight; });
+        list.swap(merged);
+    }
+    std::fill(lengths, lengths + n, 0);
+    std::vector<int32_t> stack;
+    for (size_t i = 0; i < 2 * size_t(n) - 2; ++i) {
+        stack.push_back(list[i]);
+        while (!stack.empty()) {
+            const Item& item = pool[stack.back()];
+            stack.pop_back();
+            if (item.symbol >= 0) {
+                ++lengths[item.symbol];
+            } else {
+                stack.push_back(item.left);
+                stack.push_back(item.right);
+            }
+        }
+    }
+}
+
+// Huffman's lengths (two queues over the sorted weights), or package-merge
+// when they come out longer than `limit`.
+void optimal_lengths(const uint32_t* counts, unsigned n, unsigned limit, uint8_t* lengths) {
+    std::vector<unsigned> order(n);
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&](unsigned a, unsigned b) { return counts[a] < counts[b]; });
+    std::vector<uint64_t> weight(2 * n - 1);
+    std::vector<unsigned> parent(2 * n - 1), depth(2 * n - 1);
+    for (unsigned i = 0; i < n; ++i) weight[i] = counts[order[i]];
+    unsigned next_leaf = 0, next_node = n, created = n;
+    auto smallest = [&]() {
+        if (next_leaf < n && (next_node >= created || weight[next_leaf] <= weight[next_node])) return next_leaf++;
+        return next_node++;
+    };
+    for (; created < 2 * n - 1; ++created) {
+        unsigned a = smallest(), b = smallest();
+        weight[created] = weight[a] + weight[b];
+        parent[a] = parent[b] = created;
+    }
+    depth[2 * n - 2] = 0;
+    unsigned longest = 0;
+    for (unsigned i = 2 * n - 2; i-- > 0;) longest = std::max(longest, depth[i] = depth[parent[i]] + 1);
+    if (longest > limit) return limited_lengths(counts, n, limit, lengths);
+    for (unsigned i = 0; i < n; ++i) lengths[order[i]] = uint8_t(depth[i]);
+}
+
+}  // namespace
+
+// Bytes of a tree description: the count byte and one byte per run of up to
+// 16 symbols with the same length.
+unsigned description_bytes(const uint8_t* lengths, unsigned n) {
+    unsigned runs = 0;
+    for (unsigned i = 0; i < n;) {
+        unsigned j = i;
+        while (j < n && j - i < 16 && lengths[j] == lengths[i]) ++j;
+        ++runs;
+        i = j;
+    }
+    return 1 + runs;
+}
+
+namespace {
+
+uint64_t tree_bits(const uint32_t* counts, const uint8_t* lengths, unsigned n) {
+    uint64_t bits = 8ull * description_bytes(lengths, n);
+    for (unsigned s = 0; s < n; ++s) bits += uint64_t(counts[s]) * lengths[s];
+    return bits;
+}
+
+// Unused symbols cost nothing wherever their lengths go, so they take them
+// in ascending order: longer runs, a shorter description.
+void order_unused(const uint32_t* counts, uint8_t* lengths, unsigned n) {
+    std::vector<uint8_t> unused;
+    for (unsigned s = 0; s < n; ++s)
+        if (counts[s] == 0) unused.push_back(lengths[s]);
+    std::sort(unused.begin(), unused.end());
+    size_t k = 0;
+    for (unsigned s = 0; s < n; ++s)
+        if (counts[s] == 0) lengths[s] = unused[k++];
+}
+
+// The multiset of lengths handed out in symbol order, shortest first: one
+// run per length, for trees whose symbols grow rarer as they go.
+void sort_by_symbol(uint8_t* lengths, unsigned n) { std::sort(lengths, lengths + n); }
+
+}  // namespace
+
+// The cheapest of several candidate length sets, description included: a
+// description byte costs as much as 8 bits of data, so for small inputs a
+// smoother set of lengths with fewer runs is often worth more than the
+// optimal one.
+void choose_lengths(const uint32_t* counts, unsigned n, bool thorough, uint8_t* lengths) {
+    std::vector<uint8_t> candidate(n);
+    std::vector<uint32_t> weights(n);
+    uint64_t best_bits = std::numeric_limits<uint64_t>::max();
+    auto consider = [&]() {
+        uint64_t bits = tree_bits(counts, candidate.data(), n);
+        if (bits < best_bits) {
+            best_bits = bits;
+            std::copy(candidate.begin(), candidate.end(), lengths);
+        }
+    };
+    optimal_lengths(counts, n, MaximumCodeLength, candidate.data());
+    order_unused(counts, candidate.data(), n);
+    consider();
+    sort_by_symbol(candidate.data(), n);
+    consider();
+    std::fill(candidate.begin(), candidate.end(), uint8_t(n == 256 ? 8 : 6));
+    consider();
+    if (!thorough) return;
+    // Counts spread over their neighbours: lengths that change less often.
+    for (unsigned width : {1u, 2u, 4u, 8u, 16u, 32u}) {
+        for (unsigned i = 0; i < n; ++i) {
+            uint64_t sum = 0;
+            for (unsigned j = i >= width ? i - width : 0; j <= std::min(n - 1, i + width); ++j) sum += counts[j];
+            weights[i] = uint32_t(std::min<uint64_t>(sum + 8ull * counts[i], 0xFFFFFFFFu / 1024));
+        }
+        optimal_lengths(weights.data(), n, MaximumCodeLength, candidate.data());
+        consider();
+        sort_by_symbol(candidate.data(), n);
+        consider();
+    }
+}
+
+// Codes as the decoder assigns them: sorted by length, then symbol, and
+// counted upwards from the last entry of that order.
+void assign_codes(const uint8_t* lengths, unsigned n, uint16_t* codes) {
+    std::vector<unsigned> order(n);
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&](unsigned a, unsigned b) { return lengths[a] < lengths[b]; });
+    uint16_t code = 0, increment = 0;
+    unsigned last_length = 0;
+    for (unsigned i = n; i-- > 0;) {
+        unsigned s = order[i];
+        code = uint16_t(code + increment);
+        if (lengths[s] != last_length) {
+            last_length = lengths[s];
+            increment = uint16_t(1u << (16 - last_length));
+        }
+        codes[s] = uint16_t(code >> (16 - last_length));
+    }
+}
