@@ -2246,10 +2246,10 @@ def knucklebone(s):
 
 @scene(36)
 def long_iron(s):
-    sky = s.ramp((20, 36, 56), (46, 54, 62), n=8)
-    sea = s.ramp((6, 20, 34), (16, 36, 46), n=5)
-    dune = s.ramp((40, 34, 18), (58, 52, 34), n=5)
-    fairway = s.ramp((10, 30, 6), (24, 48, 14), (34, 56, 20), n=8)
+    sky = s.ramp((20, 36, 56), (46, 54, 62), n=14)
+    sea = s.ramp((6, 20, 34), (16, 36, 46), (36, 52, 58), n=8)
+    dune = s.ramp((30, 24, 12), (46, 40, 24), (60, 56, 40), n=8)
+    fairway = s.ramp((6, 22, 4), (14, 38, 8), (26, 50, 16), (38, 58, 24), n=12)
     rough = s.ramp((8, 20, 4), (16, 30, 8), n=4)
     shirt = s.colour((50, 10, 10))
     skin = s.colour((52, 36, 26))
@@ -2269,15 +2269,34 @@ def long_iron(s):
     s.ellipse((154, 78, 168, 84), fairway[7])
     s.line([(161, 68), (161, 80)], white)
     s.poly([(161, 68), (167, 70), (161, 72)], flag)
-    # golfer from behind at the tee
+    # the golfer from behind at the tee, club raised at the top of the backswing
     gx = 160
-    s.rect((gx - 9, 150, gx - 2, 190), trousers)
-    s.rect((gx + 2, 150, gx + 9, 190), trousers)
-    s.poly_shade([(gx - 14, 116), (gx + 14, 116), (gx + 12, 152), (gx - 12, 152)], [shirt, shirt, shirt], lambda x, y: 0.5)
-    s.ellipse((gx - 8, 98, gx + 8, 118), skin)
-    s.rect((gx - 8, 98, gx + 8, 104), white)
-    s.line([(gx + 10, 124), (gx + 40, 100)], white, 2)
-    s.ellipse((gx - 2, 190, gx + 2, 194), white)
+    out = s.colour((2, 4, 2))
+    shirt8 = s.ramp((16, 2, 2), (36, 6, 6), (52, 14, 12), (63, 36, 32), n=7)
+    slacks = s.ramp((20, 20, 18), (36, 36, 32), (52, 52, 48), (62, 62, 58), n=6)
+    skin8 = s.ramp((20, 10, 6), (42, 28, 18), (58, 42, 30), n=5)
+    cap = s.ramp((40, 40, 40), (63, 63, 63), n=3)
+    steel = s.ramp((30, 30, 34), (63, 63, 63), n=3)
+    s.ellipse((gx - 18, 188, gx + 18, 196), rough[0])
+    f = Figure(s, light=(-0.6, -0.6, 0.5))
+    for side in (-1, 1):
+        f.capsule((gx + side * 7, 190), (gx + side * 5, 150), 4.2, 5.2, slacks)
+        f.ellipsoid(gx + side * 8, 191, 4, 2.5, cap)
+    f.slab([(gx - 14, 112), (gx + 14, 112), (gx + 12, 154), (gx - 12, 154)], shirt8,
+           fn=lambda x, y: (-0.2 if x == gx else 0) + (-0.12 if (x + y) % 11 == 0 and y > 130 else 0))
+    f.slab([(gx - 12, 148), (gx + 12, 148), (gx + 12, 152), (gx - 12, 152)], slacks, bulge=0.7, lo=0.0, hi=0.5)
+    f.capsule((gx, 110), (gx, 106), 3.5, 3.5, skin8)
+    f.ellipsoid(gx, 98, 8, 9, s.ramp((6, 4, 2), (20, 12, 6), (36, 24, 12), n=5))     # the back of his head
+    f.ellipsoid(gx, 93, 8.5, 5, cap, mask=lambda x, y: y < 95)
+    for side in (-1, 1):
+        f.ellipsoid(gx + side * 8, 99, 1.5, 2.5, skin8)                                   # ears
+    f.capsule((gx - 12, 116), (gx + 10, 104), 4.5, 3.8, shirt8)          # both arms up over the right shoulder
+    f.capsule((gx + 12, 116), (gx + 13, 102), 4.5, 3.8, shirt8)
+    f.ellipsoid(gx + 13, 100, 3.5, 3, skin8)
+    f.capsule((gx + 13, 99), (gx + 36, 72), 1.0, 0.8, steel, gloss=1.0)   # the club
+    f.slab([(gx + 34, 68), (gx + 42, 70), (gx + 40, 74), (gx + 34, 74)], steel, bulge=0.4, gloss=1.0)
+    f.paint(out)
+    s.ellipse((gx - 2, 192, gx + 2, 196), white)
     # swing meter arc and wind arrow on the left
     for k in range(40):
         a = math.radians(200 - k * 5)
