@@ -23,7 +23,9 @@ uint8_t* frame_buffer();
 void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count);
 void read_dac(uint8_t* rgb768);  // 768 six-bit components from entry 0
 
-// Returns at the start of the next vertical retrace (70 per second).
+// The VGA's vertical retraces in mode 3 and mode 0x13.
+constexpr double RetracesPerSecond = 70.0;
+// Returns at the start of the next vertical retrace.
 void wait_for_retrace();
 
 // ---- text page ---------------------------------------------------------

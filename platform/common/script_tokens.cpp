@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/common/type_ahead.h"
+
 namespace {
 
 struct KeyName {
@@ -12,11 +14,24 @@ struct KeyName {
     uint8_t scan;  // for extended keys: character 0, then scan
 };
 const KeyName KeyNames[] = {
-    {"Esc", 27, 0},      {"Enter", 13, 0},   {"Tab", 9, 0},      {"Space", ' ', 0},
-    {"Plus", '+', 0},    {"Minus", '-', 0},  {"Up", 0, 72},      {"Down", 0, 80},
-    {"Left", 0, 75},     {"Right", 0, 77},   {"PgUp", 0, 73},    {"PgDn", 0, 81},
-    {"Home", 0, 71},     {"End", 0, 79},     {"S-Tab", 0, 15},   {"Del", 0, 83},
-    {"Alt-Q", 0, 16},    {"Alt-E", 0, 18},
+    {"Esc", 27, 0},
+    {"Enter", 13, 0},
+    {"Tab", 9, 0},
+    {"Space", ' ', 0},
+    {"Plus", '+', 0},
+    {"Minus", '-', 0},
+    {"Up", 0, ScanCode::Up},
+    {"Down", 0, ScanCode::Down},
+    {"Left", 0, ScanCode::Left},
+    {"Right", 0, ScanCode::Right},
+    {"PgUp", 0, ScanCode::PageUp},
+    {"PgDn", 0, ScanCode::PageDown},
+    {"Home", 0, ScanCode::Home},
+    {"End", 0, ScanCode::End},
+    {"S-Tab", 0, ScanCode::ShiftTab},
+    {"Del", 0, ScanCode::Delete},
+    {"Alt-Q", 0, ScanCode::AltQ},
+    {"Alt-E", 0, ScanCode::AltE},
 };
 
 bool parse_token(std::string_view word, ScriptToken& token) {

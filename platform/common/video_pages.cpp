@@ -30,3 +30,7 @@ void load_dac_entries(VideoPages& video, uint8_t first_entry, const uint8_t* rgb
     for (uint32_t i = 0; i < entry_count * 3u && first_entry * 3u + i < 768; ++i)
         video.dac[first_entry * 3 + i] = rgb[i] & 0x3F;
 }
+
+const uint8_t* last_text_screen(const VideoPages& video) {
+    return video.mode != GraphicsMode || !video.have_last_text ? video.text : video.last_text;
+}

@@ -10,6 +10,8 @@ struct VideoPages {
     uint8_t dac[768] = {};
     uint8_t cursor_column = 1, cursor_row = 1;
     uint8_t cursor_start = 6, cursor_end = 7;
+    uint8_t last_text[4000] = {};  // the text page as it stood when text mode was left
+    bool have_last_text = false;
 };
 
 // Text mode: spaces in attribute 7, the cursor home and an underline, the
@@ -19,6 +21,16 @@ void switch_video_mode(VideoPages& video, uint8_t mode);
 void clear_text_cells(uint8_t* text4000);
 // Loads DAC entries from 6-bit components; entries past 255 are dropped.
 void load_dac_entries(VideoPages& video, uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count);
+
+// The text page the reader saw last: the current one, or in the graphics
+// mode the one that was left for it.
+const uint8_t* last_text_screen(const VideoPages& video);
+
+// Told of every mode switch and DAC load before it happens (the headless
+// machine records them); nullptr for none.
+using ModeSwitchObserver = void (*)(uint8_t from_mode, uint8_t to_mode);
+using DacLoadObserver = void (*)(uint8_t first_entry, uint16_t entry_count);
+void observe_video(ModeSwitchObserver mode_switch, DacLoadObserver dac_load);
 
 // The pages of the running backend; each backend defines it once. The plain
 // platform accessors (frame_buffer, text_page, the cursor, read_dac ...)

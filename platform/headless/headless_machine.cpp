@@ -2,16 +2,16 @@
 // at once, so a whole run with its fades takes milliseconds. Delays keep
 // their pace as on the other backends: a poll that finds nothing gives 1 ms
 // away, which the next delay of a paced loop takes back.
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
 
-#include "platform/common/pace.h"
+#include "platform/common/memory_blocks.h"
 #include "platform/common/screen_render.h"
-#include "platform/common/script_tokens.h"
+#include "platform/common/script_run.h"
+#include "platform/common/type_ahead.h"
 #include "platform/common/video_pages.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -19,35 +19,26 @@
 
 namespace {
 
-constexpr double RetraceIntervalUs = 1e6 / 70.0;
-constexpr uint64_t IdlePollUs = 1000;  // a poll that finds nothing gives away 1 ms
+constexpr uint32_t NoMemoryLimit = 0xFFFFFFFFu;
 
-using Token = ScriptToken;
+void tell_named_token(const ScriptToken& token);
+void script_used_up();
 
 struct Machine {
     VideoPages video;
-    std::deque<uint8_t> keys;
-    bool mouse_pending = false;
-    bool click_deferred = false;  // a key poll already left a pending click to a mouse poll
-    uint64_t click_taken_us = UINT64_MAX;  // when a mouse poll last took a click
+    ReaderInput input;
+    ScriptRun run{.active = true, .tokens_kept = headless::RecordLimit, .named_token = tell_named_token,
+                  .used_up = script_used_up};
     std::deque<uint8_t> keys_with_click;  // keys that one event pump brings in with the click
-    std::vector<Token> script;
-    size_t next_token = 0;
-    uint64_t waiting_until_us = 0;
     headless::EndOfScript end_of_script = headless::EndOfScript::CloseWindow;
-    bool closed = false;
     headless::TokenHandler token_handler = nullptr;
     headless::ModeChangeHandler mode_change_handler = nullptr;
     headless::DacLoadHandler dac_load_handler = nullptr;
-    uint64_t now_us = 0;
-    Pace pace;
     uint64_t retraces = 0;
     uint64_t delay_total_ms = 0;
     std::vector<headless::DacLoad> dac_loads;
     std::vector<headless::Tone> tones;
     std::vector<headless::DelayRecord> delays;
-    uint32_t memory_limit = 0xFFFFFFFFu;
-    uint32_t blocks_in_use = 0;
 };
 
 Machine machine;
@@ -60,158 +51,72 @@ void keep(std::vector<Record>& log, const Record& record) {
     log.push_back(record);
 }
 
-// Script tokens already handed over are let go in the same way.
-void drop_used_tokens() {
-    if (machine.next_token < headless::RecordLimit) return;
-    machine.script.erase(machine.script.begin(), machine.script.begin() + std::ptrdiff_t(machine.next_token));
-    machine.next_token = 0;
+void tell_named_token(const ScriptToken& token) {
+    if (!machine.token_handler) return;
+    machine.token_handler(token.kind == ScriptToken::Shot ? "shot" : "page", token.bytes);
 }
 
-// Hands over the next script input; true when a key is now waiting.
-bool take_script_input() {
-    while (true) {
-        if (machine.closed) return false;
-        if (machine.next_token >= machine.script.size()) {
-            if (machine.end_of_script == headless::EndOfScript::Throw) throw headless::ScriptEnded{};
-            machine.closed = true;
-            on_window_closed();
-        }
-        const Token token = machine.script[machine.next_token++];
-        drop_used_tokens();
-        switch (token.kind) {
-            case Token::Bytes:
-                for (char c : token.bytes) machine.keys.push_back(static_cast<uint8_t>(c));
-                return true;
-            case Token::Click:
-                machine.mouse_pending = true;
-                return false;
-            case Token::Break:
-                on_break_key();
-            case Token::Wait:
-                machine.waiting_until_us = machine.now_us + uint64_t{token.wait_ms} * 1000;
-                return false;
-            case Token::Shot:
-                if (machine.token_handler) machine.token_handler("shot", token.bytes);
-                break;
-            case Token::PageText:
-                if (machine.token_handler) machine.token_handler("page", token.bytes);
-                break;
-        }
-    }
+// The script is used up: the window closes, or the test that asked for it
+// hears of it.
+void script_used_up() {
+    if (machine.end_of_script == headless::EndOfScript::Throw) throw headless::ScriptEnded{};
+    machine.run.active = false;
+    on_window_closed();
 }
+
+void mode_switching(uint8_t from_mode, uint8_t to_mode) {
+    if (machine.mode_change_handler) machine.mode_change_handler(from_mode, to_mode);
+}
+
+void dac_loading(uint8_t first_entry, uint16_t entry_count) {
+    if (machine.dac_load_handler) machine.dac_load_handler(first_entry, entry_count);
+    keep(machine.dac_loads, headless::DacLoad{machine.run.now_us, first_entry, entry_count});
+}
+
+// What the shared parts of every backend do on this machine: no memory
+// limit unless a test sets one, and a record of every mode switch and DAC
+// load.
+void configure_machine() {
+    set_block_limit(NoMemoryLimit);
+    observe_video(mode_switching, dac_loading);
+}
+[[maybe_unused]] const bool configured = (configure_machine(), true);
 
 }  // namespace
 
 // ---- platform operations ---------------------------------------------------
 
 VideoPages& video_pages() { return machine.video; }
-
-void set_video_mode(uint8_t mode) {
-    if (machine.mode_change_handler) machine.mode_change_handler(machine.video.mode, mode);
-    switch_video_mode(machine.video, mode);
-}
-
-void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count) {
-    if (machine.dac_load_handler) machine.dac_load_handler(first_entry, entry_count);
-    load_dac_entries(machine.video, first_entry, rgb, entry_count);
-    keep(machine.dac_loads, headless::DacLoad{machine.now_us, first_entry, entry_count});
-}
+ReaderInput& reader_input() { return machine.input; }
 
 void wait_for_retrace() {
-    uint64_t next = static_cast<uint64_t>(machine.now_us / RetraceIntervalUs) + 1;
-    machine.now_us = static_cast<uint64_t>(next * RetraceIntervalUs + 0.999);
+    script_retrace(machine.run);
     ++machine.retraces;
-    pace_retrace(machine.pace);
 }
 
-bool key_waiting() {
-    if (!machine.keys.empty()) return true;
-    // A script token after a click comes later than the click, never in the
-    // moment the click is taken.
-    if (machine.now_us == machine.click_taken_us) {
-        machine.now_us += IdlePollUs;
-        return false;
-    }
-    // A pending click is input too: the next script token waits one poll,
-    // so that a wait for a key or a click sees the click first.
-    bool leave_to_mouse = machine.mouse_pending && !machine.click_deferred;
-    if (leave_to_mouse) machine.click_deferred = true;
-    if (machine.now_us < machine.waiting_until_us || machine.closed || leave_to_mouse) {
-        machine.now_us += IdlePollUs;
-        return false;
-    }
-    if (take_script_input()) return true;
-    machine.now_us += IdlePollUs;
-    return false;
-}
-
-uint8_t read_key_byte() {
-    while (machine.keys.empty()) key_waiting();
-    uint8_t byte = machine.keys.front();
-    machine.keys.pop_front();
-    return byte;
-}
+bool key_waiting() { return script_key_waiting(machine.run, machine.input); }
 
 bool file_arrived(const char*) { return true; }
 
 bool mouse_pressed() {
-    bool pressed = machine.mouse_pending;
-    machine.mouse_pending = false;
-    machine.click_deferred = false;
+    bool pressed = take_mouse_press(machine.input);
     if (pressed) {
-        machine.click_taken_us = machine.now_us;
-        machine.keys.insert(machine.keys.end(), machine.keys_with_click.begin(), machine.keys_with_click.end());
+        script_click_taken(machine.run);
+        machine.input.keys.insert(machine.input.keys.end(), machine.keys_with_click.begin(),
+                                  machine.keys_with_click.end());
         machine.keys_with_click.clear();
     }
     return pressed;
 }
 
 void delay_ms(uint32_t milliseconds) {
-    keep(machine.delays, headless::DelayRecord{machine.now_us, milliseconds});
-    // Time from the pace's base: the polls between the steps of a paced loop
-    // add nothing to its pace.
-    const uint64_t due = pace_delay(machine.pace, machine.now_us, milliseconds);
-    if (due > machine.now_us) machine.now_us = due;
+    keep(machine.delays, headless::DelayRecord{machine.run.now_us, milliseconds});
+    script_delay(machine.run, milliseconds);
     machine.delay_total_ms += milliseconds;
 }
-void speaker_tone(uint32_t hertz) { keep(machine.tones, headless::Tone{machine.now_us, hertz}); }
-void speaker_silence() { keep(machine.tones, headless::Tone{machine.now_us, 0}); }
+void speaker_tone(uint32_t hertz) { keep(machine.tones, headless::Tone{machine.run.now_us, hertz}); }
+void speaker_silence() { keep(machine.tones, headless::Tone{machine.run.now_us, 0}); }
 
-uint32_t largest_free_block() { return machine.memory_limit; }
-// The blocks the program holds: a run that ends while it holds some (the
-// error screen, a closed window) gives them back at the next reset, or when
-// the process ends, as the end of a process gives back its memory.
-struct HeldBlocks : std::vector<void*> {
-    ~HeldBlocks() {
-        for (void* block : *this) std::free(block);
-    }
-};
-HeldBlocks held_blocks;
-
-void* take_block(uint32_t bytes) {
-    if (bytes > machine.memory_limit) return nullptr;
-    void* block = std::malloc(bytes ? bytes : 1);
-    if (block) {
-        ++machine.blocks_in_use;
-        held_blocks.push_back(block);
-    }
-    return block;
-}
-void release_block(void* block) {
-    if (!block) return;
-    for (void*& held : held_blocks) {
-        if (held == block) {
-            held = held_blocks.back();
-            held_blocks.pop_back();
-            break;
-        }
-    }
-    std::free(block);
-    --machine.blocks_in_use;
-}
-
-void minimod_set_channel_volumes(uint8_t, uint8_t, uint8_t, uint8_t) {}
-void minimod_stop() {}
 void offer_file_to_reader(const char*) {}
 
 void end_process(int status) { throw headless::ProcessEnded{status}; }
@@ -221,46 +126,43 @@ void end_process(int status) { throw headless::ProcessEnded{status}; }
 namespace headless {
 
 void reset() {
-    for (void* block : held_blocks) std::free(block);
-    held_blocks.clear();
+    release_all_blocks();
     machine.~Machine();
     new (&machine) Machine();
+    configure_machine();
     clear_text_cells(machine.video.text);
     load_default_text_dac(machine.video.dac);
 }
 
 bool add_script(std::string_view script, std::string* error) {
     std::string message;
-    if (parse_script(script, machine.script, message)) return true;
+    if (parse_script(script, machine.run.tokens, message)) return true;
     if (error) *error = message;
     return false;
 }
 void set_end_of_script(EndOfScript what) { machine.end_of_script = what; }
-bool script_finished() { return machine.next_token >= machine.script.size(); }
+bool script_finished() { return machine.run.next_token >= machine.run.tokens.size(); }
 void set_token_handler(TokenHandler handler) { machine.token_handler = handler; }
 void set_mode_change_handler(ModeChangeHandler handler) { machine.mode_change_handler = handler; }
 void set_dac_load_handler(DacLoadHandler handler) { machine.dac_load_handler = handler; }
 
-void type_byte(uint8_t byte) { machine.keys.push_back(byte); }
-void type_extended(uint8_t scan_code) {
-    machine.keys.push_back(0);
-    machine.keys.push_back(scan_code);
-}
-void press_mouse() { machine.mouse_pending = true; }
+void type_byte(uint8_t byte) { put_key(machine.input.keys, byte); }
+void type_extended(uint8_t scan_code) { put_extended(machine.input.keys, scan_code); }
+void press_mouse() { machine.input.mouse_pending = true; }
 void press_mouse_with_key(uint8_t byte) {
-    machine.mouse_pending = true;
+    machine.input.mouse_pending = true;
     machine.keys_with_click.push_back(byte);
 }
 
-uint64_t now_us() { return machine.now_us; }
+uint64_t now_us() { return machine.run.now_us; }
 uint64_t retrace_count() { return machine.retraces; }
 uint64_t total_delay_ms() { return machine.delay_total_ms; }
 const std::vector<DacLoad>& dac_loads() { return machine.dac_loads; }
 const std::vector<Tone>& tones() { return machine.tones; }
 const std::vector<DelayRecord>& delays() { return machine.delays; }
 
-void set_memory_limit(uint32_t largest_block) { machine.memory_limit = largest_block; }
-uint32_t blocks_in_use() { return machine.blocks_in_use; }
+void set_memory_limit(uint32_t largest_block) { set_block_limit(largest_block); }
+uint32_t blocks_in_use() { return blocks_held(); }
 
 uint8_t video_mode() { return machine.video.mode; }
 const uint8_t* dac() { return machine.video.dac; }

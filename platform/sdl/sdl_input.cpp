@@ -11,8 +11,8 @@ namespace sdl {
 
 namespace {
 
-void put_key(uint8_t character) { ::put_key(machine.keys, character); }
-void put_extended(uint8_t scan) { ::put_extended(machine.keys, scan); }
+void put_key(uint8_t character) { ::put_key(machine.input.keys, character); }
+void put_extended(uint8_t scan) { ::put_extended(machine.input.keys, scan); }
 
 // The US keyboard's shifted characters.
 char shifted(char c) {
@@ -29,10 +29,13 @@ struct ExtendedKey {
     uint8_t scan;
 };
 const ExtendedKey ExtendedKeys[] = {
-    {SDLK_UP, 72},     {SDLK_DOWN, 80},     {SDLK_LEFT, 75},   {SDLK_RIGHT, 77}, {SDLK_PAGEUP, 73},
-    {SDLK_PAGEDOWN, 81}, {SDLK_HOME, 71},   {SDLK_END, 79},    {SDLK_DELETE, 83}, {SDLK_INSERT, 82},
-    {SDLK_F1, 59},     {SDLK_F2, 60},       {SDLK_F3, 61},     {SDLK_F4, 62},     {SDLK_F5, 63},
-    {SDLK_F6, 64},     {SDLK_F7, 65},       {SDLK_F8, 66},     {SDLK_F9, 67},     {SDLK_F10, 68},
+    {SDLK_UP, ScanCode::Up},         {SDLK_DOWN, ScanCode::Down},         {SDLK_LEFT, ScanCode::Left},
+    {SDLK_RIGHT, ScanCode::Right},   {SDLK_PAGEUP, ScanCode::PageUp},     {SDLK_PAGEDOWN, ScanCode::PageDown},
+    {SDLK_HOME, ScanCode::Home},     {SDLK_END, ScanCode::End},           {SDLK_DELETE, ScanCode::Delete},
+    {SDLK_INSERT, ScanCode::Insert}, {SDLK_F1, ScanCode::F1},             {SDLK_F2, ScanCode::F2},
+    {SDLK_F3, ScanCode::F3},         {SDLK_F4, ScanCode::F4},             {SDLK_F5, ScanCode::F5},
+    {SDLK_F6, ScanCode::F6},         {SDLK_F7, ScanCode::F7},             {SDLK_F8, ScanCode::F8},
+    {SDLK_F9, ScanCode::F9},         {SDLK_F10, ScanCode::F10},
 };
 
 // The keypad: digits with Num Lock, else the movement keys.
@@ -42,9 +45,10 @@ struct KeypadKey {
     uint8_t scan;  // 0: none
 };
 const KeypadKey KeypadKeys[] = {
-    {SDLK_KP_0, '0', 82}, {SDLK_KP_1, '1', 79}, {SDLK_KP_2, '2', 80}, {SDLK_KP_3, '3', 81},
-    {SDLK_KP_4, '4', 75}, {SDLK_KP_5, '5', 0},  {SDLK_KP_6, '6', 77}, {SDLK_KP_7, '7', 71},
-    {SDLK_KP_8, '8', 72}, {SDLK_KP_9, '9', 73}, {SDLK_KP_PERIOD, '.', 83},
+    {SDLK_KP_0, '0', ScanCode::Insert}, {SDLK_KP_1, '1', ScanCode::End},   {SDLK_KP_2, '2', ScanCode::Down},
+    {SDLK_KP_3, '3', ScanCode::PageDown}, {SDLK_KP_4, '4', ScanCode::Left}, {SDLK_KP_5, '5', 0},
+    {SDLK_KP_6, '6', ScanCode::Right},  {SDLK_KP_7, '7', ScanCode::Home},  {SDLK_KP_8, '8', ScanCode::Up},
+    {SDLK_KP_9, '9', ScanCode::PageUp}, {SDLK_KP_PERIOD, '.', ScanCode::Delete},
 };
 
 void toggle_fullscreen() {
@@ -97,7 +101,7 @@ void key_down(const SDL_KeyboardEvent& event) {
         case SDLK_KP_ENTER: put_key(13); return;
         case SDLK_BACKSPACE: put_key(8); return;
         case SDLK_TAB:
-            if (shift) put_extended(15);
+            if (shift) put_extended(ScanCode::ShiftTab);
             else put_key(9);
             return;
         case SDLK_KP_PLUS: put_key('+'); return;
@@ -108,16 +112,8 @@ void key_down(const SDL_KeyboardEvent& event) {
     }
     if (key < 32 || key > 126) return;
     char c = static_cast<char>(key);
-    if (alt) {
-        if (c >= 'a' && c <= 'z') put_extended(LetterScanCodes[c - 'a']);
-        else if (c >= '1' && c <= '9') put_extended(static_cast<uint8_t>(120 + c - '1'));
-        else if (c == '0') put_extended(129);
-        return;
-    }
-    if (ctrl) {
-        if (c >= 'a' && c <= 'z') put_key(static_cast<uint8_t>(c - 'a' + 1));
-        return;
-    }
+    if (alt) return put_alt_key(machine.input.keys, c);
+    if (ctrl) return put_ctrl_key(machine.input.keys, c);
     bool caps = (modifiers & KMOD_CAPS) && c >= 'a' && c <= 'z';
     put_key(static_cast<uint8_t>(shift != caps ? shifted(c) : c));
 }
@@ -126,6 +122,7 @@ void window_closed() {
     if (machine.ending) machine.dismissed = true;
     if (machine.closed || machine.ending) return;
     machine.closed = true;
+    machine.input.closed = true;  // a wait for a key gets Esc
     close_window();
     on_window_closed();
 }
@@ -153,7 +150,7 @@ void pump_events() {
                 break;
             case SDL_KEYDOWN: key_down(event.key); break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) machine.mouse_pending = true;
+                if (event.button.button == SDL_BUTTON_LEFT) machine.input.mouse_pending = true;
                 if (machine.ending) machine.dismissed = true;
                 break;
             default: break;
@@ -169,12 +166,14 @@ namespace {
 constexpr unsigned IdlePollsBeforeDeepSleep = 100;  // about 0.1 s of polling only
 }
 
+ReaderInput& reader_input() { return machine.input; }
+
 bool key_waiting() {
-    if (!machine.keys.empty()) return true;
+    if (!machine.input.keys.empty()) return true;
     if (machine.closed) return false;
     sdl::pump_events();
     sdl::present_if_changed();
-    if (!machine.keys.empty()) return true;
+    if (!machine.input.keys.empty()) return true;
     // Nothing waiting. A paced loop (the scroller) gives the processor away
     // in its own delays, so its polls must not sleep on top of them. A
     // screen that only polls sleeps a moment, and after a while until an
@@ -188,21 +187,9 @@ bool key_waiting() {
     return false;
 }
 
-uint8_t read_key_byte() {
-    while (machine.keys.empty()) {
-        if (machine.closed) return 27;  // nobody can type any more
-        key_waiting();
-    }
-    uint8_t byte = machine.keys.front();
-    machine.keys.pop_front();
-    return byte;
-}
-
 bool file_arrived(const char*) { return true; }
 
 bool mouse_pressed() {
     if (!machine.closed) sdl::pump_events();
-    bool pressed = machine.mouse_pending;
-    machine.mouse_pending = false;
-    return pressed;
+    return take_mouse_press(machine.input);
 }

@@ -11,8 +11,8 @@ void keep_last_screen() {
     speaker_silence();
     // Keys typed before the end belong to the run; only a new one ends the
     // last screen.
-    machine.keys.clear();
-    machine.mouse_pending = false;
+    machine.input.keys.clear();
+    machine.input.mouse_pending = false;
     machine.ending = true;
     while (!machine.dismissed) {
         pump_events();

@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "platform/common/pace.h"
+#include "platform/common/type_ahead.h"
 #include "platform/common/video_pages.h"
 
 namespace sdl {
@@ -16,10 +17,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Machine {
     VideoPages video;
-    uint8_t last_text[4000] = {};  // the text page as it stood when text mode was left
-    bool have_last_text = false;
-    std::deque<uint8_t> keys;
-    bool mouse_pending = false;
+    ReaderInput input;
     bool closed = false;       // the reader closed the window; waits no longer wait
     bool ending = false;       // the run is over; the last screen waits for a key
     bool dismissed = false;    // a key, a click or a close ended the last screen

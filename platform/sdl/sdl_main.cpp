@@ -16,7 +16,7 @@ namespace sdl {
 void print_text_screen() {
     // In the graphics mode the last text screen is the one it replaced.
     bool graphics = machine.video.mode == GraphicsMode;
-    const uint8_t* cells = graphics && machine.have_last_text ? machine.last_text : machine.video.text;
+    const uint8_t* cells = last_text_screen(machine.video);
     int cursor_row = graphics ? 0 : machine.video.cursor_row;
     std::string out = terminal_text(cells, cursor_row, isatty(STDOUT_FILENO) == 1);
     std::fputs(out.c_str(), stdout);
@@ -25,16 +25,6 @@ void print_text_screen() {
 
 }  // namespace sdl
 
-uint32_t largest_free_block() { return 64000; }
-void* take_block(uint32_t bytes) {
-    if (bytes > 64000) return nullptr;
-    return std::malloc(bytes ? bytes : 1);
-}
-void release_block(void* block) { std::free(block); }
-
-// The music kit is never started by this magazine.
-void minimod_set_channel_volumes(uint8_t, uint8_t, uint8_t, uint8_t) {}
-void minimod_stop() {}
 void offer_file_to_reader(const char*) {}
 
 void end_process(int status) {

@@ -16,7 +16,6 @@ Machine machine;
 
 namespace {
 
-constexpr double RetracesPerSecond = 70.0;
 
 // What the last frame showed, to present only on a change.
 struct Shown {
@@ -205,18 +204,6 @@ void present_if_changed() {
 using sdl::machine;
 
 VideoPages& video_pages() { return machine.video; }
-
-void set_video_mode(uint8_t mode) {
-    if (machine.video.mode != GraphicsMode && mode == GraphicsMode) {
-        std::memcpy(machine.last_text, machine.video.text, 4000);
-        machine.have_last_text = true;
-    }
-    switch_video_mode(machine.video, mode);
-}
-
-void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count) {
-    load_dac_entries(machine.video, first_entry, rgb, entry_count);
-}
 
 void wait_for_retrace() {
     if (machine.closed) return;

@@ -31,8 +31,8 @@ namespace {
 
 constexpr int Alt = 1, Ctrl = 2, Shift = 4;
 
-void put_key(uint8_t character) { ::put_key(machine.keys, character); }
-void put_extended(uint8_t scan) { ::put_extended(machine.keys, scan); }
+void put_key(uint8_t character) { ::put_key(machine.input.keys, character); }
+void put_extended(uint8_t scan) { ::put_extended(machine.input.keys, scan); }
 
 struct ExtendedKey {
     const char* key;
@@ -40,16 +40,21 @@ struct ExtendedKey {
 };
 // The keypad's movement keys arrive under the same names when Num Lock is off.
 const ExtendedKey ExtendedKeys[] = {
-    {"ArrowUp", 72}, {"ArrowDown", 80}, {"ArrowLeft", 75}, {"ArrowRight", 77}, {"PageUp", 73},
-    {"PageDown", 81}, {"Home", 71},     {"End", 79},       {"Delete", 83},     {"Insert", 82},
-    {"F1", 59},      {"F2", 60},        {"F3", 61},        {"F4", 62},         {"F5", 63},
-    {"F6", 64},      {"F7", 65},        {"F8", 66},        {"F9", 67},         {"F10", 68},
+    {"ArrowUp", ScanCode::Up},     {"ArrowDown", ScanCode::Down}, {"ArrowLeft", ScanCode::Left},
+    {"ArrowRight", ScanCode::Right}, {"PageUp", ScanCode::PageUp}, {"PageDown", ScanCode::PageDown},
+    {"Home", ScanCode::Home},      {"End", ScanCode::End},        {"Delete", ScanCode::Delete},
+    {"Insert", ScanCode::Insert},  {"F1", ScanCode::F1},          {"F2", ScanCode::F2},
+    {"F3", ScanCode::F3},          {"F4", ScanCode::F4},          {"F5", ScanCode::F5},
+    {"F6", ScanCode::F6},          {"F7", ScanCode::F7},          {"F8", ScanCode::F8},
+    {"F9", ScanCode::F9},          {"F10", ScanCode::F10},
 };
 
-// The letter of a "KeyA".."KeyZ" code, or 0.
-char letter_of(std::string_view code) {
+// The key's place on the keyboard, whatever it types: 'a'..'z' for a
+// "KeyA".."KeyZ" code, '0'..'9' for "Digit0".."Digit9", else 0.
+char place_of(std::string_view code) {
     if (code.size() == 4 && code.substr(0, 3) == "Key" && code[3] >= 'A' && code[3] <= 'Z')
         return static_cast<char>(code[3] - 'A' + 'a');
+    if (code.size() == 6 && code.substr(0, 5) == "Digit" && code[5] >= '0' && code[5] <= '9') return code[5];
     return 0;
 }
 
@@ -57,7 +62,7 @@ char letter_of(std::string_view code) {
 
 void key_down(std::string_view key, std::string_view code, int modifiers) {
     bool alt = modifiers & Alt, ctrl = modifiers & Ctrl, shift = modifiers & Shift;
-    char letter = letter_of(code);
+    char place = place_of(code);
     // Ctrl+C is the browser's copy; only Ctrl+Break (named Cancel) and
     // Ctrl+Pause are the break key.
     if (key == "Cancel" || (ctrl && key == "Pause")) on_break_key();
@@ -70,18 +75,9 @@ void key_down(std::string_view key, std::string_view code, int modifiers) {
     if (key == "Escape") return put_key(27);
     if (key == "Enter") return put_key(13);
     if (key == "Backspace") return put_key(8);
-    if (key == "Tab") return shift ? put_extended(15) : put_key(9);
-    if (alt) {
-        if (letter) put_extended(LetterScanCodes[letter - 'a']);
-        else if (code.size() == 6 && code.substr(0, 5) == "Digit" && code[5] >= '1' && code[5] <= '9')
-            put_extended(static_cast<uint8_t>(120 + code[5] - '1'));
-        else if (code == "Digit0") put_extended(129);
-        return;
-    }
-    if (ctrl) {
-        if (letter) put_key(static_cast<uint8_t>(letter - 'a' + 1));
-        return;
-    }
+    if (key == "Tab") return shift ? put_extended(ScanCode::ShiftTab) : put_key(9);
+    if (alt) return put_alt_key(machine.input.keys, place);
+    if (ctrl) return put_ctrl_key(machine.input.keys, place);
     // The browser has applied Shift, Caps Lock and the keyboard layout.
     if (key.size() == 1 && key[0] >= 32 && key[0] <= 126) put_key(static_cast<uint8_t>(key[0]));
 }
@@ -94,19 +90,21 @@ void collect_input() {
         // A scripted run takes its keys from the script alone.
         if (!scripted()) key_down(key, code, modifiers);
     }
-    if (js_take_click() && !scripted()) machine.mouse_pending = true;
+    if (js_take_click() && !scripted()) machine.input.mouse_pending = true;
 }
 
 }  // namespace web
 
 using web::machine;
 
+ReaderInput& reader_input() { return machine.input; }
+
 bool key_waiting() {
     if (web::scripted()) return web::scripted_key_waiting();
-    if (!machine.keys.empty()) return true;
+    if (!machine.input.keys.empty()) return true;
     web::collect_input();
     web::present(false);
-    if (!machine.keys.empty()) return true;
+    if (!machine.input.keys.empty()) return true;
     js_waiting_for_reader(machine.video.mode);
     // Nothing waiting: the browser gets its turn, except in a paced loop
     // (the scroller), which gives it in its own delays: a turn costs the
@@ -115,34 +113,25 @@ bool key_waiting() {
     return false;
 }
 
-uint8_t read_key_byte() {
-    while (machine.keys.empty()) key_waiting();
-    uint8_t byte = machine.keys.front();
-    machine.keys.pop_front();
-    return byte;
-}
-
 // The bytes a key press gives, for the browser test's table of keys; the
 // break keys are left out, since they end the run.
 extern "C" EMSCRIPTEN_KEEPALIVE int ziruvazi_key_bytes(const char* key, const char* code, int modifiers,
                                                         uint8_t* out4) {
     std::deque<uint8_t> waiting;
-    waiting.swap(machine.keys);
+    waiting.swap(machine.input.keys);
     web::key_down(key, code, modifiers);
     int count = 0;
-    while (!machine.keys.empty() && count < 4) {
-        out4[count++] = machine.keys.front();
-        machine.keys.pop_front();
+    while (!machine.input.keys.empty() && count < 4) {
+        out4[count++] = machine.input.keys.front();
+        machine.input.keys.pop_front();
     }
-    waiting.swap(machine.keys);
+    waiting.swap(machine.input.keys);
     return count;
 }
 
 bool mouse_pressed() {
     if (!web::scripted()) web::collect_input();
-    bool pressed = machine.mouse_pending;
-    machine.mouse_pending = false;
-    machine.click_deferred = false;
+    bool pressed = take_mouse_press(machine.input);
     if (pressed && web::scripted()) web::note_scripted_click_taken();
     return pressed;
 }

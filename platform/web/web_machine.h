@@ -10,19 +10,14 @@
 #include <string_view>
 
 #include "platform/common/pace.h"
+#include "platform/common/type_ahead.h"
 #include "platform/common/video_pages.h"
 
 namespace web {
 
-constexpr double RetracesPerSecond = 70.0;
-
 struct Machine {
     VideoPages video;
-    uint8_t last_text[4000] = {};  // the text page as it stood when text mode was left
-    bool have_last_text = false;
-    std::deque<uint8_t> keys;
-    bool mouse_pending = false;
-    bool click_deferred = false;  // a scripted key poll already left a pending click to a mouse poll
+    ReaderInput input;
     double started_ms = 0;  // the browser's clock at the start
     Pace pace;              // the delays' base, on the clock since `started_ms`
 };
@@ -41,9 +36,6 @@ void yield_to_browser(uint32_t milliseconds);
 // Shows the pages when they changed since the last frame; `force` draws even
 // when nothing changed (after a mode change, at the end).
 void present(bool force);
-// The text page the reader saw last: the current one, or in the graphics
-// mode the one that was left for it.
-const uint8_t* last_text_screen();
 // The end of the run: the last text screen, steady, on the canvas.
 void show_last_text_screen();
 
@@ -59,8 +51,6 @@ bool scripted();
 // Sets up the script from the page's parameter; false (with the reason in
 // `error`) for an unknown token.
 bool start_script(const std::string& script, std::string& error);
-// The virtual clock of a scripted run.
-void advance_virtual_clock(uint64_t microseconds);
 // A delay of a scripted run, paced as every delay is.
 void scripted_delay(uint32_t milliseconds);
 void advance_to_next_retrace();

@@ -67,16 +67,6 @@ void delay_ms(uint32_t milliseconds) {
 void speaker_tone(uint32_t hertz) { js_tone(static_cast<int>(hertz)); }
 void speaker_silence() { js_tone(0); }
 
-uint32_t largest_free_block() { return 64000; }
-void* take_block(uint32_t bytes) {
-    if (bytes > 64000) return nullptr;
-    return std::malloc(bytes ? bytes : 1);
-}
-void release_block(void* block) { std::free(block); }
-
-// The music kit is never started by this magazine.
-void minimod_set_channel_volumes(uint8_t, uint8_t, uint8_t, uint8_t) {}
-void minimod_stop() {}
 
 void offer_file_to_reader(const char* name) { js_offer_file(name); }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/common/pace.h"
+#include "platform/common/script_run.h"
 #include "platform/common/screen_render.h"
 #include "platform/common/script_tokens.h"
 #include "platform/platform.h"
@@ -31,12 +32,7 @@ namespace web {
 
 namespace {
 
-constexpr double RetraceIntervalUs = 1e6 / 70.0;
-constexpr uint64_t IdlePollUs = 1000;      // a poll that finds nothing gives away 1 ms
-constexpr double YieldEveryMs = 25;        // of the browser's time: the page stays responsive
-
-// The headless player's script language, token for token.
-using Token = ScriptToken;
+constexpr double YieldEveryMs = 25;  // of the browser's time: the page stays responsive
 
 // A kept screen: the page of its mode, the DAC and the cursor.
 struct Shot {
@@ -47,22 +43,22 @@ struct Shot {
     uint8_t cursor_column, cursor_row, cursor_start, cursor_end;
 };
 
+void keep_shot(const ScriptToken& token);
+void hand_over_to_reader();
+void clock_moved();
+
 struct Script {
-    bool active = false;
-    std::vector<Token> tokens;
-    size_t next_token = 0;
-    uint64_t now_us = 0;
-    Pace pace;
-    uint64_t click_taken_us = UINT64_MAX;  // when a mouse poll last took a click
-    uint64_t waiting_until_us = 0;
+    ScriptRun run{.clock_moved = clock_moved, .named_token = keep_shot, .used_up = hand_over_to_reader};
     double last_yield_ms = 0;
     std::vector<Shot> shots;
 };
 Script script;
 
-void keep_shot(const std::string& name) {
+// The page text of page:NAME is the headless player's; the page shows no file.
+void keep_shot(const ScriptToken& token) {
+    if (token.kind != ScriptToken::Shot) return;
     Shot shot;
-    shot.name = name;
+    shot.name = token.bytes;
     shot.mode = machine.video.mode;
     if (machine.video.mode == GraphicsMode) shot.page.assign(machine.video.frame, machine.video.frame + 64000);
     else shot.page.assign(machine.video.text, machine.video.text + 4000);
@@ -76,59 +72,15 @@ void keep_shot(const std::string& name) {
 
 // The script is used up: from now on the reader types, in real time.
 void hand_over_to_reader() {
-    script.active = false;
+    script.run.active = false;
     machine.started_ms = browser_now_ms();
     machine.pace = Pace{};  // the reader's clock starts now
     present(true);
     js_script_used_up();
 }
 
-// Hands over the next script input; true when a key is now waiting.
-bool take_script_input() {
-    while (script.active) {
-        if (script.next_token >= script.tokens.size()) {
-            hand_over_to_reader();
-            return false;
-        }
-        const Token token = script.tokens[script.next_token++];
-        switch (token.kind) {
-            case Token::Bytes:
-                for (char c : token.bytes) machine.keys.push_back(static_cast<uint8_t>(c));
-                return true;
-            case Token::Click:
-                machine.mouse_pending = true;
-                return false;
-            case Token::Break:
-                on_break_key();
-            case Token::Wait:
-                script.waiting_until_us = script.now_us + uint64_t{token.wait_ms} * 1000;
-                return false;
-            case Token::Shot:
-                keep_shot(token.bytes);
-                break;
-            case Token::PageText:
-                break;  // the page text is the headless player's; the page shows no file
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
-bool scripted() { return script.active; }
-
-void note_scripted_click_taken() { script.click_taken_us = script.now_us; }
-
-bool start_script(const std::string& text, std::string& error) {
-    if (!parse_script(text, script.tokens, error)) return false;
-    script.active = true;
-    script.last_yield_ms = browser_now_ms();
-    return true;
-}
-
 // Virtual time passes at once; the browser still gets its turn now and then.
-void advance_virtual_clock(uint64_t microseconds) {
-    script.now_us += microseconds;
+void clock_moved() {
     double now = browser_now_ms();
     if (now - script.last_yield_ms >= YieldEveryMs) {
         collect_input();
@@ -138,40 +90,24 @@ void advance_virtual_clock(uint64_t microseconds) {
     }
 }
 
-// Time from the pace's base, as on the headless machine: the polls between
-// the steps of a paced loop add nothing to its pace.
-void scripted_delay(uint32_t milliseconds) {
-    const uint64_t due = pace_delay(script.pace, script.now_us, milliseconds);
-    if (due > script.now_us) advance_virtual_clock(due - script.now_us);
+}  // namespace
+
+bool scripted() { return script.run.active; }
+
+void note_scripted_click_taken() { script_click_taken(script.run); }
+
+bool start_script(const std::string& text, std::string& error) {
+    if (!parse_script(text, script.run.tokens, error)) return false;
+    script.run.active = true;
+    script.last_yield_ms = browser_now_ms();
+    return true;
 }
 
-void advance_to_next_retrace() {
-    uint64_t next = static_cast<uint64_t>(script.now_us / RetraceIntervalUs) + 1;
-    uint64_t at = static_cast<uint64_t>(next * RetraceIntervalUs + 0.999);
-    advance_virtual_clock(at - script.now_us);
-    pace_retrace(script.pace);
-}
+void scripted_delay(uint32_t milliseconds) { script_delay(script.run, milliseconds); }
 
-bool scripted_key_waiting() {
-    if (!machine.keys.empty()) return true;
-    // A script token after a click comes later than the click, never in the
-    // moment the click is taken.
-    if (script.now_us == script.click_taken_us) {
-        advance_virtual_clock(IdlePollUs);
-        return false;
-    }
-    // A pending click is input too: the next script token waits one poll,
-    // so that a wait for a key or a click sees the click first.
-    bool leave_to_mouse = machine.mouse_pending && !machine.click_deferred;
-    if (leave_to_mouse) machine.click_deferred = true;
-    if (script.now_us < script.waiting_until_us || leave_to_mouse) {
-        advance_virtual_clock(IdlePollUs);
-        return false;
-    }
-    if (take_script_input()) return true;
-    if (script.active) advance_virtual_clock(IdlePollUs);
-    return false;
-}
+void advance_to_next_retrace() { script_retrace(script.run); }
+
+bool scripted_key_waiting() { return script_key_waiting(script.run, machine.input); }
 
 }  // namespace web
 

@@ -57,10 +57,6 @@ void show(int width, int height) { js_show_frame(reinterpret_cast<const uint8_t*
 
 }  // namespace
 
-const uint8_t* last_text_screen() {
-    return machine.video.mode != GraphicsMode || !machine.have_last_text ? machine.video.text : machine.last_text;
-}
-
 void present(bool force) {
     uint64_t retrace = live_retrace();
     if (!force && shown.valid && shown.retrace == retrace) return;
@@ -105,7 +101,7 @@ void present(bool force) {
 // The run has ended: its last text screen stays on the canvas, as it stays
 // on the DOS console, without blinking any more.
 void show_last_text_screen() {
-    TextView view{last_text_screen(),   machine.video.dac, machine.video.cursor_column, machine.video.cursor_row, machine.video.cursor_start,
+    TextView view{last_text_screen(machine.video),   machine.video.dac, machine.video.cursor_column, machine.video.cursor_row, machine.video.cursor_start,
                   machine.video.cursor_end,   true,        true};
     uint8_t text_dac[768];
     if (machine.video.mode == GraphicsMode) {
@@ -123,25 +119,13 @@ using web::machine;
 
 VideoPages& video_pages() { return machine.video; }
 
-void set_video_mode(uint8_t mode) {
-    if (machine.video.mode != GraphicsMode && mode == GraphicsMode) {
-        std::memcpy(machine.last_text, machine.video.text, 4000);
-        machine.have_last_text = true;
-    }
-    switch_video_mode(machine.video, mode);
-}
-
-void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count) {
-    load_dac_entries(machine.video, first_entry, rgb, entry_count);
-}
-
 void wait_for_retrace() {
     pace_retrace(machine.pace);
     if (web::scripted()) {
         web::advance_to_next_retrace();
         return;
     }
-    double period = 1000.0 / web::RetracesPerSecond;
+    double period = 1000.0 / RetracesPerSecond;
     double since = web::browser_now_ms() - machine.started_ms;
     double next = (static_cast<uint64_t>(since / period) + 1) * period;
     web::present(false);

@@ -1,0 +1,21 @@
+#include "platform/common/type_ahead.h"
+
+#include "platform/platform.h"
+
+uint8_t read_key_byte() {
+    ReaderInput& input = reader_input();
+    while (input.keys.empty()) {
+        if (input.closed) return 27;
+        key_waiting();
+    }
+    uint8_t byte = input.keys.front();
+    input.keys.pop_front();
+    return byte;
+}
+
+bool take_mouse_press(ReaderInput& input) {
+    bool pressed = input.mouse_pending;
+    input.mouse_pending = false;
+    input.click_deferred = false;
+    return pressed;
+}
