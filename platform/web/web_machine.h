@@ -41,6 +41,9 @@ void yield_to_browser(uint32_t milliseconds);
 // Shows the pages when they changed since the last frame; `force` draws even
 // when nothing changed (after a mode change, at the end).
 void present(bool force);
+// Shows what changed at once, whatever the retrace: the browser is about to
+// have its turn, and paints then.
+void present_now();
 // The text page the reader saw last: the current one, or in the graphics
 // mode the one that was left for it.
 const uint8_t* last_text_screen();
