@@ -62,7 +62,7 @@ void delay_ms(uint32_t milliseconds) {
         // retrace period and then takes the steps that came due meanwhile at
         // once, so it keeps its pace with one turn a frame.
         web::present_now();
-        web::yield_to_browser(static_cast<uint32_t>(std::max(left, 1000.0 / web::RetracesPerSecond)));
+        web::yield_to_browser(static_cast<uint32_t>(std::max(left, 1000.0 / RetracesPerSecond)));
     }
 }
 
