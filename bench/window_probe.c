@@ -31,14 +31,25 @@ __attribute__((constructor)) static void open_probe(void) {
     start_ns = start ? atoll(start) : now_ns();
 }
 
+/* The window sends only the rows that changed (rect), in 32-bit pixels. */
+struct Rect {
+    int x, y, w, h;
+};
 int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pixels, int pitch) {
     static int (*next)(SDL_Texture*, const SDL_Rect*, const void*, int);
+    static int (*query)(SDL_Texture*, unsigned*, int*, int*, int*);
     if (!next) next = (int (*)(SDL_Texture*, const SDL_Rect*, const void*, int))dlsym(RTLD_NEXT, "SDL_UpdateTexture");
-    kind = pitch == 320 * 3 ? 'g' : 't';
-    lit = 0;
+    if (!query) query = (int (*)(SDL_Texture*, unsigned*, int*, int*, int*))dlsym(RTLD_NEXT, "SDL_QueryTexture");
+    unsigned format = 0;
+    int access = 0, width = 0, height = 0;
+    if (query) query(texture, &format, &access, &width, &height);
+    kind = width == 320 ? 'g' : 't';
+    const int rows = rect ? ((const struct Rect*)rect)->h : height;
+    const int bytes = rect ? ((const struct Rect*)rect)->w * 4 : pitch;
     const unsigned char* p = pixels;
-    const int rows = kind == 'g' ? 200 : 400;
-    for (long i = 0; i < (long)pitch * rows && !lit; ++i) lit = p[i] != 0;
+    lit = 0;
+    for (int y = 0; y < rows && !lit; ++y)
+        for (int i = 0; i < bytes && !lit; ++i) lit = (i % 4 != 3) && p[(long)y * pitch + i] != 0;
     return next(texture, rect, pixels, pitch);
 }
 

@@ -65,16 +65,20 @@
     const largest = Math.max(1, Math.floor(LargestBacking / source.width));
     return Math.min(largest, Math.max(1, Math.ceil(wanted)));
   }
-  function drawScaled() {
+  // Rows first .. first + count - 1 of the source (all when not given);
+  // a new size of the canvas draws everything.
+  function drawScaled(first, count) {
     const scale = scaleForBox();
     if (canvas.width !== source.width * scale || canvas.height !== source.height * scale) {
       canvas.width = source.width * scale;
       canvas.height = source.height * scale;
+      first = undefined;
     }
     context.imageSmoothingEnabled = false;
-    context.drawImage(source, 0, 0, canvas.width, canvas.height);
+    if (typeof first !== "number") { first = 0; count = source.height; }
+    context.drawImage(source, 0, first, source.width, count, 0, first * scale, canvas.width, count * scale);
   }
-  new ResizeObserver(drawScaled).observe(canvas);
+  new ResizeObserver(() => drawScaled()).observe(canvas);
 
   function toggleFullscreen() {
     if (document.fullscreenElement) document.exitFullscreen();
@@ -217,15 +221,19 @@
     takeKey: () => keys.shift(),
     keysWaiting: () => keys.map((press) => press.key),
     takeClick: () => { const any = clicks > 0; clicks = 0; return any; },
-    showFrame(rgba, width, height) {
+    // The program's picture, of which only rows first .. first + count - 1
+    // changed since the last frame.
+    showFrame(rgba, width, height, first, count) {
       if (source.width !== width || source.height !== height || !image) {
         source.width = width;
         source.height = height;
         image = sourceContext.createImageData(width, height);
+        first = 0;
+        count = height;
       }
-      image.data.set(rgba);
-      sourceContext.putImageData(image, 0, 0);
-      drawScaled();
+      image.data.set(rgba.subarray(first * width * 4, (first + count) * width * 4), first * width * 4);
+      sourceContext.putImageData(image, 0, 0, 0, first, width, count);
+      drawScaled(first, count);
       if (ziruvazi.firstFrameAt === null) {
         ziruvazi.firstFrameAt = performance.now();
         loading.hidden = true;

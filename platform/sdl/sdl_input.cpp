@@ -147,6 +147,7 @@ void pump_events() {
             case SDL_QUIT: window_closed(); break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) window_closed();
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED) machine.needs_whole_present = true;
                 break;
             case SDL_KEYDOWN: key_down(event.key); break;
             case SDL_MOUSEBUTTONDOWN:

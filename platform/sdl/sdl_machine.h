@@ -22,6 +22,7 @@ struct Machine {
     bool ending = false;       // the run is over; the last screen waits for a key
     bool dismissed = false;    // a key, a click or a close ended the last screen
     bool fullscreen = false;
+    bool needs_whole_present = false;  // the window was uncovered: its picture is sent whole
     unsigned idle_polls = 0;   // key polls in a row that found nothing, with no timed wait between
     Clock::time_point started;
     Pace pace;                 // the delays' base, on the clock since `started`

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/common/screen_changes.h"
 #include "platform/common/screen_render.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_machine.h"
@@ -17,22 +18,14 @@ Machine machine;
 namespace {
 
 
-// What the last frame showed, to present only on a change.
-struct Shown {
-    bool valid = false;
-    uint8_t mode = 0;
-    uint8_t frame[64000];
-    uint8_t text[4000];
-    uint8_t dac[768];
-    uint8_t cursor_column = 0, cursor_row = 0, cursor_start = 0, cursor_end = 0;
-    bool blink_visible = true, cursor_visible = true;
-    int output_width = 0, output_height = 0;
-    uint64_t retrace = ~uint64_t{0};  // the retrace period of the last frame
-    uint64_t checked = ~uint64_t{0};  // the retrace period of the last look for changes
-};
-Shown shown;
-ColourTable colours;
-uint8_t pixels[640 * 400 * 3];
+// What the last frame showed, to present only what changed.
+ShownScreen shown;
+int shown_width = 0, shown_height = 0;   // the window's output size then
+bool partial_presents = false;           // the software renderer: the window surface can be sent in parts
+uint64_t shown_retrace = ~uint64_t{0};   // the retrace period of the last frame
+uint64_t checked_retrace = ~uint64_t{0};  // the retrace period of the last look for changes
+ColourTable colours;                      // the textures' pixels: 0xFFRRGGBB
+uint32_t pixels[640 * 400];
 
 SDL_Rect picture_rectangle(int width, int height) {
     int scale = std::min(width / 320, height / 240);
@@ -60,6 +53,31 @@ bool text_blinks() {
     for (int i = 0; i < 2000; ++i)
         if (machine.video.text[i * 2 + 1] & 0x80) return true;
     return false;
+}
+
+// Rows of the picture whose scaled lines start and end on whole lines of
+// the window: 5 rows of the graphics page (6 lines at each whole multiple
+// of 320x240), 10 rows of the text page. A band is widened to such rows, so
+// that it is scaled exactly as the whole picture is.
+int exact_rows(int picture_height, const SDL_Rect& rectangle) {
+    const int step = picture_height / 40;
+    return rectangle.h % 40 == 0 ? step : 0;
+}
+
+// Sends the changed band alone: scaled into the window surface, and only
+// that part of it to the screen.
+bool present_band(SDL_Texture* texture, int picture_width, int picture_height, const SDL_Rect& rectangle,
+                  const ScreenUpdate& update) {
+    const int step = exact_rows(picture_height, rectangle);
+    if (!partial_presents || step == 0) return false;
+    const int first = update.first_row / step * step;
+    const int end = (update.first_row + update.row_count + step - 1) / step * step;
+    const SDL_Rect source{0, first, picture_width, end - first};
+    const SDL_Rect target{rectangle.x, rectangle.y + first * rectangle.h / picture_height, rectangle.w,
+                          (end - first) * rectangle.h / picture_height};
+    if (SDL_RenderCopy(machine.renderer, texture, &source, &target) != 0 || SDL_RenderFlush(machine.renderer) != 0)
+        return false;
+    return SDL_UpdateWindowSurfaceRects(machine.window, &target, 1) == 0;
 }
 
 }  // namespace
@@ -126,11 +144,15 @@ bool open_window() {
     machine.renderer = SDL_CreateRenderer(machine.window, -1, SDL_RENDERER_ACCELERATED);
     if (!machine.renderer) machine.renderer = SDL_CreateRenderer(machine.window, -1, SDL_RENDERER_SOFTWARE);
     if (!machine.renderer) return false;
-    machine.graphics_texture =
-        SDL_CreateTexture(machine.renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, 320, 200);
-    machine.text_texture =
-        SDL_CreateTexture(machine.renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, 640, 400);
+    // 32-bit pixels without alpha: what a window surface holds, so that the
+    // software renderer scales them without converting.
+    machine.graphics_texture = SDL_CreateTexture(machine.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                                 GraphicsPixelWidth, GraphicsPixelHeight);
+    machine.text_texture = SDL_CreateTexture(machine.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                             TextPixelWidth, TextPixelHeight);
     if (!machine.graphics_texture || !machine.text_texture) return false;
+    SDL_RendererInfo info;
+    partial_presents = SDL_GetRendererInfo(machine.renderer, &info) == 0 && std::strcmp(info.name, "software") == 0;
     machine.started = Clock::now();
     clear_text_cells(machine.video.text);
     load_default_text_dac(machine.video.dac);
@@ -147,56 +169,46 @@ void present_if_changed() {
     uint64_t retrace = retrace_number(Clock::now());
     // One look for changes per retrace period is enough: nothing is shown
     // faster than the screen refreshes.
-    if (shown.valid && (shown.retrace == retrace || shown.checked == retrace)) return;
-    shown.checked = retrace;
+    if (shown.valid && (shown_retrace == retrace || checked_retrace == retrace)) return;
+    checked_retrace = retrace;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(machine.renderer, &width, &height);
-    bool text = machine.video.mode != GraphicsMode;
-    bool blink = text_blinks() ? blink_phase(retrace) : true;
-    bool cursor = cursor_phase(retrace);
-    bool changed = !shown.valid || shown.mode != machine.video.mode || width != shown.output_width ||
-                   height != shown.output_height || std::memcmp(shown.dac, machine.video.dac, 768) != 0;
-    if (text) {
-        changed = changed || std::memcmp(shown.text, machine.video.text, 4000) != 0 || blink != shown.blink_visible ||
-                  cursor != shown.cursor_visible || shown.cursor_column != machine.video.cursor_column ||
-                  shown.cursor_row != machine.video.cursor_row || shown.cursor_start != machine.video.cursor_start ||
-                  shown.cursor_end != machine.video.cursor_end;
-    } else {
-        changed = changed || std::memcmp(shown.frame, machine.video.frame, 64000) != 0;
-    }
-    if (!changed) return;
+    const bool text = machine.video.mode != GraphicsMode;
+    const bool blink = text_blinks() ? blink_phase(retrace) : true;
+    const bool cursor = cursor_phase(retrace);
+    if (width != shown_width || height != shown_height || machine.needs_whole_present) shown.valid = false;
+    const ScreenUpdate update = screen_update(shown, machine.video, blink, cursor);
+    if (update.row_count == 0) return;
 
+    // Only the changed rows are converted and sent to the texture.
     SDL_Texture* texture = text ? machine.text_texture : machine.graphics_texture;
+    const int picture_width = text ? TextPixelWidth : GraphicsPixelWidth;
+    const int picture_height = text ? TextPixelHeight : GraphicsPixelHeight;
+    uint32_t* band = pixels + update.first_row * picture_width;
     update_colour_table(colours, machine.video.dac);
     if (text) {
-        TextView view{machine.video.text,         machine.video.dac,        machine.video.cursor_column, machine.video.cursor_row,
-                      machine.video.cursor_start, machine.video.cursor_end, blink,                 cursor};
-        render_text_rows(view, colours, 0, TextRows, pixels, TextPixelWidth * 3);
-        SDL_UpdateTexture(texture, nullptr, pixels, TextPixelWidth * 3);
+        render_text_rows_packed(text_view(machine.video, blink, cursor), colours, update.first_row / TextCellHeight,
+                                update.row_count / TextCellHeight, pixels, picture_width);
     } else {
-        render_graphics_rows(machine.video.frame, colours, 0, GraphicsPixelHeight, pixels, GraphicsPixelWidth * 3);
-        SDL_UpdateTexture(texture, nullptr, pixels, GraphicsPixelWidth * 3);
+        render_graphics_rows_packed(machine.video.frame, colours, update.first_row, update.row_count, pixels,
+                                    picture_width);
     }
-    SDL_SetRenderDrawColor(machine.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(machine.renderer);
-    SDL_Rect rectangle = picture_rectangle(width, height);
-    SDL_RenderCopy(machine.renderer, texture, nullptr, &rectangle);
-    SDL_RenderPresent(machine.renderer);
+    const SDL_Rect rows{0, update.first_row, picture_width, update.row_count};
+    SDL_UpdateTexture(texture, &rows, band, picture_width * 4);
 
-    shown.valid = true;
-    shown.retrace = retrace;
-    shown.mode = machine.video.mode;
-    std::memcpy(shown.dac, machine.video.dac, 768);
-    std::memcpy(shown.text, machine.video.text, 4000);
-    std::memcpy(shown.frame, machine.video.frame, 64000);
-    shown.blink_visible = blink;
-    shown.cursor_visible = cursor;
-    shown.cursor_column = machine.video.cursor_column;
-    shown.cursor_row = machine.video.cursor_row;
-    shown.cursor_start = machine.video.cursor_start;
-    shown.cursor_end = machine.video.cursor_end;
-    shown.output_width = width;
-    shown.output_height = height;
+    const SDL_Rect rectangle = picture_rectangle(width, height);
+    if (update.whole || !present_band(texture, picture_width, picture_height, rectangle, update)) {
+        SDL_SetRenderDrawColor(machine.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(machine.renderer);
+        SDL_RenderCopy(machine.renderer, texture, nullptr, &rectangle);
+        SDL_RenderPresent(machine.renderer);
+    }
+
+    remember_shown(shown, machine.video, blink, cursor, update);
+    machine.needs_whole_present = false;
+    shown_retrace = retrace;
+    shown_width = width;
+    shown_height = height;
 }
 
 }  // namespace sdl

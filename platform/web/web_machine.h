@@ -36,6 +36,9 @@ void yield_to_browser(uint32_t milliseconds);
 // Shows the pages when they changed since the last frame; `force` draws even
 // when nothing changed (after a mode change, at the end).
 void present(bool force);
+// Shows what changed at once, whatever the retrace: the browser is about to
+// have its turn, and paints then.
+void present_now();
 // The end of the run: the last text screen, steady, on the canvas.
 void show_last_text_screen();
 

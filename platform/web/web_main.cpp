@@ -4,6 +4,7 @@
 // review saved with Extract is offered to the reader as a download.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -52,13 +53,16 @@ void delay_ms(uint32_t milliseconds) {
         return;
     }
     const double until = machine.started_ms + pace_delay(machine.pace, web::clock_us(), milliseconds) / 1000.0;
-    web::present(false);
     while (true) {
         web::collect_input();
-        double left = until - web::browser_now_ms();
+        const double left = until - web::browser_now_ms();
         if (left <= 0) break;
-        web::yield_to_browser(static_cast<uint32_t>(left));
-        web::present(false);
+        // The browser paints once a frame, and each of its turns costs the
+        // page: a loop with short steps (the scroller's 4 ms) sleeps a whole
+        // retrace period and then takes the steps that came due meanwhile at
+        // once, so it keeps its pace with one turn a frame.
+        web::present_now();
+        web::yield_to_browser(static_cast<uint32_t>(std::max(left, 1000.0 / RetracesPerSecond)));
     }
 }
 

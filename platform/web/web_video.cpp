@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "platform/common/screen_changes.h"
 #include "platform/common/screen_render.h"
 #include "platform/common/video_pages.h"
 #include "platform/platform.h"
@@ -12,8 +13,8 @@
 #include "platform/web/web_machine.h"
 
 // clang-format off
-EM_JS(void, js_show_frame, (const uint8_t* rgba, int width, int height), {
-    Module.ziruvazi.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+EM_JS(void, js_show_frame, (const uint8_t* rgba, int width, int height, int first_row, int row_count), {
+    Module.ziruvazi.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, first_row, row_count);
 });
 // clang-format on
 
@@ -23,17 +24,8 @@ Machine machine;
 
 namespace {
 
-struct Shown {
-    bool valid = false;
-    uint8_t mode = 0;
-    uint8_t frame[64000];
-    uint8_t text[4000];
-    uint8_t dac[768];
-    uint8_t cursor_column = 0, cursor_row = 0, cursor_start = 0, cursor_end = 0;
-    bool blink_visible = true, cursor_visible = true;
-    uint64_t retrace = ~uint64_t{0};
-};
-Shown shown;
+ShownScreen shown;
+uint64_t shown_retrace = ~uint64_t{0};
 ColourTable colours{RgbaInMemory};
 uint32_t rgba[640 * 400];  // bytes red, green, blue, alpha: the canvas's ImageData
 
@@ -53,50 +45,44 @@ bool text_blinks(const uint8_t* cells) {
     return false;
 }
 
-void show(int width, int height) { js_show_frame(reinterpret_cast<const uint8_t*>(rgba), width, height); }
+// The rows first_row .. first_row + row_count - 1 of the picture changed.
+void show(int width, int height, int first_row, int row_count) {
+    js_show_frame(reinterpret_cast<const uint8_t*>(rgba), width, height, first_row, row_count);
+}
+
+// Draws what changed since the last frame (everything when forced).
+void show_changes(uint64_t retrace, bool force) {
+    const bool text = machine.video.mode != GraphicsMode;
+    const bool blink = text_blinks(machine.video.text) ? blink_phase(retrace) : true;
+    const bool cursor = cursor_phase(retrace);
+    if (force) shown.valid = false;
+    const ScreenUpdate update = screen_update(shown, machine.video, blink, cursor);
+    if (update.row_count == 0) return;
+
+    // Only the changed rows are converted and handed to the canvas.
+    update_colour_table(colours, machine.video.dac);
+    if (text) {
+        render_text_rows_packed(text_view(machine.video, blink, cursor), colours, update.first_row / TextCellHeight,
+                                update.row_count / TextCellHeight, rgba, TextPixelWidth);
+        show(TextPixelWidth, TextPixelHeight, update.first_row, update.row_count);
+    } else {
+        render_graphics_rows_packed(machine.video.frame, colours, update.first_row, update.row_count, rgba,
+                                    GraphicsPixelWidth);
+        show(GraphicsPixelWidth, GraphicsPixelHeight, update.first_row, update.row_count);
+    }
+    remember_shown(shown, machine.video, blink, cursor, update);
+    shown_retrace = retrace;
+}
 
 }  // namespace
 
 void present(bool force) {
-    uint64_t retrace = live_retrace();
-    if (!force && shown.valid && shown.retrace == retrace) return;
-    bool text = machine.video.mode != GraphicsMode;
-    bool blink = text_blinks(machine.video.text) ? blink_phase(retrace) : true;
-    bool cursor = cursor_phase(retrace);
-    bool changed = force || !shown.valid || shown.mode != machine.video.mode || std::memcmp(shown.dac, machine.video.dac, 768) != 0;
-    if (text) {
-        changed = changed || std::memcmp(shown.text, machine.video.text, 4000) != 0 || blink != shown.blink_visible ||
-                  cursor != shown.cursor_visible || shown.cursor_column != machine.video.cursor_column ||
-                  shown.cursor_row != machine.video.cursor_row || shown.cursor_start != machine.video.cursor_start ||
-                  shown.cursor_end != machine.video.cursor_end;
-    } else {
-        changed = changed || std::memcmp(shown.frame, machine.video.frame, 64000) != 0;
-    }
-    if (!changed) return;
-
-    update_colour_table(colours, machine.video.dac);
-    if (text) {
-        TextView view{machine.video.text,         machine.video.dac,        machine.video.cursor_column, machine.video.cursor_row,
-                      machine.video.cursor_start, machine.video.cursor_end, blink,                 cursor};
-        render_text_rows_packed(view, colours, 0, TextRows, rgba, TextPixelWidth);
-        show(TextPixelWidth, TextPixelHeight);
-    } else {
-        render_graphics_rows_packed(machine.video.frame, colours, 0, GraphicsPixelHeight, rgba, GraphicsPixelWidth);
-        show(GraphicsPixelWidth, GraphicsPixelHeight);
-    }
-    shown.valid = true;
-    shown.retrace = retrace;
-    shown.mode = machine.video.mode;
-    std::memcpy(shown.dac, machine.video.dac, 768);
-    std::memcpy(shown.text, machine.video.text, 4000);
-    std::memcpy(shown.frame, machine.video.frame, 64000);
-    shown.blink_visible = blink;
-    shown.cursor_visible = cursor;
-    shown.cursor_column = machine.video.cursor_column;
-    shown.cursor_row = machine.video.cursor_row;
-    shown.cursor_start = machine.video.cursor_start;
-    shown.cursor_end = machine.video.cursor_end;
+    const uint64_t retrace = live_retrace();
+    if (!force && shown.valid && shown_retrace == retrace) return;
+    show_changes(retrace, force);
 }
+
+void present_now() { show_changes(live_retrace(), false); }
 
 // The run has ended: its last text screen stays on the canvas, as it stays
 // on the DOS console, without blinking any more.
@@ -110,7 +96,8 @@ void show_last_text_screen() {
     }
     update_colour_table(colours, view.dac);
     render_text_rows_packed(view, colours, 0, TextRows, rgba, TextPixelWidth);
-    show(TextPixelWidth, TextPixelHeight);
+    show(TextPixelWidth, TextPixelHeight, 0, TextPixelHeight);
+    shown.valid = false;
 }
 
 }  // namespace web
