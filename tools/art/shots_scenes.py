@@ -2945,21 +2945,35 @@ def trident_carrier(s):
     s.line([(256, 56), (272, 56)], deck[4])
     for wy in range(96, 130, 10):
         s.rect((254, wy, 286, wy + 3), glow)
-    # the jet, nose to the right, tail hook down on the wire
-    s.poly_shade([(60, 126), (80, 118), (170, 116), (196, 120), (200, 124), (170, 130), (70, 132)], jet,
-                 lambda x, y: 0.9 - (y - 116) / 20)
-    s.poly_shade([(150, 118), (160, 110), (176, 112), (180, 118)], [sky[6], sky[8], sky[9]], lambda x, y: 0.5)
-    s.poly_shade([(110, 126), (150, 126), (120, 136), (96, 136)], jet, lambda x, y: 0.4)
-    s.poly_shade([(62, 124), (70, 98), (82, 98), (86, 120)], jet, lambda x, y: 0.6)
-    s.poly([(54, 124), (62, 122), (62, 130), (54, 130)], glow)
-    s.line([(100, 132), (96, 140)], black, 2)
-    s.line([(170, 130), (172, 140)], black, 2)
-    s.ellipse((92, 138, 100, 144), black)
-    s.ellipse((168, 138, 176, 144), black)
-    s.line([(80, 132), (66, 144)], black)
+    # the jet, nose to the right, its hook down on the wire, lit by the low sun behind
+    jet8 = s.ramp((6, 6, 8), (16, 18, 22), (30, 32, 36), (44, 44, 48), (58, 52, 46), n=10)
+    canopy = s.ramp((10, 6, 8), (40, 24, 16), (63, 54, 36), n=4)
+    burner = s.ramp((50, 20, 0), (63, 48, 10), (63, 63, 40), n=3)
+    f = Figure(s, light=(0.7, -0.5, 0.5))
+    f.capsule((64, 126), (194, 121), 5.5, 3.0, jet8, gloss=0.8)                       # the fuselage
+    f.capsule((194, 121), (204, 123), 3.0, 0.8, jet8, gloss=0.8)                      # the nose
+    f.ellipsoid(160, 116, 13, 4.5, canopy, gloss=1.0, mask=lambda x, y: y < 119)     # the canopy, two seats
+    f.line([(160, 112), (160, 118)], jet8[1])
+    f.slab([(108, 125), (150, 125), (124, 137), (98, 137)], jet8, bulge=0.4, lo=0.1, hi=0.7)   # the wing
+    f.slab([(64, 122), (72, 96), (84, 96), (88, 120)], jet8, bulge=0.5)              # the fin
+    f.slab([(60, 127), (84, 127), (78, 133), (58, 133)], jet8, bulge=0.4, lo=0.1, hi=0.6)      # the tailplane
+    f.ellipsoid(58, 127, 3, 3.5, burner, ambient=0.9)
+    for gx in (98, 172):                                                              # the gear and its wheels
+        f.capsule((gx, 130), (gx - 2, 139), 1.2, 1.2, jet8)
+        f.ellipsoid(gx - 2, 141, 3.5, 3.5, jet8, lo=0.0, hi=0.4)
+    f.capsule((80, 132), (66, 144), 0.9, 0.9, jet8)                                   # the hook on the wire
+    f.paint(black)
     s.line([(20, 146), (66, 144), (140, 142)], stripe)
+    # deck crew in their coloured shirts
+    skin8 = s.ramp((18, 10, 6), (40, 28, 20), n=3)
+    slacks = s.ramp((4, 4, 6), (14, 14, 18), n=3)
+    helmet = s.ramp((30, 30, 30), (58, 58, 58), n=3)
     for i, c in enumerate(shirts):
-        s.person(190 + i * 12 if i < 3 else 20 + i * 14, 148 - (i % 2), 14, s.colour((40, 28, 20)), c, deck[0])
+        x = 190 + i * 13 if i < 3 else 16 + i * 12
+        shirt = s.ramp(tuple(v // 3 for v in s.pal[c]), s.pal[c], tuple(min(63, v + 10) for v in s.pal[c]), n=4)
+        fig, _ = standing_figure(s, x, 149 - (i % 2), 16, skin8, shirt, slacks, None, black,
+                                 facing=-1 if i < 3 else 1, hat=helmet, arm_up=(i == 0), light=(0.7, -0.5, 0.5))
+        fig.paint(black)
     s.text(4, 4, "TRAP: 3 WIRE  OK", stripe)
 
 
