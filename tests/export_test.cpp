@@ -20,6 +20,7 @@
 #include "menus/menus.h"
 #include "pages/pages.h"
 #include "platform/headless/headless.h"
+#include "platform/common/screen_render.h"
 #include "platform/platform.h"
 #include "releases/releases.h"
 #include "resources/resources.h"
@@ -28,6 +29,7 @@
 #include "shell/state.h"
 #include "shots/shots.h"
 #include "display/cp437.h"
+#include "tools/lib/indexed_from_rgb.h"
 #include "tools/lib/png.h"
 
 namespace {
@@ -317,6 +319,50 @@ TEST_F(Export, AdvertOneShowsAFullTickerAndItsAnimation) {
         before = rgb;
     }
     EXPECT_GE(frames, 4);
+}
+
+// Every screen shows at most 256 colours, so every picture is an indexed
+// PNG that shows what its colours say.
+TEST_F(Export, EveryPictureIsAnIndexedPng) {
+    int pictures = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(out())) {
+        if (entry.path().extension() != ".png") continue;
+        ++pictures;
+        IndexedImage indexed;
+        std::string error;
+        ASSERT_TRUE(read_indexed_png(entry.path().string(), indexed, error, PngLimits{TextPixelWidth, TextPixelHeight})) << error;
+        int width = 0, height = 0;
+        const std::vector<uint8_t> rgb = read_png(entry.path(), width, height);
+        bool same = true;
+        for (size_t i = 0; i < indexed.pixels.size(); ++i)
+            for (int c = 0; c < 3; ++c) same &= indexed.palette[3 * indexed.pixels[i] + c] == rgb[3 * i + c];
+        EXPECT_TRUE(same) << entry.path();
+    }
+    EXPECT_GT(pictures, 0);
+}
+
+// Colours in the order they first appear; a 257th refuses the palette.
+TEST(IndexedFromRgb, TellsUpTo256ColoursAsIndices) {
+    const struct {
+        unsigned colours;
+        bool indexed;
+    } cases[] = {{1, true}, {3, true}, {256, true}, {257, false}};
+    for (const auto& c : cases) {
+        std::vector<uint8_t> rgb;
+        for (unsigned i = 0; i < 600; ++i) {
+            const unsigned colour = (i * 7) % c.colours;  // every colour, none in index order
+            rgb.insert(rgb.end(), {uint8_t(colour), uint8_t(colour >> 8), 0x5A});
+        }
+        IndexedImage image;
+        ASSERT_EQ(indexed_from_rgb(20, 30, rgb, image), c.indexed) << c.colours;
+        if (!c.indexed) continue;
+        EXPECT_EQ(image.palette.size(), 3 * size_t(c.colours));
+        EXPECT_EQ(image.pixels[0], 0);
+        bool same = true;
+        for (size_t i = 0; i < 600; ++i)
+            for (int k = 0; k < 3; ++k) same &= image.palette[3 * image.pixels[i] + k] == rgb[3 * i + k];
+        EXPECT_TRUE(same) << c.colours;
+    }
 }
 
 TEST_F(Export, IndexLinksEveryWrittenFileAndOnlyThose) {

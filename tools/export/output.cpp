@@ -12,6 +12,7 @@
 #include "tools/export/export.h"
 #include "display/cp437.h"
 #include "tools/lib/output_file.h"
+#include "tools/lib/indexed_from_rgb.h"
 #include "tools/lib/png.h"
 
 std::string output_folder;
@@ -60,7 +61,10 @@ bool write_output_png(const std::string& name, int width, int height, const std:
     const std::string temporary = temporary_name(name);
     std::remove(temporary.c_str());
     std::string error;
-    if (!write_rgb_png(temporary, width, height, rgb, error)) stop(reason_for(name, temporary, error));
+    IndexedImage indexed;
+    const bool written = indexed_from_rgb(width, height, rgb, indexed) ? write_indexed_png(temporary, indexed, error)
+                                                                      : write_rgb_png(temporary, width, height, rgb, error);
+    if (!written) stop(reason_for(name, temporary, error));
     put_in_place(temporary, name);
     return true;
 }
