@@ -52,6 +52,7 @@ void perform_item(uint8_t item) {
             if (menu_depth >= 5) return;  // the stack holds five parents
             ++menu_depth;
             MenuStack[menu_depth] = current_menu;
+            ChosenItems[menu_depth] = item;
             current_menu = entry.value;
             return;
         case Advert: show_advert(entry.value); return;
@@ -82,9 +83,11 @@ void cycle_background() {
 void menu_loop() {
     while (true) {
         redraw_menu_screen();
+        tell_menu_place();
         while (true) {
             const uint16_t key = wait_pass();
             const uint8_t chosen = update_highlight(key, false);
+            if (key != 0) tell_menu_place();
             if (chosen != 0) {
                 perform_item(chosen);
                 break;

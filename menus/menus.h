@@ -71,3 +71,9 @@ void erase_highlight(const HotRegion& region);
 void perform_item(uint8_t item);
 void cycle_background();
 uint8_t poll_pointer();
+
+// Where the reader is, told to the platform (reader_moved): at a menu after
+// each redraw and highlight move, on a page each time it is drawn.
+extern uint8_t ChosenItems[6];  // 1..5: the item chosen in each parent menu
+void tell_menu_place();
+void tell_page_place(uint8_t page_code, int16_t top_line);

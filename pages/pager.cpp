@@ -105,7 +105,12 @@ void show_page(uint8_t page_code) {
     int16_t top_line = 1;
     bool quit = false;
     build_page(page_code);
-    draw_page(top_line);
+    // Each screenful drawn is told as the reader's place.
+    auto show = [page_code](int16_t line) {
+        draw_page(line);
+        tell_page_place(page_code, line);
+    };
+    show(top_line);
 
     while (!quit) {
         switch (next_key()) {
@@ -122,21 +127,21 @@ void show_page(uint8_t page_code) {
             case KeyPageUp:
                 if (top_line > 1) {
                     top_line = page_above(top_line);
-                    draw_page(top_line);
+                    show(top_line);
                 }
                 break;
             case KeyDown:
             case KeyPageDown:
                 if (more_below(top_line)) {
                     top_line = static_cast<int16_t>(top_line + PageBuffer.lines_per_page);
-                    draw_page(top_line);
+                    show(top_line);
                 }
                 break;
             case 'S':
             case KeyDelete:
                 if (release_has_shots()) {
                     show_release_shots();
-                    draw_page(top_line);
+                    show(top_line);
                 }
                 break;
             default:

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // ---- video -------------------------------------------------------------
 constexpr uint8_t TextMode = 0x03;      // 80x25 colour text
@@ -114,6 +115,23 @@ bool file_arrived(const char* name);
 
 [[noreturn]] void end_process(int status);
 
+// ---- where the reader is -------------------------------------------------
+// Told each time the reader's place changes, for a page that follows the
+// reader (its address, its screen reader); the texts are CP437, valid only
+// during the call.
+struct ReaderPlace {
+    const uint8_t* path = nullptr;  // the items chosen from the main menu down, then the highlighted one
+    uint8_t path_length = 0;
+    std::string_view menu_title;    // at a menu
+    std::string_view item_title;    // at a menu: the highlighted item
+    uint8_t item_kind = 0;          // at a menu: the highlighted item's MenuKind
+    uint8_t page_code = 0;          // on a page: its code; 0 at a menu
+    uint8_t page_screen = 0;        // on a page: 1 for its first screenful, 2 for the next, ...
+    const std::string_view* lines = nullptr;  // on a page: the lines shown, as Extract writes them
+    uint8_t line_count = 0;
+};
+void reader_moved(const ReaderPlace& place);
+
 // ---- called by the backend, provided by the engine ---------------------
 // The backend calls these from inside a wait or poll.
 [[noreturn]] void on_break_key();      // Ctrl+Break: the run ends with code 255
@@ -121,3 +139,9 @@ bool file_arrived(const char* name);
 
 // The magazine itself: the backend's main() calls it once.
 int magazine_main();
+// The path of menu items (as in ReaderPlace) to the release page of that
+// name (CP437); false when no menu lists it.
+bool find_release_path(std::string_view name, uint8_t* path, uint8_t& length);
+// True when the path leads through submenus to a selectable item (with
+// `ends_on_page`, to an item that opens a page).
+bool menu_path_exists(const uint8_t* path, uint8_t length, bool ends_on_page);

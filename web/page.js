@@ -207,6 +207,56 @@
     else if (archive.state !== "failed") module.FS.writeFile(ArchiveName, new Uint8Array(0));
   }
 
+  // ---- the reader's place -------------------------------------------------------
+  // The address names a place in the issue: #m=3.1 a menu path (the items
+  // chosen from the main menu down, then the highlighted one), &p=2 the
+  // screenful of the page it opens, or #release=NAME a release's page. The
+  // program walks there with a reader's keys; here the address is only read
+  // as numbers and a name, and its words are never put into the page as
+  // markup.
+  const MenuItems = 31, PathLength = 6, NameLength = 40, AddressEveryMs = 200;
+  function readAddress(hash) {
+    if (!hash || hash === "#") return null;
+    const refuse = (why) => {
+      console.warn(`ziruvazi: the address ${hash} is not understood (${why}); the magazine starts as usual`);
+      return null;
+    };
+    const fields = new URLSearchParams(hash.slice(1));
+    for (const name of fields.keys())
+      if (!["m", "p", "release"].includes(name)) return refuse(`no part is named "${name}"`);
+    let screen = 0;
+    if (fields.has("p")) {
+      if (!/^[1-9][0-9]?$/.test(fields.get("p"))) return refuse("p is a screenful's number from 1");
+      screen = Number(fields.get("p"));
+    }
+    if (fields.has("release")) {
+      const name = fields.get("release");
+      if (fields.has("m")) return refuse("a release or a menu path, not both");
+      if (!name || name.length > NameLength || /[\u0000-\u001f]/.test(name)) return refuse("no release name");
+      return { release: name, screen };
+    }
+    if (!fields.has("m")) return refuse("no menu path");
+    const path = fields.get("m").split(".");
+    if (path.length > PathLength || !path.every((item) => /^[1-9][0-9]?$/.test(item) && Number(item) <= MenuItems))
+      return refuse(`a menu path is up to ${PathLength} item numbers from 1 to ${MenuItems}, joined by dots`);
+    return { path: path.map(Number), screen };
+  }
+
+  const words = document.getElementById("words");
+  let addressTimer = null, address = null;
+  function writeAddress() {
+    addressTimer = null;
+    if (address !== null && address !== window.location.hash)
+      history.replaceState(history.state, "", window.location.pathname + window.location.search + address);
+  }
+  // Browsers allow only so many address changes a second: the address
+  // follows a moment later, the screen reader at once.
+  function readerMoved(path, screen, text) {
+    if (words.textContent !== text) words.textContent = text;
+    address = path ? "#m=" + path + (screen ? "&p=" + screen : "") : "";
+    if (addressTimer === null) addressTimer = setTimeout(writeAddress, AddressEveryMs);
+  }
+
   // ---- the program's side ------------------------------------------------------
   let image = null;
   const ziruvazi = {
@@ -270,6 +320,14 @@
       again.hidden = false;
     },
     scriptError(message) { ziruvazi.scriptProblem = message; console.error("ziruvazi: " + message); },
+    link: null,
+    linkState: "none",
+    readerMoved: readerMoved,
+    linkRefused(why) {
+      ziruvazi.linkState = "refused";
+      console.warn(`ziruvazi: the address ${window.location.hash} leads nowhere: ${why}`);
+    },
+    linkArrived() { ziruvazi.linkState = "arrived"; },
 
     // ---- read by the browser test and the bench ----
     shots() {
@@ -309,6 +367,14 @@
     run.ended = false;
     Object.assign(ziruvazi, { endStatus: null, endedAt: null, scriptProblem: null, scriptUsedUp: false, firstFrameAt: null, firstWaitAt: {} });
     ziruvazi.run++;
+    // The address the page was opened with leads the first run; a run read
+    // again starts from the start, and the address follows it from there.
+    ziruvazi.link = ziruvazi.run === 1 ? readAddress(window.location.hash) : null;
+    if (ziruvazi.run > 1) {
+      address = "";
+      writeAddress();
+    }
+    ziruvazi.linkState = ziruvazi.link ? "walking" : "none";
     const module = {
       ziruvazi: ziruvazi,
       arguments: script ? [script] : [],

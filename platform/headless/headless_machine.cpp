@@ -97,6 +97,7 @@ void wait_for_retrace() {
 bool key_waiting() { return script_key_waiting(machine.run, machine.input); }
 
 bool file_arrived(const char*) { return true; }
+void reader_moved(const ReaderPlace&) {}
 
 bool mouse_pressed() {
     bool pressed = take_mouse_press(machine.input);

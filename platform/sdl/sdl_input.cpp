@@ -189,6 +189,7 @@ bool key_waiting() {
 }
 
 bool file_arrived(const char*) { return true; }
+void reader_moved(const ReaderPlace&) {}
 
 bool mouse_pressed() {
     if (!machine.closed) sdl::pump_events();

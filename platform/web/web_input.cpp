@@ -105,6 +105,7 @@ bool key_waiting() {
     web::collect_input();
     web::present(false);
     if (!machine.input.keys.empty()) return true;
+    if (web::feed_link_key()) return true;
     js_waiting_for_reader(machine.video.mode);
     // Nothing waiting: the browser gets its turn, except in a paced loop
     // (the scroller), which gives it in its own delays: a turn costs the

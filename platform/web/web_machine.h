@@ -49,6 +49,14 @@ void collect_input();
 // 2 Ctrl, 4 Shift) into the type-ahead buffer, as the PC's BIOS would.
 void key_down(std::string_view key, std::string_view code, int modifiers);
 
+// ---- the page's address ------------------------------------------------------
+// Reads the address the page was opened with; a walk to it starts at the
+// title.
+void prepare_link_walk();
+// When the walk to the address has a key to press next, puts it into the
+// type-ahead buffer and returns true.
+bool feed_link_key();
+
 // ---- the scripted run ------------------------------------------------------
 bool scripted();
 // Sets up the script from the page's parameter; false (with the reason in

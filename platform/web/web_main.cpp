@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    web::prepare_link_walk();
     web::present(true);
     end_process(magazine_main());
 }

@@ -107,7 +107,13 @@ void scripted_delay(uint32_t milliseconds) { script_delay(script.run, millisecon
 
 void advance_to_next_retrace() { script_retrace(script.run); }
 
-bool scripted_key_waiting() { return script_key_waiting(script.run, machine.input); }
+// The walk to the page's address goes first; the script then goes on from
+// where it arrived.
+bool scripted_key_waiting() {
+    if (!machine.input.keys.empty()) return true;
+    if (feed_link_key()) return true;
+    return script_key_waiting(script.run, machine.input);
+}
 
 }  // namespace web
 

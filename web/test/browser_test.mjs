@@ -288,6 +288,67 @@ async function checkSharpScaling(page, native) {
   await page.setViewportSize(Viewports[0]);
 }
 
+// Links into the issue: the page walks to the address with a reader's keys
+// and the script then keeps the screen; the player, given those keys, must
+// show the same screen. On a page the live region says the lines shown,
+// exactly as the player's page dump has them (an article shows 29 lines at a
+// time, a release page 26); the address stays the place.
+const Links = [
+  { name: "menu", link: "#m=3.2", keys: "Enter Down Down Enter Down", address: "#m=3.2",
+    words: "General Notes: Programmer's Note" },
+  { name: "article", link: "#m=3.1&p=2", keys: "Enter Down Down Enter Enter PgDn", address: "#m=3.1&p=2",
+    first: 30, perPage: 29 },
+  { name: "release", link: "#release=Ashen%20Crown%20Saga", keys: "Enter Enter Enter Enter", address: "#m=1.1.3&p=1",
+    first: 1, perPage: 26 },
+];
+async function checkLinks(o, chromium, url) {
+  for (const link of Links) {
+    const native = playNative(o, "native-link-" + link.name, link.keys + " shot:there page:there");
+    const page = await chromium.context.newPage();
+    await page.goto(url + "?script=shot:there" + link.link);
+    await page.waitForFunction(() => window.Module && Module.ziruvazi && Module.ziruvazi.scriptUsedUp, null,
+                               { timeout: RunLimitMs, polling: 50 });
+    await page.waitForFunction((address) => window.location.hash === address, link.address, { timeout: RunLimitMs })
+      .catch(() => null);
+    const state = await page.evaluate(() => {
+      const words = document.getElementById("words"), box = words.getBoundingClientRect();
+      return { shots: Module.ziruvazi.shots(), walk: Module.ziruvazi.linkState, address: window.location.hash,
+               words: words.textContent, live: words.getAttribute("aria-live"), unseen: box.width <= 1 && box.height <= 1,
+               name: document.getElementById("screen").getAttribute("aria-label") };
+    });
+    check(state.live === "polite" && state.unseen, `${what}: the live region is not an unseen polite one`);
+    check(Boolean(state.name), `${what}: the canvas has no accessible name`);
+    const what = `the link ${link.link}`;
+    check(state.walk === "arrived", `${what}: the walk ended ${state.walk}`);
+    check(state.address === link.address, `${what}: the address is ${state.address}, not ${link.address}`);
+    for (const shot of state.shots) compareShot(shot, native, what);
+    if (link.words)
+      check(state.words === link.words, `${what}: the live region says "${state.words}", not "${link.words}"`);
+    if (link.first) {
+      const lines = fs.readFileSync(path.join(native.shots, "there.txt"), "utf8").split("\n").slice(0, -1);
+      const shown = lines.slice(link.first - 1, link.first - 1 + link.perPage).join("\n");
+      check(state.words === shown, `${what}: the live region says\n${state.words}\nnot the player's\n${shown}`);
+    }
+    await page.close();
+  }
+  // An address the page cannot read, and one that leads nowhere: the
+  // magazine starts as usual at its title, and the console says why.
+  const nativeTitle = playNative(o, "native-title", "shot:there");
+  for (const [link, said] of [["#m=1..2", "is not understood"], ["#m=1.2&p=x", "is not understood"],
+                              ["#m=2.9", "leads nowhere"], ["#release=No%20Such%20Game", "leads nowhere"]]) {
+    const page = await chromium.context.newPage();
+    const warnings = [];
+    page.on("console", (message) => warnings.push(message.text()));
+    await page.goto(url + "?script=shot:there" + link);
+    await page.waitForFunction(() => window.Module && Module.ziruvazi && Module.ziruvazi.scriptUsedUp, null,
+                               { timeout: RunLimitMs, polling: 50 });
+    const shots = await page.evaluate(() => Module.ziruvazi.shots());
+    for (const shot of shots) compareShot(shot, nativeTitle, `the link ${link}`);
+    check(warnings.some((text) => text.includes(said)), `the link ${link}: the console does not say it ${said}`);
+    await page.close();
+  }
+}
+
 // A page whose script ends at the title: from then on the reader types.
 async function openLive(chromium, url) {
   const page = await chromium.context.newPage();
@@ -373,6 +434,7 @@ try {
   await checkDownload(o, played.download, native);
   await checkReadAgain(o, played, native);
 
+  await checkLinks(o, chromium, url);
   const live = await openLive(chromium, url);
   await checkSharpScaling(live, native);
   await checkKeys(live);

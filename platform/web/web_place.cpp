@@ -1,0 +1,208 @@
+// The reader's place in the page: the address follows the reader, a screen
+// reader hears what the screen shows, and an address that names a place
+// (a menu path with an optional screenful of its page, or a release by its
+// name) is walked to after the title with the keys a reader would press:
+// Enter, Down, Up, Esc, Page Down and Page Up, one at a time, each when the
+// program asks for a key. The page has checked the address's form; the
+// walk checks that it leads somewhere before the first key.
+#include <emscripten.h>
+
+#include <cstring>
+#include <string>
+
+#include "display/cp437.h"
+#include "menus/menus.h"
+#include "platform/common/type_ahead.h"
+#include "platform/platform.h"
+#include "platform/web/web_machine.h"
+
+// clang-format off
+EM_JS(void, js_reader_moved, (const char* path, int page_screen, const char* words), {
+    Module.ziruvazi.readerMoved(UTF8ToString(path), page_screen, UTF8ToString(words));
+});
+// The address's menu path (up to 6 items), its screenful (0: none) and the
+// release it names ("" for none), as the page read them.
+EM_JS(int, js_link_path, (uint8_t* path), {
+    const link = Module.ziruvazi.link;
+    if (!link || !link.path) return 0;
+    link.path.forEach((item, i) => { HEAPU8[path + i] = item; });
+    return link.path.length;
+});
+EM_JS(int, js_link_screen, (), { return Module.ziruvazi.link ? Module.ziruvazi.link.screen : 0; });
+EM_JS(void, js_link_release, (char* name, int size), {
+    const link = Module.ziruvazi.link;
+    stringToUTF8(link && link.release ? link.release : "", name, size);
+});
+EM_JS(void, js_link_refused, (const char* why), { Module.ziruvazi.linkRefused(UTF8ToString(why)); });
+EM_JS(void, js_link_arrived, (), { Module.ziruvazi.linkArrived(); });
+// clang-format on
+
+namespace web {
+
+namespace {
+
+constexpr uint8_t PathCapacity = 6;
+constexpr int WalkKeyLimit = 400;  // far more than any walk needs: past it the walk has lost its way
+constexpr uint8_t ScanUp = 72, ScanDown = 80, ScanPageUp = 73, ScanPageDown = 81;
+constexpr uint8_t Escape = 27, Enter = 13;
+
+struct Place {
+    bool told = false;
+    uint8_t path[PathCapacity] = {};
+    uint8_t length = 0;
+    uint8_t page_code = 0;
+    uint8_t page_screen = 0;
+
+    bool operator==(const Place& other) const {
+        return told == other.told && length == other.length && page_code == other.page_code &&
+               page_screen == other.page_screen && std::memcmp(path, other.path, length) == 0;
+    }
+};
+
+struct Walk {
+    enum State : uint8_t { Idle, Waiting, Walking } state = Idle;
+    uint8_t path[PathCapacity] = {};
+    uint8_t length = 0;
+    uint8_t screen = 0;  // 0: the menu item only
+    int keys = 0;
+    int move = 0;        // +1 after a Down, -1 after an Up
+    Place before_key;    // where the reader was when the last key went
+};
+
+Place place;
+Walk walk;
+
+std::string path_text(const uint8_t* path, uint8_t length) {
+    std::string text;
+    for (uint8_t i = 0; i < length; ++i) {
+        if (i) text += '.';
+        text += std::to_string(path[i]);
+    }
+    return text;
+}
+
+void give_up(const std::string& why) {
+    walk.state = Walk::Idle;
+    js_link_refused(why.c_str());
+}
+
+void arrive() {
+    walk.state = Walk::Idle;
+    js_link_arrived();
+}
+
+// The address is read once the menus are built: at the title's wait.
+void start_walk() {
+    walk.state = Walk::Idle;
+    walk.screen = static_cast<uint8_t>(js_link_screen());
+    char release[128];
+    js_link_release(release, sizeof release);
+    if (release[0] != '\0') {
+        std::string name, error;
+        if (!utf8_to_cp437(release, name, error) || !find_release_path(name, walk.path, walk.length)) {
+            give_up("no menu lists a release named \"" + std::string(release) + "\"");
+            return;
+        }
+        if (walk.screen == 0) walk.screen = 1;
+    } else {
+        walk.length = static_cast<uint8_t>(js_link_path(walk.path));
+        if (!menu_path_exists(walk.path, walk.length, walk.screen != 0)) {
+            give_up("no " + std::string(walk.screen ? "page" : "menu item") + " at " + path_text(walk.path, walk.length));
+            return;
+        }
+    }
+    walk.keys = 0;
+    walk.move = 0;
+    walk.state = Walk::Walking;
+}
+
+bool same_prefix(uint8_t levels) {
+    return place.length >= levels && std::memcmp(place.path, walk.path, levels) == 0;
+}
+
+// The next key toward the address: 0 and the scan code for an extended
+// key, or the character; -1 when there is no key to press.
+int next_key() {
+    if (!place.told) return Enter;  // the title
+    const bool on_page = place.page_code != 0;
+    if (on_page) {
+        if (place.length != walk.length || !same_prefix(walk.length) || walk.screen == 0) return Escape;
+        if (place.page_screen < walk.screen) return 256 + ScanPageDown;
+        if (place.page_screen > walk.screen) return 256 + ScanPageUp;
+        return -1;
+    }
+    if (place.length == 0) return Escape;
+    const uint8_t level = static_cast<uint8_t>(place.length - 1);
+    if (level >= walk.length || !same_prefix(level)) return Escape;
+    const uint8_t here = place.path[level], wanted = walk.path[level];
+    if (here < wanted) return 256 + ScanDown;
+    if (here > wanted) return 256 + ScanUp;
+    if (level + 1 < walk.length || walk.screen != 0) return Enter;
+    return -1;
+}
+
+}  // namespace
+
+bool feed_link_key() {
+    if (walk.state == Walk::Waiting && machine.video.mode == GraphicsMode) start_walk();
+    if (walk.state != Walk::Walking) return false;
+    if (walk.keys > 0 && walk.before_key == place) {
+        give_up("the way to " + path_text(walk.path, walk.length) + " stopped at " + path_text(place.path, place.length));
+        return false;
+    }
+    // A Down that wrapped round or went past the item, or an Up that did:
+    // the item cannot be highlighted.
+    if (walk.move != 0 && !place.page_code && place.length > 0 && walk.before_key.length == place.length) {
+        const uint8_t level = static_cast<uint8_t>(place.length - 1);
+        const int here = place.path[level], before = walk.before_key.path[level], wanted = walk.path[level];
+        if ((walk.move > 0 && (here < before || here > wanted)) || (walk.move < 0 && (here > before || here < wanted))) {
+            give_up("no way to item " + std::to_string(wanted) + " of the menu at " + path_text(place.path, level));
+            return false;
+        }
+    }
+    const int key = next_key();
+    if (key < 0) {
+        arrive();
+        return false;
+    }
+    if (++walk.keys > WalkKeyLimit) {
+        give_up("the way to " + path_text(walk.path, walk.length) + " is too long");
+        return false;
+    }
+    walk.before_key = place;
+    walk.move = key == 256 + ScanDown ? 1 : key == 256 + ScanUp ? -1 : 0;
+    if (key >= 256) put_extended(machine.input.keys, static_cast<uint8_t>(key - 256));
+    else put_key(machine.input.keys, static_cast<uint8_t>(key));
+    return true;
+}
+
+void prepare_link_walk() {
+    uint8_t path[PathCapacity];
+    char release[4];
+    js_link_release(release, sizeof release);
+    if (js_link_path(path) > 0 || release[0] != '\0') walk.state = Walk::Waiting;
+}
+
+}  // namespace web
+
+void reader_moved(const ReaderPlace& told) {
+    web::Place now;
+    now.told = true;
+    now.length = told.path_length < web::PathCapacity ? told.path_length : web::PathCapacity;
+    std::memcpy(now.path, told.path, now.length);
+    now.page_code = told.page_code;
+    now.page_screen = told.page_screen;
+    web::place = now;
+
+    std::string words;
+    if (told.page_code == 0) {
+        words = cp437_to_utf8(told.menu_title);
+        if (!told.item_title.empty()) words += ": " + cp437_to_utf8(told.item_title);
+    } else {
+        for (uint8_t i = 0; i < told.line_count; ++i) {
+            if (i) words += '\n';
+            words += cp437_to_utf8(told.lines[i]);
+        }
+    }
+    js_reader_moved(web::path_text(now.path, now.length).c_str(), told.page_code ? told.page_screen : 0, words.c_str());
+}
