@@ -33,9 +33,13 @@ uint8_t highlighted_item() {
     return region >= 1 && region <= hot_region_count ? HotRegionList[region].item : 0;
 }
 
+// The title of the item that opened the current menu; none where the menu
+// was made current without a choice (the export tool does so).
 std::string current_menu_title() {
     if (menu_depth == 0) return std::string(MainMenuTitle);
-    return strip_colour_codes(menu_item(MenuStack[menu_depth], ChosenItems[menu_depth]).title.view());
+    const uint8_t parent = MenuStack[menu_depth], item = ChosenItems[menu_depth];
+    if (parent < 1 || parent > MenuCount || item < 1 || item > MenuTable[parent].count) return "";
+    return strip_colour_codes(menu_item(parent, item).title.view());
 }
 
 }  // namespace

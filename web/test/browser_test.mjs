@@ -316,9 +316,9 @@ async function checkLinks(o, chromium, url) {
                words: words.textContent, live: words.getAttribute("aria-live"), unseen: box.width <= 1 && box.height <= 1,
                name: document.getElementById("screen").getAttribute("aria-label") };
     });
+    const what = `the link ${link.link}`;
     check(state.live === "polite" && state.unseen, `${what}: the live region is not an unseen polite one`);
     check(Boolean(state.name), `${what}: the canvas has no accessible name`);
-    const what = `the link ${link.link}`;
     check(state.walk === "arrived", `${what}: the walk ended ${state.walk}`);
     check(state.address === link.address, `${what}: the address is ${state.address}, not ${link.address}`);
     for (const shot of state.shots) compareShot(shot, native, what);
