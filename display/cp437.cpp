@@ -1,5 +1,6 @@
 #include "display/cp437.h"
 
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -83,11 +84,21 @@ bool utf8_to_cp437(std::string_view utf8, std::string& bytes, std::string& error
         else if ((lead & 0xF8) == 0xF0) { c = lead & 0x07; length = 4; }
         else { error = "invalid UTF-8 at byte " + std::to_string(i); return false; }
         if (i + length > utf8.size()) { error = "truncated UTF-8 at byte " + std::to_string(i); return false; }
-        for (size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        bool continued = true;
+        for (size_t k = 1; k < length; ++k) {
+            const unsigned char next = static_cast<unsigned char>(utf8[i + k]);
+            continued = continued && (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        // Each character has one form: a byte that does not continue the
+        // sequence, or a longer form than the character needs, is no UTF-8.
+        const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : length == 4 ? 0x10000 : 0;
+        if (!continued || c < smallest) { error = "invalid UTF-8 at byte " + std::to_string(i); return false; }
         auto found = reverse.find(c);
         if (found == reverse.end()) {
-            error = "character U+" + std::to_string(static_cast<uint32_t>(c)) + " at byte " +
-                    std::to_string(i) + " has no CP437 form";
+            char code_point[16];
+            std::snprintf(code_point, sizeof code_point, "U+%04X", static_cast<unsigned>(c));
+            error = "character " + std::string(code_point) + " at byte " + std::to_string(i) + " has no CP437 form";
             return false;
         }
         bytes += static_cast<char>(found->second);

@@ -332,6 +332,16 @@ TEST(BuilderIssue, BuildsTheIssueIntoTheOutputFolderOnly) {
         EXPECT_NE(cpp.find(symbol), std::string::npos) << symbol;
 }
 
+// The file without its line that starts with `key`.
+void drop_line(const fs::path& path, const std::string& key) {
+    std::ifstream in(path);
+    std::string kept;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(key, 0) != 0) kept += line + "\n";
+    in.close();
+    std::ofstream(path) << kept;
+}
+
 TEST(BuilderIssue, RefusesABrokenSourceNamingIt) {
     struct Fault {
         const char* file;
@@ -374,6 +384,27 @@ TEST(BuilderIssue, RefusesABrokenSourceNamingIt) {
         {"articles/206.txt", [](const fs::path& p) { fs::remove(p); }, "missing"},
         {"releases/001.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << std::string(51, 'x') << "\n"; },
          ""},
+        // Whatever stands under a source's name: a loop of links, a folder.
+        {"articles/204.txt", [](const fs::path& p) { fs::remove(p); fs::create_symlink(p.filename(), p); },
+         "a loop of symbolic links"},
+        {"startup/LOGO.txt", [](const fs::path& p) { fs::remove(p); fs::create_symlink(p.filename(), p); },
+         "a loop of symbolic links"},
+        {"releases/002.txt", [](const fs::path& p) { fs::remove(p); fs::create_symlink(p.filename(), p); },
+         "a loop of symbolic links"},
+        {"articles/205.txt", [](const fs::path& p) { fs::remove(p); fs::create_directory(p); }, "a folder, not a text file"},
+        {"releases/003.txt", [](const fs::path& p) { fs::remove(p); fs::create_directory(p); }, "a folder, not a text file"},
+        // Text that is not UTF-8: a lead byte without its continuation, an
+        // overlong form, a byte that starts nothing.
+        {"articles/203.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "Caf\xC3)\n"; },
+         "not UTF-8 (byte 0xC3 at column 4)"},
+        {"names.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "# \xC0\xAF\n"; }, "not UTF-8 (byte 0xC0"},
+        {"ticker.txt", [](const fs::path& p) { std::ofstream(p) << "\xFF\n"; }, ":1: not UTF-8 (byte 0xFF"},
+        {"articles/203.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "smile \xF0\x9F\x98\x80\n"; },
+         "character U+1F600"},
+        // A release must say where it is listed and how it scores.
+        {"releases/001.txt", [](const fs::path& p) { drop_line(p, "group:"); }, ": no 'group:' line"},
+        {"releases/001.txt", [](const fs::path& p) { drop_line(p, "sound_score:"); }, ": no 'sound_score:' line"},
+        {"releases/001.txt", [](const fs::path& p) { drop_line(p, "playability:"); }, ": no 'playability:' line"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(std::string(fault.file) + ": " + fault.message);

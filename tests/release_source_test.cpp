@@ -10,6 +10,9 @@
 
 namespace {
 
+// The scores every release must give.
+const std::string Scores = "playability: 5\ngraphics: 5\noriginality: 5\nsound_score: 5\n";
+
 namespace fs = std::filesystem;
 
 struct SourceFolder {
@@ -128,12 +131,12 @@ TEST(ReleaseSource, EveryFieldAtItsLimitReachesTheRecord) {
               "{" + std::string(48, 'x') + "}");
 }
 
-TEST(ReleaseSource, MissingKeysAreEmptyAndCrLfIsAccepted) {
+TEST(ReleaseSource, OptionalKeysAreEmptyAndCrLfIsAccepted) {
     SourceFolder folder;
     std::vector<uint8_t> review(120, 'q');  // two lines of an earlier release
     ReleaseRecord r;
     std::string error;
-    ASSERT_TRUE(read_release_file(folder.write("a.txt", "name: Tiny\r\nreview:\r\none\r\n"), r, review,
+    ASSERT_TRUE(read_release_file(folder.write("a.txt", "name: Tiny\r\ngroup: 0\r\nplayability: 1\r\ngraphics: 2\r\noriginality: 3\r\nsound_score: 4\r\nreview:\r\none\r\n"), r, review,
                                   error)) << error;
     EXPECT_EQ(r.name.view(), "Tiny");
     EXPECT_EQ(+r.first_review_line, 2);
@@ -166,6 +169,8 @@ TEST(ReleaseSource, FaultsNameTheFileAndLine) {
         {"name: A\nreview: text\n", ":2: the review starts on the line after"},
         {"name: A\n", "no 'review:' line"},
         {"group: 1\nreview:\n", "the release has no name"},
+        {"name: A\ngroup: 1\nreview:\n", ": no 'playability:' line"},
+        {"name: A\n" + Scores + "review:\nfine\n", ": no 'group:' line"},
         {"name: A\nshot_count: 2\nreview:\n", "shots 0..1 are not within 1..255"},
         {"name: A\nfirst_shot: 255\nshot_count: 2\nreview:\n", "shots 255..256"},
         {"name: A\nreview:\n" + std::string(51, 'x') + "\n", ":3: review line has 51 characters, at most 50"},
@@ -249,9 +254,9 @@ TEST(ReleaseSource, GroupsFileFaults) {
 TEST(ReleaseSource, ReleasesAreReadInNameOrderWithRunningReviewLines) {
     SourceFolder folder;
     folder.write("groups.txt", GoodGroups);
-    folder.write("releases/002.txt", "name: Second\ngroup: 3\nzip_size: 10\nreview:\nb1\nb2\nb3\n");
-    folder.write("releases/001.txt", "name: First\nreview:\na1\na2\n");
-    folder.write("releases/003.txt", "name: Third\nreview:\n");
+    folder.write("releases/002.txt", "name: Second\ngroup: 3\nzip_size: 10\n" + Scores + "review:\nb1\nb2\nb3\n");
+    folder.write("releases/001.txt", "name: First\ngroup: 0\n" + Scores + "review:\na1\na2\n");
+    folder.write("releases/003.txt", "name: Third\ngroup: 0\n" + Scores + "review:\n");
     folder.write("releases/notes.md", "not a release");
     IssueReleases issue;
     std::string error;
@@ -293,7 +298,7 @@ TEST(ReleaseSource, SourcesFaultsNameTheFile) {
     {
         SourceFolder folder;
         folder.write("groups.txt", GoodGroups);
-        folder.write("releases/001.txt", "name: A\nreview:\n");
+        folder.write("releases/001.txt", "name: A\ngroup: 0\n" + Scores + "review:\n");
         folder.write("releases/002.txt", "name: B\ngroup: 40\nreview:\n");
         IssueReleases issue;
         std::string error;
@@ -303,7 +308,7 @@ TEST(ReleaseSource, SourcesFaultsNameTheFile) {
     {
         SourceFolder folder;  // group 3 starts at 41,230,114 bytes
         folder.write("groups.txt", GoodGroups);
-        folder.write("releases/001.txt", "name: A\ngroup: 3\nzip_size: 2147483000\nreview:\n");
+        folder.write("releases/001.txt", "name: A\ngroup: 3\nzip_size: 2147483000\n" + Scores + "review:\n");
         IssueReleases issue;
         std::string error;
         EXPECT_FALSE(read_release_sources(folder.root.string(), issue, error));

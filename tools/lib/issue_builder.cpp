@@ -123,7 +123,8 @@ bool pack_resource(const std::vector<uint8_t>& data, uint16_t flags, const std::
 bool read_issue_sources(const std::string& source_dir, IssueContent& content, std::string& error) {
     issue_builder_warnings.clear();
     content.source_dir = source_dir;
-    if (!std::filesystem::is_directory(source_dir)) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(source_dir, ec)) {
         error = source_dir + ": no such issue folder";
         return false;
     }

@@ -17,7 +17,8 @@ std::string at(const std::string& path, size_t line) { return path + ":" + std::
 bool read_grid(const std::string& path, bool required, std::vector<std::string>& rows, std::string& error) {
     std::string source;
     rows.clear();
-    if (!required && !std::filesystem::exists(path)) return true;
+    std::error_code ec;
+    if (!required && !std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return true;
     if (!read_source_file(path, source, error)) return false;
     std::vector<std::string> lines = split_source_lines(source);
     if (lines.size() > LogoRows) {

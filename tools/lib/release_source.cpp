@@ -275,6 +275,15 @@ bool read_release_file(const std::string& path, ReleaseRecord& record,
             return false;
         }
     }
+    // The group and the four scores decide where the release is listed and
+    // how it ranks; one left out would silently count as 0.
+    for (const char* key : {"group", "playability", "graphics", "originality", "sound_score"}) {
+        if (std::find(seen.begin(), seen.end(), key) == seen.end()) {
+            review_text.resize(first_line * ReviewLineSize);
+            error = path + ": no '" + key + ":' line";
+            return false;
+        }
+    }
     record.first_review_line = static_cast<int32_t>(first_line);
     record.review_line_count = static_cast<uint8_t>(review_lines);
     return true;
@@ -376,8 +385,9 @@ bool read_release_sources(const std::string& issue_dir, IssueReleases& out, std:
     std::error_code ec;
     if (fs::is_directory(folder, ec)) {
         for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-            if (entry.is_regular_file() && entry.path().extension() == ".txt")
-                files.push_back(entry.path().string());
+            // Whatever stands under a source's name is read as one, so a
+            // folder or a loop of links there is named, not passed over.
+            if (entry.path().extension() == ".txt") files.push_back(entry.path().string());
         }
         if (ec) {
             error = folder.string() + ": cannot be listed: " + ec.message();

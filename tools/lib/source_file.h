@@ -4,7 +4,9 @@
 #include <vector>
 
 // A whole source file as it is (a UTF-8 byte order mark removed); fails
-// with "PATH: missing" when there is no such file.
+// with one line naming the file: "PATH: missing" when there is no such
+// file, and for a folder, a device, a loop of links, or text that is not
+// UTF-8 (then naming the line too).
 bool read_source_file(const std::string& path, std::string& text, std::string& error);
 // The lines of a text source: LF or CR LF ends, no final empty line.
 std::vector<std::string> split_source_lines(const std::string& text);
