@@ -2050,30 +2050,69 @@ def hollow_moon_cavern(s):
 
 @scene(32)
 def hollow_moon_archivist(s):
-    back = s.ramp((2, 4, 10), (10, 14, 30), n=6)
-    crystal = s.ramp((10, 20, 40), (30, 50, 60), (56, 63, 63), n=6)
-    skin = s.ramp((30, 34, 36), (52, 56, 58), (62, 63, 63), n=8)
-    robe = s.ramp((10, 8, 20), (30, 24, 50), n=5)
-    eye = s.colour((20, 50, 40))
+    back = s.ramp((1, 2, 6), (4, 8, 18), (10, 16, 34), (18, 26, 46), n=20)
+    crystal = s.ramp((6, 12, 30), (14, 30, 50), (30, 50, 60), (50, 62, 63), (63, 63, 63), n=12)
+    skin = s.ramp((16, 20, 24), (32, 38, 42), (46, 52, 54), (58, 62, 62), (63, 63, 63), n=18)
+    robe = s.ramp((4, 3, 10), (12, 10, 26), (24, 20, 44), (40, 34, 58), n=16)
+    gold = s.ramp((20, 14, 2), (44, 34, 8), (63, 56, 24), n=5)
+    eye = s.ramp((0, 4, 6), (6, 22, 22), (20, 50, 44), n=4)
     grey = greys(s, (0, 0, 4))
     text = s.colour((50, 56, 63))
     hi = s.colour((63, 56, 30))
-    player = s.ramp((30, 18, 12), (56, 42, 32), n=4)
+    outline = s.colour((0, 1, 3))
     s.vgrad((0, 0, W, 130), back, 0.9, 0.1)
-    for k in range(14):
-        x, y = s.rng.randrange(10, 300), s.rng.randrange(6, 110)
-        wdt, hgt = s.rng.randrange(8, 20), s.rng.randrange(20, 40)
-        s.poly_shade([(x, y), (x + wdt, y + 4), (x + wdt, y + hgt), (x, y + hgt - 4)], crystal, lambda px, py, x=x: 0.3 + ((px - x + py) % 9 < 2) * 0.6)
-    # the tall archivist
-    s.poly_shade([(130, 130), (146, 60), (174, 60), (190, 130)], robe, lambda x, y: 0.8 - abs(x - 160) / 40)
-    s.ellipse_shade((144, 12, 176, 66), skin, light=(-0.3, -0.6))
-    for ex in (153, 167):
-        s.ellipse((ex - 4, 32, ex + 4, 40), eye)
-    s.line([(156, 52), (164, 52)], skin[2])
+    # the library: slabs of crystal floating at all depths, the far ones dim
+    for k in range(16):
+        x, y = s.rng.randrange(4, 300), s.rng.randrange(4, 110)
+        wdt, hgt = s.rng.randrange(8, 22), s.rng.randrange(18, 40)
+        depth = 0.35 + 0.65 * k / 15
+        c = Figure(s, light=(-0.4, -0.7, 0.6))
+        c.slab([(x, y), (x + wdt, y + 4), (x + wdt, y + hgt), (x, y + hgt - 4)], crystal, bulge=0.2, gloss=0.4,
+               lo=0.0, hi=0.75 * depth, ambient=0.1, fn=lambda px, py, x=x: 0.25 if (px - x + py) % 11 < 2 else 0)
+        c.line([(x, y), (x + wdt, y + 4)], crystal[int(11 * depth)])
+        c.paint(outline if depth > 0.7 else None)
+    # the archivist: very tall and pale, a long head, great dark eyes
+    f = Figure(s, light=(-0.5, -0.6, 0.6))
+    f.slab([(128, 130), (144, 74), (176, 74), (192, 130)], robe,
+           fn=lambda x, y: (-0.22 if (x - 160) % 9 == 0 else 0) + (0.25 if y in (96, 97) else 0))
+    f.slab([(140, 80), (180, 80), (174, 66), (146, 66)], robe, bulge=0.9, lo=0.3)             # the high collar
+    for k in range(7):
+        f.pixel(146 + k * 5, 72, gold[4 - k % 3])
+    f.capsule((160, 70), (160, 60), 4, 5, skin, hi=0.7)                                      # the thin neck
+    f.ellipsoid(160, 36, 15, 26, skin, gloss=0.7)                                           # the long skull
+    for side in (-1, 1):
+        ex = 160 + side * 7
+        f.ellipsoid(ex, 38, 5, 7, eye, gloss=1.0, ambient=0.3)                               # almond eyes
+        f.pixel(ex - 2, 35, skin[13])
+        f.line([(ex - 4, 30), (ex + 4, 30 + side)], skin[4])
+    f.line([(158, 48), (160, 51), (162, 48)], skin[5])
+    f.line([(155, 55), (165, 55)], skin[3])
+    f.capsule((144, 86), (132, 104), 4.2, 3.6, robe)                                         # an arm raised in a wide sleeve,
+    f.capsule((132, 104), (124, 94), 1.8, 1.4, skin)                                         # long fingers on a slab
+    for k in range(3):
+        f.capsule((124, 94), (118 + k * 2, 86 - k), 0.7, 0.5, skin)
+    f.paint(outline)
+    h = Figure(s, light=(-0.4, -0.7, 0.6))
+    h.slab([(104, 70), (122, 74), (122, 100), (104, 96)], crystal, bulge=0.2, gloss=1.0, fn=lambda x, y: 0.2 if (x + y) % 7 == 0 else 0)
+    h.paint(outline)
     s.panel((0, 132, W, H), grey)
     s.panel((4, 136, 60, 196), grey, inset=True)
-    s.ellipse_shade((16, 144, 48, 180), player)
-    s.rect((14, 178, 50, 194), s.colour((50, 50, 50)))
+    # the survey pilot's portrait, helmet off
+    s.vgrad((6, 138, 58, 194), back, 0.2, 0.7)
+    p = Figure(s, light=(-0.5, -0.6, 0.6))
+    suit = s.ramp((20, 20, 22), (40, 40, 42), (58, 58, 60), n=5)
+    face = s.ramp((18, 10, 6), (40, 26, 18), (56, 40, 30), (63, 54, 44), n=6)
+    hair = s.ramp((6, 4, 2), (20, 12, 6), (34, 22, 10), n=4)
+    p.capsule((32, 170), (32, 177), 5, 5.5, face, hi=0.6)
+    p.slab([(8, 194), (16, 178), (48, 178), (56, 194)], suit, bulge=0.9, gloss=0.4)
+    p.ellipsoid(32, 162, 10, 12, face)
+    p.ellipsoid(32, 153, 11, 6, hair, mask=lambda x, y: y < 155 or x < 24)
+    for ex in (28, 36):
+        p.pixel(ex, 161, s.colour((60, 60, 58)))
+        p.pixel(ex + 1, 161, outline)
+    p.line([(32, 163), (33, 166)], face[2])
+    p.line([(29, 169), (35, 169)], face[1])
+    p.paint(outline)
     s.text(66, 138, "ARCHIVIST: \"We keep what", text)
     s.text(66, 148, "the surface forgot.\"", text)
     for i, line in enumerate(["> Who built the towers?", "> Show me the star maps.", "> Goodbye."]):
