@@ -1826,8 +1826,8 @@ def glass_citadel_outside(s):
 
 @scene(28)
 def glass_citadel_inside(s):
-    floor = s.ramp((6, 14, 10), (20, 40, 30), n=6)
-    wall = s.ramp((4, 10, 8), (14, 34, 24), (30, 56, 44), n=8)
+    floor = s.ramp((4, 10, 8), (12, 26, 20), (24, 44, 34), n=10)
+    wall = s.ramp((4, 10, 8), (14, 34, 24), (30, 56, 44), n=14)
     rainbow = [s.colour(c) for c in ((50, 10, 10), (56, 34, 6), (52, 52, 8), (10, 44, 10), (10, 24, 56), (34, 10, 50))]
     golem = s.ramp((16, 30, 30), (40, 58, 56), (60, 63, 63), n=6)
     grey = greys(s, (-1, 2, 0))
@@ -1846,13 +1846,24 @@ def glass_citadel_inside(s):
     # stairway and its golem
     for k in range(5):
         s.poly_shade([(cx + 60 - k * 8, 70 - k * 6), (cx + 90 - k * 8, 86 - k * 6), (cx + 90 - k * 8, 80 - k * 6), (cx + 60 - k * 8, 64 - k * 6)], wall, lambda x, y: 0.8)
-    gx, gy = 178, 110
-    s.poly_shade([(gx - 14, gy - 40), (gx + 14, gy - 40), (gx + 10, gy), (gx - 10, gy)], golem, lambda x, y: 0.6 + ((x + y) % 5 == 0) * 0.4)
-    s.poly_shade([(gx - 8, gy - 56), (gx + 8, gy - 56), (gx + 6, gy - 40), (gx - 6, gy - 40)], golem, lambda x, y: 0.9)
-    s.poly_shade([(gx - 24, gy - 40), (gx - 14, gy - 40), (gx - 16, gy - 14), (gx - 26, gy - 16)], golem, lambda x, y: 0.5)
-    s.poly_shade([(gx + 14, gy - 40), (gx + 24, gy - 40), (gx + 26, gy - 16), (gx + 16, gy - 14)], golem, lambda x, y: 0.7)
-    s.put(gx - 3, gy - 50, rainbow[0])
-    s.put(gx + 3, gy - 50, rainbow[0])
+    # the glass golem on guard: faceted crystal limbs, light caught inside
+    gx, gy = 178, 112
+    glassy = s.ramp((8, 18, 20), (20, 38, 40), (36, 56, 56), (54, 63, 63), (63, 63, 63), n=12)
+    core = s.ramp((30, 50, 20), (50, 63, 40), (63, 63, 60), n=3)
+    out = s.colour((2, 8, 8))
+    g = Figure(s, light=(-0.6, -0.6, 0.5))
+    facet = lambda x, y: 0.25 if (x * 2 + y) % 9 < 2 else (-0.2 if (x - y) % 11 == 0 else 0)
+    for side in (-1, 1):
+        g.capsule((gx + side * 6, gy), (gx + side * 7, gy - 16), 4.0, 5.0, glassy, gloss=0.9, hi=0.72)
+    g.slab([(gx - 14, gy - 46), (gx + 14, gy - 46), (gx + 10, gy - 14), (gx - 10, gy - 14)], glassy, gloss=0.9, fn=facet, hi=0.72)
+    for side in (-1, 1):
+        g.capsule((gx + side * 15, gy - 42), (gx + side * 20, gy - 22), 4.5, 4.0, glassy, gloss=0.9, hi=0.72)
+        g.capsule((gx + side * 20, gy - 22), (gx + side * 18, gy - 8), 4.0, 5.0, glassy, gloss=1.0, hi=0.72)
+    g.slab([(gx - 8, gy - 62), (gx + 8, gy - 62), (gx + 6, gy - 46), (gx - 6, gy - 46)], glassy, gloss=1.0, fn=facet, hi=0.72)
+    g.ellipsoid(gx, gy - 32, 4, 5, core, ambient=0.8, gloss=1.0)
+    g.pixel(gx - 3, gy - 55, rainbow[0])
+    g.pixel(gx + 3, gy - 55, rainbow[0])
+    g.paint(out)
     s.panel((262, 0, W, H), grey)
     for i, c in enumerate(rainbow[:3]):
         s.panel((268, 8 + i * 50, 312, 50 + i * 50), grey)
