@@ -2725,9 +2725,9 @@ def red_tundra(s):
 
 @scene(43)
 def rune_ravens(s):
-    sky = s.ramp((20, 24, 30), (40, 44, 48), n=6)
-    fjord = s.ramp((6, 10, 14), (20, 26, 30), n=6)
-    cliff = s.ramp((8, 10, 10), (26, 28, 28), n=6)
+    sky = s.ramp((20, 24, 30), (40, 44, 48), n=10)
+    fjord = s.ramp((4, 8, 12), (12, 18, 22), (24, 30, 34), n=8)
+    cliff = s.ramp((6, 8, 8), (16, 18, 18), (30, 32, 30), n=8)
     hull = s.ramp((14, 8, 4), (36, 22, 10), n=4)
     sails = [s.colour((50, 8, 6)), s.colour((56, 54, 46))]
     raven = s.colour((2, 2, 4))
@@ -2737,18 +2737,49 @@ def rune_ravens(s):
     s.vgrad((12, 12, W - 12, 90), sky, 0, 1)
     s.mountains(70, 26, cliff, rough=0.6, bottom=100)
     s.shade((12, 96, W - 12, H - 12), fjord, lambda x, y: 0.4 + 0.2 * math.sin(x / 5 + y / 2) - (y - 96) / 300)
-    cx, cy = 160, 150
-    s.poly_shade([(90, 146), (230, 146), (250, 130), (240, 160), (100, 164), (80, 130)], hull, lambda x, y: 0.6)
-    for k in range(6):
-        s.ellipse((104 + k * 22, 146, 114 + k * 22, 156), stone[3], outline=hull[0])
-    s.line([(160, 146), (160, 70)], hull[0], 2)
+    out = s.colour((1, 1, 2))
+    hull8 = s.ramp((6, 3, 1), (18, 10, 4), (32, 20, 9), (44, 30, 14), n=7)
+    sail8 = [s.ramp((18, 2, 2), (40, 6, 4), (58, 16, 12), n=4), s.ramp((30, 28, 22), (48, 46, 38), (60, 58, 52), n=4)]
+    shield8 = [s.ramp((20, 16, 4), (48, 40, 10), (62, 56, 24), n=4), s.ramp((4, 8, 20), (12, 22, 44), (30, 40, 58), n=4)]
+    skin8 = s.ramp((18, 10, 6), (40, 26, 18), (56, 40, 30), n=4)
+    helm = s.ramp((12, 12, 14), (30, 30, 34), (54, 54, 58), n=4)
+    cloth = [s.ramp(tuple(v // 3 for v in s.pal[c]), s.pal[c], tuple(min(63, v + 14) for v in s.pal[c]), n=4) for c in warriors]
+    # the sail: red and white stripes, bellied by the wind, on its yard
+    sf = Figure(s, light=(-0.6, -0.5, 0.6))
     for k in range(8):
-        s.rect((124 + k * 9, 76, 133 + k * 9, 130), sails[k % 2])
-    for k, c in enumerate(warriors):
-        s.person(110 + k * 30 + (10 if k > 1 else 0), 146, 14, s.colour((48, 34, 24)), c, c)
-    for rx, ry in ((80, 40), (220, 30)):
-        s.poly([(rx - 12, ry), (rx, ry + 3), (rx + 12, ry), (rx, ry + 6)], raven)
-        s.ellipse((rx - 2, ry + 1, rx + 2, ry + 5), raven)
+        x0 = 124 + k * 9
+        sf.slab([(x0, 76), (x0 + 9, 76), (x0 + 9, 130), (x0, 130)], sail8[k % 2], bulge=0.2,
+                fn=lambda x, y: 0.2 * math.sin((y - 76) / 54 * math.pi) - 0.1)
+    sf.capsule((118, 75), (202, 75), 1.6, 1.6, hull8)
+    sf.capsule((160, 146), (160, 66), 1.6, 1.4, hull8)
+    sf.paint(out)
+    # the four warriors on deck, helmeted
+    for k, ramp in enumerate(cloth):
+        x = 112 + k * 30 + (10 if k > 1 else 0)
+        f, hand = standing_figure(s, x, 148, 22, skin8, ramp, ramp, None, out, facing=1 if k < 2 else -1,
+                                  hat=helm, arm_up=(k == 0))
+        if k == 0:
+            f.capsule(hand, (hand[0] + 2, hand[1] - 10), 0.8, 0.6, helm, gloss=0.8)      # a spear raised
+        f.paint(out)
+    # the longship: clinker planks, a curling prow and stern, shields along the side
+    hf = Figure(s, light=(-0.6, -0.5, 0.6))
+    hf.slab([(90, 144), (230, 144), (250, 126), (240, 160), (100, 164), (80, 126)], hull8, bulge=0.5,
+            fn=lambda x, y: 0.12 if (y - 144) % 5 == 0 else 0)
+    hf.capsule((250, 126), (254, 116), 2.2, 1.6, hull8)
+    hf.capsule((80, 126), (76, 116), 2.2, 1.6, hull8)
+    for k in range(6):
+        hf.ellipsoid(109 + k * 22, 150, 5.5, 5.5, shield8[k % 2], gloss=0.8)
+        hf.pixel(109 + k * 22, 150, helm[3])
+    hf.paint(out)
+    # the two ravens circling
+    black = s.ramp((0, 0, 2), (6, 6, 12), (16, 18, 30), n=4)
+    for rx, ry, flap in ((80, 40, 1), (220, 30, -1)):
+        r = Figure(s, light=(-0.5, -0.7, 0.5))
+        r.slab([(rx - 14, ry - 2 * flap), (rx - 2, ry + 2), (rx - 4, ry + 4)], black, bulge=0.3, gloss=0.6)
+        r.slab([(rx + 14, ry - 2 * flap), (rx + 2, ry + 2), (rx + 4, ry + 4)], black, bulge=0.3, gloss=0.6)
+        r.ellipsoid(rx, ry + 3, 3, 2.5, black, gloss=0.9)
+        r.slab([(rx - 2, ry + 5), (rx + 2, ry + 5), (rx, ry + 9)], black, bulge=0.3)
+        r.paint(out)
     # rune-carved stone border
     for box in ((0, 0, W, 12), (0, H - 12, W, H), (0, 0, 12, H), (W - 12, 0, W, H)):
         s.noise(box, stone, 0.5, 0.2)
