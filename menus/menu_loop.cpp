@@ -43,8 +43,6 @@ uint16_t wait_pass() {
 
 }  // namespace
 
-uint8_t poll_pointer() { return 0; }
-
 void perform_item(uint8_t item) {
     const MenuItem& entry = menu_item(current_menu, item);
     switch (entry.kind) {

@@ -1,6 +1,6 @@
 // The selectable rectangles of the shown screen, numbered from 1 in the
 // order in which the screen appended them.
-#include "menus/menus.h"
+#include "shell/hot_regions.h"
 
 HotRegion HotRegionList[HotRegionCapacity + 1];
 uint8_t hot_region_count = 0;
@@ -14,3 +14,5 @@ void append_hot_region(const HotRegion& region) {
     if (hot_region_count >= HotRegionCapacity) return;  // the list is full
     HotRegionList[++hot_region_count] = region;
 }
+
+uint8_t poll_pointer() { return 0; }
