@@ -10,12 +10,14 @@
 #include "platform/common/pace.h"
 #include "platform/common/type_ahead.h"
 #include "platform/common/video_pages.h"
+#include "platform/sdl/window_options.h"
 
 namespace sdl {
 
 using Clock = std::chrono::steady_clock;
 
 struct Machine {
+    WindowOptions options;
     VideoPages video;
     ReaderInput input;
     bool closed = false;       // the reader closed the window; waits no longer wait

@@ -137,7 +137,7 @@ bool open_window() {
         scale = std::min(usable.w * 9 / 10 / 320, usable.h * 9 / 10 / 240);
         scale = std::max(1, std::min(scale, 4));
     }
-    machine.window = SDL_CreateWindow("Digital Release Review '93 - Issue #6", SDL_WINDOWPOS_CENTERED,
+    machine.window = SDL_CreateWindow(MagazineName, SDL_WINDOWPOS_CENTERED,
                                       SDL_WINDOWPOS_CENTERED, 320 * scale, 240 * scale,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!machine.window) return false;
