@@ -14,16 +14,27 @@ require_window_tools() {
   /usr/bin/python3 -c 'import PIL' 2>/dev/null || skip "python3-pil is missing"
 }
 
-script_path="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
-
-# Runs the calling script again under its own virtual 1920x1080 display.
-run_under_virtual_display() {
-  if [[ "${ZIRUVAZI_WINDOW_INNER:-}" != 1 ]]; then
-    if command -v xvfb-run >/dev/null; then
-      ZIRUVAZI_WINDOW_INNER=1 exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" bash "$script_path" "$@"
-    fi
-    [[ -n "${DISPLAY:-}" ]] || skip "neither a display nor xvfb-run"
+# Starts a virtual 1920x1080 X display of the test's own and points DISPLAY
+# at it. Xvfb picks a free display number itself, so window tests running
+# side by side never share a display. Without Xvfb a display already set is
+# used. stop_virtual_display ends it.
+start_virtual_display() {
+  if ! command -v Xvfb >/dev/null; then
+    [[ -n "${DISPLAY:-}" ]] || skip "neither a display nor Xvfb (package xvfb)"
+    return 0
   fi
+  Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 1 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.1
+  done
+  [[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(head -1 "$work/display")"
+}
+stop_virtual_display() {
+  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null
+  return 0
 }
 
 # Whether the screen shows the headless shot NAME (rows FIRST LAST, see
@@ -52,6 +63,16 @@ wait_until_shown() {
   fail "the window never showed the headless $name (last: ${differing:-no window})"
 }
 
+# Waits until the window is WIDTH x HEIGHT.
+wait_until_size() {
+  for _ in $(seq 1 100); do
+    eval "$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null)"
+    [[ "${WIDTH:-}x${HEIGHT:-}" == "$1x$2" ]] && return 0
+    sleep 0.1
+  done
+  fail "the window stayed ${WIDTH:-?}x${HEIGHT:-?}, not $1x$2"
+}
+
 # Starts the window in a fresh folder $work/run (with the given options)
 # and waits until it shows the title.
 start_until_title() {
@@ -62,13 +83,14 @@ start_until_title() {
 }
 
 # Starts the window here (with the given options) and waits for it to appear.
+# Its sound goes nowhere, or to SDL's audio driver $audio_driver.
 start_window() {
-  SDL_AUDIODRIVER=dummy "$window" "$@" >"$work/window.out" 2>"$work/window.err" &
+  SDL_AUDIODRIVER="${audio_driver:-dummy}" "$window" "$@" >"$work/window.out" 2>"$work/window.err" &
   pid=$!
   wid=""
   for _ in $(seq 1 150); do
     kill -0 "$pid" 2>/dev/null || fail "the window program ended at the start: $(cat "$work/window.err")"
-    wid=$(xdotool search --name "Digital Release Review" 2>/dev/null | head -1)
+    wid=$(xdotool search --pid "$pid" --name "Digital Release Review" 2>/dev/null | head -1)
     [[ -n "$wid" ]] && break
     sleep 0.2
   done

@@ -4,7 +4,8 @@
 # status 2); under a virtual X display, --dir runs the magazine in a folder
 # it makes, where Extract writes; the archive is found in the data folder of
 # the program's prefix, so the release page offers its screen shots as the
-# headless player's does with the archive at hand; a --dir that cannot be
+# headless player's does with the archive at hand; without a sound card the
+# beeps of Extract are silent and stderr stays empty; a --dir that cannot be
 # made ends on the error screen, which stays in the window.
 # usage: window_options.sh BUILD_DIR SOURCE_DIR    (exit 77: skipped)
 set -uo pipefail
@@ -16,7 +17,7 @@ source "$source_dir/tests/window_helpers.bash"
 require_window_tools
 
 work="$(mktemp -d /tmp/ziruvazi-options-XXXXXX)"
-trap 'rm -rf "$work"' EXIT
+trap 'stop_virtual_display; rm -rf "$work"' EXIT
 cd "$work" || fail "no scratch folder"
 
 # --help and --version: stdout only, status 0, no window needed.
@@ -57,7 +58,7 @@ ZIRUVAZI_SCALE=soft|--scale sharp|one
 CASES
 echo "bad command lines: status 2"
 
-run_under_virtual_display "$build" "$source_dir"
+start_virtual_display
 
 # The program installed under a prefix of its own, its archive in the
 # prefix's data folder; the release page as the player shows it with the
@@ -76,7 +77,9 @@ window="$work/prefix/bin/ziruvazi"
 "$player" --dir "$work/headless" --shots "$work/headless" "shot:title Esc" >/dev/null ||
   fail "the headless player failed at the title"
 cd "$work/empty" || fail "no empty folder"
-HOME="$work/home" start_window --dir "~/made/for/reading"
+# Its beeps go to a sound card that is not there: the run goes on silent
+# and says nothing about it.
+HOME="$work/home" audio_driver=alsa AUDIODEV=hw:99 start_window --dir "~/made/for/reading"
 wait_until_shown title
 xdotool windowfocus --sync "$wid" 2>/dev/null
 [[ -e "$work/home/made/for/reading/ZIRUVAZI.IDX" ]] || fail "no working files in the --dir folder"
@@ -97,6 +100,7 @@ dismiss_last_screen space
 [[ ! -e "$work/home/made/for/reading/ZIRUVAZI.IDX" && ! -e "$work/home/made/for/reading/ZIRUVAZI.TXT" ]] ||
   fail "working files left in the --dir folder"
 [[ -z "$(ls -A "$work/empty")" ]] || fail "the current folder got files: $(ls -A "$work/empty")"
+[[ ! -s "$work/window.err" ]] || fail "the window program wrote on stderr: $(cat "$work/window.err")"
 echo "--dir: made, the magazine runs there, Extract writes there; the archive found in the data folder"
 
 # A --dir that cannot be made: the error screen, kept in the window.

@@ -4,8 +4,9 @@
 # screen and the break screen stay in the window, as the headless player
 # renders them, until a key or a click, and the run ends with status 0 and
 # the screen on the terminal; SIGTERM, SIGHUP and closing the window end it
-# as leaving the menu does, at once. Without a display, it says so in one
-# line and ends with status 1.
+# as leaving the menu does, at once; full screen fills the display at 4:3
+# (sharp) or by whole multiples (integer), and the window returns after it.
+# Without a display, it says so in one line and ends with status 1.
 # usage: window_sdl.sh BUILD_DIR SOURCE_DIR    (exit 77: skipped)
 set -uo pipefail
 build="$(cd "$1" && pwd)"
@@ -14,10 +15,8 @@ window="$build/bin/ziruvazi"
 player="$build/bin/ziruvazi-play"
 source "$source_dir/tests/window_helpers.bash"
 require_window_tools
-run_under_virtual_display "$build" "$source_dir"
-
 work="$(mktemp -d /tmp/ziruvazi-window-XXXXXX)"
-trap 'rm -rf "$work"' EXIT
+trap 'stop_virtual_display; rm -rf "$work"' EXIT
 
 # No display: one clear line, status 1.
 (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$window" >"$work/nodisplay.out" 2>&1)
@@ -25,6 +24,8 @@ status=$?
 [[ $status -eq 1 ]] || fail "without a display the status is $status, not 1"
 [[ $(wc -l <"$work/nodisplay.out") -eq 1 ]] || fail "without a display: $(cat "$work/nodisplay.out")"
 grep -q "no display" "$work/nodisplay.out" || fail "without a display: $(cat "$work/nodisplay.out")"
+
+start_virtual_display
 
 # The screens as the headless player renders them.
 mkdir -p "$work/headless" "$work/run"
@@ -77,6 +78,23 @@ for signal in TERM HUP; do
   [[ ! -e ZIRUVAZI.IDX && ! -e ZIRUVAZI.TXT ]] || fail "working files left behind after SIG$signal"
   echo "SIG$signal ends the run at once with the closing lines"
 done
+
+# Full screen (Alt+Enter) on a 1920x1080 display without a window manager:
+# sharp fills 1440x1080, integer 1280x960, both centred between black bars;
+# back in the window, its size returns.
+for scale in sharp integer; do
+  start_until_title --scale "$scale"
+  xdotool key alt+Return
+  wait_until_size 1920 1080
+  wait_until_shown title
+  xdotool key alt+Return
+  wait_until_size 1280 960
+  wait_until_shown title
+  kill -TERM "$pid"
+  wait_for_end "after SIGTERM"
+  echo "full screen and back with --scale $scale"
+done
+unset scale
 
 # Closing the window at the title ends the run as leaving the menu does.
 if cat >"$work/close.c" <<'C' && cc "$work/close.c" -o "$work/close" -lX11 2>/dev/null; then

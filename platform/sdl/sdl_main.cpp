@@ -70,11 +70,11 @@ int main(int argc, char** argv) {
         case OptionsResult::Run: break;
         case OptionsResult::Help: std::fputs(usage_text(archive_places()).c_str(), stdout); return 0;
         case OptionsResult::Version: std::fputs(version_text().c_str(), stdout); return 0;
-        case OptionsResult::Unknown:
+        case OptionsResult::UnknownOption:
             std::fprintf(stderr, "ziruvazi: unknown option %s\n", error.c_str());
             std::fputs(usage_text(archive_places()).c_str(), stderr);
             return 2;
-        case OptionsResult::BadValue: std::fprintf(stderr, "ziruvazi: %s\n", error.c_str()); return 2;
+        case OptionsResult::BadOptionValue: std::fprintf(stderr, "ziruvazi: %s\n", error.c_str()); return 2;
     }
     sdl::catch_signals();
     if (!sdl::open_window()) {

@@ -22,14 +22,14 @@ OptionsResult parse_window_options(int argc, const char* const* argv, const char
                                    const char* mouse_variable, WindowOptions& options, std::string& error) {
     if (scale_variable && !scale_named(scale_variable, options.scale)) {
         error = std::string("ZIRUVAZI_SCALE must be sharp or integer, not \"") + scale_variable + "\"";
-        return OptionsResult::BadValue;
+        return OptionsResult::BadOptionValue;
     }
     if (mouse_variable) {
         if (std::strcmp(mouse_variable, "1") == 0) options.mouse = true;
         else if (std::strcmp(mouse_variable, "0") == 0 || !*mouse_variable) options.mouse = false;
         else {
             error = std::string("ZIRUVAZI_MOUSE must be 1 or 0, not \"") + mouse_variable + "\"";
-            return OptionsResult::BadValue;
+            return OptionsResult::BadOptionValue;
         }
     }
     for (int i = 1; i < argc; ++i) {
@@ -55,21 +55,21 @@ OptionsResult parse_window_options(int argc, const char* const* argv, const char
         } else if (name == "--dir") {
             if (!take_value() || value.empty()) {
                 error = "--dir needs a folder";
-                return OptionsResult::BadValue;
+                return OptionsResult::BadOptionValue;
             }
             options.folder = value;
         } else if (name == "--scale") {
             if (!take_value()) {
                 error = "--scale needs sharp or integer";
-                return OptionsResult::BadValue;
+                return OptionsResult::BadOptionValue;
             }
             if (!scale_named(value, options.scale)) {
                 error = "--scale must be sharp or integer, not \"" + std::string(value) + "\"";
-                return OptionsResult::BadValue;
+                return OptionsResult::BadOptionValue;
             }
         } else {
             error = std::string(argument);
-            return OptionsResult::Unknown;
+            return OptionsResult::UnknownOption;
         }
     }
     return OptionsResult::Run;

@@ -19,11 +19,11 @@ struct WindowOptions {
     bool mouse = false;
 };
 
-enum class OptionsResult : uint8_t { Run, Help, Version, Unknown, BadValue };
+enum class OptionsResult : uint8_t { Run, Help, Version, UnknownOption, BadOptionValue };
 
 // Reads the environment's defaults (ZIRUVAZI_SCALE, ZIRUVAZI_MOUSE; null
-// when unset), then the arguments, which win. For BadValue `error` is one
-// line saying what is wrong; for Unknown it names the argument.
+// when unset), then the arguments, which win. For BadOptionValue `error` is one
+// line saying what is wrong; for UnknownOption it names the argument.
 OptionsResult parse_window_options(int argc, const char* const* argv, const char* scale_variable,
                                    const char* mouse_variable, WindowOptions& options, std::string& error);
 
