@@ -64,6 +64,18 @@ bool present_band(SDL_Texture* texture, int picture_width, int picture_height, c
     return SDL_UpdateWindowSurfaceRects(machine.window, &target, 1) == 0;
 }
 
+// The changed band under sharp scaling, sent alone.
+bool present_sharp_band(SDL_Texture* texture, int picture_width, int picture_height, int width, int height,
+                        const ScreenUpdate& update) {
+    if (!partial_presents) return false;
+    SDL_Rect drawn;
+    if (!draw_picture_rows(machine.renderer, scaler, texture, picture_width, picture_height, width, height,
+                           update.first_row, update.row_count, drawn) ||
+        SDL_RenderFlush(machine.renderer) != 0)
+        return false;
+    return SDL_UpdateWindowSurfaceRects(machine.window, &drawn, 1) == 0;
+}
+
 }  // namespace
 
 uint64_t retrace_number(Clock::time_point when) {
@@ -180,14 +192,17 @@ void present_if_changed() {
     }
     const SDL_Rect rows{0, update.first_row, picture_width, update.row_count};
     SDL_UpdateTexture(texture, &rows, band, picture_width * 4);
-PictureScaler scaler;                      // sharp scaling's upscaled page
 
-    // A band alone goes where the picture is drawn straight by nearest
-    // neighbour; sharp scaling through the upscaled page draws it whole.
+    // A band alone goes to the window: drawn straight by nearest neighbour,
+    // or through the upscaled page of sharp scaling.
     const SDL_Rect rectangle = picture_rectangle(machine.options.scale, width, height);
     const bool straight = machine.options.scale == ScaleMode::Integer ||
                           (rectangle.w % picture_width == 0 && rectangle.h % picture_height == 0);
-    if (update.whole || !straight || !present_band(texture, picture_width, picture_height, rectangle, update)) {
+    bool presented = false;
+    if (!update.whole && straight) presented = present_band(texture, picture_width, picture_height, rectangle, update);
+    if (!update.whole && !straight)
+        presented = present_sharp_band(texture, picture_width, picture_height, width, height, update);
+    if (!presented) {
         draw_picture(machine.renderer, scaler, texture, picture_width, picture_height, machine.options.scale, width,
                      height);
         SDL_RenderPresent(machine.renderer);

@@ -169,3 +169,55 @@ TEST_F(PictureScale, IntegerDrawsRowsInWholeScreenRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A band of changed rows drawn alone gives the screen a whole draw gives.
+TEST(PictureScaleBands, ABandDrawnAloneMatchesTheWholeDraw) {
+    struct Case {
+        int width, height, first_row, row_count;
+    };
+    const Case cases[] = {
+        {1920, 1080, 1, 8},     // the scroller's rows at 1080p
+        {1920, 1080, 97, 23},
+        {1280, 960, 1, 8},      // the first window on a 1080p screen
+        {1280, 960, 190, 10},   // the last rows
+        {1024, 768, 0, 200},
+    };
+    auto before = [](int x, int y) { return (x / 3 + y) % 5 == 0; };
+    auto after = [](int x, int y) { return (x / 3 + y) % 5 == 0 || (x + y / 2) % 7 == 0; };
+    for (const Case& c : cases) {
+        auto changed = [&](int x, int y) {
+            return y >= c.first_row && y < c.first_row + c.row_count ? after(x, y) : before(x, y);
+        };
+        Screen whole(c.width, c.height), banded(c.width, c.height);
+        draw_page(whole, 320, 200, ScaleMode::Sharp, changed);
+
+        SDL_Texture* page =
+            SDL_CreateTexture(banded.renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, 320, 200);
+        std::vector<uint8_t> rgb(320 * 200 * 3);
+        auto fill = [&](auto white) {
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 320; ++x) std::fill_n(&rgb[(size_t(y) * 320 + x) * 3], 3, white(x, y) ? 255 : 0);
+            SDL_UpdateTexture(page, nullptr, rgb.data(), 320 * 3);
+        };
+        fill(before);
+        ASSERT_TRUE(draw_picture(banded.renderer, banded.scaler, page, 320, 200, ScaleMode::Sharp, c.width, c.height));
+        fill(changed);
+        SDL_Rect drawn;
+        ASSERT_TRUE(draw_picture_rows(banded.renderer, banded.scaler, page, 320, 200, c.width, c.height, c.first_row,
+                                      c.row_count, drawn))
+            << c.width << "x" << c.height;
+        SDL_RenderPresent(banded.renderer);
+        SDL_DestroyTexture(page);
+
+        int worst = 0;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) worst = std::max(worst, std::abs(whole.at(x, y) - banded.at(x, y)));
+        EXPECT_LE(worst, 3) << c.width << "x" << c.height << " rows " << c.first_row << "+" << c.row_count;
+        const SDL_Rect picture = picture_rectangle(ScaleMode::Sharp, c.width, c.height);
+        EXPECT_LE(drawn.h, picture.h * (c.row_count + 4) / 200 + 2 * picture.h / 40) << "only the band's lines";
+    }
+}
+
+}  // namespace
