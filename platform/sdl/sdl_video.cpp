@@ -93,6 +93,9 @@ uint64_t clock_us() {
         std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - machine.started).count());
 }
 
+// A long wait still looks at the window's events this often.
+constexpr int EventPollMs = 10;
+
 void sleep_until(Clock::time_point when) {
     machine.idle_polls = 0;
     while (!machine.closed) {
@@ -100,7 +103,7 @@ void sleep_until(Clock::time_point when) {
         auto now = Clock::now();
         if (now >= when) return;
         auto left = when - now;
-        std::this_thread::sleep_for(std::min<Clock::duration>(left, std::chrono::milliseconds(2)));
+        std::this_thread::sleep_for(std::min<Clock::duration>(left, std::chrono::milliseconds(EventPollMs)));
         present_if_changed();
     }
 }
