@@ -695,10 +695,22 @@ def baseline_tennis(s):
         s.line([(x, ny - 10), (x, ny)], grass[2])
     s.line([(xat(-1.1, ny), ny - 10), (xat(1.1, ny), ny - 10)], white)
     # players
-    s.person(176, 70, 16, skin, white, white, hair=crowd[0])
-    s.person(140, 190, 40, skin, white, white, hair=crowd[1], facing=-1)
-    s.line([(126, 160), (118, 150)], net, 2)
-    s.ellipse((114, 144, 122, 152), white, outline=net)
+    out = s.colour((2, 6, 2))
+    whites = s.ramp((26, 28, 26), (44, 46, 44), (58, 60, 58), (63, 63, 63), n=6)
+    skin8 = s.ramp((18, 10, 6), (40, 26, 18), (58, 42, 30), n=5)
+    hair8 = s.ramp((6, 4, 2), (22, 14, 6), (36, 26, 12), n=4)
+    far, _ = standing_figure(s, 176, 70, 18, skin8, whites, whites, hair8, out, facing=-1, arm_up=True,
+                             light=(-0.4, -0.7, 0.5))
+    far.paint(out)
+    near, hand = standing_figure(s, 140, 192, 44, skin8, whites, whites, hair8, out, facing=-1, arm_up=True,
+                                 light=(-0.4, -0.7, 0.5))
+    near.capsule((hand[0], hand[1]), (hand[0] - 6, hand[1] - 8), 0.8, 0.8, s.ramp((10, 10, 12), (40, 40, 44), n=3))
+    near.paint(out)
+    rx, ry = hand[0] - 9, hand[1] - 12
+    s.ellipse((rx - 4, ry - 5, rx + 4, ry + 5), None, outline=net)
+    for k in (-2, 0, 2):
+        s.line([(rx + k, ry - 4), (rx + k, ry + 4)], whites[1])
+        s.line([(rx - 3, ry + k), (rx + 3, ry + k)], whites[1])
     s.ellipse((157, 58, 161, 62), ball)
     s.ellipse((158, 88, 162, 90), grass[0])
     # scoreboard
