@@ -33,7 +33,9 @@ grep -q "no display" "$work/nodisplay.out" || fail "without a display: $(cat "$w
 
 if [[ "${ZIRUVAZI_WINDOW_INNER:-}" != 1 ]]; then
   if command -v xvfb-run >/dev/null; then
-    ZIRUVAZI_WINDOW_INNER=1 exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" bash "$0" "$@"
+    # Not exec: this shell's trap still removes its own work folder.
+    ZIRUVAZI_WINDOW_INNER=1 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" bash "$0" "$@"
+    exit $?
   fi
   [[ -n "${DISPLAY:-}" ]] || skip "neither a display nor xvfb-run"
 fi
