@@ -74,3 +74,23 @@ prefixed art_source_fuzz glyph2 02 "$source/issue/fonts/GLYPH2.txt"
 prefixed art_source_fuzz bitmap 03 "$source/issue/fonts/BITMAP.txt"
 seed text_source_fuzz names < "$source/issue/names.txt"
 seed text_source_fuzz ticker < "$source/issue/ticker.txt"
+
+# The host tools' readers: zip archives of our own making with each flag
+# word, the third-party vectors when they are beside the source folder (the
+# smaller ones), the issue's pictures, and the kept regression inputs.
+for flags in 0 2 4 6; do
+    if (cd "$source/issue" && "$tool" zip --flags "$flags" "$work/ours-$flags.zip" ticker.txt articles/200.txt) > /dev/null 2>&1; then
+        seed zip_archive_fuzz "ours-$flags" < "$work/ours-$flags.zip"
+    fi
+done
+for vector in "$source"/../shared/testdata/implode/*.[zZ][iI][pP]; do
+    [ -f "$vector" ] && [ "$(stat -c %s "$vector")" -le 65536 ] && seed zip_archive_fuzz "vector-$(basename "$vector")" < "$vector"
+done
+for png in $(ls "$source"/issue/pictures/*.png | head -6); do
+    seed png_reader_fuzz "issue-$(basename "$png")" < "$png"
+done
+for target in zip_archive png_reader; do
+    for kept in "$source/tests/regressions/$target"/*; do
+        [ -f "$kept" ] && seed "${target}_fuzz" "kept-$(basename "$kept")" < "$kept"
+    done
+done

@@ -8,16 +8,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/scratch_folder.h"
+
 namespace source_file {
 
-// One file per target process, under /tmp, written whole for every input.
+// One file per target process, in its scratch folder, written whole for every input.
 inline const std::string& write(const uint8_t* data, size_t size, const char* suffix) {
     static std::string path;
-    if (path.empty()) {
-        char folder[] = "/tmp/ziruvazi-fuzz-XXXXXX";
-        if (!mkdtemp(folder)) std::abort();
-        path = std::string(folder) + "/source" + suffix;
-    }
+    if (path.empty()) path = fuzz_scratch::folder() + "/source" + suffix;
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file || (size && std::fwrite(data, 1, size, file) != size) || std::fclose(file) != 0) std::abort();
     return path;

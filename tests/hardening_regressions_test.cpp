@@ -11,6 +11,7 @@
 
 #include "fuzz/engine/entries.h"
 #include "fuzz/source_entries.h"
+#include "fuzz/tool_entries.h"
 #include "shell/files.h"
 #include "shell_fixture.h"
 
@@ -26,6 +27,7 @@ const Target Targets[] = {
     {"release_files", fuzz_entry::release_files},   {"show_gif", fuzz_entry::show_gif_archive},
     {"article", fuzz_entry::article},               {"release_source", fuzz_entry::release_source},
     {"art_source", fuzz_entry::art_source},         {"text_source", fuzz_entry::text_source},
+    {"zip_archive", fuzz_entry::zip_archive},       {"png_reader", fuzz_entry::png_reader},
 };
 
 std::vector<uint8_t> read_whole(const fs::path& path) {

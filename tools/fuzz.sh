@@ -38,11 +38,17 @@ run_target() {
     # Inputs found earlier go in the scratch corpus, never beside the seeds.
     mkdir -p "$build/fuzz-found/$target"
     local log="$build/fuzz-crashes/$target.log" result="$build/fuzz-crashes/$target.result"
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-        "$program" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$build/fuzz-crashes/$target/" \
+    # The target's scratch files go in a temporary folder of its own, removed
+    # after the run however it ended. The memory limit also bounds a single
+    # allocation, so a header that asks for gigabytes is a finding.
+    local scratch
+    scratch=$(mktemp -d "$build/fuzz-scratch-$target.XXXXXX")
+    TMPDIR="$scratch" ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        "$program" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -malloc_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$build/fuzz-crashes/$target/" \
         "$build/fuzz-found/$target" "$corpus/$target" > "$log" 2>&1
     local status=$?
+    rm -rf "$scratch"
     local runs
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
     if [ $status -eq 0 ]; then

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "fuzz/scratch_folder.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/files.h"
@@ -17,8 +18,7 @@ namespace fuzz_machine {
 
 // The program works in its current directory; each target gets its own.
 inline void enter_scratch_folder() {
-    char folder[] = "/tmp/ziruvazi-fuzz-XXXXXX";
-    if (!mkdtemp(folder) || chdir(folder) != 0) {
+    if (chdir(fuzz_scratch::folder().c_str()) != 0) {
         std::perror("ziruvazi fuzz: scratch folder");
         std::abort();
     }
