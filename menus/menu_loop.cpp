@@ -35,15 +35,34 @@ void redraw_menu_screen() {
 }
 
 // One pass of the wait: the scroller moves, then a waiting key is taken.
+// With the pointer on, a press on an item chooses it and a press on a
+// button is the button's key.
 uint16_t wait_pass() {
     scroller_step();
-    poll_pointer();
+    if (const uint8_t region = poll_pointer()) {
+        if (HotRegionList[region].item == 0) return HotRegionList[region].key;
+        move_highlight_to(region);
+        return KeyEnter;
+    }
     return read_key_code();
 }
 
 }  // namespace
 
-uint8_t poll_pointer() { return 0; }
+bool pointer_selects = false;
+
+// As the magazine was, the pointer names no region. With the pointer on, a
+// press names the region it fell in.
+uint8_t poll_pointer() {
+    if (!pointer_selects) return 0;
+    uint16_t x = 0, y = 0;
+    if (!pointer_press(x, y)) return 0;
+    for (uint8_t region = 1; region <= hot_region_count; ++region) {
+        const HotRegion& hot = HotRegionList[region];
+        if (x >= hot.x1 && x <= hot.x2 && y >= hot.y1 && y <= hot.y2) return region;
+    }
+    return 0;
+}
 
 void perform_item(uint8_t item) {
     const MenuItem& entry = menu_item(current_menu, item);

@@ -70,7 +70,14 @@ void draw_highlight(const HotRegion& region);
 void erase_highlight(const HotRegion& region);
 void perform_item(uint8_t item);
 void cycle_background();
+// The region of a press since the last poll, or 0. The magazine as it was
+// never answers a region; with `pointer_selects` on (an option of the
+// window and the page) a press on a menu item or a drawn button does what
+// its key does.
+extern bool pointer_selects;
 uint8_t poll_pointer();
+// Moves the current menu's highlight to a selectable region.
+void move_highlight_to(uint8_t region);
 
 // Where the reader is, told to the platform (reader_moved): at a menu after
 // each redraw and highlight move, on a page each time it is drawn.
