@@ -58,6 +58,9 @@ void draw_highlight(const HotRegion& region);
 void erase_highlight(const HotRegion& region);
 void perform_item(uint8_t item);
 void cycle_background();
+// Moves the current menu's highlight to a selectable region.
+void move_highlight_to(uint8_t region);
+
 // Where the reader is, told to the platform (reader_moved): at a menu after
 // each redraw and highlight move, on a page each time it is drawn.
 extern uint8_t ChosenItems[6];  // 1..5: the item chosen in each parent menu

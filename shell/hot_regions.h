@@ -16,6 +16,9 @@ extern uint8_t hot_region_count;
 void clear_hot_regions();
 void append_hot_region(const HotRegion& region);
 
-// The hot region under the pointer when it was clicked, or 0. The magazine
-// asks, and the answer is always 0: no pointer ever chooses.
+// The hot region of a press since the last poll, or 0. The magazine as it
+// was never answers a region; with `pointer_selects` on (an option of the
+// window and the page) a press on a menu item or a drawn button does what
+// its key does.
+extern bool pointer_selects;
 uint8_t poll_pointer();
