@@ -15,6 +15,7 @@
 #include "platform/sdl/terminal_text.h"
 #include "platform/sdl/window_options.h"
 #include "shell/files.h"
+#include "shell/run_error.h"
 #include "shell/shell.h"
 #include "shell/state.h"
 
