@@ -60,13 +60,39 @@ done | median | awk '{printf "%.1f\n", $1 / 1024}' > "$work/headless_rss"
 row "peak resident memory, whole headless tour (MB)" "$(cat "$work/headless_rss")" "<= 16"
 
 # ---- drawing, beside a copy of one frame ------------------------------------
-"$build/bin/ziruvazi-bench" --benchmark_filter='BM_(CopyFrame|MenuRedraw|PagerRedraw)$' \
+"$build/bin/ziruvazi-bench" --benchmark_filter='BM_(CopyFrame|MenuRedraw|PagerRedraw|RenderFrame|RenderScrollerBand)$' \
     --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
     --benchmark_format=csv 2> /dev/null > "$work/draw.csv"
 draw() { awk -F, -v name="\"$1_median\"" '$1 == name {printf "%.1f\n", $3 / 1000}' "$work/draw.csv"; }
+# A redraw's cost in copies of one frame.
+frames() { awk -v a="$(draw "$1")" -v b="$(draw BM_CopyFrame)" 'BEGIN {if (b > 0) printf "%.1f", a / b}'; }
 row "memcpy of 64,000 bytes, the floor (us)" "$(draw BM_CopyFrame)" ""
-row "one full menu redraw (us)" "$(draw BM_MenuRedraw)" ""
-row "one pager redraw (us)" "$(draw BM_PagerRedraw)" ""
+row "one full menu redraw (us)" "$(draw BM_MenuRedraw)" "<= 10 memcpys (now $(frames BM_MenuRedraw))"
+row "one pager redraw (us)" "$(draw BM_PagerRedraw)" "<= 15 memcpys (now $(frames BM_PagerRedraw))"
+row "graphics page to screen colours, whole frame (us)" "$(draw BM_RenderFrame)" "< 100"
+row "graphics page to screen colours, the scroller's rows (us)" "$(draw BM_RenderScrollerBand)" ""
+
+# ---- the scroller's pace on the virtual clock ---------------------------------
+"$build/bin/ziruvazi-bench" --benchmark_filter='BM_ScrollerPaceHeadless' --benchmark_format=csv 2> /dev/null |
+    awk -F, 'NR == 1 {for (i = 1; i <= NF; i++) if ($i == "\"steps_per_second\"") c = i} NR > 1 && c {printf "%.1f\n", $c}' \
+    > "$work/headless_pace"
+row "scroller steps a second, headless" "$(cat "$work/headless_pace")" "250 +- 5"
+
+# ---- the page in headless chromium -------------------------------------------
+if command -v chromium > /dev/null && command -v emcc > /dev/null && command -v node > /dev/null; then
+    if "$here/web/build.sh" "$build" "$build/web" > "$build/bench-web.log" 2>&1 &&
+        "$here/web/test/install.sh" "$build" >> "$build/bench-web.log" 2>&1; then
+        page_pace=$(node "$here/bench/page_pace.mjs" --web "$build/web" --modules "$build/web-test/node_modules" \
+            --chromium "$(command -v chromium)" 2> /dev/null | awk -F': ' '/steps a second/ {print $NF}')
+        row "scroller steps a second, page" "${page_pace:--}" "250 +- 5"
+        echo "the page's own figures (bench/web_page.sh):"
+        bash "$here/bench/web_page.sh" "$build" 2> /dev/null | sed 's/^/  /'
+    else
+        echo "page figures left out: the page does not build (see $build/bench-web.log)"
+    fi
+else
+    echo "page figures left out: chromium, emcc or node is missing"
+fi
 
 # ---- the window under a virtual X display -----------------------------------
 why=""
@@ -79,6 +105,7 @@ if [ -n "$why" ]; then
     exit 0
 fi
 cc -O2 -shared -fPIC -o "$work/probe.so" "$here/bench/window_probe.c" -ldl &&
+    cc -O2 -shared -fPIC -o "$work/scroller_probe.so" "$here/bench/scroller_probe.c" -ldl &&
     cc -O2 -o "$work/present_floor" "$here/bench/present_floor.c" $(sdl2-config --cflags --libs) ||
     { echo "window figures left out: the probes do not build"; exit 0; }
 for display in $(seq 90 130); do [ -e "/tmp/.X$display-lock" ] || break; done
@@ -94,6 +121,15 @@ cpu_percent() {
     hz=$(getconf CLK_TCK)
     before=$(cpu_ticks "$1"); sleep "$2"; after=$(cpu_ticks "$1")
     awk -v a="$before" -v b="$after" -v s="$2" -v hz="$hz" 'BEGIN {printf "%.1f\n", (b - a) / hz / s * 100}'
+}
+# CPU of process $1 and of the X server over $2 seconds: "PROCESS X".
+cpu_with_x() {
+    local before x_before after x_after hz
+    hz=$(getconf CLK_TCK)
+    before=$(cpu_ticks "$1"); x_before=$(cpu_ticks "$xvfb_pid"); sleep "$2"
+    after=$(cpu_ticks "$1"); x_after=$(cpu_ticks "$xvfb_pid")
+    awk -v a="$before" -v b="$after" -v xa="$x_before" -v xb="$x_after" -v s="$2" -v hz="$hz" \
+        'BEGIN {printf "%.1f %.1f\n", (b - a) / hz / s * 100, (xb - xa) / hz / s * 100}'
 }
 window_id() {
     for i in $(seq 100); do
@@ -136,23 +172,38 @@ window_figures() {
     row "start to the title's first frame, fades not counted (ms)" "$(awk '{print $1}' "$work/startups" | median)" ""
     row "one fade (ms; 64/70 s = 914.3)" "$(awk '{print $2}' "$work/startups" | median)" "914.3 +- 2 %"
 
-    # Idle on the main menu for 10 s, the scroller on, then off (Options: K).
+    # Idle on the main menu for 10 s, the scroller on (its pace read off the
+    # texture uploads), then off (Options: K), then advert 1 with its whole
+    # palette turning; the X server's share beside each.
     fresh_folder
-    (cd "$work/run" && exec env "${renderer_env[@]}" "$window" > /dev/null 2>&1) &
+    (cd "$work/run" && exec env "${renderer_env[@]}" PROBE_OUT="$work/strip" LD_PRELOAD="$work/scroller_probe.so" \
+        "$window" > /dev/null 2>&1) &
     pid=$!
     wid=$(window_id) || { echo "window figures left out: no window appeared"; stop_window "$pid"; return; }
     sleep 2.5
     keys "$wid" space
     sleep 2
-    local on off hwm floor
-    on=$(cpu_percent "$pid" 10)
+    local on off advert hwm floor x_idle
+    : > "$work/strip"
+    read -r on x_on < <(cpu_with_x "$pid" 10)
+    local pace
+    pace=$(awk -f "$here/bench/scroller_steps.awk" "$work/strip")
     keys "$wid" Down Down Down Down Down Return k Escape
     sleep 2
-    off=$(cpu_percent "$pid" 10)
+    read -r off x_off < <(cpu_with_x "$pid" 10)
+    keys "$wid" Up Up Up Up Return Return
+    sleep 2  # the fade-in
+    read -r advert x_advert < <(cpu_with_x "$pid" 10)
     hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     stop_window "$pid"
-    row "CPU idle on the main menu, scroller on (% of a core)" "$on" "<= 12"
-    row "CPU idle on the main menu, scroller off (% of a core)" "$off" "<= 2"
+    x_idle=$(cpu_percent "$xvfb_pid" 3)
+    row "scroller steps a second, window" "$pace" "250 +- 5"
+    row "CPU idle on the main menu, scroller on (% of a core)" "$on" "<= 3"
+    row "  the X server meanwhile (% of a core; alone: $x_idle)" "$x_on" "<= 1 more than alone"
+    row "CPU idle on the main menu, scroller off (% of a core)" "$off" "<= 1"
+    row "  the X server meanwhile (% of a core)" "$x_off" ""
+    row "CPU on advert 1, its palette turning (% of a core)" "$advert" "<= 6"
+    row "  the X server meanwhile (% of a core)" "$x_advert" ""
 
     env "${renderer_env[@]}" "$work/present_floor" 10 960 720 > /dev/null 2>&1 &
     local floor_pid=$!
@@ -167,3 +218,18 @@ echo "window under Xvfb, 960x720, the renderer SDL picks:"
 window_figures default SDL_WINDOW_PROBE=1
 echo "window under Xvfb, 960x720, SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0:"
 window_figures software SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+
+# ---- the cost reference: DOSBox idle at its own prompt, nothing loaded -------
+if command -v dosbox > /dev/null; then
+    mkdir -p "$work/dosbox"
+    (cd "$work/dosbox" && HOME="$work/dosbox" SDL_AUDIODRIVER=dummy exec dosbox -noconsole > /dev/null 2>&1) &
+    dosbox_pid=$!
+    sleep 4
+    read -r dosbox_cpu dosbox_x < <(cpu_with_x "$dosbox_pid" 10)
+    stop_window "$dosbox_pid"
+    echo "the reference under the same Xvfb:"
+    row "DOSBox $(dosbox -version 2> /dev/null | awk '/version/ {sub(/,$/, "", $3); print $3; exit}') idle at its prompt (% of a core)" "$dosbox_cpu" ""
+    row "  the X server meanwhile (% of a core)" "$dosbox_x" ""
+else
+    echo "the DOSBox reference left out: dosbox is missing"
+fi

@@ -94,3 +94,12 @@ uint8_t update_highlight(uint16_t key, bool redraw) {
     if (selectable(highlight)) draw_highlight(HotRegionList[highlight]);
     return chosen;
 }
+
+void move_highlight_to(uint8_t region) {
+    if (!selectable(region)) return;
+    const int previous = highlighted_region[current_menu];
+    if (previous == region) return;
+    if (previous >= 1 && previous <= hot_region_count) erase_highlight(HotRegionList[previous]);
+    highlighted_region[current_menu] = region;
+    draw_highlight(HotRegionList[region]);
+}

@@ -35,15 +35,19 @@ void redraw_menu_screen() {
 }
 
 // One pass of the wait: the scroller moves, then a waiting key is taken.
+// With the pointer on, a press on an item chooses it and a press on a
+// button is the button's key.
 uint16_t wait_pass() {
     scroller_step();
-    poll_pointer();
+    if (const uint8_t region = poll_pointer()) {
+        if (HotRegionList[region].item == 0) return HotRegionList[region].key;
+        move_highlight_to(region);
+        return KeyEnter;
+    }
     return read_key_code();
 }
 
 }  // namespace
-
-uint8_t poll_pointer() { return 0; }
 
 void perform_item(uint8_t item) {
     const MenuItem& entry = menu_item(current_menu, item);

@@ -1,8 +1,9 @@
-// The menu model, the menu panel with its hot regions, and the main loop.
+// The menu model, the menu panel and its highlight, and the main loop.
 #pragma once
 #include <cstdint>
 #include <string_view>
 
+#include "shell/hot_regions.h"
 #include "shell/short_string.h"
 
 enum MenuKind : uint8_t {
@@ -50,19 +51,6 @@ extern uint8_t MenuStack[6];             // 1..5
 extern uint8_t highlighted_region[MenuCount + 1];
 extern uint8_t background_state;
 
-// Hot regions of the shown screen.
-struct HotRegion {
-    uint16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    uint16_t marker_x = 0, marker_y = 0;
-    uint8_t item = 0;
-    uint16_t key = 0;
-};
-constexpr uint8_t HotRegionCapacity = 30;
-extern HotRegion HotRegionList[HotRegionCapacity + 1];  // 1..30
-extern uint8_t hot_region_count;
-void clear_hot_regions();
-void append_hot_region(const HotRegion& region);
-
 void draw_menu();
 void menu_loop();
 uint8_t update_highlight(uint16_t key, bool redraw);
@@ -70,7 +58,8 @@ void draw_highlight(const HotRegion& region);
 void erase_highlight(const HotRegion& region);
 void perform_item(uint8_t item);
 void cycle_background();
-uint8_t poll_pointer();
+// Moves the current menu's highlight to a selectable region.
+void move_highlight_to(uint8_t region);
 
 // Where the reader is, told to the platform (reader_moved): at a menu after
 // each redraw and highlight move, on a page each time it is drawn.

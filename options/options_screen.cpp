@@ -1,10 +1,10 @@
 // The options screen: the reader's settings shown in a status panel and a
 // volume bar, and changed by key, one button per option.
 #include "display/display.h"
-#include "menus/menus.h"
 #include "options/options.h"
 #include "platform/platform.h"
 #include "releases/releases.h"
+#include "shell/hot_regions.h"
 #include "shell/keyboard.h"
 #include "shell/state.h"
 

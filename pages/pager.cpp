@@ -5,6 +5,7 @@
 #include "menus/menus.h"
 #include "pages/pages.h"
 #include "releases/releases.h"
+#include "shell/hot_regions.h"
 #include "shell/keyboard.h"
 #include "shell/state.h"
 #include "shots/shots.h"

@@ -46,6 +46,9 @@ bool key_waiting();
 uint8_t read_key_byte();
 // True when the left button was pressed at least once since the last query.
 bool mouse_pressed();
+// The same query, with where the last press was on the 320x200 graphics
+// page (0xFFFF for a press with no place there).
+bool pointer_press(uint16_t& x, uint16_t& y);
 
 // ---- time and sound ----------------------------------------------------
 void delay_ms(uint32_t milliseconds);

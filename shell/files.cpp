@@ -5,6 +5,8 @@
 #include "shell/files.h"
 #include "shell/file_layer.h"
 
+#include <strings.h>
+
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -65,6 +67,19 @@ bool has_directory_part(const char* name) {
     return false;
 }
 
+std::string elsewhere_name, elsewhere_path;
+
+// The name to read: the current folder's entry, else the file kept
+// elsewhere under that name.
+std::string readable_name(const char* name) {
+    std::string path = host_entry_name(name);
+    HostEntry entry;
+    if (!elsewhere_name.empty() && host_entry_status(path.c_str(), entry) != 0 &&
+        strcasecmp(name, elsewhere_name.c_str()) == 0)
+        return elsewhere_path;
+    return path;
+}
+
 int16_t check_name(const char* name) {
     if (!name || !*name || has_directory_part(name)) return PathNotFound;
     return 0;
@@ -102,7 +117,7 @@ int16_t file_layer::open_read(DosFile& file, const char* name, uint16_t record_s
     if (int16_t bad = check_name(name)) return bad;
     if (record_size == 0) return InvalidAccessCode;
     if (file.mode != FileMode::Closed) file_close(file);
-    std::string path = host_entry_name(name);
+    std::string path = readable_name(name);
     // Only a regular file is opened: a directory, a FIFO or a device is
     // refused before the open, and the open itself never waits, so a FIFO
     // put in place meanwhile cannot hold the magazine either.
@@ -194,7 +209,7 @@ int16_t file_layer::remove(const char* name) {
 
 bool file_layer::exists(const char* name) {
     if (check_name(name)) return false;
-    std::string path = host_entry_name(name);
+    std::string path = readable_name(name);
     // A search for every attribute finds a directory too. A FIFO or a
     // device is not there: nothing could be read from it. A link counts as
     // what it leads to, and a dangling one as a file that cannot be opened.
@@ -203,6 +218,13 @@ bool file_layer::exists(const char* name) {
     if (entry.link && host_target_status(path.c_str(), entry) != 0) return true;
     return !entry.special;
 }
+
+void set_file_elsewhere(const char* name, const std::string& path) {
+    elsewhere_name = path.empty() ? "" : name;
+    elsewhere_path = path;
+}
+
+int16_t file_error_code(int error_number) { return code_of_errno(error_number, AccessDenied); }
 
 void must(int16_t result, std::source_location where) {
     if (result != 0) run_error(result, where);

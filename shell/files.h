@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <source_location>
+#include <string>
 
 enum class FileMode : uint8_t { Closed, Input, Output };
 
@@ -26,6 +27,15 @@ int16_t file_write(DosFile& file, const void* source, uint32_t bytes);  // short
 int16_t file_close(DosFile& file);
 int16_t file_delete(const char* name);
 bool file_exists(const char* name);  // directory lookup, any attributes
+
+// A file read from elsewhere when the current folder has none of its name:
+// the window program's screen-shot archive installed with the program.
+// Lookups and reading use it; creating and deleting never do. An empty
+// path forgets it.
+void set_file_elsewhere(const char* name, const std::string& path);
+
+// The error code of the file layer for an operating-system error number.
+int16_t file_error_code(int error_number);
 
 void must(int16_t result, std::source_location where = std::source_location::current());
 

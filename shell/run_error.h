@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <source_location>
+#include <string>
 
 struct ErrorAddress {
     uint16_t segment = 0;
@@ -23,6 +24,12 @@ ErrorAddress error_address_of(const std::source_location& where);
 
 // Shows the error screen when it is installed, then ends the process with 0.
 [[noreturn]] void end_run(int16_t code, ErrorAddress where);
+
+// The apology screen with the code, its message and the place; ends the
+// process with status 0.
+void show_error_screen(int16_t code, uint16_t segment, uint16_t offset);
+// The message of an error code; "Unknown Error code" for a code without one.
+std::string error_message(int16_t code);
 
 void install_error_screen();
 void remove_error_screen();

@@ -6,12 +6,9 @@
 void initialise_program();
 void start_up();
 void shut_down();
-void show_error_screen(int16_t code, uint16_t segment, uint16_t offset);
 // Takes a working block of memory or ends the run with 203.
 void* take_working_block(uint32_t bytes);
 
-// The message of an error code; "Unknown Error code" for a code without one.
-std::string error_message(int16_t code);
 // The report's processor line for a class, with its colour code.
 std::string processor_line(uint8_t processor_class);
 // The three closing lines, with their colour codes.

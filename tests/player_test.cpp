@@ -144,11 +144,66 @@ TEST(Player, BadArgumentsAreRefused) {
         {"wait:4294967296", 2, "one day"},
         {"wait:99999999999999999999", 2, "one day"},
         {"wait:-1", 2, "one day"},
+        // A press lies on the 320x200 page.
+        {"click:320,0", 2, "unknown script token: click:320,0"},
+        {"click:5", 2, "unknown script token: click:5"},
+        {"click:,5", 2, "unknown script token: click:,5"},
     };
     for (const Case& c : cases) {
         Played played = play(c.arguments);
         EXPECT_EQ(played.status, c.status) << c.arguments;
         EXPECT_NE(played.out.find(c.says), std::string::npos) << c.arguments << ": " << played.out;
+    }
+}
+
+// A shot's pixels below the scroller's strip (rows 1 to 8), which moves
+// with the time a press takes.
+std::vector<uint8_t> below_the_scroller(const std::filesystem::path& path) {
+    constexpr int FirstRow = 10;
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+    std::string error;
+    if (!read_rgb_png(path.string(), width, height, rgb, error) || height <= FirstRow) return {};
+    return std::vector<uint8_t>(rgb.begin() + FirstRow * width * 3, rgb.end());
+}
+
+// With --mouse a press on a menu item chooses it and a press on a drawn
+// button is its key; a press elsewhere, or any press without --mouse, does
+// nothing. Each script must leave the screen (and the end) its keys leave.
+TEST(Player, WithTheMouseAPressDoesWhatItsKeyDoes) {
+    struct Case {
+        const char* options;
+        const char* pressed;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"--mouse", "Enter click:160,80 shot:s", "Enter Down Down Enter shot:s"},    // the third main menu item
+        {"--mouse", "Enter click:160,80 wait:50 click:160,67 shot:s", "Enter Down Down Enter Enter shot:s"},
+        {"--mouse", "Enter Down Down Enter Enter click:120,195 shot:s", "Enter Down Down Enter Enter PgDn shot:s"},
+        {"--mouse", "Enter Down Down Enter Enter click:20,195 shot:s", "Enter Down Down Enter Enter Esc shot:s"},
+        {"--mouse", "Enter click:60,195 shot:s", "Enter B shot:s"},                  // the background button
+        {"--mouse", "Enter click:20,195", "Enter Esc"},                              // Quit ends the run
+        {"--mouse", "Enter click:300,10 shot:s", "Enter shot:s"},                    // on no region
+        {"", "Enter click:160,80 shot:s", "Enter shot:s"},                           // the pointer off
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> shots[2];
+        std::string ends[2];
+        int statuses[2];
+        for (int i = 0; i < 2; ++i) {
+            TempFolder folder;
+            provide_working_files();
+            const std::string dir = folder.path.string();
+            Played played = play(std::string(c.options) + " --dir " + dir + " --shots " + dir + "/shots \"" +
+                                 (i == 0 ? c.pressed : c.typed) + "\"");
+            statuses[i] = played.status;
+            ends[i] = played.out;
+            shots[i] = below_the_scroller(folder.path / "shots" / "s.png");
+        }
+        EXPECT_EQ(statuses[0], statuses[1]) << c.pressed;
+        EXPECT_EQ(ends[0], ends[1]) << c.pressed;
+        EXPECT_TRUE(shots[0] == shots[1]) << c.pressed << ": not the screen of " << c.typed;
+        if (std::string_view(c.typed).ends_with("shot:s")) EXPECT_FALSE(shots[1].empty()) << c.typed;
     }
 }
 

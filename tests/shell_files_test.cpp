@@ -389,3 +389,41 @@ TEST(Files, AFailedCloseStillGivesTheHandleBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file kept elsewhere is found and read when the current folder lacks it,
+// the folder's own file wins, and nothing is ever written or deleted there.
+TEST(Files, AFileKeptElsewhereIsReadOnlyWhenTheFolderLacksIt) {
+    TempFolder elsewhere;
+    put_file("ARCHIVE.DAT", "installed");
+    const std::string installed = (elsewhere.path / "ARCHIVE.DAT").string();
+    TempFolder folder;
+    set_file_elsewhere("ARCHIVE.DAT", installed);
+    DosFile file;
+    char bytes[16];
+    uint32_t got = 0;
+
+    EXPECT_TRUE(file_exists("archive.dat")) << "found under any case, as DOS finds it";
+    ASSERT_EQ(file_open_read(file, "ARCHIVE.DAT", 1), 0);
+    ASSERT_EQ(file_read_bytes(file, bytes, sizeof bytes, got), 0);
+    EXPECT_EQ(std::string(bytes, got), "installed");
+    file_close(file);
+    EXPECT_FALSE(file_exists("OTHER.DAT")) << "only the one name";
+    EXPECT_EQ(file_delete("ARCHIVE.DAT"), 2) << "never deleted there";
+
+    put_file("ARCHIVE.DAT", "own");
+    ASSERT_EQ(file_open_read(file, "ARCHIVE.DAT", 1), 0);
+    ASSERT_EQ(file_read_bytes(file, bytes, sizeof bytes, got), 0);
+    EXPECT_EQ(std::string(bytes, got), "own") << "the folder's own file first";
+    file_close(file);
+    ASSERT_EQ(file_create(file, "ARCHIVE.DAT"), 0);
+    file_close(file);
+    EXPECT_EQ(file_text(installed), "installed") << "a write goes to the folder";
+
+    set_file_elsewhere("ARCHIVE.DAT", "");
+    std::remove("ARCHIVE.DAT");
+    EXPECT_FALSE(file_exists("ARCHIVE.DAT")) << "forgotten";
+}
+
+}  // namespace

@@ -10,8 +10,9 @@ compared pixel by pixel at the centres of its pixels, rows FIRST to LAST
 (default all); at most 64 may differ. A 640x400 reference (text) is
 compared by text rows FIRST to LAST (1-based, default 1 to 25): the picture
 is scaled back to 640x400 and each row's mean difference must stay small,
-since the scaling blends the one-pixel strokes of the font. Prints the
-figure and exits 0 when the screens agree, 1 when not.
+since the scaling blends the one-pixel strokes of the font. Around the
+picture everything must be black. Prints the figure and exits 0 when the
+screens agree, 1 when not.
 """
 import sys
 from PIL import Image, ImageChops, ImageStat
@@ -34,6 +35,12 @@ def main():
     ref = Image.open(reference).convert("RGB")
     screen = Image.open(screen_file).convert("RGB")
     left, top, pw, ph = picture_rectangle(mode, x0, y0, w, h)
+    # The bars around the picture are black.
+    area = screen.crop((x0, y0, x0 + w, y0 + h))
+    area.paste((0, 0, 0), (left - x0, top - y0, left - x0 + pw, top - y0 + ph))
+    if area.convert("L").point(lambda v: 255 if v > 8 else 0).getbbox():
+        print("the bars are not black")
+        return 1
     picture = screen.crop((left, top, left + pw, top + ph))
     if ref.size == (320, 200):
         first, last = (int(sys.argv[8]), int(sys.argv[9])) if len(sys.argv) > 9 else (0, 199)

@@ -4,25 +4,19 @@
 # screen and the break screen stay in the window, as the headless player
 # renders them, until a key or a click, and the run ends with status 0 and
 # the screen on the terminal; SIGTERM, SIGHUP and closing the window end it
-# as leaving the menu does, at once. Without a display, it says so in one
-# line and ends with status 1.
+# as leaving the menu does, at once; full screen fills the display at 4:3
+# (sharp) or by whole multiples (integer), and the window returns after it.
+# Without a display, it says so in one line and ends with status 1.
 # usage: window_sdl.sh BUILD_DIR SOURCE_DIR    (exit 77: skipped)
 set -uo pipefail
 build="$(cd "$1" && pwd)"
 source_dir="$(cd "$2" && pwd)"
 window="$build/bin/ziruvazi"
 player="$build/bin/ziruvazi-play"
-skip() { echo "SKIP: $*"; exit 77; }
-fail() { echo "FAIL: $*"; [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null; exit 1; }
-
-[[ -x "$window" ]] || skip "the window program is not built (ZIRUVAZI_WINDOW off)"
-for tool in xdotool xwd xwdtopnm pamdepth; do
-  command -v "$tool" >/dev/null || skip "$tool is missing (packages xdotool, x11-apps, netpbm)"
-done
-/usr/bin/python3 -c 'import PIL' 2>/dev/null || skip "python3-pil is missing"
-
+source "$source_dir/tests/window_helpers.bash"
+require_window_tools
 work="$(mktemp -d /tmp/ziruvazi-window-XXXXXX)"
-trap 'rm -rf "$work"' EXIT
+trap 'stop_virtual_display; rm -rf "$work"' EXIT
 
 # No display: one clear line, status 1.
 (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$window" >"$work/nodisplay.out" 2>&1)
@@ -31,14 +25,7 @@ status=$?
 [[ $(wc -l <"$work/nodisplay.out") -eq 1 ]] || fail "without a display: $(cat "$work/nodisplay.out")"
 grep -q "no display" "$work/nodisplay.out" || fail "without a display: $(cat "$work/nodisplay.out")"
 
-if [[ "${ZIRUVAZI_WINDOW_INNER:-}" != 1 ]]; then
-  if command -v xvfb-run >/dev/null; then
-    # Not exec: this shell's trap still removes its own work folder.
-    ZIRUVAZI_WINDOW_INNER=1 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" bash "$0" "$@"
-    exit $?
-  fi
-  [[ -n "${DISPLAY:-}" ]] || skip "neither a display nor xvfb-run"
-fi
+start_virtual_display
 
 # The screens as the headless player renders them.
 mkdir -p "$work/headless" "$work/run"
@@ -48,77 +35,6 @@ mkdir -p "$work/headless" "$work/run"
   fail "the headless player failed at the closing screen"
 "$player" --dir "$work/headless" --shots "$work/headless" --end-shot break "break" >/dev/null ||
   fail "the headless player failed at the break screen"
-
-# Whether the screen shows the headless shot NAME (rows FIRST LAST, see
-# window_compare.py); the figure in $differing.
-shows() {
-  local name="$1" first="${2:-}" last="${3:-}"
-  local geometry
-  geometry=$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null) || return 1
-  eval "$geometry"
-  xwd -root -silent | xwdtopnm 2>/dev/null | pamdepth 255 >"$work/screen.ppm" 2>/dev/null
-  differing=$(/usr/bin/python3 "$source_dir/tests/window_compare.py" "${scale:-sharp}" \
-    "$work/headless/$name.png" "$work/screen.ppm" "$X" "$Y" "$WIDTH" "$HEIGHT" $first $last)
-}
-
-# Waits until the window shows the headless shot NAME (rows FIRST LAST).
-wait_until_shown() {
-  local name="$1"
-  for _ in $(seq 1 150); do
-    kill -0 "$pid" 2>/dev/null || fail "the program ended before it showed $name"
-    if shows "$@"; then
-      echo "$name: $differing (differing pixels or mean difference of a text row)"
-      return 0
-    fi
-    sleep 0.2
-  done
-  fail "the window never showed the headless $name (last: ${differing:-no window})"
-}
-
-# Starts the window in a fresh folder (with the given options) and waits
-# until it shows the title.
-start_until_title() {
-  rm -rf "$work/run" && mkdir -p "$work/run" && cd "$work/run" || fail "no run folder"
-  SDL_AUDIODRIVER=dummy "$window" "$@" >"$work/window.out" 2>"$work/window.err" &
-  pid=$!
-  wid=""
-  for _ in $(seq 1 150); do
-    kill -0 "$pid" 2>/dev/null || fail "the window program ended at the start: $(cat "$work/window.err")"
-    wid=$(xdotool search --name "Digital Release Review" 2>/dev/null | head -1)
-    [[ -n "$wid" ]] && break
-    sleep 0.2
-  done
-  [[ -n "$wid" ]] || fail "no window appeared"
-  wait_until_shown title
-  xdotool windowfocus --sync "$wid" 2>/dev/null
-}
-
-# Waits for the window program to end on its own; its status in $status.
-wait_for_end() {
-  for _ in $(seq 1 150); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill "$pid"
-    fail "the window did not end: $1"
-  fi
-  wait "$pid"
-  status=$?
-  pid=""
-  cp "$work/window.out" "$work/terminal.txt"
-}
-
-# The last screen stays until the reader's key or click (xdotool's KEY, or
-# "click"), and then the run ends with status 0.
-dismiss_last_screen() {
-  sleep 0.5
-  kill -0 "$pid" 2>/dev/null || fail "the last screen did not stay"
-  if [[ "$1" == click ]]; then xdotool mousemove --window "$wid" 100 100 click 1
-  else xdotool key "$1"; fi
-  wait_for_end "after $1 on the last screen"
-  [[ $status -eq 0 ]] || fail "exit status $status: $(cat "$work/window.err")"
-}
 
 closing_lines() {
   printf '%s\n' "Digital Release Review '93 - Issue #6" "August 5th, 1993" "Coded By The Kro Programming Team" ""
@@ -162,6 +78,23 @@ for signal in TERM HUP; do
   [[ ! -e ZIRUVAZI.IDX && ! -e ZIRUVAZI.TXT ]] || fail "working files left behind after SIG$signal"
   echo "SIG$signal ends the run at once with the closing lines"
 done
+
+# Full screen (Alt+Enter) on a 1920x1080 display without a window manager:
+# sharp fills 1440x1080, integer 1280x960, both centred between black bars;
+# back in the window, its size returns.
+for scale in sharp integer; do
+  start_until_title --scale "$scale"
+  xdotool key alt+Return
+  wait_until_size 1920 1080
+  wait_until_shown title
+  xdotool key alt+Return
+  wait_until_size 1280 960
+  wait_until_shown title
+  kill -TERM "$pid"
+  wait_for_end "after SIGTERM"
+  echo "full screen and back with --scale $scale"
+done
+unset scale
 
 # Closing the window at the title ends the run as leaving the menu does.
 if cat >"$work/close.c" <<'C' && cc "$work/close.c" -o "$work/close" -lX11 2>/dev/null; then

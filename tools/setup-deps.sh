@@ -13,7 +13,8 @@ if [[ "$what" == test || "$what" == bench ]]; then
              binutils clang-16 libclang-rt-16-dev emscripten chromium brotli)
 fi
 if [[ "$what" == bench ]]; then
-  packages+=(libbenchmark-dev libgif-dev time)
+  # DOSBox idle at its prompt is the window's cost reference.
+  packages+=(libbenchmark-dev libgif-dev time dosbox)
 fi
 missing=()
 # Node.js and npm (the browser test's playwright-core) count as present when

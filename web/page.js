@@ -27,7 +27,6 @@
   const script = parameters.get("script");
 
   const keys = [];
-  let clicks = 0;
   let audio = null, oscillator = null, loudness = null, toneHertz = 0;
 
   // ---- sound ----------------------------------------------------------------
@@ -130,10 +129,31 @@
     button.addEventListener("click", (event) => event.preventDefault());
   }
 
-  canvas.addEventListener("mousedown", (event) => {
+  // A press on the canvas, with its place on the 320x200 graphics page.
+  // Where the page is used by touch (or opened with ?mouse=1) a press on a
+  // menu item or a drawn button does what its key does; the keypad shows.
+  let press = null;
+  const pointerWanted = parameters.get("mouse") === "1";
+  function usePointer() {
+    if (run.module && run.module._ziruvazi_use_pointer) run.module._ziruvazi_use_pointer(1);
+  }
+  canvas.addEventListener("pointerdown", (event) => {
+    if (event.pointerType === "mouse" && event.button !== 0) return;
+    event.preventDefault();
+    canvas.focus();
     startAudio();
-    if (event.button === 0) { clicks++; event.preventDefault(); }
+    if (event.pointerType === "touch" && !document.body.classList.contains("touch")) {
+      document.body.classList.add("touch");
+      touchUsed = true;
+      usePointer();
+    }
+    if (run.ended) return;
+    const box = canvas.getBoundingClientRect();
+    const across = (event.clientX - box.left) / box.width, down = (event.clientY - box.top) / box.height;
+    const onPicture = source.width === 320 && across >= 0 && across < 1 && down >= 0 && down < 1;
+    press = onPicture ? { x: Math.floor(across * 320), y: Math.floor(down * 200) } : { x: 65535, y: 65535 };
   });
+  let touchUsed = false;
   canvas.addEventListener("dblclick", toggleFullscreen);
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
@@ -270,7 +290,7 @@
     firstWaitAt: {},
     takeKey: () => keys.shift(),
     keysWaiting: () => keys.map((press) => press.key),
-    takeClick: () => { const any = clicks > 0; clicks = 0; return any; },
+    takeClick: () => { const taken = press; press = null; return taken; },
     // The program's picture, of which only rows first .. first + count - 1
     // changed since the last frame.
     showFrame(rgba, width, height, first, count) {
@@ -361,7 +381,7 @@
 
   function startRun() {
     keys.length = 0;
-    clicks = 0;
+    press = null;
     setTone(0);
     again.hidden = true;
     run.ended = false;
@@ -385,6 +405,7 @@
         return {};
       },
       preRun: [() => placeArchive(module)],
+      onRuntimeInitialized: () => { if (pointerWanted || touchUsed) usePointer(); },
     };
     run.module = module;
     window.Module = module;

@@ -36,6 +36,8 @@ bool take_script_input(ScriptRun& run, ReaderInput& input) {
                 return true;
             case ScriptToken::Click:
                 input.mouse_pending = true;
+                input.press_x = token.x;
+                input.press_y = token.y;
                 return false;
             case ScriptToken::Break:
                 on_break_key();

@@ -8,6 +8,27 @@
 
 namespace {
 
+// "X,Y": a press at that point of the 320x200 graphics page.
+bool read_press_position(std::string_view text, ScriptToken& token) {
+    const size_t comma = text.find(',');
+    if (comma == std::string_view::npos) return false;
+    uint32_t at[2] = {0, 0};
+    const std::string_view parts[2] = {text.substr(0, comma), text.substr(comma + 1)};
+    const uint32_t limits[2] = {PressWidth, PressHeight};
+    for (int i = 0; i < 2; ++i) {
+        if (parts[i].empty() || parts[i].size() > 3) return false;
+        for (char digit : parts[i]) {
+            if (!std::isdigit(static_cast<unsigned char>(digit))) return false;
+            at[i] = at[i] * 10 + static_cast<uint32_t>(digit - '0');
+        }
+        if (at[i] >= limits[i]) return false;
+    }
+    token.kind = ScriptToken::Click;
+    token.x = static_cast<uint16_t>(at[0]);
+    token.y = static_cast<uint16_t>(at[1]);
+    return true;
+}
+
 struct KeyName {
     const char* name;
     uint8_t character;
@@ -54,6 +75,7 @@ bool parse_token(std::string_view word, ScriptToken& token) {
     auto prefixed = [&](std::string_view prefix) {
         return word.size() > prefix.size() && word.substr(0, prefix.size()) == prefix;
     };
+    if (prefixed("click:")) return read_press_position(word.substr(6), token);
     if (prefixed("wait:")) {
         uint64_t ms = 0;
         for (char digit : word.substr(5)) {

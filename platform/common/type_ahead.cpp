@@ -19,3 +19,11 @@ bool take_mouse_press(ReaderInput& input) {
     input.click_deferred = false;
     return pressed;
 }
+
+bool pointer_press(uint16_t& x, uint16_t& y) {
+    if (!mouse_pressed()) return false;
+    const ReaderInput& input = reader_input();
+    x = input.press_x;
+    y = input.press_y;
+    return true;
+}

@@ -8,11 +8,15 @@
 #include <deque>
 
 constexpr size_t TypeAheadBytes = 32;
+// A press's place on the 320x200 graphics page; a press without one (off
+// the picture, or a plain click of a script) is on no hot region.
+constexpr uint16_t PressWidth = 320, PressHeight = 200, NoPressPosition = 0xFFFF;
 
 // What the reader typed and clicked, as the backend collected it.
 struct ReaderInput {
     std::deque<uint8_t> keys;     // the type-ahead buffer
     bool mouse_pending = false;   // the left button went down since the last query
+    uint16_t press_x = NoPressPosition, press_y = NoPressPosition;  // where it went down last
     bool click_deferred = false;  // a scripted key poll already left a pending click to a mouse poll
     bool closed = false;          // nobody can type any more: a wait for a key gets Esc
 };

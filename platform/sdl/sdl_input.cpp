@@ -51,11 +51,6 @@ const KeypadKey KeypadKeys[] = {
     {SDLK_KP_9, '9', ScanCode::PageUp}, {SDLK_KP_PERIOD, '.', ScanCode::Delete},
 };
 
-void toggle_fullscreen() {
-    machine.fullscreen = !machine.fullscreen;
-    SDL_SetWindowFullscreen(machine.window, machine.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
-
 bool modifier_key(SDL_Keycode key) {
     switch (key) {
         case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LALT:
@@ -71,7 +66,7 @@ void key_down(const SDL_KeyboardEvent& event) {
     bool alt = modifiers & KMOD_ALT, ctrl = modifiers & KMOD_CTRL, shift = modifiers & KMOD_SHIFT;
 
     if (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
-        if (!event.repeat) toggle_fullscreen();
+        if (!event.repeat) set_fullscreen(!machine.fullscreen);
         return;
     }
     // The last screen goes with any key pressed anew, as "press any key"
@@ -129,6 +124,17 @@ void window_closed() {
 
 }  // namespace
 
+// The pointer goes after two seconds without movement, as in players of
+// films and games; it stays away in full screen.
+constexpr auto PointerIdleTime = std::chrono::seconds(2);
+
+void update_pointer() {
+    bool show = !machine.fullscreen && Clock::now() - machine.pointer_moved < PointerIdleTime;
+    if (show == machine.pointer_shown) return;
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+    machine.pointer_shown = show;
+}
+
 void wait_for_event_or_retrace() {
     auto next = retrace_time(retrace_number(Clock::now()) + 1);
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count();
@@ -150,6 +156,9 @@ void pump_events() {
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED) machine.needs_whole_present = true;
                 break;
             case SDL_KEYDOWN: key_down(event.key); break;
+            case SDL_MOUSEMOTION:
+                machine.pointer_moved = Clock::now();
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT) machine.input.mouse_pending = true;
                 if (machine.ending) machine.dismissed = true;
@@ -157,6 +166,7 @@ void pump_events() {
             default: break;
         }
     }
+    update_pointer();
 }
 
 }  // namespace sdl

@@ -10,12 +10,14 @@
 #include "platform/common/pace.h"
 #include "platform/common/type_ahead.h"
 #include "platform/common/video_pages.h"
+#include "platform/sdl/window_options.h"
 
 namespace sdl {
 
 using Clock = std::chrono::steady_clock;
 
 struct Machine {
+    WindowOptions options;
     VideoPages video;
     ReaderInput input;
     bool closed = false;       // the reader closed the window; waits no longer wait
@@ -23,6 +25,8 @@ struct Machine {
     bool dismissed = false;    // a key, a click or a close ended the last screen
     bool fullscreen = false;
     bool needs_whole_present = false;  // the window was uncovered: its picture is sent whole
+    bool pointer_shown = true;
+    Clock::time_point pointer_moved;  // the last movement of the mouse over the window
     unsigned idle_polls = 0;   // key polls in a row that found nothing, with no timed wait between
     Clock::time_point started;
     Pace pace;                 // the delays' base, on the clock since `started`
@@ -52,6 +56,12 @@ uint64_t clock_us();
 void wait_for_event_or_retrace();
 // Sleeps until the moment, handling window events meanwhile.
 void sleep_until(Clock::time_point when);
+
+// Full screen on or off; back in the window, its size and place return.
+void set_fullscreen(bool on);
+// Shows the mouse pointer or hides it: hidden in full screen and after a
+// while without movement in the window.
+void update_pointer();
 
 bool open_speaker();
 void close_speaker();

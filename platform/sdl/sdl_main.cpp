@@ -3,13 +3,21 @@
 // DOS console after the program ends.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 
+#include "platform/common/installed_files.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/terminal_text.h"
+#include "platform/sdl/window_options.h"
+#include "shell/files.h"
+#include "shell/run_error.h"
+#include "shell/shell.h"
+#include "shell/state.h"
 
 namespace sdl {
 
@@ -25,6 +33,8 @@ void print_text_screen() {
 
 }  // namespace sdl
 
+using sdl::machine;
+
 void offer_file_to_reader(const char*) {}
 
 void end_process(int status) {
@@ -35,12 +45,48 @@ void end_process(int status) {
     std::exit(status);
 }
 
-int main() {
+namespace {
+
+// Where the archive is looked for after the magazine's folder, for --help.
+std::string archive_places() {
+    std::string places;
+    for (const std::string& folder : installed_folders()) places += (places.empty() ? "" : ", then ") + folder;
+    return places.empty() ? std::string("nowhere else") : places;
+}
+
+// The magazine's folder: made when missing, then entered. False with errno
+// set when it cannot be.
+bool enter_folder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return chdir(folder.c_str()) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    switch (parse_window_options(argc, argv, std::getenv("ZIRUVAZI_SCALE"), std::getenv("ZIRUVAZI_MOUSE"),
+                                 machine.options, error)) {
+        case OptionsResult::Run: break;
+        case OptionsResult::Help: std::fputs(usage_text(archive_places()).c_str(), stdout); return 0;
+        case OptionsResult::Version: std::fputs(version_text().c_str(), stdout); return 0;
+        case OptionsResult::UnknownOption:
+            std::fprintf(stderr, "ziruvazi: unknown option %s\n", error.c_str());
+            std::fputs(usage_text(archive_places()).c_str(), stderr);
+            return 2;
+        case OptionsResult::BadOptionValue: std::fprintf(stderr, "ziruvazi: %s\n", error.c_str()); return 2;
+    }
     sdl::catch_signals();
     if (!sdl::open_window()) {
         std::fprintf(stderr, "ziruvazi: no display to open the window on (%s)\n", SDL_GetError());
         SDL_Quit();
         return 1;
     }
+    const std::string folder = expand_home(machine.options.folder, std::getenv("HOME"));
+    // A folder that cannot be made or entered ends the run as a failed file
+    // operation does: on the error screen, in the window.
+    if (!folder.empty() && !enter_folder(folder)) show_error_screen(file_error_code(errno), 0, 0);
+    set_file_elsewhere(ShotArchiveFileName, installed_file(ShotArchiveFileName));
     end_process(magazine_main());
 }

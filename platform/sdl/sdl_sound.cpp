@@ -1,5 +1,9 @@
 // The PC speaker as a square wave on the sound device.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_machine.h"
@@ -32,11 +36,32 @@ void fill(void*, Uint8* stream, int bytes) {
 
 bool speaker_tried = false;  // the device is opened once, at the first tone
 
+// Without a sound card, ALSA's library reports each failed step on stderr
+// before SDL moves on; the run then goes on silent, which needs no report.
+// While the device is looked for, stderr leads nowhere.
+struct QuietStandardError {
+    int saved = -1;
+    QuietStandardError() {
+        std::fflush(stderr);
+        int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0) return;
+        saved = dup(STDERR_FILENO);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietStandardError() {
+        if (saved < 0) return;
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+};
+
 }  // namespace
 
 bool open_speaker() {
     if (device || speaker_tried) return device != 0;
     speaker_tried = true;
+    QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec wanted{}, got{};
     wanted.freq = SampleRate;

@@ -1,6 +1,6 @@
 // The window: the graphics page or the text page, drawn through the DAC and
-// shown at 4:3 in the largest whole multiple of 320x240 that fits, paced by
-// the 70 Hz retrace of a monotonic clock.
+// shown at 4:3 as the scaling mode places it, paced by the 70 Hz retrace of
+// a monotonic clock.
 #include <algorithm>
 #include <cstring>
 #include <thread>
@@ -8,6 +8,7 @@
 #include "platform/common/screen_changes.h"
 #include "platform/common/screen_render.h"
 #include "platform/platform.h"
+#include "platform/sdl/picture_scale.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/vga_font.h"
 
@@ -26,24 +27,7 @@ uint64_t shown_retrace = ~uint64_t{0};   // the retrace period of the last frame
 uint64_t checked_retrace = ~uint64_t{0};  // the retrace period of the last look for changes
 ColourTable colours;                      // the textures' pixels: 0xFFRRGGBB
 uint32_t pixels[640 * 400];
-
-SDL_Rect picture_rectangle(int width, int height) {
-    int scale = std::min(width / 320, height / 240);
-    SDL_Rect rectangle;
-    if (scale >= 1) {
-        rectangle.w = 320 * scale;
-        rectangle.h = 240 * scale;
-    } else if (width * 3 <= height * 4) {
-        rectangle.w = width;
-        rectangle.h = width * 3 / 4;
-    } else {
-        rectangle.h = height;
-        rectangle.w = height * 4 / 3;
-    }
-    rectangle.x = (width - rectangle.w) / 2;
-    rectangle.y = (height - rectangle.h) / 2;
-    return rectangle;
-}
+PictureScaler scaler;                      // sharp scaling's upscaled page
 
 // The VGA blinks characters every 16 retraces and the cursor every 8.
 bool blink_phase(uint64_t retrace) { return (retrace / 16) % 2 == 0; }
@@ -80,6 +64,18 @@ bool present_band(SDL_Texture* texture, int picture_width, int picture_height, c
     return SDL_UpdateWindowSurfaceRects(machine.window, &target, 1) == 0;
 }
 
+// The changed band under sharp scaling, sent alone.
+bool present_sharp_band(SDL_Texture* texture, int picture_width, int picture_height, int width, int height,
+                        const ScreenUpdate& update) {
+    if (!partial_presents) return false;
+    SDL_Rect drawn;
+    if (!draw_picture_rows(machine.renderer, scaler, texture, picture_width, picture_height, width, height,
+                           update.first_row, update.row_count, drawn) ||
+        SDL_RenderFlush(machine.renderer) != 0)
+        return false;
+    return SDL_UpdateWindowSurfaceRects(machine.window, &drawn, 1) == 0;
+}
+
 }  // namespace
 
 uint64_t retrace_number(Clock::time_point when) {
@@ -97,6 +93,9 @@ uint64_t clock_us() {
         std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - machine.started).count());
 }
 
+// A long wait still looks at the window's events this often.
+constexpr int EventPollMs = 10;
+
 void sleep_until(Clock::time_point when) {
     machine.idle_polls = 0;
     while (!machine.closed) {
@@ -104,7 +103,7 @@ void sleep_until(Clock::time_point when) {
         auto now = Clock::now();
         if (now >= when) return;
         auto left = when - now;
-        std::this_thread::sleep_for(std::min<Clock::duration>(left, std::chrono::milliseconds(2)));
+        std::this_thread::sleep_for(std::min<Clock::duration>(left, std::chrono::milliseconds(EventPollMs)));
         present_if_changed();
     }
 }
@@ -137,7 +136,7 @@ bool open_window() {
         scale = std::min(usable.w * 9 / 10 / 320, usable.h * 9 / 10 / 240);
         scale = std::max(1, std::min(scale, 4));
     }
-    machine.window = SDL_CreateWindow("Digital Release Review '93 - Issue #6", SDL_WINDOWPOS_CENTERED,
+    machine.window = SDL_CreateWindow(MagazineName, SDL_WINDOWPOS_CENTERED,
                                       SDL_WINDOWPOS_CENTERED, 320 * scale, 240 * scale,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!machine.window) return false;
@@ -154,6 +153,7 @@ bool open_window() {
     SDL_RendererInfo info;
     partial_presents = SDL_GetRendererInfo(machine.renderer, &info) == 0 && std::strcmp(info.name, "software") == 0;
     machine.started = Clock::now();
+    machine.pointer_moved = machine.started;
     clear_text_cells(machine.video.text);
     load_default_text_dac(machine.video.dac);
     present_if_changed();
@@ -196,11 +196,18 @@ void present_if_changed() {
     const SDL_Rect rows{0, update.first_row, picture_width, update.row_count};
     SDL_UpdateTexture(texture, &rows, band, picture_width * 4);
 
-    const SDL_Rect rectangle = picture_rectangle(width, height);
-    if (update.whole || !present_band(texture, picture_width, picture_height, rectangle, update)) {
-        SDL_SetRenderDrawColor(machine.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(machine.renderer);
-        SDL_RenderCopy(machine.renderer, texture, nullptr, &rectangle);
+    // A band alone goes to the window: drawn straight by nearest neighbour,
+    // or through the upscaled page of sharp scaling.
+    const SDL_Rect rectangle = picture_rectangle(machine.options.scale, width, height);
+    const bool straight = machine.options.scale == ScaleMode::Integer ||
+                          (rectangle.w % picture_width == 0 && rectangle.h % picture_height == 0);
+    bool presented = false;
+    if (!update.whole && straight) presented = present_band(texture, picture_width, picture_height, rectangle, update);
+    if (!update.whole && !straight)
+        presented = present_sharp_band(texture, picture_width, picture_height, width, height, update);
+    if (!presented) {
+        draw_picture(machine.renderer, scaler, texture, picture_width, picture_height, machine.options.scale, width,
+                     height);
         SDL_RenderPresent(machine.renderer);
     }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "shell/hot_regions.h"
 #include "platform/common/type_ahead.h"
 #include "platform/platform.h"
 #include "platform/web/web_machine.h"
@@ -21,7 +22,12 @@ EM_JS(int, js_next_key, (char* key, int key_size, char* code, int code_size), {
     stringToUTF8(press.code, code, code_size);
     return (press.alt ? 1 : 0) | (press.ctrl ? 2 : 0) | (press.shift ? 4 : 0);
 });
-EM_JS(int, js_take_click, (), { return Module.ziruvazi.takeClick() ? 1 : 0; });
+// The last press on the canvas since the last call: its place on the
+// graphics page as X * 65536 + Y (65535 each for none), or -1 for no press.
+EM_JS(int, js_take_click, (), {
+    const press = Module.ziruvazi.takeClick();
+    return press ? press.x * 65536 + press.y : -1;
+});
 EM_JS(void, js_waiting_for_reader, (int mode), { Module.ziruvazi.waitingForReader(mode); });
 // clang-format on
 
@@ -90,7 +96,12 @@ void collect_input() {
         // A scripted run takes its keys from the script alone.
         if (!scripted()) key_down(key, code, modifiers);
     }
-    if (js_take_click() && !scripted()) machine.input.mouse_pending = true;
+    const int press = js_take_click();
+    if (press >= 0 && !scripted()) {
+        machine.input.mouse_pending = true;
+        machine.input.press_x = static_cast<uint16_t>(press >> 16);
+        machine.input.press_y = static_cast<uint16_t>(press & 0xFFFF);
+    }
 }
 
 }  // namespace web
@@ -129,6 +140,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ziruvazi_key_bytes(const char* key, const ch
     waiting.swap(machine.input.keys);
     return count;
 }
+
+// The page turns the pointer behaviour on where it is used by touch, or
+// asked for with ?mouse=1.
+extern "C" EMSCRIPTEN_KEEPALIVE void ziruvazi_use_pointer(int on) { pointer_selects = on != 0; }
 
 bool mouse_pressed() {
     if (!web::scripted()) web::collect_input();

@@ -5,8 +5,8 @@
 // ZIRUVAZI.TXT are written and removed there, never in the reader's folder;
 // only DIR receives files. The issue is the one built into this program; the
 // screen-shot archive KRO93-06.DAT is taken from the current folder when it
-// is there, else from beside this program, else the shots are off, as they
-// are for a reader without the archive.
+// is there, else from beside this program or its data folder, else the shots
+// are off, as they are for a reader without the archive.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +21,7 @@
 #include <string>
 
 #include "menus/menus.h"
+#include "platform/common/installed_files.h"
 #include "platform/headless/headless.h"
 #include "releases/releases.h"
 #include "resources/resources.h"
@@ -40,26 +41,16 @@ int usage() {
     return 2;
 }
 
-std::string program_folder() {
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : self.parent_path().string();
-}
-
 bool regular_file(const std::string& path) {
     struct stat status;
     return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 // The archive the magazine would find: the current folder's, else the one
-// beside the program. Empty when there is none.
+// installed with the program. Empty when there is none.
 std::string find_shot_archive(const std::string& here) {
-    for (const std::string& folder : {here, program_folder()}) {
-        if (folder.empty()) continue;
-        const std::string path = folder + "/" + ShotArchiveFileName;
-        if (regular_file(path)) return path;
-    }
-    return "";
+    const std::string path = here + "/" + ShotArchiveFileName;
+    return regular_file(path) ? path : installed_file(ShotArchiveFileName);
 }
 
 std::string make_working_folder() {

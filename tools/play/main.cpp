@@ -1,12 +1,13 @@
 // ziruvazi-play: the magazine on the headless machine, driven by a script.
-//   ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] SCRIPT
+//   ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] [--mouse] SCRIPT
 //   ziruvazi-play [...] --script-file FILE   (a script of any length; "-": standard input)
 // The program runs in DIR (default: here); shot:NAME writes NAME.png (and in
 // text mode NAME.txt) into the shots folder (default: here), page:NAME the
 // page in the PageBuffer as NAME.txt; --text-screens keeps each text screen
 // the program leaves, and the last, as 01.txt, 02.txt, ...; --end-shot NAME
 // writes the screen as the run ended as a shot NAME; the last text
-// screen goes to stdout. The exit status is the program's; 2 for a bad
+// screen goes to stdout. --mouse turns the pointer on: a click:X,Y on a
+// menu item or a drawn button does what its key does. The exit status is the program's; 2 for a bad
 // command line or script, 3 when a shot or page could not be written.
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "menus/menus.h"
 #include "pages/pages.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -35,7 +37,7 @@ bool failed_writing = false;
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] SCRIPT\n"
+                 "usage: ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] [--mouse] SCRIPT\n"
                  "       ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] --script-file FILE\n");
 }
 
@@ -147,6 +149,7 @@ int main(int argc, char** argv) {
         else if (argument == "--text-screens") ok = value(text_screens_folder);
         else if (argument == "--end-shot") ok = value(end_shot);
         else if (argument == "--script-file" && !have_script) ok = have_script = value(script_file);
+        else if (argument == "--mouse") pointer_selects = true;
         else if (argument == "--help" || argument == "-h") { usage(); return 0; }
         else if (!have_script && (argument.empty() || argument[0] != '-')) { script = argv[i]; have_script = true; }
         else ok = false;

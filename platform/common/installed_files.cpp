@@ -1,0 +1,26 @@
+#include "platform/common/installed_files.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+std::string program_folder() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : self.parent_path().string();
+}
+
+std::vector<std::string> installed_folders() {
+    const std::string here = program_folder();
+    if (here.empty()) return {};
+    return {here, std::filesystem::path(here).parent_path().string() + "/share/ziruvazi"};
+}
+
+std::string installed_file(const char* name) {
+    for (const std::string& folder : installed_folders()) {
+        const std::string path = folder + "/" + name;
+        struct stat status;
+        if (stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return path;
+    }
+    return "";
+}

@@ -1,0 +1,12 @@
+// Where a program of the magazine finds the files installed with it: beside
+// itself (the build's bin/), then in the data folder of its prefix
+// (PREFIX/share/ziruvazi for PREFIX/bin/ziruvazi), wherever it was installed.
+#pragma once
+#include <string>
+#include <vector>
+
+std::string program_folder();  // empty when it cannot be told
+std::vector<std::string> installed_folders();
+// The first installed folder holding a regular file NAME, as a path; empty
+// when none does.
+std::string installed_file(const char* name);

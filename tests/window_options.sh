@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The window program's command line: --help and --version, an unknown
+# option (the usage on stderr, status 2) and every bad value (one line,
+# status 2); under a virtual X display, --dir runs the magazine in a folder
+# it makes, where Extract writes; the archive is found in the data folder of
+# the program's prefix, so the release page offers its screen shots as the
+# headless player's does with the archive at hand; without a sound card the
+# beeps of Extract are silent and stderr stays empty; a --dir that cannot be
+# made ends on the error screen, which stays in the window.
+# usage: window_options.sh BUILD_DIR SOURCE_DIR    (exit 77: skipped)
+set -uo pipefail
+build="$(cd "$1" && pwd)"
+source_dir="$(cd "$2" && pwd)"
+window="$build/bin/ziruvazi"
+player="$build/bin/ziruvazi-play"
+source "$source_dir/tests/window_helpers.bash"
+require_window_tools
+
+work="$(mktemp -d /tmp/ziruvazi-options-XXXXXX)"
+trap 'stop_virtual_display; rm -rf "$work"' EXIT
+cd "$work" || fail "no scratch folder"
+
+# --help and --version: stdout only, status 0, no window needed.
+env -u DISPLAY "$window" --help >help.out 2>help.err || fail "--help: status $?"
+[[ ! -s help.err ]] || fail "--help wrote on stderr"
+for wanted in "usage: ziruvazi" "--dir DIR" "--scale" "--mouse" "KRO93-06.DAT" ".REV" "$build/bin"; do
+  grep -qF -- "$wanted" help.out || fail "--help does not say $wanted"
+done
+env -u DISPLAY "$window" --version >version.out || fail "--version: status $?"
+[[ $(wc -l <version.out) -eq 1 ]] && grep -q "^ziruvazi [0-9.]* - Digital Release Review '93 - Issue #6" version.out ||
+  fail "--version says: $(cat version.out)"
+echo "--help and --version"
+
+# Bad command lines: nothing on stdout, status 2; an unknown option brings
+# the usage, a bad value one line.
+while IFS='|' read -r environment arguments lines; do
+  # shellcheck disable=SC2086
+  env -u DISPLAY $environment "$window" $arguments >bad.out 2>bad.err
+  status=$?
+  [[ $status -eq 2 ]] || fail "[$environment $arguments] status $status, not 2"
+  [[ ! -s bad.out ]] || fail "[$environment $arguments] wrote on stdout"
+  if [[ $lines == usage ]]; then
+    grep -q "unknown option" bad.err && grep -q "^usage: ziruvazi" bad.err || fail "[$arguments] $(cat bad.err)"
+  else
+    [[ $(wc -l <bad.err) -eq 1 ]] || fail "[$environment $arguments] says: $(cat bad.err)"
+  fi
+done <<'CASES'
+|--bogus|usage
+|extra-argument|usage
+|--mouse=1|usage
+|--scale blurry|one
+|--scale|one
+|--scale=|one
+|--dir|one
+ZIRUVAZI_SCALE=soft||one
+ZIRUVAZI_MOUSE=yes||one
+ZIRUVAZI_SCALE=soft|--scale sharp|one
+CASES
+echo "bad command lines: status 2"
+
+start_virtual_display
+
+# The program installed under a prefix of its own, its archive in the
+# prefix's data folder; the release page as the player shows it with the
+# archive at hand (the SCREEN SHOT button).
+mkdir -p "$work/prefix/bin" "$work/prefix/share/ziruvazi" "$work/headless/with-archive" "$work/empty"
+cp "$window" "$work/prefix/bin/ziruvazi"
+cp "$build/bin/KRO93-06.DAT" "$work/prefix/share/ziruvazi/"
+cp "$build/bin/KRO93-06.DAT" "$work/headless/with-archive/"
+"$player" --dir "$work/headless/with-archive" --shots "$work/headless" "Space Enter Enter Enter shot:review Esc Esc Esc Esc" \
+  >/dev/null || fail "the headless player failed"
+window="$work/prefix/bin/ziruvazi"
+
+# --dir makes the folder (~/ is the home folder, as a desktop entry passes
+# it); the magazine runs there: its working files come and go there and
+# Extract writes there, never in the current folder.
+"$player" --dir "$work/headless" --shots "$work/headless" "shot:title Esc" >/dev/null ||
+  fail "the headless player failed at the title"
+cd "$work/empty" || fail "no empty folder"
+# Its beeps go to a sound card that is not there: the run goes on silent
+# and says nothing about it.
+HOME="$work/home" audio_driver=alsa AUDIODEV=hw:99 start_window --dir "~/made/for/reading"
+wait_until_shown title
+xdotool windowfocus --sync "$wid" 2>/dev/null
+[[ -e "$work/home/made/for/reading/ZIRUVAZI.IDX" ]] || fail "no working files in the --dir folder"
+xdotool key --delay 100 Return Return Return Return
+wait_until_shown review
+xdotool key e
+for _ in $(seq 1 50); do
+  compgen -G "$work/home/made/for/reading/*.REV" >/dev/null && break
+  sleep 0.2
+done
+compgen -G "$work/home/made/for/reading/*.REV" >/dev/null || fail "Extract wrote nothing in the --dir folder"
+xdotool key --delay 100 Escape Escape Escape Escape
+for _ in $(seq 1 100); do
+  [[ -e "$work/home/made/for/reading/ZIRUVAZI.IDX" ]] || break
+  sleep 0.2
+done
+dismiss_last_screen space
+[[ ! -e "$work/home/made/for/reading/ZIRUVAZI.IDX" && ! -e "$work/home/made/for/reading/ZIRUVAZI.TXT" ]] ||
+  fail "working files left in the --dir folder"
+[[ -z "$(ls -A "$work/empty")" ]] || fail "the current folder got files: $(ls -A "$work/empty")"
+[[ ! -s "$work/window.err" ]] || fail "the window program wrote on stderr: $(cat "$work/window.err")"
+echo "--dir: made, the magazine runs there, Extract writes there; the archive found in the data folder"
+
+# A --dir that cannot be made: the error screen, kept in the window.
+start_window --dir /proc/version/reading
+for _ in $(seq 1 50); do
+  grep -q "Runtime Error" "$work/window.out" && break
+  sleep 0.2
+done
+grep -qx "  Runtime Error : 3 \[Path not found\] at 0:0" "$work/window.out" ||
+  fail "a --dir that cannot be made shows: $(cat "$work/window.out")"
+dismiss_last_screen space
+echo "a --dir that cannot be made: the error screen stays in the window"
+echo "PASS"
