@@ -2220,15 +2220,31 @@ def kingdom_of_rust(s):
     for ax, ay, sz in ((60, 30, 1.0), (170, 50, 0.6)):
         s.ellipse_shade((ax - 30 * sz, ay - 10 * sz, ax + 30 * sz, ay + 10 * sz), brass)
         s.rect((int(ax - 8 * sz), int(ay + 10 * sz), int(ax + 8 * sz), int(ay + 15 * sz)), iron[2])
-    # steam knight in the foreground
-    kx = 190
-    s.poly_shade([(kx - 22, 150), (kx - 18, 96), (kx + 18, 96), (kx + 22, 150)], iron, lambda x, y: 0.8 - (x - kx + 22) / 60)
-    s.ellipse_shade((kx - 14, 70, kx + 14, 100), iron)
-    s.rect((kx - 10, 82, kx + 10, 86), red)
-    s.rect((kx + 14, 80, kx + 18, 110), brass[1])
-    for k in range(3):
-        s.ellipse_shade((kx + 12 + k * 3, 60 - k * 8, kx + 22 + k * 5, 68 - k * 8), smoke)
-    s.line([(kx - 24, 100), (kx - 40, 60)], iron[5], 3)
+    # a boilerman of the foundry patrol in the foreground: riveted iron, a firebox glowing in his chest
+    kx = 192
+    out = s.colour((2, 1, 1))
+    iron8 = s.ramp((4, 4, 5), (14, 13, 14), (28, 26, 26), (44, 40, 38), (58, 52, 46), n=10)
+    fire = s.ramp((40, 10, 0), (63, 36, 4), (63, 60, 30), n=3)
+    k = Figure(s, light=(-0.6, -0.6, 0.5))
+    for side in (-1, 1):
+        k.capsule((kx + side * 9, 150), (kx + side * 8, 124), 5.0, 6.0, iron8, gloss=0.6)
+    k.slab([(kx - 20, 84), (kx + 20, 84), (kx + 16, 128), (kx - 16, 128)], iron8, gloss=0.7,
+           fn=lambda x, y: 0.3 if (x - kx) % 7 == 0 and y % 7 == 0 else 0)          # rivets
+    k.slab([(kx - 7, 100), (kx + 7, 100), (kx + 7, 112), (kx - 7, 112)], fire, bulge=0.4, ambient=0.8)
+    for y in (103, 106, 109):
+        k.line([(kx - 7, y), (kx + 7, y)], iron8[1])
+    for side in (-1, 1):
+        k.ellipsoid(kx + side * 22, 88, 8, 7, iron8, gloss=0.9)                        # shoulders
+        k.capsule((kx + side * 24, 94), (kx + side * 27, 118), 4.5, 4.0, iron8, gloss=0.6)
+    k.ellipsoid(kx + 27, 122, 4.5, 4, brass, gloss=1.0)
+    k.capsule((kx - 27, 118), (kx - 42, 62), 1.6, 1.6, iron8, gloss=0.7)            # his iron pike
+    k.ellipsoid(kx, 74, 11, 12, iron8, gloss=1.0)                                     # the helm
+    k.slab([(kx - 8, 72), (kx + 8, 72), (kx + 8, 76), (kx - 8, 76)], fire, bulge=0.3, ambient=0.9)   # the eye slit
+    for j in range(3):                                                                # the stack on his back
+        k.capsule((kx + 14, 84), (kx + 16, 62), 3, 2.5, iron8)
+    k.paint(out)
+    for j in range(3):
+        s.ellipse_shade((kx + 12 + j * 3, 50 - j * 8, kx + 22 + j * 5, 58 - j * 8), smoke)
     s.panel((236, 0, W, H), grey)
     s.text(242, 6, "TAMSIN", text)
     cx, cy = 278, 50
