@@ -3,8 +3,8 @@
 // (exit status 0), except where the program goes on by design (the screen
 // shot decoder's open, seek and reads, and the archive lookup, which only
 // turns the shots off). The sites are told apart by their call addresses;
-// the program's sources are searched for every call, so that a site the
-// tour does not reach is named.
+// the program's sources are searched for every call, two on one line
+// counting twice, and a call the tour does not reach fails the test.
 #include <dlfcn.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -92,9 +92,10 @@ std::string place_of(const void* return_address) {
     return place.empty() ? "?" : place;
 }
 
-// Every call of the file layer in the program's own sources, as file:line.
-std::map<std::string, FileOperation> calls_in_sources() {
-    std::map<std::string, FileOperation> calls;
+// Every call of the file layer in the program's own sources: for each
+// file:line, the kind of each call on it (two calls on a line are two sites).
+std::map<std::string, std::vector<FileOperation>> calls_in_sources() {
+    std::map<std::string, std::vector<FileOperation>> calls;
     const char* const folders[] = {"shell", "display", "resources", "menus", "pages",
                                    "releases", "stats", "shots", "options"};
     for (const char* folder : folders) {
@@ -110,9 +111,10 @@ std::map<std::string, FileOperation> calls_in_sources() {
                 for (int kind = 0; kind < KindCount; ++kind) {
                     const std::string suffix = static_cast<FileOperation>(kind) == FileOperation::Read ? "(_bytes)?" : "";
                     const std::regex call(std::string("(^|[^A-Za-z_])") + KindCalls[kind] + suffix + "\\s*\\(");
-                    if (std::regex_search(line, call))
-                        calls[std::string(folder) + "/" + name + ":" + std::to_string(number)] =
-                            static_cast<FileOperation>(kind);
+                    for (auto found = std::sregex_iterator(line.begin(), line.end(), call);
+                         found != std::sregex_iterator(); ++found)
+                        calls[std::string(folder) + "/" + name + ":" + std::to_string(number)].push_back(
+                            static_cast<FileOperation>(kind));
                 }
             }
         }
@@ -236,25 +238,30 @@ TEST(EveryFaultInjected, EachFileOperationSiteEndsInTheErrorScreenOrGoesOnByDesi
     ASSERT_TRUE(is_closing_screen(clean.screen)) << "the tour without faults ends at the closing screen";
     ASSERT_TRUE(headless::script_finished()) << "the tour used its whole script";
 
-    std::map<std::string, std::string> exercised;  // place: how it ended
+    // Each call site, told apart by its address (two calls on one line are
+    // two sites): where it stands and how its failure ended.
+    using SiteKey = std::pair<int, const void*>;
+    auto key_of = [](const Site& site) { return SiteKey{static_cast<int>(site.kind), site.address}; };
+    std::map<SiteKey, std::pair<std::string, std::string>> exercised;
     for (const Site& site : sites) {
         SCOPED_TRACE(std::string(KindNames[static_cast<int>(site.kind)]) + " at " + site.place);
         const Fault fault{static_cast<int>(site.kind), site.first_nth};
         expect_end_for(site, run_tour(archive, {fault}));
-        exercised[site.place] = fails_silently(site.kind, site.place) ? "goes on" : "error screen";
+        exercised[key_of(site)] = {site.place, fails_silently(site.kind, site.place) ? "goes on" : "error screen"};
         if (!fails_silently(site.kind, site.place)) continue;
         // Sites that only a silent failure leads to fail behind it.
         TourEnd behind_end;
         for (const Site& behind : sites_of_tour(archive, {fault}, behind_end)) {
-            if (exercised.count(behind.place)) continue;
+            if (exercised.count(key_of(behind))) continue;
             bool known = false;
-            for (const Site& other : sites) known = known || other.place == behind.place;
+            for (const Site& other : sites) known = known || key_of(other) == key_of(behind);
             if (known) continue;
             SCOPED_TRACE(std::string(KindNames[static_cast<int>(behind.kind)]) + " at " + behind.place +
                          " behind the failure");
             expect_end_for(behind, run_tour(archive, {fault, {static_cast<int>(behind.kind), behind.first_nth}}));
-            exercised[behind.place] = std::string(fails_silently(behind.kind, behind.place) ? "goes on" : "error screen") +
-                                      " (behind " + site.place + ")";
+            exercised[key_of(behind)] = {
+                behind.place, std::string(fails_silently(behind.kind, behind.place) ? "goes on" : "error screen") +
+                                  " (behind " + site.place + ")"};
         }
     }
 
@@ -269,22 +276,40 @@ TEST(EveryFaultInjected, EachFileOperationSiteEndsInTheErrorScreenOrGoesOnByDesi
     }
     TourEnd damaged_end;
     for (const Site& site : sites_of_tour(damaged, {}, damaged_end)) {
-        if (exercised.count(site.place)) continue;
+        if (exercised.count(key_of(site))) continue;
         SCOPED_TRACE(std::string(KindNames[static_cast<int>(site.kind)]) + " at " + site.place + " with damaged shots");
         expect_end_for(site, run_tour(damaged, {{static_cast<int>(site.kind), site.first_nth}}));
-        exercised[site.place] = std::string(fails_silently(site.kind, site.place) ? "goes on" : "error screen") +
-                                " (shots damaged)";
+        exercised[key_of(site)] = {
+            site.place,
+            std::string(fails_silently(site.kind, site.place) ? "goes on" : "error screen") + " (shots damaged)"};
     }
     fs::remove(damaged);
 
     EXPECT_EQ(open_descriptors(), descriptors_before) << "every file of every run was closed";
 
-    const std::map<std::string, FileOperation> calls = calls_in_sources();
-    std::printf("file-operation sites: %zu in the sources, %zu exercised\n", calls.size(), exercised.size());
-    for (const auto& [place, how] : exercised) std::printf("  %-34s %s\n", place.c_str(), how.c_str());
-    for (const auto& [place, kind] : calls)
-        if (!exercised.count(place))
-            std::printf("  not reached by the tour: %s at %s\n", KindNames[static_cast<int>(kind)], place.c_str());
-    for (const auto& [place, how] : exercised)
-        EXPECT_TRUE(calls.count(place)) << place << " was not found in the sources";
+    // Every call in the sources must have been made to fail: per line and
+    // kind, as many sites exercised as there are calls.
+    const std::map<std::string, std::vector<FileOperation>> calls = calls_in_sources();
+    size_t call_count = 0;
+    std::map<std::pair<std::string, int>, size_t> reached;  // (place, kind): sites exercised
+    for (const auto& [place, kinds] : calls) call_count += kinds.size();
+    for (const auto& [key, where] : exercised) ++reached[{where.first, key.first}];
+    std::printf("file-operation sites: %zu in the sources, %zu exercised\n", call_count, exercised.size());
+    for (const auto& [key, where] : exercised)
+        std::printf("  %-34s %-8s %s\n", where.first.c_str(), KindNames[key.first], where.second.c_str());
+    for (const auto& [place, kinds] : calls) {
+        std::map<int, size_t> wanted;
+        for (FileOperation kind : kinds) ++wanted[static_cast<int>(kind)];
+        for (const auto& [kind, count] : wanted)
+            EXPECT_GE((reached[{place, kind}]), count)
+                << "not reached by the tour: " << KindNames[kind] << " at " << place << " (" << count
+                << (count == 1 ? " call)" : " calls)");
+    }
+    for (const auto& [key, where] : exercised) {
+        const auto found = calls.find(where.first);
+        bool listed = false;
+        if (found != calls.end())
+            for (FileOperation kind : found->second) listed = listed || static_cast<int>(kind) == key.first;
+        EXPECT_TRUE(listed) << KindNames[key.first] << " at " << where.first << " was not found in the sources";
+    }
 }
