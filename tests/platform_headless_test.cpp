@@ -212,6 +212,22 @@ TEST(HeadlessMachine, ScriptKeysArriveAsTheBiosHandsThemOver) {
     }
 }
 
+// As the BIOS buffer: 32 bytes wait at most, an extended key only whole; a
+// key that does not fit is lost.
+TEST(HeadlessMachine, TheTypeAheadBufferKeepsThirtyTwoBytes) {
+    headless::reset();
+    for (int i = 0; i < 31; ++i) headless::type_byte(static_cast<uint8_t>('a' + i % 26));
+    headless::type_extended(72);  // two bytes where one is free: lost
+    headless::type_byte('!');     // the 32nd byte
+    headless::type_byte('?');     // lost
+    std::string got;
+    for (int i = 0; i < 32; ++i) got += static_cast<char>(read_key_byte());
+    EXPECT_EQ(got, "abcdefghijklmnopqrstuvwxyzabcde!");
+    headless::type_extended(72);
+    EXPECT_EQ(read_key_byte(), 0);
+    EXPECT_EQ(read_key_byte(), 72) << "room again once the buffer was read";
+}
+
 TEST(HeadlessMachine, UnknownTokensAreRefused) {
     for (const char* bad : {"Escape", "wait:", "wait:1x", "shot:", "ab", "F1", "wait:86400001", "wait:4294967296",
                             "wait:99999999999999999999", "wait:+5"}) {
