@@ -634,25 +634,43 @@ def barrel_knight(s):
             s.rect((x + k, y - 8, x + k + 9, y), brick[5])
             s.line([(x + k, y - 8), (x + k + 8, y - 8)], brick[7])
         s.line([(x, y), (x + 31, y)], brick[7])
-    # the knight in his barrel, rolling
+    # Sir Bartle in his barrel, rolling down the rampart
+    out = s.colour((2, 2, 3))
+    wood8 = s.ramp((10, 5, 1), (24, 13, 4), (40, 24, 9), (54, 36, 16), (62, 50, 28), n=9)
+    hoop = s.ramp((8, 8, 10), (22, 22, 26), (44, 44, 48), n=4)
+    steel8 = s.ramp((14, 14, 18), (32, 32, 38), (52, 52, 56), (63, 63, 63), n=6)
+    goblin8 = s.ramp((4, 12, 2), (12, 26, 6), (24, 40, 12), (40, 54, 24), n=6)
     bx, by = 100, 104
-    s.ellipse_shade((bx - 14, by - 18, bx + 14, by + 18), wood)
-    for k in (-9, 0, 9):
-        s.line([(bx - 13, by + k), (bx + 13, by + k)], iron)
-    s.ellipse_shade((bx - 6, by - 30, bx + 6, by - 16), steel)
-    s.line([(bx - 4, by - 23), (bx + 4, by - 23)], iron)
-    s.line([(bx + 8, by - 10), (bx + 20, by - 18)], steel[3], 2)
-    for k in range(3):
+    f = Figure(s, light=(-0.6, -0.6, 0.5))
+    f.ellipsoid(bx, by, 14, 18, wood8, gloss=0.5)
+    for k in (-10, 0, 10):
+        f.capsule((bx - 13, by + k), (bx + 13, by + k), 1.4, 1.4, hoop, gloss=0.7)
+    for k in range(-2, 3):
+        f.line([(bx + k * 5, by - 16 + abs(k) * 2), (bx + k * 5, by + 16 - abs(k) * 2)], wood8[1])
+    f.ellipsoid(bx, by - 22, 6.5, 6.5, steel8, gloss=1.0)                     # his helmet poking out
+    f.slab([(bx - 5, by - 23), (bx + 5, by - 23), (bx + 5, by - 21), (bx - 5, by - 21)], hoop, bulge=0.3)
+    f.capsule((bx + 8, by - 10), (bx + 20, by - 18), 1.2, 1.0, steel8, gloss=1.0)   # the sword
+    f.paint(out)
+    for k in range(3):                                                      # speed lines
         s.line([(bx - 24 - k * 6, by - 8 + k * 8), (bx - 18 - k * 6, by - 8 + k * 8)], sky[7])
     # cannonballs and the goblin archer
     for cx, cy in ((180, 84), (210, 100), (250, 70)):
-        s.ellipse_shade((cx - 5, cy - 5, cx + 5, cy + 5), steel, lo=0.0, hi=0.7)
+        c = Figure(s)
+        c.ellipsoid(cx, cy, 5, 5, steel8, gloss=1.0, lo=0.0, hi=0.6)
+        c.paint(out)
     gx, gy = 290, 158
-    s.ellipse_shade((gx - 6, gy - 26, gx + 6, gy - 14), goblin)
-    s.rect((gx - 5, gy - 14, gx + 5, gy), goblin[1])
-    s.put(gx - 3, gy - 21, red)
-    s.line([(gx - 10, gy - 22), (gx - 10, gy - 6)], wood[4])
-    s.line([(gx - 10, gy - 22), (gx - 6, gy - 14), (gx - 10, gy - 6)], wood[2])
+    g = Figure(s, light=(-0.6, -0.6, 0.5))
+    for side in (-1, 1):
+        g.capsule((gx + side * 3, gy), (gx + side * 3, gy - 8), 1.8, 2.2, goblin8)
+    g.ellipsoid(gx, gy - 13, 6, 7, s.ramp((12, 8, 4), (30, 20, 10), (44, 32, 16), n=4))     # a leather jerkin
+    g.ellipsoid(gx - 1, gy - 23, 5, 5, goblin8, gloss=0.6)
+    for side in (-1, 1):
+        g.slab([(gx + side * 4, gy - 25), (gx + side * 10, gy - 28), (gx + side * 4, gy - 22)], goblin8, bulge=0.3)
+    g.pixel(gx - 3, gy - 24, red)
+    g.capsule((gx - 4, gy - 16), (gx - 10, gy - 16), 1.4, 1.2, goblin8)
+    g.paint(out)
+    s.line([(gx - 10, gy - 24), (gx - 10, gy - 8)], wood[4])
+    s.line([(gx - 10, gy - 24), (gx - 6, gy - 16), (gx - 10, gy - 8)], wood[2])
     hud_top(s, iron, text, "SCORE 004150", "LIVES \x03\x03\x03", "WORLD 1-3")
 
 
