@@ -5,21 +5,13 @@
 
 #include "display/display.h"
 #include "display/frame_rows.h"
+#include "display/text_steps.h"
 #include "platform/platform.h"
 
 uint8_t current_text_colour = 1;
 uint8_t GlyphFontSet[8320];
 
 namespace {
-
-constexpr int GlyphBytes = 64;
-constexpr int GlyphRowBytes = 8;
-constexpr int FontBytes = 65 * GlyphBytes;
-constexpr uint8_t FirstGlyph = 0x20;
-constexpr uint8_t LastGlyph = 0x60;
-
-// A code's character as a digit; anything else reads as 0.
-uint8_t digit_value(uint8_t ch) { return ch >= '0' && ch <= '9' ? ch - '0' : 0; }
 
 // Eight pixels at a time: a glyph row is eight bytes, and so are the page
 // pixels it covers.
@@ -54,7 +46,7 @@ struct Pen {
 
 Pen pen_for(int font, uint8_t colour) {
     const FontMetrics metrics = font == 2 ? Font2 : Font1;
-    Pen pen{GlyphFontSet + (font - 1) * FontBytes, metrics.width, metrics.height, first_bytes(metrics.width + 1),
+    Pen pen{GlyphFontSet + (font - 1) * GlyphFontBytes, metrics.width, metrics.height, first_bytes(metrics.width + 1),
             false, 0};
     if (colour == 0 || colour == 9) {
         pen.flat = true;
@@ -73,7 +65,7 @@ uint8_t ink_colour(const Pen& pen, uint8_t shade) {
 // dropped. A glyph whose eight columns lie on the page is drawn a whole row
 // at a time.
 void draw_glyph(uint8_t* frame, const Pen& pen, int left, int top, uint8_t ch) {
-    const uint8_t* glyph = pen.glyphs + (ch - FirstGlyph) * GlyphBytes;
+    const uint8_t* glyph = pen.glyphs + (ch - FirstGlyphCharacter) * GlyphBytes;
     if (left + GlyphRowBytes <= ScreenWidth && top + pen.height < ScreenHeight) {
         const uint64_t ink = pen.ink * EachByte;
         uint8_t* out = frame + top * ScreenWidth + left;
@@ -103,20 +95,13 @@ void draw_text(uint16_t x, uint16_t y, std::string_view text) {
     uint8_t* frame = frame_buffer();
     int font = 1;
     Pen pen = pen_for(font, current_text_colour);
-    int cell = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        uint8_t byte = static_cast<uint8_t>(text[i]);
-        if (byte == ColourCode || byte == FontCode) {
-            if (i + 1 == text.size()) break;  // a code without its character ends the string
-            uint8_t value = digit_value(static_cast<uint8_t>(text[++i]));
-            if (byte == ColourCode) current_text_colour = value;
-            else font = value == 2 ? 2 : 1;  // only fonts 1 and 2 exist
-            pen = pen_for(font, current_text_colour);
-            continue;
+    for_each_text_step(text, [&](const TextStep& step) {
+        if (step.kind == TextStep::Glyph) {
+            draw_glyph(frame, pen, x + step.cell * (pen.width + 1) + 1, y + 1, step.value);
+            return;
         }
-        if (byte >= 'a' && byte <= 'z') byte = static_cast<uint8_t>(byte - 'a' + 'A');
-        if (byte >= FirstGlyph && byte <= LastGlyph)
-            draw_glyph(frame, pen, x + cell * (pen.width + 1) + 1, y + 1, byte);
-        ++cell;
-    }
+        if (step.kind == TextStep::Colour) current_text_colour = step.value;
+        else font = step.value;
+        pen = pen_for(font, current_text_colour);
+    });
 }

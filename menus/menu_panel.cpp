@@ -13,8 +13,9 @@ namespace {
 constexpr int MenuAreaHeight = 175;             // the button line lies below, at y 190
 constexpr int RowPitch = Font1.height + 2;      // 7
 constexpr int CharacterWidth = Font2.width + 1;  // 7
-constexpr int MaxRows = (MenuAreaHeight - 10) / RowPitch;                 // 23
-constexpr int MaxRowsAboveFooter = (MenuAreaHeight - 25 - 10) / RowPitch;  // 20
+constexpr int MaxRows = (MenuAreaHeight - 10) / RowPitch;
+constexpr int MaxRowsAboveFooter = (MenuAreaHeight - 25 - 10) / RowPitch;
+static_assert(MaxRows == MenuRowsShown && MaxRowsAboveFooter == MenuRowsShownAboveFooter);
 
 // The release list of group 1..11 leaves room for the group's figures below.
 bool has_group_footer() {

@@ -26,6 +26,11 @@ struct MenuItem {
 
 constexpr uint8_t MenuCount = 27;
 constexpr uint8_t SlotsPerMenu = 31;
+// The rows a menu panel shows at most: those that fit the menu area, and
+// those that leave room for a group's figures below a group's release list.
+// Items beyond them are not drawn and cannot be chosen.
+constexpr uint8_t MenuRowsShown = 23;
+constexpr uint8_t MenuRowsShownAboveFooter = 20;
 
 struct MenuSlot {
     MenuItem* item = nullptr;

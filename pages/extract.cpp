@@ -53,5 +53,5 @@ void extract_review() {
     }
     must(file_close(file));
     confirm_by_sound();
-    offer_file_to_reader(name.c_str());
+    offer_file_to_reader(host_file_name(name).c_str());
 }

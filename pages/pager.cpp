@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint16_t PageLeft = 10;
 constexpr uint16_t PageTop = 10;
 constexpr uint16_t LinePitch = Font1.height + 1;
 constexpr uint16_t ButtonRow = 190;
@@ -96,7 +95,7 @@ void draw_page(int16_t top_line) {
     const int16_t last = last_shown_line(top_line);
     for (int16_t line = top_line; line <= last; ++line) {
         const uint16_t y = static_cast<uint16_t>(PageTop + LinePitch * (line - top_line));
-        draw_text(PageLeft, y, PageBuffer.lines[line].view());
+        draw_text(PageTextLeft, y, PageBuffer.lines[line].view());
     }
 }
 

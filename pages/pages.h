@@ -13,6 +13,7 @@ struct PageDocument {
 };
 extern PageDocument PageBuffer;
 constexpr uint8_t PageLineCapacity = 125;
+constexpr uint16_t PageTextLeft = 10;  // the pager draws every line from here
 
 void build_page(uint8_t page_code);
 // An article block (a 16-bit count L, then L - 2 shown bytes) broken into

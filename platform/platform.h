@@ -108,8 +108,9 @@ int host_at_end(int handle, bool& at_end);
 int host_close(int handle);
 
 // ---- files and process -------------------------------------------------
-// A file the reader may want to keep (an extracted review): the browser
-// offers it as a download; elsewhere nothing happens.
+// A file the reader may want to keep (an extracted review), by its host
+// name (UTF-8): the browser offers it as a download under that name;
+// elsewhere nothing happens.
 void offer_file_to_reader(const char* name);
 // False while a file that arrives after the start is still on its way (the
 // page fetches the screen-shot archive in the background); elsewhere every

@@ -1,4 +1,4 @@
-// The naming tables: the issue's release groups and the game types.
+// The naming table of the issue's release groups.
 #include "releases/releases.h"
 #include "resources/resources.h"
 
@@ -16,25 +16,4 @@ const GroupEntry GroupTable[12] = {
     {IssueGroupTags[9], IssueGroupNames[9]},
     {IssueGroupTags[10], IssueGroupNames[10]},
     {IssueGroupTags[11], IssueGroupNames[11]},
-};
-
-const char* const GameTypeTable[18] = {
-    "Other",
-    "Action/Arcade",
-    "Educational",
-    "Board Game",
-    "Card Game",
-    "Puzzle Game",
-    "Shooting/Fighting",
-    "Role Playing",
-    "Sports Sim.",
-    "Flight Sim.",
-    "Gambling Sim.",
-    "Strategic Sim.",
-    "Auto Sim.",
-    "Graphic Advent.",
-    "Text Adventure",
-    "Non-Releases",
-    "Updates & Add-Ons",
-    "Foreign Release",
 };

@@ -79,7 +79,7 @@ void append_releases(uint8_t sort_type, const SortLayout& layout) {
 void append_notices(const SortLayout& layout) {
     for (uint8_t entry = 1; entry <= layout.named; ++entry) {
         uint8_t menu = list_menu_of(layout, entry);
-        if (is_list_menu(menu) && MenuTable[menu].count == 2)
+        if (is_list_menu(menu) && MenuTable[menu].count == ListHeadingItems)
             append_menu_item(menu, layout.notice, Notice, 0);
     }
     // An "Other" list of fewer than three releases is not offered. Once the
@@ -87,7 +87,7 @@ void append_notices(const SortLayout& layout) {
     uint8_t other = layout.named + 1;
     if (MenuTable[layout.chooser].count == other) {
         uint8_t menu = list_menu_of(layout, other);
-        if (!is_list_menu(menu) || MenuTable[menu].count < 3) MenuTable[layout.chooser].count = layout.named;
+        if (!is_list_menu(menu) || MenuTable[menu].count < OtherListMinimumItems) MenuTable[layout.chooser].count = layout.named;
     }
 }
 

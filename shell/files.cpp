@@ -1,7 +1,7 @@
 // Files in the current directory, with the error codes of the DOS file
-// layer. Names are matched as DOS matches them (upper and lower case alike);
-// a name with a directory part is refused, as the magazine only ever uses
-// its own directory.
+// layer. Names are matched as DOS matches them (upper and lower case alike)
+// and reach the host in its own encoding; a name with a directory part is
+// refused, as the magazine only ever uses its own directory.
 #include "shell/files.h"
 #include "shell/file_layer.h"
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "display/cp437.h"
 #include "platform/platform.h"
 #include "shell/run_error.h"
 
@@ -67,12 +68,16 @@ bool has_directory_part(const char* name) {
     return false;
 }
 
+// The host's entry for a DOS name: its characters as the host names them,
+// matched regardless of case.
+std::string host_path(const char* name) { return host_entry_name(host_file_name(name).c_str()); }
+
 std::string elsewhere_name, elsewhere_path;
 
 // The name to read: the current folder's entry, else the file kept
 // elsewhere under that name.
 std::string readable_name(const char* name) {
-    std::string path = host_entry_name(name);
+    std::string path = host_path(name);
     HostEntry entry;
     if (!elsewhere_name.empty() && host_entry_status(path.c_str(), entry) != 0 &&
         strcasecmp(name, elsewhere_name.c_str()) == 0)
@@ -95,7 +100,7 @@ bool refused_as_working_file(const HostEntry& entry) { return entry.directory ||
 int16_t file_layer::create(DosFile& file, const char* name) {
     if (int16_t bad = check_name(name)) return bad;
     if (file.mode != FileMode::Closed) file_close(file);
-    std::string path = host_entry_name(name);
+    std::string path = host_path(name);
     // Whatever stands under the name is removed and a new file made in its
     // place, so a planted link is never written through. A read-only file,
     // a directory, a FIFO or a device is refused as DOS refuses them.
@@ -199,7 +204,7 @@ int16_t file_layer::close(DosFile& file) {
 
 int16_t file_layer::remove(const char* name) {
     if (int16_t bad = check_name(name)) return bad;
-    std::string path = host_entry_name(name);
+    std::string path = host_path(name);
     HostEntry entry;
     if (int error = host_entry_status(path.c_str(), entry)) return code_of_errno(error, FileNotFound);
     if (refused_as_working_file(entry)) return AccessDenied;
@@ -225,6 +230,8 @@ void set_file_elsewhere(const char* name, const std::string& path) {
 }
 
 int16_t file_error_code(int error_number) { return code_of_errno(error_number, AccessDenied); }
+
+std::string host_file_name(std::string_view name) { return cp437_to_utf8(name); }
 
 void must(int16_t result, std::source_location where) {
     if (result != 0) run_error(result, where);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <source_location>
 #include <string>
+#include <string_view>
 
 enum class FileMode : uint8_t { Closed, Input, Output };
 
@@ -36,6 +37,11 @@ void set_file_elsewhere(const char* name, const std::string& path);
 
 // The error code of the file layer for an operating-system error number.
 int16_t file_error_code(int error_number);
+
+// A name as the host writes it: the PC characters of the name (CP437) in
+// UTF-8, so "Caf\x82.REV" is the file Café.REV. Every operation above takes
+// the PC name and reaches the host by this one.
+std::string host_file_name(std::string_view name);
 
 void must(int16_t result, std::source_location where = std::source_location::current());
 

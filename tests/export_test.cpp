@@ -221,7 +221,7 @@ TEST_F(Export, OneTextPerReachablePageAsExtractWritesIt) {
         std::vector<std::string> lines;
         if (!CurrentRelease.name.empty()) {
             extract_review();
-            const std::string name = review_file_name(CurrentRelease.name.view());
+            const std::string name = host_file_name(review_file_name(CurrentRelease.name.view()));
             for (const std::string& line : split(read_file(name), "\r\n")) lines.push_back(cp437_to_utf8(line));
             fs::remove(name);
         } else {

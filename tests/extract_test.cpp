@@ -105,6 +105,34 @@ TEST_F(Extract, NamesWithPathsStayInTheCurrentDirectory) {
         EXPECT_TRUE(entry.is_directory()) << entry.path();  // only "inner"
 }
 
+// The name keeps the DOS rules in PC characters and reaches the host, and
+// the download the browser offers, in UTF-8.
+TEST_F(Extract, ANameBeyondAsciiIsWrittenInTheHostsCharacters) {
+    set_lines({"text"});
+    const struct {
+        const char* release;
+        const char* host_name;
+    } cases[] = {
+        {"Caf\x82 \x9A" "berbyte", "Caf\xC3\xA9_\xC3\x9C" "be.REV"},  // Café_Übe.REV
+        {"\x9B\x9C\x9D\xE1 \xB0\xDB\xFE!", "\xC2\xA2\xC2\xA3\xC2\xA5\xC3\x9F_\xE2\x96\x91\xE2\x96\x88\xE2\x96\xA0.REV"},
+        {"Moonwar 2", "Moonwar_.REV"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host_name);
+        CurrentRelease.name.assign(c.release);
+        extract_review();
+        EXPECT_EQ(read_whole_file(here() / c.host_name), "text\r\n");
+        EXPECT_EQ(headless::offered_file(), c.host_name) << "the download's name";
+        EXPECT_EQ(host_file_name(review_file_name(c.release)), c.host_name);
+    }
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(here())) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 3u) << "no file under the raw PC bytes";
+}
+
 TEST_F(Extract, EmptyPageGivesAnEmptyFile) {
     set_lines({});
     extract_review();

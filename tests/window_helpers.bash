@@ -63,6 +63,15 @@ wait_until_shown() {
   fail "the window never showed the headless $name (last: ${differing:-no window})"
 }
 
+# Clicks where the window shows the graphics page's pixel X, Y (sharp scaling).
+click_page() {
+  eval "$(xdotool getwindowgeometry --shell "$wid" 2>/dev/null)"
+  local pw=$WIDTH ph=$((WIDTH * 3 / 4))
+  if ((WIDTH * 3 > HEIGHT * 4)); then pw=$((HEIGHT * 4 / 3)) ph=$HEIGHT; fi
+  local left=$(((WIDTH - pw) / 2)) top=$(((HEIGHT - ph) / 2))
+  xdotool mousemove --window "$wid" $((left + (2 * $1 + 1) * pw / 640)) $((top + (2 * $2 + 1) * ph / 400)) click 1
+}
+
 # Waits until the window is WIDTH x HEIGHT.
 wait_until_size() {
   for _ in $(seq 1 100); do

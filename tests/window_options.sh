@@ -6,7 +6,9 @@
 # the program's prefix, so the release page offers its screen shots as the
 # headless player's does with the archive at hand; without a sound card the
 # beeps of Extract are silent and stderr stays empty; a --dir that cannot be
-# made ends on the error screen, which stays in the window.
+# made ends on the error screen, which stays in the window; a click on a
+# menu item opens it with --mouse or ZIRUVAZI_MOUSE=1 and does nothing
+# without.
 # usage: window_options.sh BUILD_DIR SOURCE_DIR    (exit 77: skipped)
 set -uo pipefail
 build="$(cd "$1" && pwd)"
@@ -113,4 +115,30 @@ grep -qx "  Runtime Error : 3 \[Path not found\] at 0:0" "$work/window.out" ||
   fail "a --dir that cannot be made shows: $(cat "$work/window.out")"
 dismiss_last_screen space
 echo "a --dir that cannot be made: the error screen stays in the window"
+# The mouse: without --mouse a click on a menu item does nothing, as in
+# 1993 (the Down typed after it moves the main menu's highlight); with it
+# (or ZIRUVAZI_MOUSE=1) the click opens the item, as the player's
+# click:X,Y does with its --mouse.
+"$player" --dir "$work/headless" --shots "$work/headless" "Space shot:menu Down shot:down Esc" >/dev/null &&
+  "$player" --mouse --dir "$work/headless" --shots "$work/headless" "Space click:157,83 shot:clicked Esc Esc Esc" >/dev/null ||
+  fail "the headless player failed at the menu"
+cd "$work/empty" || fail "no empty folder"
+for how in "" --mouse ZIRUVAZI_MOUSE=1; do
+  if [[ $how == ZIRUVAZI_MOUSE=1 ]]; then ZIRUVAZI_MOUSE=1 start_window; else start_window $how; fi
+  wait_until_shown title
+  xdotool windowfocus --sync "$wid" 2>/dev/null
+  xdotool key Return
+  wait_until_shown menu 11 199
+  if [[ -z $how ]]; then
+    click_page 157 83
+    xdotool key Down
+    wait_until_shown down 11 199
+  else
+    click_page 157 83
+    wait_until_shown clicked 11 199
+  fi
+  kill -TERM "$pid"
+  wait_for_end "after SIGTERM"
+  echo "a click on a menu item ${how:-without the option}: $([[ -z $how ]] && echo nothing || echo opens it)"
+done
 echo "PASS"

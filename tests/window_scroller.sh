@@ -32,7 +32,7 @@ mkdir -p "$work/headless" "$work/run"
   fail "the headless player failed"
 
 cd "$work/run" || fail "no run folder"
-SDL_AUDIODRIVER=dummy "$window" >"$work/window.out" 2>"$work/window.err" &
+SDL_AUDIODRIVER=dummy "$window" --scale integer >"$work/window.out" 2>"$work/window.err" &
 pid=$!
 wid=""
 for _ in $(seq 1 100); do
@@ -46,23 +46,24 @@ xdotool windowfocus --sync "$wid" 2>/dev/null
 xdotool key space
 sleep 3  # the title fades out, then the strip sweeps both ways
 
-# Screenshots a moment apart, with the strip in other places.
+# Screenshots a moment apart, with the strip in other places. On a busy
+# machine the title may still be fading: try again until the menu stands.
 eval "$(xdotool getwindowgeometry --shell "$wid")"
-for shot in 1 2 3 4 5; do
-  xwd -root -silent | xwdtopnm >"$work/screen$shot.ppm" 2>/dev/null || fail "no screenshot"
-  sleep 0.13
-done
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
-pid=""
-
-/usr/bin/python3 - "$work" "$X" "$Y" "$WIDTH" "$HEIGHT" <<'PY' || fail "the window's menu is not the headless one"
+take_screenshots() {
+  for shot in 1 2 3 4 5; do
+    xwd -root -silent | xwdtopnm >"$work/screen$shot.ppm" 2>/dev/null || fail "no screenshot"
+    sleep 0.13
+  done
+}
+compare_with_headless() {
+/usr/bin/python3 - "$work" "$X" "$Y" "$WIDTH" "$HEIGHT" <<'PY'
 import sys
 from PIL import Image
 
 work = sys.argv[1]
 x0, y0, w, h = map(int, sys.argv[2:6])
-# The picture fills the largest whole multiple of 320x240 in the window.
+# With --scale integer the picture fills the largest whole multiple of
+# 320x240 in the window.
 scale = min(w // 320, h // 240)
 pw, ph = (320 * scale, 240 * scale) if scale else (w, w * 3 // 4)
 left, top = x0 + (w - pw) // 2, y0 + (h - ph) // 2
@@ -106,4 +107,16 @@ for shot in range(1, 6):
 print(f"{worst} of 64,000 pixels differ from the headless menu at the strip's places {lefts}")
 sys.exit(0 if worst <= 8 else 1)
 PY
+}
+shown=0
+for attempt in $(seq 1 15); do
+  take_screenshots
+  if compare_with_headless >"$work/compare.out"; then shown=1; break; fi
+  sleep 1
+done
+cat "$work/compare.out"
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+pid=""
+[[ $shown -eq 1 ]] || fail "the window's menu is not the headless one"
 echo "PASS"

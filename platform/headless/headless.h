@@ -53,6 +53,10 @@ void press_mouse();
 // from the moment the click is taken.
 void press_mouse_with_key(uint8_t byte);
 
+// The host name of the last file offered to the reader (as the browser
+// would offer a download), empty when none was.
+const std::string& offered_file();
+
 // Virtual time in microseconds; retraces come every 1/70 s.
 uint64_t now_us();
 uint64_t retrace_count();

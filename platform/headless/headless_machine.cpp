@@ -30,6 +30,7 @@ struct Machine {
     ScriptRun run{.active = true, .tokens_kept = headless::RecordLimit, .named_token = tell_named_token,
                   .used_up = script_used_up};
     std::deque<uint8_t> keys_with_click;  // keys that one event pump brings in with the click
+    std::string offered_file;             // the last file offered to the reader
     headless::EndOfScript end_of_script = headless::EndOfScript::CloseWindow;
     headless::TokenHandler token_handler = nullptr;
     headless::ModeChangeHandler mode_change_handler = nullptr;
@@ -118,7 +119,7 @@ void delay_ms(uint32_t milliseconds) {
 void speaker_tone(uint32_t hertz) { keep(machine.tones, headless::Tone{machine.run.now_us, hertz}); }
 void speaker_silence() { keep(machine.tones, headless::Tone{machine.run.now_us, 0}); }
 
-void offer_file_to_reader(const char*) {}
+void offer_file_to_reader(const char* name) { machine.offered_file = name; }
 
 void end_process(int status) { throw headless::ProcessEnded{status}; }
 
@@ -155,6 +156,7 @@ void press_mouse_with_key(uint8_t byte) {
     machine.keys_with_click.push_back(byte);
 }
 
+const std::string& offered_file() { return machine.offered_file; }
 uint64_t now_us() { return machine.run.now_us; }
 uint64_t retrace_count() { return machine.retraces; }
 uint64_t total_delay_ms() { return machine.delay_total_ms; }

@@ -43,6 +43,16 @@ SDL_Rect picture_rectangle(ScaleMode mode, int width, int height) {
     return rectangle;
 }
 
+bool page_position(ScaleMode mode, int width, int height, int x, int y, int page_width, int page_height,
+                   int& page_x, int& page_y) {
+    const SDL_Rect rectangle = picture_rectangle(mode, width, height);
+    if (x < rectangle.x || y < rectangle.y || x >= rectangle.x + rectangle.w || y >= rectangle.y + rectangle.h)
+        return false;
+    page_x = static_cast<int>(int64_t{x - rectangle.x} * page_width / rectangle.w);
+    page_y = static_cast<int>(int64_t{y - rectangle.y} * page_height / rectangle.h);
+    return true;
+}
+
 bool draw_picture(SDL_Renderer* renderer, PictureScaler& scaler, SDL_Texture* page, int source_width,
                   int source_height, ScaleMode mode, int width, int height) {
     const SDL_Rect rectangle = picture_rectangle(mode, width, height);

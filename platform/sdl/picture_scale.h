@@ -12,6 +12,11 @@
 // The picture's place in an output of width x height.
 SDL_Rect picture_rectangle(ScaleMode mode, int width, int height);
 
+// The place on a page of page_width x page_height under the output point
+// (x, y); false when the point lies on the bars.
+bool page_position(ScaleMode mode, int width, int height, int x, int y, int page_width, int page_height,
+                   int& page_x, int& page_y);
+
 // The render target sharp scaling draws through, kept between frames.
 struct PictureScaler {
     SDL_Texture* upscaled = nullptr;

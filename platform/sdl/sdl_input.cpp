@@ -1,10 +1,12 @@
 // The keyboard and the mouse of the window, as the PC's BIOS hands them
 // over: characters, or 0 and the scan code for the keys without one.
+#include <algorithm>
 #include <cctype>
 #include <thread>
 
 #include "platform/common/type_ahead.h"
 #include "platform/platform.h"
+#include "platform/sdl/picture_scale.h"
 #include "platform/sdl/sdl_machine.h"
 
 namespace sdl {
@@ -113,6 +115,20 @@ void key_down(const SDL_KeyboardEvent& event) {
     put_key(static_cast<uint8_t>(shift != caps ? shifted(c) : c));
 }
 
+// A press, with its place on the graphics page when it fell on the picture.
+void left_button_down(int window_x, int window_y) {
+    int window_width = 1, window_height = 1, width = 1, height = 1;
+    SDL_GetWindowSize(machine.window, &window_width, &window_height);
+    SDL_GetRendererOutputSize(machine.renderer, &width, &height);
+    int x = 0, y = 0;
+    const bool on_picture =
+        page_position(machine.options.scale, width, height, window_x * width / std::max(1, window_width),
+                      window_y * height / std::max(1, window_height), PressWidth, PressHeight, x, y);
+    machine.input.press_x = on_picture ? static_cast<uint16_t>(x) : NoPressPosition;
+    machine.input.press_y = on_picture ? static_cast<uint16_t>(y) : NoPressPosition;
+    machine.input.mouse_pending = true;
+}
+
 void window_closed() {
     if (machine.ending) machine.dismissed = true;
     if (machine.closed || machine.ending) return;
@@ -160,7 +176,7 @@ void pump_events() {
                 machine.pointer_moved = Clock::now();
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) machine.input.mouse_pending = true;
+                if (event.button.button == SDL_BUTTON_LEFT) left_button_down(event.button.x, event.button.y);
                 if (machine.ending) machine.dismissed = true;
                 break;
             default: break;

@@ -15,6 +15,7 @@
 #include "platform/sdl/terminal_text.h"
 #include "platform/sdl/window_options.h"
 #include "shell/files.h"
+#include "shell/hot_regions.h"
 #include "shell/run_error.h"
 #include "shell/shell.h"
 #include "shell/state.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
             return 2;
         case OptionsResult::BadOptionValue: std::fprintf(stderr, "ziruvazi: %s\n", error.c_str()); return 2;
     }
+    pointer_selects = machine.options.mouse;
     sdl::catch_signals();
     if (!sdl::open_window()) {
         std::fprintf(stderr, "ziruvazi: no display to open the window on (%s)\n", SDL_GetError());

@@ -221,3 +221,36 @@ TEST(PictureScaleBands, ABandDrawnAloneMatchesTheWholeDraw) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press in the window lands on the page where the picture shows it.
+TEST(PictureScalePresses, FindTheirPlaceOnThePage) {
+    struct Case {
+        ScaleMode mode;
+        int x, y;
+        bool on_picture;
+        int page_x, page_y;
+    };
+    const Case cases[] = {
+        {ScaleMode::Sharp, 240, 0, true, 0, 0},
+        {ScaleMode::Sharp, 1679, 1079, true, 319, 199},
+        {ScaleMode::Sharp, 960, 540, true, 160, 100},
+        {ScaleMode::Sharp, 239, 540, false, 0, 0},   // the left bar
+        {ScaleMode::Sharp, 1680, 540, false, 0, 0},  // the right bar
+        {ScaleMode::Integer, 320, 60, true, 0, 0},
+        {ScaleMode::Integer, 319, 500, false, 0, 0},
+        {ScaleMode::Integer, 800, 1019, true, 120, 199},
+    };
+    for (const Case& c : cases) {
+        int x = -1, y = -1;
+        const bool on = page_position(c.mode, 1920, 1080, c.x, c.y, 320, 200, x, y);
+        EXPECT_EQ(on, c.on_picture) << c.x << "," << c.y;
+        if (on && c.on_picture) {
+            EXPECT_EQ(x, c.page_x) << c.x << "," << c.y;
+            EXPECT_EQ(y, c.page_y) << c.x << "," << c.y;
+        }
+    }
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "tools/lib/implode_compress.h"
 
 std::vector<std::string> issue_builder_warnings;
+std::vector<std::string> issue_builder_reader_warnings;
 
 const char* const PackedResourceNames[PackedCount] = {
     "ReleaseIndexData", "ReviewTextPart1", "ReviewTextPart2", "ReviewTextPart3",
@@ -122,6 +123,7 @@ bool pack_resource(const std::vector<uint8_t>& data, uint16_t flags, const std::
 
 bool read_issue_sources(const std::string& source_dir, IssueContent& content, std::string& error) {
     issue_builder_warnings.clear();
+    issue_builder_reader_warnings.clear();
     content.source_dir = source_dir;
     std::error_code ec;
     if (!std::filesystem::is_directory(source_dir, ec)) {
@@ -143,6 +145,8 @@ bool read_issue_sources(const std::string& source_dir, IssueContent& content, st
     picture_palette(content.advert2, content.advert_palette2);
     picture_palette(content.advert4, content.advert_palette4);
     if (!read_fonts(source_dir, content, error)) return false;
+    check_release_reach(content.releases, issue_builder_reader_warnings, issue_builder_warnings);
+    check_release_page_width(content.releases, content.glyph_fonts, issue_builder_reader_warnings);
     if (!read_startup_screen(source_dir + "/startup", content.startup_screen, error)) return false;
     if (!read_ticker_file(source_dir + "/ticker.txt", content.ticker, error)) return false;
     if (!read_names_file(source_dir + "/names.txt", content.names, error)) return false;
@@ -195,9 +199,16 @@ bool write_output(const std::string& path, const std::vector<uint8_t>& bytes, st
 
 }  // namespace
 
-bool build_issue(const std::string& source_dir, const std::string& out_dir, std::string& error) {
+bool build_issue(const std::string& source_dir, const std::string& out_dir, std::string& error, bool strict) {
     auto content = std::make_unique<IssueContent>();
-    if (!read_issue_sources(source_dir, *content, error) || !pack_issue_resources(*content, error)) return false;
+    if (!read_issue_sources(source_dir, *content, error)) return false;
+    if (strict && !issue_builder_reader_warnings.empty()) {
+        const size_t count = issue_builder_reader_warnings.size();
+        error = source_dir + ": " + std::to_string(count) + (count == 1 ? " warning" : " warnings") +
+                ", and --strict makes each an error";
+        return false;
+    }
+    if (!pack_issue_resources(*content, error)) return false;
 
     std::error_code ec;
     std::filesystem::create_directories(out_dir, ec);

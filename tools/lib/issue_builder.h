@@ -103,13 +103,31 @@ bool pack_resource(const std::vector<uint8_t>& data, uint16_t flags, const std::
 // another; a shot without a source gets the archive's end as its offset.
 bool build_shot_archive(const std::string& folder, IssueContent& content, std::string& error);
 
+// ---- what a reader can reach and see --------------------------------------
+
+// A warning for each release that no release list lets the reader choose,
+// by group or by game type (a list shows only the rows its panel holds; an
+// "Other" list of one or two releases is not offered), and a note for each
+// release of another platform, which only its own menu lists.
+void check_release_reach(const IssueReleases& releases, std::vector<std::string>& warnings,
+                         std::vector<std::string>& notes);
+// A warning for each line of a release page that would draw past the
+// screen's right edge, naming the source key the line comes from.
+void check_release_page_width(const IssueReleases& releases, const uint8_t* glyph_fonts,
+                              std::vector<std::string>& warnings);
+
 bool read_issue_sources(const std::string& source_dir, IssueContent& content, std::string& error);
 // Packs the release index, the three review parts and the four pictures.
 bool pack_issue_resources(IssueContent& content, std::string& error);
 // The text of issue_data.cpp: every symbol of resources/resources.h.
 void issue_data_cpp(const IssueContent& content, std::string& text);
-// Reads SRC and writes OUT/issue_data.cpp and OUT/KRO93-06.DAT.
-bool build_issue(const std::string& source_dir, const std::string& out_dir, std::string& error);
+// Reads SRC and writes OUT/issue_data.cpp and OUT/KRO93-06.DAT. With
+// `strict`, any of the warnings below stops it before it writes anything.
+bool build_issue(const std::string& source_dir, const std::string& out_dir, std::string& error,
+                 bool strict = false);
 
-// Notes about sources that are not there yet (the build goes on).
+// Notes about sources that are not there yet, or left out of a list on
+// purpose (the build goes on).
 extern std::vector<std::string> issue_builder_warnings;
+// What a reader could never reach or see (the build goes on unless strict).
+extern std::vector<std::string> issue_builder_reader_warnings;

@@ -378,6 +378,7 @@ bool read_release_sources(const std::string& issue_dir, IssueReleases& out, std:
     namespace fs = std::filesystem;
     out.records.clear();
     out.review_text.clear();
+    out.files.clear();
     if (!read_groups_file(issue_dir + "/groups.txt", out.groups, error)) return false;
 
     fs::path folder = fs::path(issue_dir) / "releases";
@@ -407,6 +408,7 @@ bool read_release_sources(const std::string& issue_dir, IssueReleases& out, std:
         if (!read_release_file(file, record, out.review_text, error)) return false;
         if (record.group >= 1) meggage[record.group] += record.zip_size;
         out.records.push_back(record);
+        out.files.push_back(file);
     }
 
     // The cumulative meggage of each group and of all groups together are

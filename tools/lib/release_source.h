@@ -20,6 +20,7 @@ struct IssueReleases {
     std::vector<ReleaseRecord> records;  // index order
     std::vector<uint8_t> review_text;    // 60-byte raw lines, NUL padded
     GroupRow groups[12];                 // 0 = OTHER/Other
+    std::vector<std::string> files;      // the source of each record
 };
 
 constexpr int MaxReviewLines = 92;        // a review the page shows whole

@@ -1,0 +1,23 @@
+// The game types, the same in every issue.
+#include "releases/releases.h"
+
+const char* const GameTypeTable[18] = {
+    "Other",
+    "Action/Arcade",
+    "Educational",
+    "Board Game",
+    "Card Game",
+    "Puzzle Game",
+    "Shooting/Fighting",
+    "Role Playing",
+    "Sports Sim.",
+    "Flight Sim.",
+    "Gambling Sim.",
+    "Strategic Sim.",
+    "Auto Sim.",
+    "Graphic Advent.",
+    "Text Adventure",
+    "Non-Releases",
+    "Updates & Add-Ons",
+    "Foreign Release",
+};

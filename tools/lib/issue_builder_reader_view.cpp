@@ -1,0 +1,133 @@
+// What a reader can reach and see of the releases: each one in a release
+// list that shows it under one sort order at least, and each line of its
+// page inside the screen. The lists and the page are worked out as the
+// magazine makes them, from the same limits and the same line composer.
+#include <algorithm>
+#include <string>
+
+#include "display/cp437.h"
+#include "display/display.h"
+#include "display/text_steps.h"
+#include "menus/menus.h"
+#include "pages/pages.h"
+#include "releases/release_facts.h"
+#include "tools/lib/issue_builder.h"
+
+namespace {
+
+constexpr uint8_t LastReleasePage = 150;  // higher release numbers open no page
+
+struct SortOrder {
+    const char* name;  // as the options screen names it
+    uint8_t named;     // the named lists: 11 groups or 17 game types
+    bool by_group;     // the named lists are the groups', with room for their figures below
+    uint8_t (*entry_of)(const ReleaseRecord& record);
+};
+
+const SortOrder SortOrders[] = {
+    {"Group", 11, true, [](const ReleaseRecord& r) { return r.group; }},
+    {"Game Type", 17, false, [](const ReleaseRecord& r) { return r.game_type; }},
+};
+
+std::string quoted_name(const ReleaseRecord& record, size_t number) {
+    return "\"" + cp437_to_utf8(record.name.view()) + "\" (release " + std::to_string(number) + ")";
+}
+
+std::string list_name(const SortOrder& order, uint8_t entry, const IssueReleases& releases) {
+    if (entry > order.named) return "\"Other\"";
+    const std::string name = order.by_group ? releases.groups[entry].name : GameTypeTable[entry];
+    return "\"" + cp437_to_utf8(name) + "\"";
+}
+
+// Why no release list of this sort order lets the reader choose each
+// release: empty for a release that can be chosen. Releases of another
+// platform are left out: they are listed in a menu of their own.
+std::vector<std::string> hidden_under(const SortOrder& order, const IssueReleases& releases) {
+    const std::vector<ReleaseRecord>& records = releases.records;
+    const uint8_t other = order.named + 1;
+    std::vector<uint8_t> entry(records.size(), 0);
+    std::vector<int> row(records.size(), 0);
+    int items[32] = {};
+    for (uint8_t e = 1; e <= order.named; ++e) items[e] = ListHeadingItems;
+    for (size_t n = 0; n < records.size() && n <= LastReleasePage; ++n) {
+        if (records[n].platform != 0) continue;
+        const uint8_t value = order.entry_of(records[n]);
+        entry[n] = value >= 1 && value <= order.named ? value : other;
+        row[n] = ++items[entry[n]];
+    }
+    std::vector<std::string> why(records.size());
+    for (size_t n = 0; n < records.size(); ++n) {
+        if (entry[n] == 0) continue;
+        const bool named = entry[n] != other;
+        const int shown = std::min<int>(SlotsPerMenu, named && order.by_group ? MenuRowsShownAboveFooter : MenuRowsShown);
+        if (!named && items[other] < OtherListMinimumItems)
+            why[n] = "by " + std::string(order.name) + ", the \"Other\" list of " + std::to_string(items[other]) +
+                     (items[other] == 1 ? " release" : " releases") + " is not offered (it needs " +
+                     std::to_string(OtherListMinimumItems) + ")";
+        else if (row[n] > shown)
+            why[n] = "by " + std::string(order.name) + ", row " + std::to_string(row[n]) + " of the list " +
+                     list_name(order, entry[n], releases) + ", which shows " + std::to_string(shown) + " rows";
+    }
+    return why;
+}
+
+// The lines of a release's page that the builder can know, each with the
+// source key it comes from.
+struct PageLine {
+    std::string text;
+    std::string source;
+};
+
+std::vector<PageLine> page_lines(const IssueReleases& releases, size_t n) {
+    static const char* const FactSources[ReleaseFactLines + 1] = {
+        "", "name", "", "game_type_text", "file_name", "group_text", "date and distributor",
+        "installed_size or format", "zip_size or mbits", "disks", "install_note_1", "install_note_2", "sound",
+        "video", "docs", "cheats", "the scores", "bonus and penalty"};
+    const ReleaseRecord& record = releases.records[n];
+    std::string_view group_tags[12];
+    for (int g = 0; g < 12; ++g) group_tags[g] = releases.groups[g].tag;
+    std::string facts[ReleaseFactLines + 1];
+    compose_release_facts(record, group_tags, facts);
+    std::vector<PageLine> lines;
+    for (uint8_t k = 1; k <= ReleaseFactLines; ++k) lines.push_back({facts[k], FactSources[k]});
+    for (int k = 0; k < record.review_line_count; ++k) {
+        const size_t at = (size_t(record.first_review_line) + k) * ReviewLineSize;
+        if (at + ReviewLineSize > releases.review_text.size()) break;
+        lines.push_back({review_line_text(releases.review_text.data() + at), "review line " + std::to_string(k + 1)});
+    }
+    lines.push_back({review_time_line(record), "review_time"});
+    lines.push_back({reviewer_line(record), "reviewer"});
+    return lines;
+}
+
+}  // namespace
+
+void check_release_reach(const IssueReleases& releases, std::vector<std::string>& warnings,
+                         std::vector<std::string>& notes) {
+    const std::vector<std::string> by_group = hidden_under(SortOrders[0], releases);
+    const std::vector<std::string> by_type = hidden_under(SortOrders[1], releases);
+    for (size_t n = 0; n < releases.records.size(); ++n) {
+        const ReleaseRecord& record = releases.records[n];
+        const std::string& file = releases.files[n];
+        if (record.platform != 0) {
+            notes.push_back(file + ": " + quoted_name(record, n) + " has platform " + std::to_string(record.platform) +
+                            ": it is listed only in the other platforms' menu, which no menu leads to");
+        } else if (!by_group[n].empty() && !by_type[n].empty()) {
+            warnings.push_back(file + ": " + quoted_name(record, n) + " is in no list a reader can open: " +
+                               by_group[n] + "; " + by_type[n]);
+        }
+    }
+}
+
+void check_release_page_width(const IssueReleases& releases, const uint8_t* glyph_fonts,
+                              std::vector<std::string>& warnings) {
+    for (size_t n = 0; n < releases.records.size(); ++n) {
+        for (const PageLine& line : page_lines(releases, n)) {
+            const int edge = text_right_edge(PageTextLeft, line.text, glyph_fonts);
+            if (edge < ScreenWidth) continue;
+            warnings.push_back(releases.files[n] + ": " + line.source + ": its line of the release page draws to x = " +
+                               std::to_string(edge) + ", past the screen's right edge (x = " +
+                               std::to_string(ScreenWidth - 1) + ")");
+        }
+    }
+}
