@@ -40,10 +40,12 @@ FUZZ_SECONDS ?= 30
 test-fuzz:
 	bash tools/fuzz.sh $(FUZZ_SECONDS) $(CURDIR)/build-fuzz
 
-# Speed and memory figures (bench/run.sh explains its table).
+# Speed and memory figures (bench/run.sh and bench/host_tools.sh explain
+# their tables).
 bench:
 	@bash tools/setup-deps.sh bench
 	bash bench/run.sh
+	bash bench/host_tools.sh
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz build-bench

@@ -2,8 +2,9 @@
 // resources, and our compressor's sizes beside the vectors' own and
 // beside zip -9 (deflate).
 //   ziruvazi-bench --benchmark_filter=Implode
-// Decode rows show bytes_per_second; compress rows show the counters
-// ours, theirs (the vector's own compressor), zip9 and ours_minus_theirs.
+// Decode rows show bytes_per_second; compress rows time our default level
+// with flags 6 and show the counters ours (the size with the variant zip
+// picks), theirs (the vector's own compressor), zip9 and ours_minus_theirs.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -125,28 +126,41 @@ size_t zip9_size(const std::vector<uint8_t>& data) {
     return size;
 }
 
+// The time of our default level with flags 6 (as the speed floor is
+// given); the size of the variant zip picks.
 void compress(benchmark::State& state, const Sample* s) {
-    size_t ours = 0;
-    for (auto _ : state) ours = implode_compress(s->data.data(), s->data.size(), s->flags).size();
+    for (auto _ : state) benchmark::DoNotOptimize(implode_compress(s->data.data(), s->data.size(), 6));
+    const size_t ours = implode_smallest(s->data.data(), s->data.size()).stream.size();
     state.counters["ours"] = double(ours);
     state.counters["theirs"] = double(s->framed.size() - 2);
     state.counters["ours_minus_theirs"] = double(ours) - double(s->framed.size() - 2);
     state.counters["zip9"] = double(zip9_size(s->data));
 }
 
+// What the magazine unpacks from start-up to the title's first frame: the
+// release index and the review text for the working files, then the title
+// picture, with the bit-serial unpacker.
+void BM_StartupUnpack(benchmark::State& state) {
+    const PackedResource* resources[] = {&ReleaseIndexData, &ReviewTextPart1, &ReviewTextPart2, &ReviewTextPart3,
+                                         &TitlePicture};
+    std::vector<uint8_t> block(65536);
+    for (auto _ : state)
+        for (const PackedResource* r : resources) {
+            unpack(*r, block.data());
+            benchmark::ClobberMemory();
+        }
+}
+BENCHMARK(BM_StartupUnpack)->Unit(benchmark::kMillisecond);
+
 [[maybe_unused]] const bool registered = [] {
     static std::vector<Sample> vectors = vector_samples();
     static std::vector<Sample> resources = resource_samples();
     for (const Sample& s : vectors) benchmark::RegisterBenchmark(("ImplodeDecode/" + s.name).c_str(), decode, &s);
     for (const Sample& s : resources) benchmark::RegisterBenchmark(("ImplodeDecode/" + s.name).c_str(), decode, &s);
-    for (const Sample& s : vectors) {
-        auto* b = benchmark::RegisterBenchmark(("ImplodeCompress/" + s.name).c_str(), compress, &s);
-        b->Unit(benchmark::kMillisecond)->Iterations(1);
-    }
-    for (const Sample& s : resources) {
-        auto* b = benchmark::RegisterBenchmark(("ImplodeCompress/" + s.name).c_str(), compress, &s);
-        b->Unit(benchmark::kMillisecond)->Iterations(1);
-    }
+    for (const Sample& s : vectors)
+        benchmark::RegisterBenchmark(("ImplodeCompress/" + s.name).c_str(), compress, &s)->Unit(benchmark::kMillisecond);
+    for (const Sample& s : resources)
+        benchmark::RegisterBenchmark(("ImplodeCompress/" + s.name).c_str(), compress, &s)->Unit(benchmark::kMillisecond);
     return true;
 }();
 
