@@ -61,7 +61,7 @@ struct Effort {
 
 constexpr unsigned Unlimited = std::numeric_limits<unsigned>::max();
 constexpr Effort TrialEffort{1, 32, 16, 4, 0, 0, 16, false};
-constexpr Effort DefaultEffort{8, 128, 128, 8, 2, 0, 66, false};
+constexpr Effort DefaultEffort{8, 320, 320, 8, 2, 16, 1000, false};
 constexpr Effort BestEffort{4096, Unlimited, Unlimited, 32, 8, 4096, Unlimited, true};
 
 const Effort& effort_for(ImplodeLevel level) { return level == ImplodeLevel::Best ? BestEffort : DefaultEffort; }
