@@ -66,7 +66,9 @@ int filled_rows(const std::vector<uint8_t>& screen) {
             empty = empty && screen[y * 320 + x] == 0;
         }
         EXPECT_TRUE(full || empty) << "row " << y;
-        if (full) EXPECT_FALSE(reached_top) << "a filled row above the level, row " << y;
+        if (full) {
+            EXPECT_FALSE(reached_top) << "a filled row above the level, row " << y;
+        }
         if (full && !reached_top) ++filled;
         if (!full) reached_top = true;
     }
@@ -145,7 +147,9 @@ TEST_F(OptionsScreen, BackdropColourRunsOffRedGreenBlue) {
     ASSERT_EQ(singles.size(), 4u * 51);
     for (size_t i = 0; i < singles.size(); ++i) {
         EXPECT_EQ(singles[i].first_entry, 50 + i % 51);
-        if (i % 51 != 0) EXPECT_EQ(singles[i].time_us - singles[i - 1].time_us, 20000u);
+        if (i % 51 != 0) {
+            EXPECT_EQ(singles[i].time_us - singles[i - 1].time_us, 20000u);
+        }
     }
 }
 
