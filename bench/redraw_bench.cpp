@@ -1,5 +1,6 @@
 // The cost of the screens the reader waits for: one full menu redraw and one
-// pager redraw, beside a plain copy of a 64,000-byte frame as the floor. The
+// pager redraw, beside a plain copy of a 64,000-byte frame as the floor; and
+// the scroller's pace on the main menu. The
 // headless machine's retrace waits take no real time, so only the drawing
 // itself is measured.
 #include <benchmark/benchmark.h>
@@ -43,7 +44,7 @@ void BM_MenuRedraw(benchmark::State& state) {
     set_up_main_menu();
     for (auto _ : state) {
         clear_hot_regions();
-        screen_transition(3);
+        screen_transition(TransitionCode::MenuBackdrop);
         draw_menu();
         update_highlight(0, true);
         draw_button(40, 190, "[B]ackground Colour");
@@ -63,5 +64,29 @@ void BM_PagerRedraw(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PagerRedraw);
+
+// The scroller's pace on the virtual clock: the main menu waits for keys
+// for two seconds with the scroller on, and the steps taken meanwhile are
+// counted (counter steps_per_second; the aim is 250).
+constexpr int StepMilliseconds = 4;  // the scroller's delay
+
+void BM_ScrollerPaceHeadless(benchmark::State& state) {
+    double steps_per_second = 0;
+    for (auto _ : state) {
+        set_up_main_menu();
+        headless::add_script("wait:2000");
+        const uint64_t from = headless::now_us();
+        try {
+            menu_loop();
+        } catch (const headless::ScriptEnded&) {
+        }
+        int steps = 0;
+        for (const headless::DelayRecord& delay : headless::delays())
+            if (delay.milliseconds == StepMilliseconds) ++steps;
+        steps_per_second = steps * 1e6 / static_cast<double>(headless::now_us() - from);
+    }
+    state.counters["steps_per_second"] = steps_per_second;
+}
+BENCHMARK(BM_ScrollerPaceHeadless)->Iterations(1);
 
 }  // namespace

@@ -9,32 +9,32 @@
 const uint8_t* MenuBackdrop = MenuBackdropPixels;
 const uint8_t* PageBackdrop = PageBackdropPixels;
 
-void screen_transition(uint8_t code) {
+void screen_transition(TransitionCode code) {
     uint8_t* frame = frame_buffer();
     switch (code) {
-    case 1:
+    case TransitionCode::PageBackdrop:
         copy_block(PageBackdrop, frame, FrameBytes);
         break;
-    case 2:
+    case TransitionCode::ClearFrame:
         fill_block(frame, FrameBytes, 0);
         break;
-    case 3:
+    case TransitionCode::MenuBackdrop:
         copy_block(MenuBackdrop, frame, FrameBytes);
         break;
-    case 4:
+    case TransitionCode::MainPalette:
         set_palette(MainPalette);
         break;
-    case 5:  // cleared under the old palette; the backdrop shows in the new one
+    case TransitionCode::MenuScreen:  // cleared under the old palette; the backdrop shows in the new one
         fill_block(frame, FrameBytes, 0);
         set_palette(MainPalette);
         copy_block(MenuBackdrop, frame, FrameBytes);
         break;
-    case 6:
+    case TransitionCode::PageScreen:
         fill_block(frame, FrameBytes, 0);
         set_palette(MainPalette);
         copy_block(PageBackdrop, frame, FrameBytes);
         break;
-    case 7: {  // black at once, the picture kept for a later fade
+    case TransitionCode::BlackOut: {  // black at once, the picture kept for a later fade
         static const uint8_t black[768] = {};
         load_dac(0, black, 256);
         break;

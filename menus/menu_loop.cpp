@@ -26,7 +26,7 @@ void add_fixed_regions() {
 void redraw_menu_screen() {
     clear_hot_regions();
     add_fixed_regions();
-    screen_transition(3);
+    screen_transition(TransitionCode::MenuBackdrop);
     draw_menu();
     update_highlight(0, true);
     draw_button(40, 190, "[B]ackground Colour");
@@ -63,14 +63,14 @@ void perform_item(uint8_t item) {
         case Page: show_page(entry.value); return;
         case ScreenShot: show_shot(entry.value); return;
         case Options: run_options_screen(); return;
-        case RankingsBySize: show_page(160); return;
-        case RankingsByScore: show_page(161); return;
+        case RankingsBySize: show_page(RankingsBySizePage); return;
+        case RankingsByScore: show_page(RankingsByScorePage); return;
         default: return;  // labels and notices lead nowhere
     }
 }
 
 void cycle_background() {
-    screen_transition(5);
+    screen_transition(TransitionCode::MenuScreen);
     for (int entry = 130; entry <= 255; ++entry) {
         // 63 for entries 130 and 131, then 0, 0, 1, 1 .. 61, 61.
         const uint8_t level = ((entry / 2 - 130) % 64 + 64) % 64;

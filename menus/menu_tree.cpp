@@ -73,14 +73,14 @@ void build_trade_show() {
 
 // Groups 1..11 lead to menus 10..20, the other groups to menu 21.
 void build_groups() {
-    for (uint8_t group = 1; group <= 11; ++group)
+    for (uint8_t group = 1; group <= GroupCount; ++group)
         append_menu_item(7, text_or_empty(GroupTable[group].name), Submenu, group + 9);
     append_menu_item(7, "Other", Submenu, 21);
 }
 
 // Game types 1..17 lead to menus 10..26, the other types to menu 27.
 void build_game_types() {
-    for (uint8_t type = 1; type <= 17; ++type)
+    for (uint8_t type = 1; type <= GameTypeCount; ++type)
         append_menu_item(8, text_or_empty(GameTypeTable[type]), Submenu, type + 9);
     append_menu_item(8, "Other", Submenu, 27);
 }

@@ -105,7 +105,7 @@ void set_music_volume(uint8_t volume) {
 }
 
 void run_options_screen() {
-    screen_transition(1);
+    screen_transition(TransitionCode::PageBackdrop);
     clear_scroller_band();
     clear_hot_regions();
     draw_option_status();

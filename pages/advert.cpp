@@ -91,7 +91,7 @@ void show_still_advert(const PackedResource& picture, const Palette& palette) {
 
 void show_advert(uint8_t number) {
     fade_out();
-    screen_transition(2);
+    screen_transition(TransitionCode::ClearFrame);
     switch (number) {
         case 1: show_animated_advert(); break;
         case 2: show_still_advert(AdvertPicture2, AdvertPalette2); break;
@@ -100,5 +100,5 @@ void show_advert(uint8_t number) {
     }
     fade_out();
     fill_block(frame_buffer(), FrameBytes, 0);
-    screen_transition(5);
+    screen_transition(TransitionCode::MenuScreen);
 }

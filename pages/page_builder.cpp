@@ -63,17 +63,17 @@ void build_page(uint8_t page_code) {
     // code without a builder leaves the count of the page before.
     for (ShortString<60>& line : PageBuffer.lines) line.clear();
 
-    if (page_code > 150) clear_current_release();
+    if (page_code > LastReleasePage) clear_current_release();
 
-    if (page_code <= 150) {
+    if (page_code <= LastReleasePage) {
         build_release_page(page_code);
-    } else if (page_code == 160) {
+    } else if (page_code == RankingsBySizePage) {
         build_rankings_by_size();
-    } else if (page_code == 161) {
+    } else if (page_code == RankingsByScorePage) {
         build_rankings_by_score();
-    } else if (page_code >= 200 && page_code <= 208) {
+    } else if (page_code >= FirstArticlePage && page_code <= LastArticlePage) {
         lay_out_article(find_article_block(page_code));
     }
 
-    PageBuffer.lines_per_page = page_code > 170 ? 29 : 26;
+    PageBuffer.lines_per_page = page_code > LastShortPage ? 29 : 26;
 }

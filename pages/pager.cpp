@@ -85,7 +85,7 @@ uint16_t next_key() {
 }  // namespace
 
 void draw_page(int16_t top_line) {
-    screen_transition(1);
+    screen_transition(TransitionCode::PageBackdrop);
     if (showing_release()) draw_scores();
     draw_buttons();
     // A release page's lines carry their own colours; the button captions
@@ -101,7 +101,7 @@ void draw_page(int16_t top_line) {
 
 void show_page(uint8_t page_code) {
     clear_hot_regions();
-    screen_transition(1);
+    screen_transition(TransitionCode::PageBackdrop);
     int16_t top_line = 1;
     bool quit = false;
     build_page(page_code);
@@ -148,5 +148,5 @@ void show_page(uint8_t page_code) {
                 break;
         }
     }
-    screen_transition(5);
+    screen_transition(TransitionCode::MenuScreen);
 }

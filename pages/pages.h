@@ -15,6 +15,16 @@ extern PageDocument PageBuffer;
 constexpr uint8_t PageLineCapacity = 125;
 constexpr uint16_t PageTextLeft = 10;  // the pager draws every line from here
 
+// Page codes: 0..150 a release's page (the code is its release number), 160
+// and 161 the two rankings, 200..208 the articles. Pages above 170 show 29
+// lines at a time, the others 26.
+constexpr uint8_t LastReleasePage = 150;
+constexpr uint8_t RankingsBySizePage = 160;
+constexpr uint8_t RankingsByScorePage = 161;
+constexpr uint8_t LastShortPage = 170;
+constexpr uint8_t FirstArticlePage = 200;
+constexpr uint8_t LastArticlePage = 208;
+
 void build_page(uint8_t page_code);
 // An article block (a 16-bit count L, then L - 2 shown bytes) broken into
 // the lines of the empty document: a CR starts a line, LF and bytes past the

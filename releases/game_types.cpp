@@ -1,7 +1,7 @@
 // The game types, the same in every issue.
 #include "releases/releases.h"
 
-const char* const GameTypeTable[18] = {
+const char* const GameTypeTable[GameTypeCount + 1] = {
     "Other",
     "Action/Arcade",
     "Educational",

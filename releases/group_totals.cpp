@@ -5,18 +5,18 @@
 
 namespace {
 
-bool is_named_group(uint8_t group) { return group >= 1 && group <= 11; }
+bool is_named_group(uint8_t group) { return group >= 1 && group <= GroupCount; }
 
 }  // namespace
 
-GroupFigures GroupTotals[12];
+GroupFigures GroupTotals[GroupCount + 1];
 
 int32_t add_meggage(int32_t total, int32_t bytes) {
     return static_cast<int32_t>(static_cast<uint32_t>(total) + static_cast<uint32_t>(bytes));
 }
 
 void reset_group_totals() {
-    for (uint8_t g = 0; g < 12; ++g) {
+    for (uint8_t g = 0; g <= GroupCount; ++g) {
         GroupFigures& figures = GroupTotals[g];
         figures.release_count = 0;
         figures.meggage = 0;

@@ -3,7 +3,7 @@
 #include "resources/resources.h"
 
 // Entry 0 is the other-groups entry of every issue; rows 1..11 are issue data.
-const GroupEntry GroupTable[12] = {
+const GroupEntry GroupTable[GroupCount + 1] = {
     {"OTHER", "Other"},
     {IssueGroupTags[1], IssueGroupNames[1]},
     {IssueGroupTags[2], IssueGroupNames[2]},

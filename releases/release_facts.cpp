@@ -14,18 +14,18 @@ const std::string ValueColour = "\xFA" "4";
 std::string fact(const char* label, std::string_view value) { return LabelColour + label + ValueColour + std::string(value); }
 
 std::string_view game_type_text(const ReleaseRecord& record) {
-    if (record.game_type >= 1 && record.game_type <= 17) return GameTypeTable[record.game_type];
+    if (record.game_type >= 1 && record.game_type <= GameTypeCount) return GameTypeTable[record.game_type];
     return record.game_type_text.view();
 }
 
-std::string_view group_text(const ReleaseRecord& record, const std::string_view group_tags[12]) {
-    if (record.group >= 1 && record.group <= 11) return group_tags[record.group];
+std::string_view group_text(const ReleaseRecord& record, const std::string_view group_tags[GroupCount + 1]) {
+    if (record.group >= 1 && record.group <= GroupCount) return group_tags[record.group];
     return record.group_text.view();
 }
 
 }  // namespace
 
-void compose_release_facts(const ReleaseRecord& r, const std::string_view group_tags[12],
+void compose_release_facts(const ReleaseRecord& r, const std::string_view group_tags[GroupCount + 1],
                            std::string facts[ReleaseFactLines + 1]) {
     facts[1] = LabelColour + "Game Name:" + ValueColour + "\xFB" "2" + std::string(r.name.view());
     facts[2] = "";

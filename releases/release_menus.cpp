@@ -24,8 +24,8 @@ struct SortLayout {
 };
 
 SortLayout layout_of(uint8_t sort_type) {
-    if (sort_type == 2) return {GameTypeMenu, 17, "No releases of this type."};
-    return {GroupMenu, 11, "This group has not released any warez."};
+    if (sort_type == 2) return {GameTypeMenu, GameTypeCount, "No releases of this type."};
+    return {GroupMenu, GroupCount, "This group has not released any warez."};
 }
 
 const char* list_name(uint8_t sort_type, uint8_t entry) {

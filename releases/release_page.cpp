@@ -20,8 +20,8 @@ uint8_t ReviewBuffer[ReviewBufferLines][ReviewLineSize];
 void set_line(uint8_t line, const std::string& text) { PageBuffer.lines[line].assign(text); }
 
 void set_facts(const ReleaseRecord& record) {
-    std::string_view group_tags[12];
-    for (int g = 0; g < 12; ++g) group_tags[g] = GroupTable[g].tag;
+    std::string_view group_tags[GroupCount + 1];
+    for (int g = 0; g <= GroupCount; ++g) group_tags[g] = GroupTable[g].tag;
     std::string facts[ReleaseFactLines + 1];
     compose_release_facts(record, group_tags, facts);
     for (uint8_t line = 1; line <= ReleaseFactLines; ++line) set_line(line, facts[line]);

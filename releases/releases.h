@@ -46,6 +46,9 @@ struct ReleaseRecord {
 #pragma pack(pop)
 static_assert(sizeof(ReleaseRecord) == 440);
 constexpr uint16_t ReleaseRecordSize = 440;
+// The named groups 1..11 (0 is every other group) and game types 1..17.
+constexpr uint8_t GroupCount = 11;
+constexpr uint8_t GameTypeCount = 17;
 constexpr uint16_t ReviewLineSize = 60;
 
 extern ReleaseRecord CurrentRelease;
@@ -56,8 +59,8 @@ struct GroupEntry {
     const char* tag;
     const char* name;
 };
-extern const GroupEntry GroupTable[12];        // 0 "OTHER"/"Other", 1..11 the groups
-extern const char* const GameTypeTable[18];    // 0 "Other", 1..17
+extern const GroupEntry GroupTable[GroupCount + 1];  // 0 "OTHER"/"Other", 1..11 the groups
+extern const char* const GameTypeTable[GameTypeCount + 1];  // 0 "Other", 1..17
 
 struct GroupFigures {
     uint8_t release_count;
@@ -66,7 +69,7 @@ struct GroupFigures {
     int32_t earlier_meggage;
     double earlier_score;
 };
-extern GroupFigures GroupTotals[12];  // 1..11
+extern GroupFigures GroupTotals[GroupCount + 1];  // 1..11
 int32_t cumulative_meggage(uint8_t group);
 // A 32-bit meggage sum; the sizes come from a file that can be changed under
 // the program, so a sum wraps as the 32-bit value instead of overflowing.

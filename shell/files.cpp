@@ -17,11 +17,7 @@
 
 namespace {
 
-constexpr int16_t FileNotFound = 2, PathNotFound = 3, TooManyOpenFiles = 4, AccessDenied = 5,
-                  InvalidHandle = 6, NotEnoughMemory = 8, InvalidAccessCode = 12,
-                  ReadPastEnd = 100, ShortWrite = 101, NotOpen = 103, NotOpenForInput = 104,
-                  NotOpenForOutput = 105, WriteProtected = 150, SeekError = 156,
-                  WriteFault = 160, ReadFault = 161;
+using namespace ErrorCode;
 
 // The handles the program holds, so that the end of a run can give back
 // those it still held, as the end of a DOS process closes its files.

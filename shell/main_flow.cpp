@@ -45,7 +45,7 @@ bool begin_step(int step) {
 void close_down(bool delete_working_files) {
     if (begin_step(1)) release_menu_items();
     if (begin_step(2) && music_player_active) minimod_stop();
-    if (begin_step(3)) screen_transition(3);
+    if (begin_step(3)) screen_transition(TransitionCode::MenuBackdrop);
     if (begin_step(4)) fade_out();
     if (begin_step(5)) set_video_mode(TextMode);
     if (begin_step(6)) {
@@ -114,19 +114,19 @@ void start_up() {
 
     fade_out();
     set_video_mode(GraphicsMode);
-    screen_transition(7);
+    screen_transition(TransitionCode::BlackOut);
     show_title_picture();
     fade_in(TitlePalette);
     wait_for_key_or_click();
     fade_out();
-    screen_transition(5);
+    screen_transition(TransitionCode::MenuScreen);
 }
 
 void shut_down() { close_down(true); }
 
 void* take_working_block(uint32_t bytes) {
     void* block = take_block(bytes);
-    if (!block) run_error(203);
+    if (!block) run_error(ErrorCode::HeapOverflow);
     return block;
 }
 
@@ -138,7 +138,7 @@ int magazine_main() {
     return 0;
 }
 
-void on_break_key() { request_stop(255); }
+void on_break_key() { request_stop(ErrorCode::BreakKey); }
 
 void on_window_closed() {
     // Closed during the shutdown itself: the shutdown goes on from the step

@@ -5,6 +5,15 @@
 #include <source_location>
 #include <string>
 
+// The codes of the error table the program itself gives.
+namespace ErrorCode {
+constexpr int16_t FileNotFound = 2, PathNotFound = 3, TooManyOpenFiles = 4, AccessDenied = 5, InvalidHandle = 6,
+                  NotEnoughMemory = 8, InvalidAccessCode = 12, ReadPastEnd = 100, ShortWrite = 101, NotOpen = 103,
+                  NotOpenForInput = 104, NotOpenForOutput = 105, WriteProtected = 150, SeekError = 156,
+                  WriteFault = 160, ReadFault = 161, HeapOverflow = 203;
+constexpr int16_t BreakKey = 255;  // the stop the break key asks for
+}  // namespace ErrorCode
+
 struct ErrorAddress {
     uint16_t segment = 0;
     uint16_t offset = 0;

@@ -40,12 +40,12 @@ void show_release_shots() {
         show_and_wait(uint32_t{CurrentRelease.first_shot} + i);
         set_video_mode(GraphicsMode);
     }
-    screen_transition(6);
+    screen_transition(TransitionCode::PageScreen);
 }
 
 void show_shot(uint32_t shot_number) {
     if (screen_shots_available == 0) return;
     show_and_wait(shot_number & 0xFFFF);
     set_video_mode(GraphicsMode);
-    screen_transition(5);
+    screen_transition(TransitionCode::MenuScreen);
 }

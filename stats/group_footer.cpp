@@ -28,7 +28,7 @@ void group_footer_lines(uint8_t group, std::string lines[5]) {
 }
 
 void draw_group_footer(uint8_t group, uint16_t panel_top, uint8_t panel_rows) {
-    if (group < 1 || group > 11) return;
+    if (group < 1 || group > GroupCount) return;
     std::string lines[5];
     group_footer_lines(group, lines);
     // The width counts the code bytes too, as the panel always has.

@@ -19,14 +19,14 @@ struct RankingPage {
     const char* separator;
 };
 
-using Ranking = uint8_t[12];  // positions 1..11 hold group numbers
+using Ranking = uint8_t[GroupCount + 1];  // positions 1..11 hold group numbers
 
 // Descending by key with the magazine's exchange scheme; equal keys are
 // never exchanged, which fixes the order of ties.
 template <class Key>
 void sort_ranking(Ranking ranking, Key key) {
-    for (int i = 1; i <= 10; ++i)
-        for (int j = i; j <= 11; ++j)
+    for (int i = 1; i < GroupCount; ++i)
+        for (int j = i; j <= GroupCount; ++j)
             if (key(ranking[i]) < key(ranking[j])) std::swap(ranking[i], ranking[j]);
 }
 
@@ -62,18 +62,18 @@ template <class Figure>
 void append_ranking(const RankingPage& page, const Ranking ranking, uint8_t first_line, Figure (*key)(uint8_t),
                     void (*add)(Figure&, uint8_t), std::string (*format)(Figure), int total_width) {
     Figure total{};
-    for (uint8_t i = 1; i <= 11; ++i) {
+    for (uint8_t i = 1; i <= GroupCount; ++i) {
         add(total, ranking[i]);
         set_line(first_line + i - 1, ranking_row(GroupTable[ranking[i]].name, format(key(ranking[i])), page.value_width));
     }
-    set_line(first_line + 11, separator_line(page));
-    set_line(first_line + 12, total_line(format(total), total_width));
+    set_line(first_line + GroupCount, separator_line(page));
+    set_line(first_line + GroupCount + 1, total_line(format(total), total_width));
 }
 
 template <class Figure>
 void build_rankings(const RankingPage& page, const RankingFigures<Figure>& figures) {
     Ranking ranking;
-    for (uint8_t p = 1; p <= 11; ++p) ranking[p] = p;
+    for (uint8_t p = 1; p <= GroupCount; ++p) ranking[p] = p;
 
     set_line(1, std::string("\xFA" "1") + page.first_heading);
     set_line(2, "");

@@ -284,7 +284,9 @@ TEST(BuilderShots, ArchiveHoldsTheShotsAtTheirOffsets) {
     EXPECT_GT(content->shot_offsets[3], 0u);
     // Shots without a picture point at the archive's end, where nothing is.
     for (int shot = 2; shot <= ShotCount; ++shot)
-        if (shot != 3) EXPECT_EQ(content->shot_offsets[shot], end) << shot;
+        if (shot != 3) {
+            EXPECT_EQ(content->shot_offsets[shot], end) << shot;
+        }
 
     const struct {
         const char* name;

@@ -62,7 +62,7 @@ TEST_F(ScreenFixture, EachTransitionChangesTheScreenAndDacAsNumbered) {
         SetUp();
         size_t loads_before = headless::dac_loads().size();
         uint64_t retraces_before = headless::retrace_count();
-        screen_transition(c.code);
+        screen_transition(static_cast<TransitionCode>(c.code));
 
         std::vector<uint8_t> expected_frame =
             c.frame == TransitionCase::Page   ? page_picture
@@ -107,7 +107,7 @@ TEST_F(ScreenFixture, ThePaletteComesInBetweenTheClearAndTheBackdrop) {
         SetUp();
         frame_at_load.clear();
         headless::set_dac_load_handler(note_load);
-        screen_transition(c.code);
+        screen_transition(static_cast<TransitionCode>(c.code));
         headless::set_dac_load_handler(nullptr);
         ASSERT_EQ(frame_at_load.size(), FrameBytes) << "code " << int(c.code) << " loads the DAC";
         EXPECT_TRUE(frame_at_load == (c.cleared_first ? std::vector<uint8_t>(FrameBytes, 0) : old_frame))
@@ -119,7 +119,7 @@ TEST_F(ScreenFixture, ThePaletteComesInBetweenTheClearAndTheBackdrop) {
 TEST_F(ScreenFixture, CodesOutsideOneToSevenDoNothing) {
     for (int code = 0; code < 256; ++code) {
         if (code >= 1 && code <= 7) continue;
-        screen_transition(static_cast<uint8_t>(code));
+        screen_transition(static_cast<TransitionCode>(code));
     }
     EXPECT_EQ(frame(), old_frame);
     EXPECT_EQ(dac(), bytes(old_dac, 768));

@@ -74,7 +74,7 @@ TEST(DisplaySample, WritesSampleScreens) {
     const Palette stored = MainPalette;
 
     // the menu screen: a panel with text, the glyph sheet, buttons
-    screen_transition(5);
+    screen_transition(TransitionCode::MenuScreen);
     draw_panel(300, 128, 10, 4);
     draw_text(16, 8, "\xFA" "0" "\xFB" "2" "Lanthanum Crackware");
     draw_glyph_sheet(18, "0", "0");
@@ -93,7 +93,7 @@ TEST(DisplaySample, WritesSampleScreens) {
                               static_cast<uint8_t>(state == 2 ? v : 0)};
             std::memcpy(&MainPalette.rgb[3 * i], rgb, 3);
         }
-        screen_transition(5);
+        screen_transition(TransitionCode::MenuScreen);
         draw_panel(120, 60, 100, 70);
         draw_text(110, 80, "\xFA" "4" "Backdrop test");
         write_screen(out + "/menu_" + menu_names[state - 1] + ".png", 2);
@@ -109,7 +109,7 @@ TEST(DisplaySample, WritesSampleScreens) {
             MainPalette.rgb[3 * i + 1] = colour == 2 ? v : 0;
             MainPalette.rgb[3 * i + 2] = colour == 3 ? v : 0;
         }
-        screen_transition(6);
+        screen_transition(TransitionCode::PageScreen);
         draw_text(10, 4, "\xFA" "1" "Game Name:" "\xFA" "4" "\xFB" "2" "Ashen Crown Saga");
         draw_text(10, 16, "\xFA" "4" "Welcome to issue 6! This month we look at 79 new");
         draw_text(10, 22, "releases, from arcade games to flight sims. Scores: 9/10,");

@@ -225,7 +225,7 @@ void expect_end_for(const Site& site, const TourEnd& end) {
 
 }  // namespace
 
-TEST(EveryFaultInjected, EachFileOperationSiteEndsInTheErrorScreenOrGoesOnByDesign) {
+TEST(EveryFaultInjected, EachFileCallSiteEndsInTheErrorScreenOrGoesOnByDesign) {
     const fs::path archive = fs::path(ZIRUVAZI_BINARY_DIR) / "run" / ShotArchiveFileName;
     if (!fs::exists(archive)) GTEST_SKIP() << "no shot archive at " << archive;
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/faults/output_faults.h"
+#include "tests/tool_folder.h"
 #include "tools/lib/png.h"
 
 namespace fs = std::filesystem;
@@ -24,10 +25,7 @@ namespace {
 
 const std::string Bin = ZIRUVAZI_BINARY_DIR "/bin/";
 
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using tool_test::read_text;
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
@@ -41,18 +39,8 @@ struct Outcome {
     std::string out, errors;
 };
 
-class HostToolWrites : public ::testing::Test {
+class HostToolWrites : public tool_test::InFolder {
 protected:
-    fs::path folder;
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("ziruvazi-writes-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     Outcome run(const std::string& command, const std::string& environment = "") {
         const fs::path out = folder / "stdout.txt", errors = folder / "stderr.txt";
         const std::string exported = environment.empty() ? "" : "export " + environment + "; ";

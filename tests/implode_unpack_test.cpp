@@ -6,6 +6,7 @@
 #include <string>
 
 #include "resources/implode.h"
+#include "tests/case_names.h"
 #include "tests/implode_stream_builder.h"
 #include "tools/lib/implode_compress.h"
 
@@ -90,11 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"8 KB window reaches 4,200 back", true, pattern(4200), 4199, 0, 0, pattern(4200) + pattern(3)},
         MatchCase{"4 KB window is a ring of 4,096", false, pattern(4100), 4095, 1, 0,
                   pattern(4100) + pattern(4100).substr(4, 3)}),
-    [](const auto& info) {
-        std::string name;
-        for (const char* p = info.param.what; *p; ++p) name += std::isalnum(uint8_t(*p)) ? *p : '_';
-        return name;
-    });
+    CaseNameFromWhat());
 
 TEST(Implode, TwoTreeLiteralsAreEightPlainBits) {
     HandStream s = two_tree_stream();
@@ -157,11 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"a whole spare zero byte", 8, 1, UnpackResult::Ok, 8},
         // Two spare bytes: the zeros read as a match that runs out of stream.
         StopCase{"more spare bytes than the rule allows", 8, 2, UnpackResult::StreamEnded, 8}),
-    [](const auto& info) {
-        std::string name;
-        for (const char* p = info.param.what; *p; ++p) name += std::isalnum(uint8_t(*p)) ? *p : '_';
-        return name;
-    });
+    CaseNameFromWhat());
 
 // Three trees, 'a' coded as the single bit 1 (one symbol has 8 bits, the
 // rest 9): a literal 'a' takes 2 bits. Once a symbol has used a bit of the

@@ -93,9 +93,13 @@ TEST_F(IssueWalk, EveryReleasePageFitsThePageAndItsReviewLinesFitFiftyColumns) {
             // The pager draws at most 51 cells from x 10 within the page; only
             // the date and distributor line, both full, runs on to its cut at 60.
             EXPECT_LE(lines[i].size(), 60u) << "line " << i + 1;
-            if (i + 1 != 6) EXPECT_LE(visible_cells(lines[i]), 51u) << "line " << i + 1;
+            if (i + 1 != 6) {
+                EXPECT_LE(visible_cells(lines[i]), 51u) << "line " << i + 1;
+            }
             bool review_line = i + 1 >= 19 && i + 1 < 19 + CurrentRelease.review_line_count;
-            if (review_line) EXPECT_LE(visible_cells(lines[i]), 50u) << "line " << i + 1;
+            if (review_line) {
+                EXPECT_LE(visible_cells(lines[i]), 50u) << "line " << i + 1;
+            }
         }
     }
 }

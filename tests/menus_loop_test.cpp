@@ -89,15 +89,16 @@ TEST_F(MenuLoop, MovingTheHighlightRedrawsOnlyTheTwoRegions) {
     };
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 320; ++x)
-            if (before.frame[y * 320 + x] != after.frame[y * 320 + x])
+            if (before.frame[y * 320 + x] != after.frame[y * 320 + x]) {
                 ASSERT_TRUE(inside(x, y, 3) || inside(x, y, 4)) << x << "," << y;
+            }
 }
 
 TEST_F(MenuLoop, TheButtonReadsQuitAtTheMainMenuAndBackBelowIt) {
     EXPECT_FALSE(run("shot:main Enter shot:groups Enter shot:list Esc Esc Down Enter shot:adverts"));
     // The button as draw_button paints it over the backdrop.
     auto button = [](const char* caption) {
-        screen_transition(3);
+        screen_transition(TransitionCode::MenuBackdrop);
         draw_button(10, 190, caption);
         return std::vector<uint8_t>(frame_buffer(), frame_buffer() + FrameBytes);
     };
@@ -142,7 +143,9 @@ TEST_F(MenuLoop, EachCycleLoadsTheEntriesOneByOneTwentyMillisecondsApart) {
     ASSERT_EQ(singles.size(), 2u * 126);
     for (size_t i = 0; i < singles.size(); ++i) {
         EXPECT_EQ(singles[i].first_entry, 130 + i % 126);
-        if (i % 126 != 0) EXPECT_EQ(singles[i].time_us - singles[i - 1].time_us, 20000u);
+        if (i % 126 != 0) {
+            EXPECT_EQ(singles[i].time_us - singles[i - 1].time_us, 20000u);
+        }
     }
     for (const headless::DelayRecord& delay : headless::delays()) EXPECT_EQ(delay.milliseconds, 20u);
     EXPECT_EQ(headless::delays().size(), 2u * 126);

@@ -34,7 +34,7 @@ protected:
 // The status panel as it must read, drawn from the texts themselves.
 std::vector<uint8_t> status_panel(const char* music, const char* sort, const char* scroller,
                                   const char* backdrop, const char* text_colour) {
-    screen_transition(1);
+    screen_transition(TransitionCode::PageBackdrop);
     draw_panel(166, 42, 25, 25);
     const std::string label = "\xFA" "4", value = "\xFA" "3";
     draw_text(30, 30, label + "Music is       : " + value + music);
@@ -66,7 +66,9 @@ int filled_rows(const std::vector<uint8_t>& screen) {
             empty = empty && screen[y * 320 + x] == 0;
         }
         EXPECT_TRUE(full || empty) << "row " << y;
-        if (full) EXPECT_FALSE(reached_top) << "a filled row above the level, row " << y;
+        if (full) {
+            EXPECT_FALSE(reached_top) << "a filled row above the level, row " << y;
+        }
         if (full && !reached_top) ++filled;
         if (!full) reached_top = true;
     }
@@ -145,7 +147,9 @@ TEST_F(OptionsScreen, BackdropColourRunsOffRedGreenBlue) {
     ASSERT_EQ(singles.size(), 4u * 51);
     for (size_t i = 0; i < singles.size(); ++i) {
         EXPECT_EQ(singles[i].first_entry, 50 + i % 51);
-        if (i % 51 != 0) EXPECT_EQ(singles[i].time_us - singles[i - 1].time_us, 20000u);
+        if (i % 51 != 0) {
+            EXPECT_EQ(singles[i].time_us - singles[i - 1].time_us, 20000u);
+        }
     }
 }
 

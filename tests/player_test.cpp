@@ -203,7 +203,9 @@ TEST(Player, WithTheMouseAPressDoesWhatItsKeyDoes) {
         EXPECT_EQ(statuses[0], statuses[1]) << c.pressed;
         EXPECT_EQ(ends[0], ends[1]) << c.pressed;
         EXPECT_TRUE(shots[0] == shots[1]) << c.pressed << ": not the screen of " << c.typed;
-        if (std::string_view(c.typed).ends_with("shot:s")) EXPECT_FALSE(shots[1].empty()) << c.typed;
+        if (std::string_view(c.typed).ends_with("shot:s")) {
+            EXPECT_FALSE(shots[1].empty()) << c.typed;
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tool_folder.h"
 #include "tools/lib/png.h"
 
 namespace fs = std::filesystem;
@@ -53,18 +54,7 @@ std::vector<uint8_t> png_claiming(uint32_t width, uint32_t height, uint32_t rows
     return png;
 }
 
-class PngReader : public ::testing::Test {
-protected:
-    fs::path folder;
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("ziruvazi-png-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-};
+using PngReader = tool_test::InFolder;
 
 TEST_F(PngReader, AHeaderAskingTooMuchIsRefusedBeforeAllocating) {
     const struct {

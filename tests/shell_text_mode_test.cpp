@@ -5,6 +5,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/text_mode.h"
+#include "case_names.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_P(ColourLine, WritesByTheCodeTable) {
     EXPECT_EQ(cursor_row(), 4) << c.what << ": the cursor goes to the next line";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ColourLine, ::testing::ValuesIn(ColourLineCases));
+INSTANTIATE_TEST_SUITE_P(Text, ColourLine, ::testing::ValuesIn(ColourLineCases), CaseNameFromWhat());
 
 TEST(TextMode, TheLastRowScrollsThePageUp) {
     headless::reset();

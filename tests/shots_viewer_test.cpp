@@ -97,7 +97,7 @@ TEST_F(ShotViewer, MenuShotShowsOverTheMenuAndTheMenuScreenComesBack) {
     for (uint8_t i = 1; i <= MenuTable[4].count; ++i)
         if (menu_item(4, i).kind == ScreenShot && menu_item(4, i).value == 53) item = i;
     ASSERT_NE(item, 0) << "the trade-show menu has the item for shot 53";
-    screen_transition(5);
+    screen_transition(TransitionCode::MenuScreen);
     ASSERT_TRUE(headless::add_script("shot:shown Enter"));
     perform_item(item);
     const Capture wanted = shot_in_archive(53);
@@ -146,7 +146,7 @@ TEST_F(ShotViewer, ShotsThatCannotBeShownStillWait) {
         captures.clear();
         put_in_place_of_archive(archive, c.standing);
         screen_shots_available = c.flag ? 1 : 0;
-        screen_transition(5);
+        screen_transition(TransitionCode::MenuScreen);
         for (int i = 0; i < 64000; i += 7) frame_buffer()[i] = 9;
         const std::vector<uint8_t> before = screen();
         ASSERT_TRUE(headless::add_script("shot:shown Space"));

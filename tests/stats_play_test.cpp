@@ -95,8 +95,12 @@ TEST_F(RankingsInAWholeRun, SizePageRanksAndSumsTheIssuesMeggage) {
         seen[first[i].group] = true;
         first_sum += meggage_of(first[i].value);
         second_sum += meggage_of(second[i].value);
-        if (i > 0) EXPECT_GE(meggage_of(first[i - 1].value), meggage_of(first[i].value));
-        if (i > 0) EXPECT_GE(meggage_of(second[i - 1].value), meggage_of(second[i].value));
+        if (i > 0) {
+            EXPECT_GE(meggage_of(first[i - 1].value), meggage_of(first[i].value));
+        }
+        if (i > 0) {
+            EXPECT_GE(meggage_of(second[i - 1].value), meggage_of(second[i].value));
+        }
     }
     for (int g = 1; g <= 11; ++g) EXPECT_TRUE(seen[g]) << "group " << g << " is ranked";
     EXPECT_EQ(meggage_of(size_.total(15)), first_sum);
@@ -105,8 +109,9 @@ TEST_F(RankingsInAWholeRun, SizePageRanksAndSumsTheIssuesMeggage) {
     for (const Row& row : second) {
         ASSERT_NE(row.group, 0);
         for (const Row& now : first)
-            if (now.group == row.group)
+            if (now.group == row.group) {
                 EXPECT_EQ(meggage_of(row.value), meggage_of(now.value) + IssueEarlierMeggage[row.group]);
+            }
     }
 }
 
@@ -119,11 +124,16 @@ TEST_F(RankingsInAWholeRun, ScorePageRanksTheIssuesScores) {
     for (size_t i = 0; i < 11; ++i) {
         ASSERT_NE(first[i].group, 0) << score_.lines[2 + i];
         first_sum += std::stod(first[i].value);
-        if (i > 0) EXPECT_GE(std::stod(first[i - 1].value), std::stod(first[i].value));
-        if (i > 0) EXPECT_GE(std::stod(second[i - 1].value), std::stod(second[i].value));
+        if (i > 0) {
+            EXPECT_GE(std::stod(first[i - 1].value), std::stod(first[i].value));
+        }
+        if (i > 0) {
+            EXPECT_GE(std::stod(second[i - 1].value), std::stod(second[i].value));
+        }
         for (const Row& now : first)
-            if (now.group == second[i].group)
+            if (now.group == second[i].group) {
                 EXPECT_NEAR(std::stod(second[i].value), std::stod(now.value) + IssueEarlierScore[now.group], 0.11);
+            }
     }
     // The total adds the unrounded figures, so it may differ from the sum of
     // the shown ones by the rounding of each.

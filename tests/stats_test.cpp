@@ -221,7 +221,7 @@ TEST_F(GroupFiguresFixture, PagesHaveTheirHeadingsSeparatorsAndTotals) {
     EXPECT_EQ(value_of(29), "11,100");
 }
 
-TEST_F(GroupFiguresFixture, TiesKeepTheExchangeOrderAndTheSecondSortStartsFromTheFirst) {
+TEST_F(GroupFiguresFixture, TiesKeepTheExchangeOrderAndTheSecondSortStartsFromIt) {
     // All scores 0: the table order. Then group 3 alone scores, which the
     // first pass exchanges with group 1; its cumulative figure equals all
     // others, so the second ranking keeps the first ranking's order.

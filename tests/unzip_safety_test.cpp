@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tool_folder.h"
 #include "tools/lib/zip_archive.h"
 
 namespace fs = std::filesystem;
@@ -20,10 +21,7 @@ namespace {
 
 const std::string Tool = ZIRUVAZI_BINARY_DIR "/bin/ziruvazi-tool";
 
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using tool_test::read_text;
 
 void write_bytes(const fs::path& path, const std::vector<uint8_t>& data) {
     std::ofstream out(path, std::ios::binary);
@@ -54,20 +52,16 @@ std::vector<uint8_t> sharing_one_stream(std::vector<uint8_t> archive) {
     return archive;
 }
 
-class Unzip : public ::testing::Test {
+class Unzip : public tool_test::InFolder {
 protected:
-    fs::path folder, target, outside;
+    fs::path target, outside;
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("ziruvazi-unzip-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
+        InFolder::SetUp();
         target = folder / "target";
         outside = folder / "outside";
         fs::create_directories(target);
         fs::create_directories(outside);
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     struct Outcome {
         int status;

@@ -172,7 +172,8 @@ void present_if_changed() {
     if (shown.valid && (shown_retrace == retrace || checked_retrace == retrace)) return;
     checked_retrace = retrace;
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(machine.renderer, &width, &height);
+    // A window without area yet (being made or changing size) shows nothing.
+    if (SDL_GetRendererOutputSize(machine.renderer, &width, &height) != 0 || width <= 0 || height <= 0) return;
     const bool text = machine.video.mode != GraphicsMode;
     const bool blink = text_blinks() ? blink_phase(retrace) : true;
     const bool cursor = cursor_phase(retrace);
