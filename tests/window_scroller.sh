@@ -6,25 +6,15 @@
 # usage: window_scroller.sh BUILD_DIR SOURCE_DIR    (exit 77: skipped)
 set -uo pipefail
 build="$(cd "$1" && pwd)"
+source_dir="$(cd "$2" && pwd)"
 window="$build/bin/ziruvazi"
 player="$build/bin/ziruvazi-play"
-skip() { echo "SKIP: $*"; exit 77; }
-fail() { echo "FAIL: $*"; [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null; exit 1; }
-
-[[ -x "$window" ]] || skip "the window program is not built (ZIRUVAZI_WINDOW off)"
-for tool in xdotool xwd xwdtopnm; do
-  command -v "$tool" >/dev/null || skip "$tool is missing (packages xdotool, x11-apps, netpbm)"
-done
-/usr/bin/python3 -c 'import PIL' 2>/dev/null || skip "python3-pil is missing"
-if [[ "${ZIRUVAZI_WINDOW_INNER:-}" != 1 ]]; then
-  if command -v xvfb-run >/dev/null; then
-    ZIRUVAZI_WINDOW_INNER=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$@"
-  fi
-  [[ -n "${DISPLAY:-}" ]] || skip "neither a display nor xvfb-run"
-fi
+source "$source_dir/tests/window_helpers.bash"
+require_window_tools
 
 work="$(mktemp -d /tmp/ziruvazi-window-XXXXXX)"
-trap 'rm -rf "$work"' EXIT
+trap 'stop_virtual_display; rm -rf "$work"' EXIT
+start_virtual_display
 mkdir -p "$work/headless" "$work/run"
 # Two seconds of steps: the strip has swept both ways, so rows 1..8 are
 # black but for the strip.
@@ -32,15 +22,7 @@ mkdir -p "$work/headless" "$work/run"
   fail "the headless player failed"
 
 cd "$work/run" || fail "no run folder"
-SDL_AUDIODRIVER=dummy "$window" --scale integer >"$work/window.out" 2>"$work/window.err" &
-pid=$!
-wid=""
-for _ in $(seq 1 100); do
-  wid=$(xdotool search --name "Digital Release Review" 2>/dev/null | head -1)
-  [[ -n "$wid" ]] && break
-  sleep 0.2
-done
-[[ -n "$wid" ]] || fail "no window appeared"
+start_window --scale integer
 sleep 3  # the start-up screen and the title's fade-in
 xdotool windowfocus --sync "$wid" 2>/dev/null
 xdotool key space
