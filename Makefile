@@ -62,3 +62,9 @@ web-serve: web
 	@echo "the magazine at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
 	bash web/test/install.sh $(BUILD)
 	$(BUILD)/web-test/node_modules/.bin/http-server $(BUILD)/web -a 127.0.0.1 -p $(WEB_PORT) --gzip --brotli -c-1 -d false -s
+
+# The programs, the archive, the desktop entry and the icon under PREFIX.
+PREFIX ?= /usr/local
+.PHONY: install
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)

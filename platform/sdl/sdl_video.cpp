@@ -12,6 +12,9 @@
 #include "platform/sdl/sdl_machine.h"
 #include "platform/vga_font.h"
 
+extern const int WindowIconSize;
+extern const uint8_t WindowIcon[];
+
 namespace sdl {
 
 Machine machine;
@@ -74,6 +77,16 @@ bool present_sharp_band(SDL_Texture* texture, int picture_width, int picture_hei
         SDL_RenderFlush(machine.renderer) != 0)
         return false;
     return SDL_UpdateWindowSurfaceRects(machine.window, &drawn, 1) == 0;
+}
+
+// The icon the build cut from the title picture (generated window_icon.cpp).
+void set_window_icon() {
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(WindowIcon), WindowIconSize,
+                                                           WindowIconSize, 24, WindowIconSize * 3,
+                                                           SDL_PIXELFORMAT_RGB24);
+    if (!icon) return;
+    SDL_SetWindowIcon(machine.window, icon);
+    SDL_FreeSurface(icon);
 }
 
 }  // namespace
@@ -140,6 +153,7 @@ bool open_window() {
                                       SDL_WINDOWPOS_CENTERED, 320 * scale, 240 * scale,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!machine.window) return false;
+    set_window_icon();
     machine.renderer = SDL_CreateRenderer(machine.window, -1, SDL_RENDERER_ACCELERATED);
     if (!machine.renderer) machine.renderer = SDL_CreateRenderer(machine.window, -1, SDL_RENDERER_SOFTWARE);
     if (!machine.renderer) return false;

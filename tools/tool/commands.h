@@ -9,3 +9,4 @@ int unzip_command(int argc, char** argv);        // unzip IN.zip DIR
 int png2gif_command(int argc, char** argv);      // png2gif IN.png OUT.gif
 int gif2png_command(int argc, char** argv);      // gif2png IN.gif [OFFSET] OUT.png
 int export_command(int argc, char** argv);       // export DIR
+int icon_command(int argc, char** argv);         // icon PICTURE.png X Y SIZE OUT_DIR

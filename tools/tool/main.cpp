@@ -21,6 +21,7 @@ const Command Commands[] = {
     {"png2gif", png2gif_command, "png2gif IN.png OUT.gif"},
     {"gif2png", gif2png_command, "gif2png IN.gif [OFFSET] OUT.png"},
     {"export", export_command, "export DIR"},
+    {"icon", icon_command, "icon PICTURE.png X Y SIZE OUT_DIR"},
 };
 
 int usage() {
