@@ -19,6 +19,7 @@
 #include "shell/files.h"
 #include "shell/run_error.h"
 #include "shell/state.h"
+#include "tools/lib/release_source.h"
 
 namespace {
 
@@ -626,15 +627,24 @@ TEST(NumberFormats, ScoresRoundHalfAwayFromZero) {
     EXPECT_EQ(format_score(release_score(r)), "0.6");
 }
 
-TEST(NamingTables, FixedEntries) {
+// The group table is the issue's groups.txt as the builder read it: the
+// tags, names and earlier figures the editor wrote reach the program.
+TEST(NamingTables, GroupsAreTheIssueSourcesGroups) {
+    GroupRow rows[GroupCount + 1];
+    std::string error;
+    ASSERT_TRUE(read_groups_file(ZIRUVAZI_SOURCE_DIR "/issue/groups.txt", rows, error)) << error;
     EXPECT_STREQ(GroupTable[0].tag, "OTHER");
     EXPECT_STREQ(GroupTable[0].name, "Other");
-    for (int g = 1; g <= 11; ++g) {
-        EXPECT_STREQ(GroupTable[g].tag, IssueGroupTags[g]);
-        EXPECT_STREQ(GroupTable[g].name, IssueGroupNames[g]);
-        EXPECT_EQ(GroupTotals[g].earlier_meggage, IssueEarlierMeggage[g]);
-        EXPECT_EQ(GroupTotals[g].earlier_score, IssueEarlierScore[g]);
+    reset_group_totals();
+    for (int g = 1; g <= GroupCount; ++g) {
+        EXPECT_EQ(GroupTable[g].tag, rows[g].tag) << "group " << g;
+        EXPECT_EQ(GroupTable[g].name, rows[g].name) << "group " << g;
+        EXPECT_EQ(GroupTotals[g].earlier_meggage, rows[g].earlier_meggage) << "group " << g;
+        EXPECT_EQ(GroupTotals[g].earlier_score, rows[g].earlier_score) << "group " << g;
     }
+}
+
+TEST(NamingTables, GameTypesAreTheFixedSeventeen) {
     const char* const types[18] = {"Other", "Action/Arcade", "Educational", "Board Game", "Card Game",
                                    "Puzzle Game", "Shooting/Fighting", "Role Playing", "Sports Sim.",
                                    "Flight Sim.", "Gambling Sim.", "Strategic Sim.", "Auto Sim.",

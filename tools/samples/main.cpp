@@ -1,9 +1,8 @@
 // Sample screens of the display's art for looking at: both backdrops in
 // every recolouring, a panel, buttons and all glyphs of both fonts in the
-// text colours. Written only when ZIRUVAZI_DISPLAY_SAMPLES names a folder:
-//   ZIRUVAZI_DISPLAY_SAMPLES=/tmp/samples ziruvazi-tests --gtest_filter='DisplaySample*'
-#include <gtest/gtest.h>
-
+// text colours, drawn from the issue's sources:
+//   ziruvazi-samples OUT_DIR [ISSUE_DIR]    (ISSUE_DIR defaults to issue)
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -17,15 +16,13 @@
 
 namespace {
 
-const std::string Issue = ZIRUVAZI_SOURCE_DIR "/issue";
-
 std::string all_glyphs(int first, int last) {
     std::string text;
     for (int ch = first; ch <= last; ++ch) text += static_cast<char>(ch);
     return text;
 }
 
-void write_screen(const std::string& path, int scale) {
+bool write_screen(const std::string& path, int scale) {
     int width = 0, height = 0;
     std::vector<uint8_t> rgb = headless::render_rgb(width, height);
     std::vector<uint8_t> big(static_cast<size_t>(width * height * scale * scale * 3));
@@ -34,7 +31,14 @@ void write_screen(const std::string& path, int scale) {
             std::memcpy(&big[(static_cast<size_t>(y) * width * scale + x) * 3],
                         &rgb[(static_cast<size_t>(y / scale) * width + x / scale) * 3], 3);
     std::string error;
-    ASSERT_TRUE(write_rgb_png(path, width * scale, height * scale, big, error)) << error;
+    if (write_rgb_png(path, width * scale, height * scale, big, error)) return true;
+    std::fprintf(stderr, "ziruvazi-samples: %s\n", error.c_str());
+    return false;
+}
+
+bool failed(const std::string& error) {
+    std::fprintf(stderr, "ziruvazi-samples: %s\n", error.c_str());
+    return true;
 }
 
 // Both fonts, all glyphs, in the colours the issue draws with: font 1 in
@@ -55,18 +59,21 @@ void draw_glyph_sheet(int top, const std::string& font1_colours, const std::stri
 
 }  // namespace
 
-TEST(DisplaySample, WritesSampleScreens) {
-    const char* folder = std::getenv("ZIRUVAZI_DISPLAY_SAMPLES");
-    if (!folder) GTEST_SKIP() << "set ZIRUVAZI_DISPLAY_SAMPLES to a folder to get the sample screens";
-    const std::string out = folder;
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: ziruvazi-samples OUT_DIR [ISSUE_DIR]\n");
+        return 2;
+    }
+    const std::string out = argv[1];
+    const std::string Issue = argc > 2 ? argv[2] : "issue";
 
     std::string error;
     IndexedImage menu, page;
-    ASSERT_TRUE(read_palette_file(Issue + "/palettes/MAIN.pal", MainPalette.rgb, error)) << error;
-    ASSERT_TRUE(read_glyph_font(Issue + "/fonts/GLYPH1.txt", 1, GlyphFontSet, error)) << error;
-    ASSERT_TRUE(read_glyph_font(Issue + "/fonts/GLYPH2.txt", 2, GlyphFontSet + 4160, error)) << error;
-    ASSERT_TRUE(read_indexed_png(Issue + "/pictures/MENUBACK.png", menu, error)) << error;
-    ASSERT_TRUE(read_indexed_png(Issue + "/pictures/PAGEBACK.png", page, error)) << error;
+    if (!read_palette_file(Issue + "/palettes/MAIN.pal", MainPalette.rgb, error) && failed(error)) return 1;
+    if (!read_glyph_font(Issue + "/fonts/GLYPH1.txt", 1, GlyphFontSet, error) && failed(error)) return 1;
+    if (!read_glyph_font(Issue + "/fonts/GLYPH2.txt", 2, GlyphFontSet + 4160, error) && failed(error)) return 1;
+    if (!read_indexed_png(Issue + "/pictures/MENUBACK.png", menu, error) && failed(error)) return 1;
+    if (!read_indexed_png(Issue + "/pictures/PAGEBACK.png", page, error) && failed(error)) return 1;
     headless::reset();
     set_video_mode(GraphicsMode);
     MenuBackdrop = menu.pixels.data();
@@ -82,7 +89,7 @@ TEST(DisplaySample, WritesSampleScreens) {
     draw_glyph_sheet(135, "9", "4");
     draw_button(10, 190, "Quit");
     draw_button(40, 190, "Background");
-    write_screen(out + "/menu.png", 3);
+    if (!write_screen(out + "/menu.png", 3)) return 1;
 
     // the menu backdrop alone in its three colours
     const char* menu_names[] = {"green", "blue", "red"};
@@ -96,7 +103,7 @@ TEST(DisplaySample, WritesSampleScreens) {
         screen_transition(TransitionCode::MenuScreen);
         draw_panel(120, 60, 100, 70);
         draw_text(110, 80, "\xFA" "4" "Backdrop test");
-        write_screen(out + "/menu_" + menu_names[state - 1] + ".png", 2);
+        if (!write_screen(out + "/menu_" + menu_names[state - 1] + ".png", 2)) return 1;
     }
     MainPalette = stored;
 
@@ -121,8 +128,9 @@ TEST(DisplaySample, WritesSampleScreens) {
         draw_button(88, 190, "Page Down");
         draw_button(148, 190, "Extract");
         draw_button(196, 190, "Screen Shot");
-        write_screen(out + "/page_" + page_names[colour - 1] + ".png", colour == 3 ? 3 : 2);
+        if (!write_screen(out + "/page_" + page_names[colour - 1] + ".png", colour == 3 ? 3 : 2)) return 1;
     }
     MainPalette = stored;
     initialise_display();
+    return 0;
 }
