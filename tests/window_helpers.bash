@@ -17,13 +17,14 @@ require_window_tools() {
 # Starts a virtual 1920x1080 X display of the test's own and points DISPLAY
 # at it. Xvfb picks a free display number itself, so window tests running
 # side by side never share a display. Without Xvfb a display already set is
-# used. stop_virtual_display ends it.
+# used. It never resets between clients, so a program started just as the
+# last one ended always finds it. stop_virtual_display ends it.
 start_virtual_display() {
   if ! command -v Xvfb >/dev/null; then
     [[ -n "${DISPLAY:-}" ]] || skip "neither a display nor Xvfb (package xvfb)"
     return 0
   fi
-  Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp -noreset >"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 1 100); do
     [[ -s "$work/display" ]] && break

@@ -42,7 +42,10 @@ void end_process(int status) {
     sdl::print_text_screen();
     sdl::keep_last_screen();
     sdl::close_speaker();
-    SDL_Quit();
+    // The window goes with the process's connection to the display. SDL_Quit
+    // would destroy it first, racing the wake-up SDL's second connection may
+    // still send it; the X library ends the process with status 1 on the
+    // error that race gives.
     std::exit(status);
 }
 
