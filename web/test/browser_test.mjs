@@ -349,6 +349,127 @@ async function checkLinks(o, chromium, url) {
   }
 }
 
+// On a phone, upright and on its side, by touch alone: the keypad's keys
+// and taps on the canvas (which turn the pointer on) read a review, open
+// its shots, extract it, change an option and leave; every static screen
+// on the way is the player's, pixel for pixel below the scroller's strip.
+const TouchViewports = [{ width: 390, height: 844 }, { width: 844, height: 390 }];
+const ScrollerRows = 10;  // rows 1 to 8 hold the scroller's strip
+const Review = "Enter Enter Enter Enter";  // title, IBM Reviews, the first group, its first release
+// The places of a press on the graphics page: the main menu's first and last items.
+const MainFirstItem = [160, 68], MainOptionsItem = [160, 103];
+
+async function tapKey(page, label) {
+  await page.tap(`#keypad button:text-is("${label}")`);
+}
+async function tapScreen(page, [x, y]) {
+  const box = await page.locator("#screen").boundingBox();
+  await page.touchscreen.tap(box.x + ((x + 0.5) * box.width) / 320, box.y + ((y + 0.5) * box.height) / 200);
+}
+async function saysWords(page, words, what) {
+  const said = await page.waitForFunction((words) => document.getElementById("words").textContent.startsWith(words),
+                                          words, { timeout: RunLimitMs / 4 }).then(() => true, () => false);
+  check(said, `${what}: the live region never said "${words}"`);
+}
+// Waits until the page's graphics page, through its DAC, is the player's
+// picture (below the scroller's strip).
+async function showsScreen(page, file, what) {
+  const picture = readPngRgb(file);
+  const from = ScrollerRows * 320 * 3;
+  let at = 0;
+  for (let tries = 0; tries < 400; tries++) {
+    const screen = await page.evaluate(() => {
+      if (Module._ziruvazi_video_mode() !== 0x13) return null;
+      const frame = Module._ziruvazi_frame_buffer(), dac = Module._ziruvazi_dac();
+      return { page: Array.from(Module.HEAPU8.subarray(frame, frame + 64000)), dac: Array.from(Module.HEAPU8.subarray(dac, dac + 768)) };
+    });
+    if (screen) {
+      at = firstDifference(graphicsRgb(screen.page, screen.dac).subarray(from), picture.rgb.subarray(from));
+      if (at < 0) return;
+    }
+    await page.waitForTimeout(25);  // a poll of the page's screen, not a wait for time to pass
+  }
+  const pixel = Math.floor(at / 3) + ScrollerRows * 320;
+  check(false, `${what}: the screen never became the player's (x=${pixel % 320} y=${Math.floor(pixel / 320)})`);
+}
+
+async function checkTouch(o, playwright, url) {
+  const native = playNative(o, "native-touch",
+                            `${Review} shot:release E S shot:shot click click click click click click Esc Esc Esc ` +
+                            "Down Down Down Down Down Enter K shot:options Esc Esc");
+  for (const viewport of TouchViewports) {
+    const size = `${viewport.width}x${viewport.height}`;
+    const phone = await launchChromium(playwright, o.chromium, { viewport, hasTouch: true, isMobile: true });
+    try {
+      const page = await phone.context.newPage();
+      const download = page.waitForEvent("download", { timeout: RunLimitMs }).catch(() => null);
+      await page.goto(url + "?script=" + encodeURIComponent(LiveScript));
+      await page.waitForFunction(() => window.Module && Module.ziruvazi && Module.ziruvazi.scriptUsedUp, null,
+                                 { timeout: RunLimitMs, polling: 50 });
+      const layout = await page.evaluate(() => ({
+        keys: [...document.querySelectorAll("#keypad button")].map((key) => {
+          const box = key.getBoundingClientRect();
+          return { label: key.textContent, width: box.width, height: box.height, shown: box.width > 0 };
+        }),
+        overflow: document.documentElement.scrollHeight > window.innerHeight || document.documentElement.scrollWidth > window.innerWidth,
+      }));
+      check(layout.keys.length === 14 && layout.keys.every((key) => key.shown), `${size}: the keypad does not show its 14 keys`);
+      for (const key of layout.keys)
+        check(key.width >= 44 && key.height >= 44, `${size}: the keypad's ${key.label} is ${key.width}x${key.height}, under 44x44`);
+      check(!layout.overflow, `${size}: the page is larger than the screen`);
+
+      // The places the program tells, counted as they come.
+      await page.evaluate(() => {
+        const told = Module.ziruvazi.readerMoved;
+        window.tells = 0;
+        Module.ziruvazi.readerMoved = (...place) => { window.tells++; told(...place); };
+      });
+      const tells = () => page.evaluate(() => window.tells);
+      const toldSince = (count, ms) => page.waitForFunction((count) => window.tells > count, count, { timeout: ms })
+        .then(() => true, () => false);
+      const what = `by touch at ${size}`;
+      await tapScreen(page, MainFirstItem);  // a tap on the title is a key
+      await saysWords(page, "Main Menu: IBM Reviews", what);
+      await tapScreen(page, MainFirstItem);  // IBM Reviews, chosen by its item
+      await saysWords(page, "IBM Reviews: ", what);
+      await tapKey(page, "Enter");
+      await tapKey(page, "Enter");
+      await showsScreen(page, path.join(native.shots, "release.png"), `${what}, the review`);
+      await tapKey(page, "E");
+      await checkDownload(o, download, native);
+      await tapKey(page, "S");
+      await showsScreen(page, path.join(native.shots, "shot.png"), `${what}, the first shot`);
+      // Each press moves on to the next shot; after the last the review shows
+      // again (a press on the review, on no button, does nothing).
+      const beforeShots = await tells();
+      let back = false;
+      for (let taps = 0; taps < 8 && !back; taps++) {
+        await tapScreen(page, [160, 100]);
+        back = await toldSince(beforeShots, 2000);
+      }
+      check(back, `${what}: presses on the shots never led back to the review`);
+      await showsScreen(page, path.join(native.shots, "release.png"), `${what}, the review after its shots`);
+      for (let i = 0; i < 3; i++) await tapKey(page, "Esc");
+      await saysWords(page, "Main Menu: ", what);
+      await tapScreen(page, MainOptionsItem);
+      await tapKey(page, "K");
+      await showsScreen(page, path.join(native.shots, "options.png"), `${what}, the options`);
+      const inOptions = await tells();
+      await tapKey(page, "Esc");
+      check(await toldSince(inOptions, RunLimitMs / 4), `${what}: Esc did not leave the options`);
+      await saysWords(page, "Main Menu: Options", what);
+      await tapKey(page, "Esc");
+      await page.waitForFunction(() => Module.ziruvazi.endStatus !== null, null, { timeout: RunLimitMs });
+      compareEnd(what, await runState(page), native);
+      await page.tap("#again");
+      await page.waitForFunction(() => Module.ziruvazi.run === 2 && Module.ziruvazi.scriptUsedUp, null,
+                                 { timeout: RunLimitMs, polling: 50 });
+    } finally {
+      await phone.close();
+    }
+  }
+}
+
 // A page whose script ends at the title: from then on the reader types.
 async function openLive(chromium, url) {
   const page = await chromium.context.newPage();
@@ -439,6 +560,7 @@ try {
   await checkSharpScaling(live, native);
   await checkKeys(live);
   await checkBreakAndAgain(live, nativeBreak);
+  await checkTouch(o, playwright, url);
 } finally {
   await chromium.close();
   server.close();
