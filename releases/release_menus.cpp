@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menus/menus.h"
+#include "pages/pages.h"
 #include "releases/releases.h"
 #include "shell/files.h"
 #include "shell/state.h"
@@ -15,7 +16,6 @@ constexpr uint8_t GameTypeMenu = 8;
 constexpr uint8_t PlatformMenu = 9;
 constexpr uint8_t FirstListMenu = 9;
 constexpr uint8_t LastListMenu = 27;
-constexpr uint8_t LastReleasePage = 150;  // higher page codes open other pages
 
 struct SortLayout {
     uint8_t chooser;     // menu 7 or 8

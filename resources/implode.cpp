@@ -7,9 +7,71 @@
 
 #include <cstring>
 
+// ---- building a tree from its code lengths (the host explode builds the same) ----
+
 namespace {
 
-constexpr uint16_t EmptySlot = 0xFFFF;
+bool entry_before(const CodeEntry& a, const CodeEntry& b) {
+    return a.bit_length != b.bit_length ? a.bit_length < b.bit_length : a.symbol < b.symbol;
+}
+
+// Shell sort, gap halving from half the entry count: by bit length, then symbol.
+void sort_code_list(CodeEntry* list, unsigned count) {
+    for (unsigned gap = count / 2; gap > 0; gap /= 2)
+        for (unsigned i = gap; i < count; ++i) {
+            CodeEntry moving = list[i];
+            unsigned j = i;
+            for (; j >= gap && entry_before(moving, list[j - gap]); j -= gap) list[j] = list[j - gap];
+            list[j] = moving;
+        }
+}
+
+// Follows the code from the root, most significant bit first, making inner
+// nodes where the path is still empty. A path through a symbol, a slot taken
+// twice or running out of node indices means the lengths form no prefix code.
+bool insert_code(uint16_t (*nodes)[2], uint16_t root, uint16_t largest_leaf, const CodeEntry& entry,
+                 uint16_t& next_free) {
+    uint16_t node = root;
+    for (int bit = entry.bit_length - 1; bit > 0; --bit) {
+        uint16_t& slot = nodes[node][(entry.code >> bit) & 1u];
+        if (slot == EmptyCodeSlot) {
+            if (next_free <= largest_leaf) return false;
+            slot = next_free--;
+        } else if (slot <= largest_leaf) {
+            return false;
+        }
+        node = slot;
+    }
+    uint16_t& leaf = nodes[node][entry.code & 1u];
+    if (leaf != EmptyCodeSlot) return false;
+    leaf = entry.symbol;
+    return true;
+}
+
+}  // namespace
+
+bool build_code_tree(uint16_t (*nodes)[2], uint16_t root, uint16_t largest_leaf, CodeEntry* list,
+                     unsigned count) {
+    sort_code_list(list, count);
+    uint16_t code = 0;
+    uint16_t increment = 0;
+    uint8_t last_length = 0;
+    uint16_t next_free = uint16_t(root - 1);
+    for (unsigned i = count; i-- > 0;) {
+        code = uint16_t(code + increment);
+        if (list[i].bit_length != last_length) {
+            last_length = list[i].bit_length;
+            increment = uint16_t(1u << (16 - last_length));
+        }
+        list[i].code = uint16_t(code >> (16 - last_length));
+        if (!insert_code(nodes, root, largest_leaf, list[i], next_free)) return false;
+    }
+    return true;
+}
+
+namespace {
+
+constexpr uint16_t EmptySlot = EmptyCodeSlot;
 constexpr uint32_t WindowSize = 8192;
 
 // One decoding tree: node n has child slots [n][0] (bit 0) and [n][1]
@@ -29,12 +91,6 @@ uint16_t DistanceNodes[128][2];
 const CodeTree LiteralTree{LiteralNodes, 511, 255};
 const CodeTree LengthTree{LengthNodes, 127, 63};
 const CodeTree DistanceTree{DistanceNodes, 127, 63};
-
-struct CodeEntry {
-    uint8_t bit_length;
-    uint8_t symbol;
-    uint16_t code;
-};
 
 // Bits come least significant first. A byte is fetched only when its
 // first bit is needed, so the reader never touches a byte past the stream.
@@ -74,42 +130,6 @@ void clear_tree(const CodeTree& tree) {
     for (unsigned n = 0; n <= tree.root; ++n) tree.nodes[n][0] = tree.nodes[n][1] = EmptySlot;
 }
 
-bool entry_before(const CodeEntry& a, const CodeEntry& b) {
-    return a.bit_length != b.bit_length ? a.bit_length < b.bit_length : a.symbol < b.symbol;
-}
-
-// Shell sort, gap halving from half the entry count: by bit length, then symbol.
-void sort_code_list(CodeEntry* list, unsigned count) {
-    for (unsigned gap = count / 2; gap > 0; gap /= 2)
-        for (unsigned i = gap; i < count; ++i) {
-            CodeEntry moving = list[i];
-            unsigned j = i;
-            for (; j >= gap && entry_before(moving, list[j - gap]); j -= gap) list[j] = list[j - gap];
-            list[j] = moving;
-        }
-}
-
-// Follows the code from the root, most significant bit first, making inner
-// nodes where the path is still empty. A path through a symbol, a slot taken
-// twice or running out of node indices means the lengths form no prefix code.
-bool insert_code(const CodeTree& tree, const CodeEntry& entry, uint16_t& next_free) {
-    uint16_t node = tree.root;
-    for (int bit = entry.bit_length - 1; bit > 0; --bit) {
-        uint16_t& slot = tree.nodes[node][(entry.code >> bit) & 1u];
-        if (slot == EmptySlot) {
-            if (next_free <= tree.largest_leaf) return false;
-            slot = next_free--;
-        } else if (slot <= tree.largest_leaf) {
-            return false;
-        }
-        node = slot;
-    }
-    uint16_t& leaf = tree.nodes[node][entry.code & 1u];
-    if (leaf != EmptySlot) return false;
-    leaf = entry.symbol;
-    return true;
-}
-
 // The description: a count byte, then bytes of (symbols - 1) << 4 | (bit length - 1).
 UnpackResult read_tree(BitReader& reader, const CodeTree& tree, CodeEntry* list) {
     clear_tree(tree);
@@ -124,21 +144,7 @@ UnpackResult read_tree(BitReader& reader, const CodeTree& tree, CodeEntry* list)
         for (unsigned r = 0; r < run; ++r, ++count)
             list[count] = CodeEntry{uint8_t(bit_length), uint8_t(count), 0};
     }
-    sort_code_list(list, count);
-
-    uint16_t code = 0;
-    uint16_t increment = 0;
-    uint8_t last_length = 0;
-    uint16_t next_free = tree.root - 1;
-    for (unsigned i = count; i-- > 0;) {
-        code = uint16_t(code + increment);
-        if (list[i].bit_length != last_length) {
-            last_length = list[i].bit_length;
-            increment = uint16_t(1u << (16 - last_length));
-        }
-        list[i].code = uint16_t(code >> (16 - last_length));
-        if (!insert_code(tree, list[i], next_free)) return UnpackResult::BadCode;
-    }
+    if (!build_code_tree(tree.nodes, tree.root, tree.largest_leaf, list, count)) return UnpackResult::BadCode;
     return UnpackResult::Ok;
 }
 

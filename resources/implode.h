@@ -29,3 +29,21 @@ struct UnpackReport {
 };
 UnpackReport unpack_stream_counted(const uint8_t* source, uint8_t* destination, uint32_t packed_size,
                                    uint32_t capacity);
+
+// One entry of a tree description: a symbol and its code's length; the
+// code is filled in by build_code_tree.
+struct CodeEntry {
+    uint8_t bit_length;
+    uint8_t symbol;
+    uint16_t code;
+};
+// Node n of a tree has child slots nodes[n][0] and nodes[n][1]; EmptyCodeSlot
+// marks a slot no code reaches.
+constexpr uint16_t EmptyCodeSlot = 0xFFFF;
+// Gives the `count` entries their codes (shortest lengths get the highest
+// codes, symbols in order within a length) and inserts them into the
+// cleared nodes below `root`; a child at or below `largest_leaf` is a
+// symbol, inner nodes are taken downwards from `root - 1`. False when the
+// lengths form no prefix code or run out of nodes.
+bool build_code_tree(uint16_t (*nodes)[2], uint16_t root, uint16_t largest_leaf, CodeEntry* list,
+                     unsigned count);

@@ -12,10 +12,9 @@
 
 namespace {
 
-constexpr uint16_t EmptySlot = 0xFFFF;
+constexpr uint16_t EmptySlot = EmptyCodeSlot;
 constexpr unsigned LiteralTableBits = 11;
 constexpr unsigned ShortTableBits = 8;  // the length and distance trees
-constexpr unsigned LongestCode = 16;
 // Spare bytes after the output so that copies go eight bytes at a time.
 constexpr size_t CopySlack = 8;
 
@@ -33,12 +32,6 @@ struct Tree {
     uint16_t largest_leaf;
     unsigned table_bits;
     Entry table[1u << LiteralTableBits];
-};
-
-struct CodeEntry {
-    uint8_t bit_length;
-    uint8_t symbol;
-    uint16_t code;
 };
 
 // Bits least significant first, up to 64 held at a time; past the end of
@@ -82,28 +75,6 @@ struct BitSource {
     }
 };
 
-// As the unpacker does: codes counted upwards from the longest, each
-// inserted from its most significant bit, inner nodes taken downwards from
-// below the root; a path through a symbol, a slot taken twice or running
-// out of nodes refuses the description.
-bool insert_code(Tree& tree, const CodeEntry& entry, uint16_t& next_free) {
-    uint16_t node = tree.root;
-    for (int bit = entry.bit_length - 1; bit > 0; --bit) {
-        uint16_t& slot = tree.nodes[node][(entry.code >> bit) & 1u];
-        if (slot == EmptySlot) {
-            if (next_free <= tree.largest_leaf) return false;
-            slot = next_free--;
-        } else if (slot <= tree.largest_leaf) {
-            return false;
-        }
-        node = slot;
-    }
-    uint16_t& leaf = tree.nodes[node][entry.code & 1u];
-    if (leaf != EmptySlot) return false;
-    leaf = entry.symbol;
-    return true;
-}
-
 void fill_table(Tree& tree) {
     for (unsigned index = 0; index < (1u << tree.table_bits); ++index) {
         uint16_t node = tree.root;
@@ -138,21 +109,9 @@ UnpackResult read_tree(BitSource& bits, Tree& tree, unsigned symbols, unsigned t
         if (count + run > symbols) return UnpackResult::BadCode;
         for (unsigned r = 0; r < run; ++r, ++count) list[count] = CodeEntry{uint8_t(bit_length), uint8_t(count), 0};
     }
-    std::sort(list, list + count, [](const CodeEntry& a, const CodeEntry& b) {
-        return a.bit_length != b.bit_length ? a.bit_length < b.bit_length : a.symbol < b.symbol;
-    });
-    uint16_t code = 0, increment = 0;
-    uint8_t last_length = 0;
-    uint16_t next_free = uint16_t(tree.root - 1);
-    for (unsigned i = count; i-- > 0;) {
-        code = uint16_t(code + increment);
-        if (list[i].bit_length != last_length) {
-            last_length = list[i].bit_length;
-            increment = uint16_t(1u << (LongestCode - last_length));
-        }
-        list[i].code = uint16_t(code >> (LongestCode - last_length));
-        if (!insert_code(tree, list[i], next_free)) return UnpackResult::BadCode;
-    }
+    // Codes and nodes exactly as the magazine's unpacker gives them, so the
+    // same descriptions are refused.
+    if (!build_code_tree(tree.nodes, tree.root, tree.largest_leaf, list, count)) return UnpackResult::BadCode;
     fill_table(tree);
     return UnpackResult::Ok;
 }

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr uint8_t LastReleasePage = 150;  // higher release numbers open no page
-
 struct SortOrder {
     const char* name;  // as the options screen names it
     uint8_t named;     // the named lists: 11 groups or 17 game types
