@@ -5,7 +5,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps test-deps build run test test-plain test-sanitize test-fuzz web web-serve bench clean
+.PHONY: all deps test-deps art-deps build run test test-plain test-sanitize test-fuzz web web-serve bench clean
 
 all: build
 
@@ -14,6 +14,11 @@ deps:
 
 test-deps:
 	@bash tools/setup-deps.sh test
+
+# What the picture generators in tools/art/ need (issue/README.md); neither
+# the build nor the tests use them.
+art-deps:
+	@bash tools/setup-deps.sh art
 
 build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs. As root it runs apt-get;
 # otherwise it prints the exact line to run and fails.
-# usage: tools/setup-deps.sh [build|test|bench]
+# usage: tools/setup-deps.sh [build|test|bench|art]
 set -euo pipefail
 what="${1:-build}"
+case "$what" in
+  build|test|bench|art) ;;
+  *) echo "usage: tools/setup-deps.sh [build|test|bench|art]" >&2; exit 2 ;;
+esac
 packages=(cmake ninja-build g++ pkg-config libpng-dev zlib1g-dev libsdl2-dev)
+if [[ "$what" == art ]]; then
+  # The picture generators in tools/art/ only (the build does not need
+  # them): PIL, the DejaVu faces of the adverts' lettering, and the console
+  # fonts whose 8x8 and 8x16 glyphs the screen shots and the fonts use.
+  packages=(python3-pil fonts-dejavu-core fonts-dejavu-extra console-setup-linux)
+fi
 if [[ "$what" == test || "$what" == bench ]]; then
   # Tests: GoogleTest; the window under a virtual display; third-party GIF
   # and ZIP tools; clang for the fuzz targets; Emscripten and chromium for
@@ -19,7 +29,7 @@ fi
 missing=()
 # Node.js and npm (the browser test's playwright-core) count as present when
 # their commands are, whichever package brought them.
-if [[ "$what" != build ]]; then
+if [[ "$what" == test || "$what" == bench ]]; then
   command -v node >/dev/null || missing+=(nodejs)
   command -v npm >/dev/null || missing+=(npm)
 fi
