@@ -5,7 +5,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps test-deps art-deps build run test test-plain test-sanitize test-fuzz web web-serve bench clean
+.PHONY: all deps test-deps art-deps build run test test-plain test-sanitize test-fuzz update-reference web web-serve bench clean
 
 all: build
 
@@ -38,6 +38,14 @@ test-sanitize:
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZIRUVAZI_SANITIZE=ON -DZIRUVAZI_WINDOW=OFF
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -LE window
+
+# After a deliberate change to a pinned screen: rewrites tests/reference/
+# from this build. Look at every picture that changed before committing it.
+update-reference:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && ZIRUVAZI_UPDATE_REFERENCE=1 ctest -R ReferenceScreens --output-on-failure
+	git status --short tests/reference
 
 # Every libFuzzer target for a short while (clang, ASan+UBSan), seeded from
 # the issue's own data.
