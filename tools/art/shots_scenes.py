@@ -2,7 +2,7 @@
 issue/shots/SHOTS.txt), and the interface pieces several games share."""
 import math
 
-from shots_toolkit import H, W, Figure, Shot
+from shots_toolkit import H, W, Figure, Shot, banded_level, banded_shade
 
 SCENES = {}
 
@@ -3274,78 +3274,173 @@ def warden_map(s):
 
 @scene(51)
 def warden_ambush(s):
-    ground = s.ramp((2, 3, 2), (8, 10, 5), (22, 20, 10), (40, 32, 16), (52, 42, 22), n=12)
-    leaf = s.ramp((1, 3, 1), (6, 12, 4), (16, 26, 8), (34, 40, 14), n=8)
-    bark = s.ramp((20, 20, 18), (44, 44, 40), (60, 60, 56), n=4)
-    skin = s.ramp((18, 8, 4), (40, 24, 14), (58, 42, 28), n=5)
-    cloaks = [s.ramp((4, 8, 16), (12, 22, 40), (30, 42, 58), n=5), s.ramp((4, 12, 4), (14, 30, 12), (34, 50, 26), n=5),
-              s.ramp((14, 10, 4), (34, 24, 10), (54, 42, 22), n=5)]
-    steel = s.ramp((12, 12, 14), (34, 34, 38), (60, 60, 62), n=5)
-    raider = s.ramp((8, 2, 2), (26, 6, 4), (46, 14, 8), n=5)
-    flame = s.ramp((40, 12, 0), (62, 38, 4), (63, 62, 34), n=4)
+    ground = s.ramp((1, 2, 4), (4, 6, 8), (10, 11, 8), (22, 18, 9), (36, 28, 13), (50, 40, 20), (60, 52, 32), n=16)
+    leaf = s.ramp((1, 2, 3), (3, 7, 6), (7, 14, 6), (16, 24, 8), (30, 36, 12), (46, 46, 20), n=10)
+    moonleaf = s.ramp((1, 2, 4), (4, 8, 12), (10, 18, 22), (22, 32, 36), n=6)
+    gold = s.ramp((20, 14, 2), (44, 34, 6), (62, 54, 20), n=4)            # the first yellow birch leaves
+    bark = s.ramp((10, 10, 12), (30, 30, 32), (48, 48, 46), (62, 62, 58), n=7)
+    skin = s.ramp((14, 6, 3), (32, 18, 10), (50, 34, 22), (62, 48, 36), n=6)
+    hair = s.ramp((4, 2, 1), (16, 9, 4), (32, 20, 8), n=4)
+    cloaks = [s.ramp((2, 4, 12), (8, 16, 34), (22, 34, 54), (44, 52, 62), n=7),     # the warden's blue
+              s.ramp((2, 8, 3), (8, 24, 10), (22, 42, 18), (40, 56, 30), n=7),
+              s.ramp((10, 6, 2), (28, 18, 6), (46, 32, 12), (60, 48, 26), n=7),
+              s.ramp((8, 4, 10), (24, 12, 28), (40, 26, 44), (56, 44, 58), n=7)]
+    steel = s.ramp((8, 8, 10), (24, 24, 28), (42, 42, 46), (63, 63, 63), n=6)
+    raider = s.ramp((6, 1, 1), (22, 4, 3), (38, 10, 6), (54, 24, 14), n=6)
+    fur = s.ramp((6, 5, 4), (18, 15, 12), (32, 28, 22), (48, 44, 36), n=5)
+    leather = s.ramp((6, 3, 1), (18, 10, 4), (32, 20, 10), n=4)
+    flame = s.ramp((44, 10, 0), (62, 32, 2), (63, 52, 10), (63, 63, 44), n=5)
     outline = s.colour((1, 1, 1))
-    grid = s.colour((30, 24, 12))
     grey = greys(s, (1, 1, 0))
     text = s.colour((60, 56, 40))
-    cx, cy = 112, 104
-    torches = [(cx + math.cos(k / 5 * math.tau - 1.2) * 30, cy + math.sin(k / 5 * math.tau - 1.2) * 24) for k in range(5)]
+    hp = s.ramp((8, 30, 4), (30, 54, 10), (54, 63, 30), n=3)
+    cx, cy = 112, 108
+    ring = [(cx + math.cos(a) * 26, cy + math.sin(a) * 20)
+            for a in (k / 5 * math.tau - math.pi / 2 for k in range(5))]
+    torches = [(x + (x - cx) * 0.32, y + (y - cy) * 0.32 - 14) for x, y in ring]
 
     def torchlight(x, y):
-        return sum(1.0 / (1 + ((x - tx) ** 2 + (y - ty) ** 2) / 500.0) for tx, ty in torches)
-    s.shade((0, 0, 236, H), ground, lambda x, y: 0.05 + 0.42 * torchlight(x, y) + ((x * 7919 + y * 104729) % 17) / 160.0)
-    for gx in range(cx - 48, cx + 49, 16):                       # the fight's grid on the ground
-        for gy in range(cy - 40, cy + 41):
-            if (gy % 2) == 0 and torchlight(gx, gy) > 0.9:
-                s.put(gx, gy, grid)
-    for gy in range(cy - 40, cy + 41, 16):
-        for gx in range(cx - 48, cx + 49):
-            if (gx % 2) == 0 and torchlight(gx, gy) > 0.9:
-                s.put(gx, gy, grid)
-    # birches round the clearing: trunks seen from above at a slant, crowns lit from the torches
-    for _ in range(34):
-        x, y = s.rng.randrange(0, 236), s.rng.randrange(0, H)
-        if math.hypot(x - cx, (y - cy) * 1.2) < 62:
+        return sum(1.0 / (1 + ((x - tx) ** 2 + ((y - ty - 12) * 1.2) ** 2) / 640.0) for tx, ty in torches)
+
+    def lit(x, y):
+        return min(1.0, 0.5 * torchlight(x, y))
+    # the forest floor: a tile of leaf litter, moonlight at the edges, torchlight in the ring
+    litter = [[0.0] * 16 for _ in range(16)]
+    for _ in range(14):
+        lx, ly = s.rng.randrange(16), s.rng.randrange(16)
+        for d in range(s.rng.randrange(2, 4)):
+            litter[ly][(lx + d) % 16] = 0.07 if d else 0.11
+        litter[(ly + 1) % 16][lx] = -0.08
+    banded_shade(s, (0, 0, 236, H), ground, lambda x, y: 0.07 + 0.8 * lit(x, y) + litter[y & 15][x & 15] * lit(x, y) * 1.5)
+    for y in range(H):
+        for x in range(236):
+            if litter[y & 15][x & 15] > 0.1 and (x // 16 + y // 16) % 3 == 0 and lit(x, y) > 0.25:
+                s.put(x, y, s.level(gold, x, y, lit(x, y)))
+    # the fight's grid, scratched on the lit ground
+    for gx in range(cx - 56, cx + 57, 16):
+        for gy in range(cy - 44, cy + 45):
+            if gy % 2 == 0 and lit(gx, gy) > 0.35:
+                s.put(gx, gy, s.level(ground, gx, gy, 0.8 * lit(gx, gy) - 0.2))
+    for gy in range(cy - 44, cy + 45, 16):
+        for gx in range(cx - 56, cx + 57):
+            if gx % 2 == 0 and lit(gx, gy) > 0.35:
+                s.put(gx, gy, s.level(ground, gx, gy, 0.8 * lit(gx, gy) - 0.2))
+
+    def toward_light(x, y, z=0.7):
+        best = min(torches, key=lambda t: (t[0] - x) ** 2 + (t[1] - y) ** 2)
+        dx, dy = best[0] - x, best[1] - y
+        d = math.hypot(dx, dy) or 1
+        return (dx / d, dy / d, z)
+
+    # birches round the clearing: white trunks with black marks, crowns of small leaves
+    raiders = [(50, 62, "axe"), (186, 46, "spear"), (200, 152, "axe"), (34, 166, "sword"), (210, 104, "axe"), (20, 108, "spear")]
+    trees = []
+    while len(trees) < 26:
+        x, y = s.rng.randrange(4, 232), s.rng.randrange(22, H + 6)
+        if math.hypot(x - cx, (y - cy) * 1.25) < 70 or any(math.hypot(x - a, y - b) < 20 for a, b in trees) \
+                or any(math.hypot(x - a, y - b) < 16 for a, b, _ in raiders):
             continue
-        t = Figure(s)
-        t.capsule((x, y + 10), (x, y), 1.8, 1.6, bark)
-        t.pixel(x, y + 5, outline)
-        t.pixel(x + 1, y + 8, outline)
-        d = math.hypot(cx - x, cy - y) or 1
-        t.light = ((cx - x) / d * 0.7, (cy - y) / d * 0.7, 0.5)
-        t.ellipsoid(x, y - 4, 10, 8, leaf, ambient=0.1, hi=0.3 + 0.7 * min(1.0, torchlight(x, y) * 1.5))
+        trees.append((x, y))
+    trees.sort(key=lambda t: t[1])
+
+    def birch(x, y):
+        bright = lit(x, y)
+        for sy in range(3):                                          # its shadow, cast away from the torches
+            for sx in range(-5, 6):
+                if (sx + sy) % 2 == 0:
+                    s.put(x + sx + int((x - cx) / 12), y + sy, ground[0])
+        t = Figure(s, light=toward_light(x, y))
+        t.capsule((x, y), (x + (x - cx) // 30, y - 16), 2.0, 1.5, bark, lo=0.1, hi=0.4 + 0.6 * bright)
+        for k in range(5):
+            t.line([(x - 1, y - 2 - k * 3), (x + (k % 2), y - 3 - k * 3)], outline)
+        tx, ty = x + (x - cx) // 30, y - 22
+        if bright > 0.12:
+            crown, hi = leaf, 0.35 + 0.65 * min(1, bright * 1.4)
+        else:                                                        # beyond the torches only the moon
+            crown, hi = moonleaf, 0.8
+            t.light = (-0.5, -0.7, 0.5)
+        for ox, oy, r in ((0, 0, 7), (-6, 3, 5), (6, 2, 5), (-3, -5, 5), (4, -5, 5), (0, 5, 4)):
+            t.ellipsoid(tx + ox, ty + oy, r, r * 0.85, crown, ambient=0.12, lo=0.0, hi=hi)
         t.paint(outline)
 
-    def warrior(x, y, cloak, body, weapon, shield=None, torch=None):
-        """A small figure seen from above at a slant: cloak, head, a weapon
-        or a torch, a round shield."""
-        f = Figure(s)
-        f.ellipsoid(x, y + 2, 4, 5, body)
-        f.ellipsoid(x, y - 4, 2.6, 2.6, skin)
-        f.ellipsoid(x, y - 5.5, 2.8, 1.6, cloak, mask=lambda px, py: py < y - 5)
-        if shield is not None:
-            f.ellipsoid(x - 4, y + 2, 2.6, 3.2, shield, gloss=0.8)
+    def person(x, y, cloak, light, head="hair", weapon=None, shield=None, torch=None, hood=None, dim=1.0):
+        """One of the little fighters, seen from above at a slant, feet at (x, y)."""
+        for sx in range(-4, 5):                                      # the shadow at the feet
+            if (sx + y) % 2 == 0:
+                s.put(x + sx, y + 1, ground[0])
+        f = Figure(s, light=light)
+        hi = dim
+        for side in (-1, 1):
+            f.capsule((x + side * 1.6, y - 1), (x + side * 1.6, y - 5), 1.3, 1.4, leather, hi=hi)
+        f.slab([(x - 3.5, y - 12), (x + 3.5, y - 12), (x + 5, y - 4), (x - 5, y - 4)], cloak, bulge=0.9, hi=hi,
+               fn=lambda px, py: -0.2 if py == y - 8 else 0)
+        f.line([(x - 4, y - 8), (x + 4, y - 8)], leather[1])
+        arm = -1 if torch is not None and torch[0] < x else 1
+        if torch is not None:
+            hand = (x + arm * 6, y - 13)
+            f.capsule((x + arm * 3.5, y - 11), hand, 1.4, 1.2, cloak, hi=hi)
         if weapon is not None:
-            f.capsule((x + 3, y + 1), (x + 8, y - 6), 0.8, 0.6, weapon, gloss=0.6)
+            wx = x - arm * 6
+            f.capsule((x - arm * 3.5, y - 11), (wx, y - 8), 1.4, 1.2, cloak, hi=hi)
+            if weapon == "spear":
+                f.capsule((wx, y - 3), (wx + arm * -1, y - 22), 0.6, 0.6, leather)
+                f.capsule((wx - arm, y - 22), (wx - arm, y - 25), 0.9, 0.3, steel, gloss=0.8)
+            elif weapon == "axe":
+                f.capsule((wx, y - 7), (wx - arm * 2, y - 15), 0.6, 0.6, leather)
+                f.slab([(wx - arm * 2, y - 16), (wx - arm * 6, y - 17), (wx - arm * 6, y - 12), (wx - arm * 2, y - 13)],
+                       steel, bulge=0.5, gloss=0.8)
+            else:
+                f.capsule((wx, y - 8), (wx - arm * 4, y - 16), 0.7, 0.5, steel, gloss=0.9)
+        f.ellipsoid(x, y - 15, 2.8, 3.0, skin, hi=hi)
+        if head == "helm":
+            f.ellipsoid(x, y - 16.2, 3.2, 2.4, steel, gloss=0.9, mask=lambda px, py: py < y - 15)
+        elif head == "hood":
+            f.ellipsoid(x, y - 15.5, 3.4, 3.4, hood, hi=hi, mask=lambda px, py: py < y - 15 or abs(px - x) > 1.5)
+        else:
+            f.ellipsoid(x, y - 16.5, 3.0, 2.2, hair, mask=lambda px, py: py < y - 16)
+        if shield is not None:
+            sx = x - arm * 5
+            f.ellipsoid(sx, y - 7, 3.2, 3.8, shield, gloss=0.6, hi=hi)
+            f.pixel(sx, y - 7, steel[5])
         f.paint(outline)
         if torch is not None:
-            tx, ty = torch
-            s.line([(x + 2, y), (tx, ty)], bark[0])
-            s.ellipse((tx - 2, ty - 4, tx + 2, ty), flame[1])
-            s.put(tx, ty - 3, flame[3])
-            s.put(tx, ty - 2, flame[2])
-    for k, (tx, ty) in enumerate(torches):
-        x, y = cx + (tx - cx) * 0.75, cy + (ty - cy) * 0.75
-        warrior(int(x), int(y), cloaks[k % 3], cloaks[k % 3], steel if k % 2 else None, steel if k != 2 else None,
-                torch=(int(tx), int(ty)))
-    for x, y in ((34, 34), (198, 48), (192, 160), (44, 172), (214, 110), (22, 102)):
-        warrior(x, y, raider, raider, steel, None)
+            hx, hy = hand
+            s.line([(hx, hy), (hx + arm, hy - 4)], leather[2])
+            fl = Figure(s, light=(0, -1, 0.4))
+            fl.ellipsoid(hx + arm, hy - 6, 2.2, 2.6, flame, ambient=0.6)
+            fl.ellipsoid(hx + arm, hy - 9, 1.2, 2.0, flame, ambient=0.8)
+            fl.paint(flame[0])
+
+    people = []
+    party = [("helm", "sword", cloaks[0], cloaks[0]), ("hair", "spear", cloaks[1], None), ("hood", "axe", cloaks[2], steel),
+             ("hair", "sword", cloaks[3], cloaks[1]), ("helm", "spear", cloaks[2], cloaks[0])]
+    for k, ((x, y), (tx, ty)) in enumerate(zip(ring, torches)):
+        head, weapon, cloak, shield = party[k]
+        d = math.hypot(tx - x, ty - y) or 1
+        people.append((y, lambda x=x, y=y, tx=tx, ty=ty, head=head, weapon=weapon, cloak=cloak, shield=shield, d=d:
+                       person(int(x), int(y), cloak, ((tx - x) / d, (ty - y) / d, 0.9), head, weapon, shield,
+                              (tx, ty), hood=cloak)))
+    for x, y, weapon in raiders:
+        d = math.hypot(cx - x, cy - y) or 1
+        people.append((y, lambda x=x, y=y, weapon=weapon, d=d:
+                       person(x, y, raider, ((cx - x) / d, (cy - y) / d, 0.6), "hood", weapon, None, None,
+                              hood=fur, dim=0.35 + 0.65 * min(1.0, lit(x, y) * 2.5))))
+    for y, draw in sorted([(t[1], lambda t=t: birch(*t)) for t in trees] + people, key=lambda p: p[0]):
+        draw()
+    # the action menu
     s.panel((236, 0, W, H), grey)
     s.text(242, 6, "ACTION", text)
     for i, label in enumerate(["HOLD", "CHARGE", "SHIELD", "TORCH", "FLEE"]):
         s.panel((240, 20 + i * 22, 316, 40 + i * 22), grey, inset=(i == 0))
         s.small(248, 27 + i * 22, label, flame[3] if i == 0 else text)
-    s.small(242, 140, "ROUND 1", text)
-    s.small(242, 152, "RAIDERS 6", raider[4])
+    s.small(242, 134, "ROUND 1", text)
+    s.small(242, 146, "RAIDERS 6", raider[5])
+    s.panel((240, 158, 316, 196), grey, inset=True)
+    for i, (cloak, health) in enumerate(zip([cloaks[0], cloaks[1], cloaks[2], cloaks[3], cloaks[2]],
+                                            (1.0, 0.8, 0.55, 0.9, 0.35))):
+        y = 162 + i * 7
+        s.rect((244, y, 250, y + 5), cloak[3], outline=outline)
+        s.bar((254, y, 312, y + 5), health, hp, grey[0])
 
 
 # ---- 52 Whistle Stop Railroad ------------------------------------------------

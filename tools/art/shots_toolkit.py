@@ -423,3 +423,29 @@ class Figure:
                         s.put(x + ox, y + oy, outline)
         for (x, y), c in self.px.items():
             s.put(x, y, c)
+
+
+def banded_level(shot, ramp, x, y, value, soft=0.4):
+    """value 0..1 along a ramp in flat bands, dithered only where one band
+    meets the next (soft: the share of each step that is dithered), as
+    artists banded their gradients to keep the picture small on disk."""
+    v = max(0.0, min(1.0, value)) * (len(ramp) - 1)
+    base = int(v)
+    frac = v - base
+    if base >= len(ramp) - 1:
+        return ramp[-1]
+    edge = (1 - soft) / 2
+    if frac <= edge:
+        return ramp[base]
+    if frac >= 1 - edge:
+        return ramp[base + 1]
+    return ramp[base + 1] if (frac - edge) / soft > threshold(x, y) else ramp[base]
+
+
+def banded_shade(shot, box, ramp, fn, mask=None, soft=0.4):
+    """Fills box (x0, y0, x1, y1 exclusive) with fn(x, y) -> 0..1 in bands."""
+    x0, y0, x1, y1 = (max(0, box[0]), max(0, box[1]), min(W, box[2]), min(H, box[3]))
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            if mask is None or mask(x, y):
+                shot.px[x, y] = banded_level(shot, ramp, x, y, fn(x, y), soft)
