@@ -3,7 +3,8 @@
 
 Usage: tools/content_check.py [issue_dir]   (default: issue/ beside tools/)
 
-Checks every field against its record width, every review line against the
+Checks every field against its record width (and date and distributor
+against the width of their line on the page), every review line against the
 50 visible characters (and 60 bytes) of a review line, the list sizes each
 menu panel can hold, the screen-shot numbering and the totals the resource
 table expects. Prints each release's score and review length.
@@ -19,6 +20,7 @@ BYTES = dict(disks=255, platform=65535, mbits=255, game_type=17, group=11,
              bonus=255, penalty=255, first_shot=255, shot_count=255)
 INTS = ('installed_size', 'zip_size')
 REVIEW_LINES, MAX_REVIEW, RELEASES, RELEASE_SHOTS = 2699, 92, 79, 52
+DATE_DIST = 32   # the Date/Dist. line's 51 characters less its label and '/'
 CODE = re.compile(r'\{(\d|f\d)\}')
 errors = []
 
@@ -89,6 +91,9 @@ def main():
         for key in INTS:
             if not 0 <= int(f.get(key) or 0) < 2**31:
                 fail(where, f'{key} out of range')
+        if len(f.get('date', '')) + len(f.get('distributor', '')) > DATE_DIST:
+            fail(where, f'date and distributor take over {DATE_DIST} characters, '
+                        'so the Date/Dist. line runs past the screen')
         if any(not c.isascii() for v in f.values() for c in v):
             fail(where, 'non-ASCII character in a field')
         g, t, plat = int(f.get('group') or 0), int(f.get('game_type') or 0), int(f.get('platform') or 0)
@@ -149,7 +154,6 @@ def main():
         'a size below 1,000': any(int(f['zip_size']) < 1000 for *_, f in seen),
         'a 92-line review': any(n == MAX_REVIEW for _, _, n, *_ in seen),
         'a cartridge release': any(p for *_, p, f in seen),
-        'full date and distributor': any(len(f.get('date', '')) == 8 and len(f.get('distributor', '')) == 30 for *_, f in seen),
     }
     for what, ok in checks.items():
         if not ok:
