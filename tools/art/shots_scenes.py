@@ -2,7 +2,7 @@
 issue/shots/SHOTS.txt), and the interface pieces several games share."""
 import math
 
-from shots_toolkit import H, W, Figure, Shot, banded_level, banded_shade
+from shots_toolkit import H, W, Figure, Shot, banded_level, banded_shade, threshold
 
 SCENES = {}
 
@@ -141,45 +141,201 @@ def standing_figure(s, x, y, h, skin, top, legs, hair, outline, facing=1, hat=No
 
 # ---- 01 Abbey of Salt --------------------------------------------------------
 
+ABBEY_ARCHES = (40, 120, 200, 280)
+ABBEY_SPAN, ABBEY_SPRING, ABBEY_FLOOR = 31, 70, 118
+
+
+def abbey_opening(x, y):
+    """Whether (x, y) looks out through one of the cloister's arches."""
+    for ax in ABBEY_ARCHES:
+        dx = x + 0.5 - ax
+        if abs(dx) < ABBEY_SPAN and y < ABBEY_FLOOR and (y >= ABBEY_SPRING or dx * dx + (y + 0.5 - ABBEY_SPRING) ** 2 < ABBEY_SPAN ** 2):
+            return True
+    return False
+
+
+def abbey_view(s, sky, cloud, sun, sea, marsh, pans):
+    """The world beyond the arches: a dusk sky with long clouds, the sun on
+    the sea, the salt marsh with its brine pans and channels."""
+    horizon, shore = 90, 97
+    s.vgrad((0, 0, W, 36), sky, 0.0, 0.0)
+    s.vgrad((0, 36, W, horizon), sky, 0.0, 1.0)
+    for cx, cy, w, h in ((60, 30, 90, 4), (170, 22, 120, 3), (250, 46, 80, 3), (110, 58, 110, 3), (230, 66, 70, 2),
+                         (20, 72, 60, 2), (300, 18, 60, 3)):
+        s.shade((cx - w, cy - h, cx + w, cy + h + 1), cloud,
+                lambda x, y, cy=cy, h=h: 0.25 + 0.75 * (y - cy + h) / (2 * h + 1) * (0.4 + 0.6 * cy / horizon),
+                mask=lambda x, y, cx=cx, cy=cy, w=w, h=h: ((x - cx) / w) ** 2 + ((y - cy) / (h + 0.5)) ** 2 < 1)
+    sx, sy = 206, horizon
+    s.shade((sx - 9, sy - 9, sx + 10, sy), sun, lambda x, y: 0.5 + (sy - y) / 18,
+            mask=lambda x, y: (x + 0.5 - sx) ** 2 + (y + 0.5 - sy) ** 2 < 81)
+    s.line([(sx - 30, sy - 4), (sx + 26, sy - 4)], cloud[2])
+    # the grey sea, the sun's road across it
+    s.vgrad((0, horizon, W, shore), sea, 0.9, 0.0)
+    for y in range(horizon + 1, shore, 2):
+        half = 4 + (y - horizon) * 2
+        for x in range(sx - half, sx + half, 4):
+            s.line([(x + (y * 3) % 4, y), (x + (y * 3) % 4 + 1, y)], sun[1] if abs(x - sx) < half // 2 else sea[7])
+    # the marsh: banded flats, tussocks, a channel, the rectangular brine pans
+    s.shade((0, shore, W, ABBEY_FLOOR), marsh, lambda x, y: 0.25 + 0.5 * (y - shore) / (ABBEY_FLOOR - shore)
+            + (0.12 if ((y - shore) // 3) % 2 else 0))
+    channel = [(x, 101 + 3 * math.sin(x / 23.0) + 2 * math.sin(x / 9.0)) for x in range(0, W + 8, 8)]
+    for (ax, ay), (bx, by) in zip(channel, channel[1:]):
+        s.line([(ax, ay), (bx, by)], sky[12], 2)
+        s.line([(ax, ay + 2), (bx, by + 2)], marsh[0])
+    for k, (px, py, pw) in enumerate(((14, 107, 34), (58, 108, 26), (96, 106, 40), (150, 109, 30), (186, 106, 38),
+                                      (236, 108, 30), (274, 107, 36))):
+        s.rect((px - 1, py - 1, px + pw + 1, py + 5), marsh[6])
+        s.vgrad((px, py, px + pw, py + 4), pans, 0.9 - (k % 3) * 0.15, 0.3)
+    for y in range(shore + 2, ABBEY_FLOOR, 4):
+        for x in range((y * 5) % 11, W, 11):
+            if s.get(x, y) in marsh:
+                s.line([(x, y), (x + 1, y - 2), (x + 2, y)], marsh[7] if y > 110 else marsh[5])
+
+
+def abbey_cloister(s, stone, lit, floor, beam):
+    """The cloister wall in shadow with its arches (their soffits catching
+    the last light) and the flagged walk with the arches' light on it."""
+    def wall(x, y):
+        row = y // 9
+        col = (x + (row % 2) * 9) // 18
+        v = 0.28 + 0.3 * y / ABBEY_FLOOR + ((col * 5 + row * 3) % 4) * 0.035
+        if y % 9 == 0 or (x + (row % 2) * 9) % 18 == 0:
+            v -= 0.14
+        elif y % 9 == 1:
+            v += 0.05
+        return v
+    s.shade((0, 0, W, ABBEY_FLOOR), stone, wall, mask=lambda x, y: not abbey_opening(x, y))
+    # the voussoirs: a ring of wedge stones round each arch, lit inside
+    for ax in ABBEY_ARCHES:
+        def ring(x, y, ax=ax):
+            dx, dy = x + 0.5 - ax, y + 0.5 - ABBEY_SPRING
+            r = math.hypot(dx, dy)
+            return dy < 0 and ABBEY_SPAN <= r < ABBEY_SPAN + 6
+        def ring_shade(x, y, ax=ax):
+            dx, dy = x + 0.5 - ax, y + 0.5 - ABBEY_SPRING
+            a = math.degrees(math.atan2(-dy, dx))
+            joint = int(a) % 15 < 2
+            return 0.5 + 0.18 * (math.hypot(dx, dy) < ABBEY_SPAN + 2) - (0.25 if joint else 0)
+        s.shade((ax - ABBEY_SPAN - 6, ABBEY_SPRING - ABBEY_SPAN - 6, ax + ABBEY_SPAN + 7, ABBEY_SPRING), stone, ring_shade, mask=ring)
+        # the soffit: the arch's thickness, warm where the sunset reaches it
+        for side in (-1, 1):
+            jamb = ax + side * ABBEY_SPAN
+            s.shade((jamb - (3 if side > 0 else 0), ABBEY_SPRING, jamb + (3 if side < 0 else 0), ABBEY_FLOOR), lit,
+                    lambda x, y, side=side: 0.35 + 0.4 * (y - ABBEY_SPRING) / 48 + (0.15 if side < 0 else -0.1))
+        s.shade((ax - ABBEY_SPAN, ABBEY_SPRING - ABBEY_SPAN, ax + ABBEY_SPAN, ABBEY_SPRING), lit,
+                lambda x, y, ax=ax: 0.2 + 0.5 * (y - ABBEY_SPRING + ABBEY_SPAN) / ABBEY_SPAN,
+                mask=lambda x, y, ax=ax: ABBEY_SPAN - 3 <= math.hypot(x + 0.5 - ax, y + 0.5 - ABBEY_SPRING) < ABBEY_SPAN)
+    # the capitals where the arches spring
+    for px in (0, 80, 160, 240, 320):
+        s.shade((px - 13, ABBEY_SPRING - 4, px + 13, ABBEY_SPRING + 3), stone,
+                lambda x, y: 1.0 - (y - ABBEY_SPRING + 4) * 0.1)
+        s.line([(px - 13, ABBEY_SPRING + 3), (px + 12, ABBEY_SPRING + 3)], stone[1])
+        s.shade((px - 11, ABBEY_FLOOR - 5, px + 11, ABBEY_FLOOR), stone, lambda x, y: 0.7 - (y - ABBEY_FLOOR + 5) * 0.08)
+    # the roof's beams in the dark overhead
+    s.rect((0, 0, W, 6), beam[0])
+    for x in range(6, W, 40):
+        s.shade((x, 0, x + 10, 9), beam, lambda x_, y: 0.3 + 0.5 * (y / 9) + (0.2 if x_ == x + 1 else 0))
+    # the walk: flags in perspective, the arches' light laid across them
+    vx, vy = 160, 40
+    rows = [118, 121, 125, 130, 136, 143, 151]
+
+    def flag(x, y):
+        row = max(k for k, r in enumerate(rows) if r <= y)
+        u = (x - vx) * (vy - ABBEY_FLOOR) / (vy - y)
+        joint = y in rows or int(u + row * 9) % 22 == 0
+        return 0.22 + (y - ABBEY_FLOOR) / 50 + ((int(u + row * 9) // 22 + row) % 3) * 0.04 - (0.15 if joint else 0)
+    s.shade((0, ABBEY_FLOOR, W, 150), floor, flag)
+
+    def pool(x, y):
+        for ax in ABBEY_ARCHES:
+            grow = (y - ABBEY_FLOOR) * 0.55
+            if ax - ABBEY_SPAN + 3 + grow * 0.3 <= x <= ax + ABBEY_SPAN - 3 + grow:
+                return True
+        return False
+    s.shade((0, ABBEY_FLOOR, W, 150), lit, lambda x, y: flag(x, y) * 0.8 + 0.1 - (y - ABBEY_FLOOR) / 60, mask=pool)
+
+
+def abbey_novice(s, x, y, habit, skin, cord, outline):
+    """Brother Aldric, a hooded novice, looking out to the left with his
+    hands in his sleeves; lit from the arches behind and to the left."""
+    f = Figure(s, light=(-0.75, -0.45, 0.45))
+    f.capsule((x - 6, y), (x - 2, y), 1.6, 1.6, skin, lo=0.1, hi=0.6)                    # bare feet in sandals
+    f.slab([(x - 7, y - 46), (x + 6, y - 46), (x + 9, y - 20), (x + 12, y - 1), (x + 8, y + 1), (x - 11, y + 1),
+            (x - 13, y - 1), (x - 9, y - 20)], habit,
+           bulge=0.85, fn=lambda px, py: -0.22 * (abs(math.sin((px - x) * 0.7 + (py - y) * 0.04)) ** 3) if py > y - 26 else 0)
+    f.capsule((x + 3, y - 43), (x + 4, y - 32), 3.2, 3.6, habit, lo=0.0, hi=0.7)          # the far sleeve
+    f.slab([(x - 8, y - 44), (x - 3, y - 45), (x - 1, y - 34), (x + 1, y - 28), (x - 11, y - 27), (x - 10, y - 36)], habit,
+           bulge=0.9, gloss=0.2)                                                           # the near sleeve, hands inside
+    f.line([(x - 10, y - 28), (x, y - 29)], habit[1])
+    f.capsule((x - 9, y - 25), (x + 9, y - 24), 0.9, 0.9, cord, hi=0.7)                   # the cord belt and its knots
+    f.capsule((x - 5, y - 24), (x - 6, y - 8), 0.7, 0.7, cord, hi=0.7)
+    for k in (y - 18, y - 13, y - 8):
+        f.ellipsoid(x - 5.5 - (k - y + 18) * 0.05, k, 1.3, 1.1, cord, hi=0.8)
+    f.ellipsoid(x, y - 45, 8.5, 4.5, habit, lo=0.1)                                       # the cowl on the shoulders
+    f.slab([(x - 5, y - 58), (x + 2, y - 60), (x + 7, y - 54), (x + 8, y - 46), (x - 6, y - 45), (x - 8, y - 52)], habit,
+           bulge=0.9, gloss=0.3)                                                           # the hood, peaked at the back
+    f.ellipsoid(x - 4.5, y - 52, 3.0, 4.6, habit, lo=0.0, hi=0.15)                         # its dark inside
+    f.ellipsoid(x - 5.2, y - 51.5, 2.2, 3.8, skin, lo=0.1, hi=0.75)                        # his face turned to the sea
+    f.pixel(x - 7.5, y - 52, skin[4])                                                      # the tip of the nose
+    f.pixel(x - 7, y - 53, skin[3])
+    f.pixel(x - 5, y - 53, outline)                                                        # an eye
+    f.pixel(x - 6, y - 49, skin[1])
+    f.paint(outline)
+
+
+def abbey_inventory_candle(s, x, y, wax, flame, outline):
+    f = Figure(s)
+    f.capsule((x + 8, y + 15), (x + 8, y + 6), 2.6, 2.4, wax, gloss=0.4)
+    f.ellipsoid(x + 8, y + 15, 5, 1.6, wax, lo=0.2, hi=0.6)
+    f.ellipsoid(x + 8, y + 3, 1.4, 2.6, flame, ambient=0.8)
+    f.paint(outline)
+
+
+def abbey_inventory_herb(s, x, y, leaf, stem, outline):
+    f = Figure(s)
+    f.line([(x + 3, y + 15), (x + 12, y + 2)], stem)
+    for k, (lx, ly) in enumerate(((5, 10), (8, 7), (11, 4), (9, 12), (12, 8))):
+        f.ellipsoid(x + lx + (2 if k > 2 else -1), y + ly, 2.4, 1.3, leaf, gloss=0.3)
+    f.paint(outline)
+
+
+def abbey_inventory_bell(s, x, y, bronze, outline):
+    f = Figure(s)
+    f.slab([(x + 5, y + 4), (x + 11, y + 4), (x + 14, y + 13), (x + 2, y + 13)], bronze, bulge=0.9, gloss=0.9)
+    f.ellipsoid(x + 8, y + 4, 3, 2, bronze, gloss=0.6)
+    f.ellipsoid(x + 8, y + 14, 1.5, 1.5, bronze, lo=0.0, hi=0.4)
+    f.paint(outline)
+
+
 @scene(1)
 def abbey_of_salt(s):
-    sky = s.ramp((14, 8, 20), (44, 22, 24), (60, 44, 26), n=12)
-    sea = s.ramp((6, 10, 14), (22, 28, 32), n=6)
-    marsh = s.ramp((12, 14, 8), (30, 30, 18), n=6)
-    stone = s.ramp((10, 9, 10), (44, 40, 36), n=10)
-    robe = s.ramp((10, 8, 6), (34, 26, 18), n=5)
+    sky = s.ramp((12, 8, 22), (26, 14, 30), (44, 22, 32), (58, 34, 28), (62, 46, 28), (63, 56, 38), n=16)
+    cloud = s.ramp((10, 7, 16), (22, 13, 24), (38, 20, 28), (54, 32, 30), (62, 46, 36), n=6)
+    sun = s.ramp((63, 44, 20), (63, 56, 32), (63, 62, 48), n=4)
+    sea = s.ramp((8, 10, 14), (16, 18, 22), (26, 27, 30), (36, 34, 34), n=8)
+    marsh = s.ramp((6, 7, 5), (14, 15, 9), (24, 24, 14), (32, 30, 18), (40, 36, 26), n=8)
+    pans = s.ramp((22, 20, 26), (44, 36, 40), (58, 52, 48), n=5)
+    stone = s.ramp((4, 4, 6), (12, 11, 14), (22, 20, 22), (32, 29, 29), (42, 38, 36), n=10)
+    lit = s.ramp((20, 12, 10), (38, 24, 18), (52, 36, 24), (62, 50, 34), n=7)
+    floor = s.ramp((5, 4, 6), (14, 12, 14), (24, 21, 21), (34, 30, 28), n=8)
+    beam = s.ramp((2, 1, 1), (8, 5, 4), (16, 10, 6), n=4)
+    habit = s.ramp((3, 2, 2), (9, 7, 6), (17, 13, 10), (26, 20, 14), (36, 28, 19), (48, 38, 26), n=8)
+    skin = s.ramp((12, 6, 5), (28, 16, 12), (44, 28, 20), (58, 42, 30), n=6)
+    cord = s.ramp((18, 16, 10), (36, 32, 20), (54, 50, 36), n=4)
+    wax = s.ramp((28, 24, 14), (48, 44, 30), (62, 60, 48), n=4)
+    leaf = s.ramp((4, 12, 4), (12, 26, 8), (26, 42, 16), (44, 54, 30), n=4)
+    bronze = s.ramp((12, 7, 2), (30, 19, 6), (48, 34, 12), (62, 54, 30), n=5)
+    outline = s.colour((1, 1, 2))
     grey = greys(s, (2, 0, -1))
     text = s.colour((60, 56, 40))
-    s.vgrad((0, 0, W, 90), sky, 0.0, 1.0)
-    s.ellipse_shade((210, 62, 240, 92), s.ramp((63, 50, 30), (63, 62, 50), n=4), lo=0.6)
-    s.vgrad((0, 86, W, 100), sea, 0.3, 0.7)
-    for y in range(88, 100, 3):
-        for x in range(s.rng.randrange(6), W, 13):
-            s.line([(x, y), (x + 4, y)], sea[5])
-    s.noise((0, 100, W, 118), marsh, 0.45, 0.3, grain=2)
-    # the cloister: a wall with four arches
-    s.shade((0, 0, W, 150), stone, lambda x, y: 0.45 + ((x // 16 + y // 8) % 2) * 0.05 + 0.1 * ((y % 8) == 0) * -1,
-            mask=lambda x, y: not any((x - ax) ** 2 / 26.0 ** 2 + (y - 70) ** 2 / 40.0 ** 2 <= 1 or (ax - 26 <= x <= ax + 26 and 70 <= y <= 118)
-                                      for ax in (40, 120, 200, 280)))
-    for ax in (40, 120, 200, 280):
-        s.rect((ax - 34, 30, ax - 27, 120), stone[3])
-    for x in range(0, W, 16):
-        for y in range(0, 150, 8):
-            s.put(x + (8 if (y // 8) % 2 else 0), y, stone[1])
-    s.shade((0, 118, W, 160), stone, lambda x, y: 0.35 + (y - 118) / 100 + ((x // 20 + (y - 118) // 10) % 2) * 0.06)
-    for y in range(118, 160, 10):
-        s.line([(0, y), (W, y)], stone[2])
-    # the novice monk
-    out = s.colour((2, 1, 2))
-    robe8 = s.ramp((6, 4, 3), (16, 12, 8), (30, 22, 14), (44, 34, 22), (54, 44, 30), n=8)
-    f, hand = standing_figure(s, 156, 152, 58, s.ramp((18, 10, 8), (40, 28, 20), (56, 42, 32), n=5), robe8, None, None,
-                              out, facing=-1, dress=True, hood=True, light=(0.7, -0.5, 0.5))
-    f.capsule((150, 124), (162, 126), 0.9, 0.9, s.ramp((30, 26, 16), (50, 46, 32), n=3))     # the cord belt
-    f.paint(out)
+    abbey_view(s, sky, cloud, sun, sea, marsh, pans)
+    abbey_cloister(s, stone, lit, floor, beam)
+    abbey_novice(s, 132, 149, habit, skin, cord, outline)
     verb_bar(s, 160, ["LOOK", "TAKE", "USE", "TALK", "GIVE"], grey, text,
-             inventory=[lambda s, x, y: s.rect((x + 6, y + 2, x + 10, y + 15), text),
-                        lambda s, x, y: s.ellipse((x + 3, y + 3, x + 13, y + 13), text)],
-             label="Walk to cloister")
+             inventory=[lambda s, x, y: abbey_inventory_candle(s, x, y, wax, sun, outline),
+                        lambda s, x, y: abbey_inventory_herb(s, x, y, leaf, cord[1], outline),
+                        lambda s, x, y: abbey_inventory_bell(s, x, y, bronze, outline)],
+             label="Walk to brine pans")
 
 
 # ---- 02 Ace Tern: Coastal Patrol -------------------------------------------
@@ -382,96 +538,191 @@ def ashen_map(s):
     s.small(244, 182, "ASH MOON", grey[2])
 
 
-def slant_figure(s, x, y, skin, cloak, body, outline, weapon=None, shield=None, scale=1.0, eyes=None):
-    """A small figure seen from above at a slant: body, head and hood, a
-    weapon held out and a round shield; eyes, where given, glow."""
-    k = scale
+def combat_shadow(s, x, y, rx, ry, shade):
+    s.shade((int(x - rx), int(y - ry), int(x + rx) + 1, int(y + ry) + 1), [shade], lambda px, py: 0,
+            mask=lambda px, py: ((px + 0.5 - x) / rx) ** 2 + ((py + 0.5 - y) / ry) ** 2 < 1 and (px + py) % 2 == 0)
+
+
+def combat_hero(s, x, y, kind, r, outline):
+    """One of the party on the combat grid, seen from above at a slant, feet
+    at (x, y): "fighter" (sword and shield), "mage" (casting), "warden" (the
+    ashwarden, mace and holy sign), "ranger" (bow). r holds the ramps."""
     f = Figure(s)
-    f.ellipsoid(x, y + 2 * k, 4 * k, 5 * k, body)
-    f.ellipsoid(x, y - 4 * k, 2.6 * k, 2.6 * k, skin)
-    f.ellipsoid(x, y - 5.5 * k, 2.8 * k, 1.6 * k, cloak, mask=lambda px, py: py < y - 5 * k)
-    if shield is not None:
-        f.ellipsoid(x - 4 * k, y + 2 * k, 2.6 * k, 3.2 * k, shield, gloss=0.8)
-    if weapon is not None:
-        f.capsule((x + 3 * k, y + k), (x + 8 * k, y - 6 * k), 0.8 * k, 0.6 * k, weapon, gloss=0.6)
-    if eyes is not None:
-        f.pixel(x - 1, y - 4 * k, eyes)
-        f.pixel(x + 1, y - 4 * k, eyes)
+    if kind == "mage":
+        f.slab([(x - 5, y - 15), (x + 5, y - 15), (x + 8, y), (x - 8, y)], r["robe"], bulge=0.9,
+               fn=lambda px, py: -0.2 if (px - x) % 4 == 0 and py > y - 8 else 0)
+    else:
+        for side in (-1, 1):
+            f.capsule((x + side * 2.5, y - 1), (x + side * 2.5, y - 7), 1.8, 2.0, r["legs"])
+        f.slab([(x - 6, y - 9), (x + 6, y - 9), (x + 8, y + 1), (x - 8, y + 1)], r["cloak"], bulge=0.8, lo=0.0, hi=0.7)
+        f.ellipsoid(x, y - 11, 6, 6.5, r["body"], gloss=0.5 if kind == "fighter" else 0.0)
+        if kind == "warden":
+            f.slab([(x - 2.5, y - 16), (x + 2.5, y - 16), (x + 3, y - 4), (x - 3, y - 4)], r["trim"], bulge=0.6)
+    f.capsule((x - 5, y - 15), (x + 5, y - 15), 2.6, 2.6, r["body"] if kind != "mage" else r["robe"])
+    head = y - 21
+    f.ellipsoid(x, head, 4.2, 4.2, r["skin"])
+    if kind == "fighter":
+        f.ellipsoid(x, head - 1, 4.6, 4.0, r["steel"], gloss=1.0, mask=lambda px, py: py < head or abs(px - x) > 2)
+        f.line([(x, head - 5), (x, head - 1)], r["steel"][-1])
+        f.ellipsoid(x - 7, y - 11, 4.2, 5.2, r["cloak"], gloss=0.3)                          # the shield
+        f.ellipsoid(x - 7, y - 11, 1.5, 1.5, r["steel"], gloss=1.0)
+        f.capsule((x + 6, y - 12), (x + 13, y - 25), 1.1, 0.7, r["steel"], gloss=1.0)        # the sword raised
+        f.line([(x + 3, y - 13), (x + 9, y - 11)], r["trim"][2])
+        f.ellipsoid(x + 6, y - 12, 1.6, 1.6, r["skin"])
+    elif kind == "mage":
+        f.ellipsoid(x - 0.5, head - 1, 5, 4.6, r["robe"], mask=lambda px, py: py < head - 1 or abs(px - x) > 2.5)
+        f.capsule((x + 4, y - 14), (x + 11, y - 17), 1.9, 1.6, r["robe"])                    # the casting arm
+        f.ellipsoid(x + 12, y - 17, 1.7, 1.7, r["skin"])
+        f.capsule((x - 6, y), (x - 6, y - 27), 0.8, 0.8, r["staff"])                         # the staff and its stone
+        f.ellipsoid(x - 6, y - 28, 1.8, 1.8, r["glow"], ambient=0.7, gloss=1.0)
+    elif kind == "warden":
+        f.ellipsoid(x, head - 2, 4.4, 3.0, r["hair"], mask=lambda px, py: py < head - 1)
+        f.capsule((x + 6, y - 13), (x + 10, y - 20), 1.0, 1.0, r["staff"])                   # the mace
+        f.ellipsoid(x + 11, y - 21, 2.4, 2.4, r["steel"], gloss=1.0)
+        f.ellipsoid(x - 6, y - 13, 2.2, 2.2, r["glow"], ambient=0.8, gloss=1.0)               # the ash sign, shining
+    else:
+        f.ellipsoid(x, head - 1, 4.6, 4.2, r["cloak"], mask=lambda px, py: py < head - 1 or abs(px - x) > 3)
+        for k in range(9):                                                                    # the bow, drawn
+            a = math.radians(-70 + k * 17.5)
+            f.pixel(x + 7 + 5 * math.cos(a), y - 14 + 7 * math.sin(a), r["staff"][2 + k % 2])
+        f.line([(x + 8.7, y - 20.6), (x + 5, y - 14), (x + 8.7, y - 7.4)], r["trim"][3])
+        f.capsule((x + 3, y - 14), (x + 13, y - 14), 0.5, 0.5, r["staff"])
+    f.pixel(x + 1, head, outline)
+    f.pixel(x + 3, head, outline)
     f.paint(outline)
+
+
+def combat_ghoul(s, x, y, ash, rags, eye, claw, outline):
+    """An ash ghoul, hunched, reaching to the left with long arms."""
+    f = Figure(s, light=(-0.5, -0.7, 0.5))
+    for side in (-1, 1):
+        f.capsule((x + side * 3, y - 1), (x + side * 2, y - 8), 1.6, 2.2, ash)
+    f.slab([(x - 7, y - 14), (x + 7, y - 16), (x + 9, y - 2), (x + 4, y + 1), (x - 2, y - 1), (x - 6, y + 1), (x - 9, y - 3)], rags,
+           bulge=0.8, fn=lambda px, py: -0.3 if (px * 3 + py) % 7 == 0 and py > y - 6 else 0)
+    f.ellipsoid(x + 1, y - 15, 7.5, 5.5, ash, gloss=0.2)                                      # the hunched back
+    for k, side in enumerate((-1, 1)):
+        sx, sy = x - 3, y - 15 + side * 4
+        ex, ey = x - 11, y - 10 + side * 5
+        hx, hy = x - 17, y - 14 + side * 4
+        f.capsule((sx, sy), (ex, ey), 1.9, 1.5, ash)
+        f.capsule((ex, ey), (hx, hy), 1.5, 1.2, ash)
+        for d in (-1, 0, 1):
+            f.line([(hx - 1, hy + d), (hx - 3, hy + d * 2)], claw)
+    f.ellipsoid(x - 4, y - 20, 4.0, 4.4, ash, gloss=0.4)                                      # the skull-like head
+    f.pixel(x - 6, y - 21, eye[1])
+    f.pixel(x - 3, y - 21, eye[1])
+    f.pixel(x - 6, y - 20, eye[0])
+    f.line([(x - 7, y - 17), (x - 4, y - 17)], outline)
+    f.paint(outline)
+    s.put(x - 6, y - 22, eye[2])
 
 
 @scene(5)
 def ashen_combat(s):
-    flag = s.ramp((4, 4, 5), (14, 13, 13), (28, 26, 24), (42, 40, 36), n=20)
-    ash = s.ramp((20, 20, 20), (34, 33, 32), n=3)
-    stone = s.ramp((6, 6, 7), (20, 19, 18), (38, 36, 32), (52, 50, 44), n=14)
-    skin = s.ramp((18, 8, 4), (40, 24, 14), (60, 44, 30), n=6)
-    cloaks = [s.ramp((4, 6, 18), (12, 20, 44), (34, 44, 62), n=6), s.ramp((16, 2, 2), (40, 8, 6), (60, 30, 20), n=6),
-              s.ramp((4, 12, 4), (12, 32, 12), (34, 56, 30), n=6), s.ramp((16, 12, 2), (40, 32, 6), (62, 56, 26), n=6)]
-    steel = s.ramp((12, 12, 14), (34, 34, 38), (60, 60, 62), n=5)
-    ghoul = s.ramp((8, 8, 8), (22, 22, 20), (38, 38, 34), (54, 54, 50), n=10)
-    fire = s.ramp((30, 4, 0), (56, 16, 0), (63, 42, 4), (63, 63, 44), n=8)
-    eye = s.colour((63, 50, 10))
+    flag = s.ramp((3, 3, 4), (10, 10, 11), (19, 18, 18), (28, 27, 25), (37, 35, 32), (46, 44, 40), n=14)
+    warm = s.ramp((14, 11, 9), (28, 19, 12), (44, 29, 14), (57, 41, 19), (63, 54, 30), n=7)
+    ash = s.ramp((12, 12, 13), (24, 24, 24), (36, 36, 35), (48, 48, 46), n=5)
+    stone = s.ramp((6, 5, 5), (16, 14, 13), (28, 25, 22), (40, 36, 31), (52, 48, 42), n=10)
+    r = {"skin": s.ramp((14, 6, 3), (32, 18, 10), (50, 34, 22), (62, 48, 36), n=6),
+         "steel": s.ramp((8, 9, 12), (22, 24, 28), (40, 42, 46), (58, 60, 63), n=6),
+         "legs": s.ramp((6, 4, 3), (16, 11, 7), (28, 20, 12), n=4),
+         "staff": s.ramp((8, 4, 2), (22, 12, 5), (38, 24, 10), (50, 36, 18), n=5),
+         "trim": s.ramp((20, 14, 2), (42, 32, 6), (58, 50, 20), (63, 62, 44), n=5),
+         "glow": s.ramp((20, 30, 40), (40, 52, 63), (63, 63, 63), n=4),
+         "hair": s.ramp((10, 6, 3), (24, 14, 6), (38, 24, 10), n=3)}
+    kits = {"fighter": dict(r, body=r["steel"], cloak=s.ramp((12, 1, 2), (30, 4, 5), (46, 10, 10), (60, 26, 22), n=6)),
+            "mage": dict(r, robe=s.ramp((3, 4, 16), (8, 12, 34), (16, 24, 50), (34, 42, 62), n=7)),
+            "warden": dict(r, body=s.ramp((16, 15, 16), (32, 30, 30), (48, 46, 44), (62, 61, 58), n=6),
+                           cloak=s.ramp((6, 6, 8), (14, 14, 18), (24, 24, 30), n=4)),
+            "ranger": dict(r, body=s.ramp((4, 10, 4), (10, 22, 8), (20, 36, 14), (36, 50, 24), n=6),
+                           cloak=s.ramp((4, 8, 4), (10, 18, 8), (18, 28, 12), n=4))}
+    ghoul = s.ramp((8, 9, 9), (18, 19, 19), (30, 31, 30), (42, 43, 41), (54, 54, 51), n=9)
+    rags = s.ramp((4, 4, 5), (12, 12, 12), (22, 21, 20), n=4)
+    eye = s.ramp((40, 12, 0), (63, 44, 6), (63, 63, 40), n=3)
+    fire = s.ramp((24, 3, 0), (46, 10, 0), (60, 24, 2), (63, 42, 6), (63, 56, 24), (63, 63, 50), n=10)
     outline = s.colour((1, 1, 1))
+    cursor = s.colour((63, 58, 16))
     grey = greys(s, (2, 0, -1))
     text = s.colour((60, 56, 40))
-    fx, fy = 212, 86                                          # where the fireball is
+    fx, fy = 204, 80                                           # where the fireball is
 
     def glow(x, y):
-        return 0.55 / (1 + ((x - fx) ** 2 + (y - fy) ** 2) / 900.0)
-    # flagstones with worn edges and cracks, dusted with ash, lit by the fire
+        return 0.7 / (1 + ((x - fx) ** 2 + ((y - fy) * 1.2) ** 2) / 700.0)
+    # the flagstones, worn at their edges, lit by the fire overhead
     for gy in range(7):
         for gx in range(10):
             x0, y0 = 8 + gx * 30, 6 + gy * 22
-            base = 0.42 + ((gx * 3 + gy * 5) % 4) * 0.04
-            s.shade((x0, y0, x0 + 29, y0 + 21), flag, lambda x, y, b=base, x0=x0, y0=y0: b + glow(x, y)
-                    - 0.12 * (x == x0 + 28 or y == y0 + 20) + 0.08 * (x == x0 or y == y0)
-                    + ((x * 7919 + y * 104729) % 11) / 90.0)
+            base = 0.36 + ((gx * 3 + gy * 5) % 4) * 0.045
+
+            def stone_at(x, y, b=base, x0=x0, y0=y0):
+                v = b - 0.1 * (x - x0) / 29 - 0.08 * (y - y0) / 21
+                if x == x0 or y == y0:
+                    v += 0.14
+                elif x == x0 + 28 or y == y0 + 20:
+                    v -= 0.16
+                return v
+            s.shade((x0, y0, x0 + 29, y0 + 21), flag, stone_at)
+            s.shade((x0, y0, x0 + 29, y0 + 21), warm, lambda x, y, f=stone_at: f(x, y) * 0.7 + glow(x, y) * 1.2 - 0.3,
+                    mask=lambda x, y: glow(x, y) > 0.12 + 0.22 * threshold(x, y))
             if (gx * 7 + gy * 3) % 5 == 0:
                 px, py = x0 + 4 + (gx * 5) % 16, y0 + 2
                 crack = [(px, py)]
-                for _ in range(5):
-                    px += s.rng.randrange(-3, 5)
-                    py += s.rng.randrange(2, 5)
+                for k in range(5):
+                    px += (-2, 3, 1, -1, 2)[(k + gx + gy) % 5]
+                    py += 3 + (k + gx) % 2
                     crack.append((min(x0 + 27, px), min(y0 + 19, py)))
-                s.line(crack, flag[2])
+                s.line(crack, flag[1])
                 s.line([(x + 1, y) for x, y in crack], flag[9])
-    for _ in range(90):
-        x, y = s.rng.randrange(8, 308), s.rng.randrange(6, 160)
-        s.put(x, y, ash[s.rng.randrange(3)])
+    s.rect((0, 0, W, 6), flag[0])
+    s.rect((0, 0, 8, 160), flag[0])
+    s.rect((308, 0, W, 160), flag[0])
+    s.rect((0, 160 - 6, W, 160), flag[0])
+    # drifts of ash in the corners of the square
+    for ax, ay, rx, ry in ((30, 140, 26, 8), (150, 20, 22, 6), (290, 150, 20, 6), (120, 132, 18, 5), (282, 24, 18, 6)):
+        s.shade((ax - rx, ay - ry, ax + rx + 1, ay + ry + 1), ash,
+                lambda x, y, ax=ax, ay=ay, rx=rx, ry=ry: 0.9 - ((x - ax) / rx) ** 2 - ((y - ay) / ry) ** 2,
+                mask=lambda x, y, ax=ax, ay=ay, rx=rx, ry=ry: ((x - ax) / rx) ** 2 + ((y - ay) / ry) ** 2 < 1
+                and (((x - ax) / rx) ** 2 + ((y - ay) / ry) ** 2 < 0.5 or (x + y) % 2 == 0))
     # the broken walls the party shelters behind
-    for (x0, y0, w, h) in ((92, 56, 12, 30), (150, 110, 26, 10), (174, 22, 22, 10)):
-        s.shade((x0 + 3, y0 + h, x0 + w + 3, y0 + h + 4), [flag[0]], lambda x, y: 0, mask=lambda x, y: (x + y) % 2 == 0)
+    for (x0, y0, w, h) in ((96, 50, 12, 34), (148, 112, 28, 12), (176, 22, 22, 12)):
+        combat_shadow(s, x0 + w / 2 + 4, y0 + h + 1, w / 2 + 3, 3, flag[0])
         wf = Figure(s)
-        wf.slab([(x0, y0 + 4), (x0 + w, y0 + 2), (x0 + w, y0 + h), (x0, y0 + h)], stone, bulge=0.5,
-                fn=lambda x, y, y0=y0: (0.15 if (y - y0) % 6 == 0 else 0) - (0.15 if (x + (y // 6) * 5) % 9 == 0 else 0))
-        wf.slab([(x0, y0), (x0 + w, y0 - 2), (x0 + w, y0 + 3), (x0, y0 + 5)], stone, lo=0.5, hi=1.0)
+        wf.slab([(x0, y0 + 5), (x0 + w, y0 + 5), (x0 + w, y0 + h), (x0, y0 + h)], stone, bulge=0.5, lo=0.0, hi=0.75,
+                fn=lambda x, y, y0=y0: (-0.22 if (y - y0) % 5 == 0 else 0) - (0.2 if (x + ((y - y0) // 5) * 5) % 8 == 0 else 0))
+        wf.slab([(x0, y0 + 1), (x0 + w * 0.4, y0 - 1), (x0 + w * 0.6, y0 + 2), (x0 + w, y0), (x0 + w, y0 + 5), (x0, y0 + 5)], stone,
+                bulge=0.3, lo=0.55, hi=1.0)
         wf.paint(outline)
-    # the party of four
-    for i, (x, y) in enumerate(((52, 54), (72, 80), (48, 104), (76, 126))):
-        s.ellipse((x - 7, y + 5, x + 7, y + 10), flag[0])
-        slant_figure(s, x, y, skin, cloaks[i], cloaks[i], outline, weapon=steel if i != 1 else None,
-                     shield=steel if i in (0, 2) else None, scale=1.5)
-    # three ash-grey ghouls, hunched, their eyes burning
-    for i, (x, y) in enumerate(((238, 50), (262, 84), (244, 122))):
-        s.ellipse((x - 8, y + 6, x + 8, y + 12), flag[0])
-        slant_figure(s, x, y, ghoul, ghoul, ghoul, outline, scale=1.7, eyes=eye)
-        g = Figure(s)
-        for side in (-1, 1):
-            g.capsule((x + side * 5, y), (x - 11, y + side * 5), 1.2, 0.8, ghoul)
-        g.paint(outline)
-    # the fireball, its trail of embers from Maelis
-    for k in range(16):
-        t = k / 15
-        cx, cy = 82 + t * (fx - 82), 80 - math.sin(t * math.pi) * 22 + t * (fy - 80)
-        r = 0.8 + t * 3
-        s.ellipse_shade((cx - r, cy - r, cx + r, cy + r), fire, lo=0.1 + t * 0.3, hi=0.5 + t * 0.5)
-    ball = Figure(s)
+    # the party of four, Maelis casting
+    party = (("fighter", 2, 1), ("mage", 2, 3), ("warden", 1, 4), ("ranger", 1, 2))
+    for kind, gx, gy in party:
+        x, y = 8 + gx * 30 + 15, 6 + gy * 22 + 19
+        combat_shadow(s, x, y, 8, 2.5, flag[0])
+        combat_hero(s, x, y, kind, kits[kind], outline)
+    cx0, cy0 = 8 + 2 * 30, 6 + 3 * 22                             # the cursor on the one whose turn it is
+    for k in range(0, 29, 2):
+        for px_, py_ in ((cx0 + k, cy0), (cx0 + k, cy0 + 20), (cx0, cy0 + min(k, 20)), (cx0 + 28, cy0 + min(k, 20))):
+            s.put(px_, py_, cursor)
+    # three ash-grey ghouls, their eyes burning
+    for gx, gy in ((7, 1), (8, 3), (7, 5)):
+        x, y = 8 + gx * 30 + 15, 6 + gy * 22 + 19
+        combat_shadow(s, x, y, 9, 2.5, flag[0])
+        combat_ghoul(s, x, y, ghoul, rags, eye, ghoul[8], outline)
+    # the fireball in flight from Maelis's hand, sparks streaming behind
+    hx, hy = 8 + 2 * 30 + 15 + 12, 6 + 3 * 22 + 2
+    for k in range(22):
+        t = k / 21
+        px = hx + t * (fx - 10 - hx)
+        py = hy + t * (fy - hy) - math.sin(t * math.pi) * 16
+        rr = 0.6 + t * 2.6
+        s.ellipse_shade((px - rr, py - rr, px + rr, py + rr), fire, lo=0.05 + t * 0.3, hi=0.45 + t * 0.45)
+    ball = Figure(s, light=(0.2, -0.3, 0.9))
+    for k in range(5):
+        ball.ellipsoid(fx - 6 - k * 3, fy + (k % 2) * 2 - 1, 6 - k, 4.5 - k * 0.7, fire, ambient=0.35, lo=0.1, hi=0.8)
     ball.ellipsoid(fx, fy, 8, 8, fire, ambient=0.5, gloss=1.0)
-    ball.paint()
+    ball.paint(fire[1])
     s.panel((0, 160, W, H), grey)
     s.text(8, 166, "Maelis casts FLAME", text)
-    s.text(8, 180, "Ghoul 2: 14 damage", fire[5])
+    s.text(8, 180, "Ghoul 2: 14 damage", fire[8])
     s.panel((220, 164, 314, 194), grey, inset=True)
     s.small(228, 170, "ROUND 3", text)
     s.small(228, 182, "AP 4/6", text)
@@ -479,74 +730,177 @@ def ashen_combat(s):
 
 @scene(6)
 def ashen_queen(s):
-    back = s.ramp((2, 1, 4), (10, 5, 10), (22, 12, 18), (30, 18, 22), n=20)
-    skin = s.ramp((12, 6, 6), (28, 16, 14), (44, 30, 26), (56, 44, 38), (63, 56, 50), n=22)
-    gold = s.ramp((14, 8, 0), (34, 22, 2), (52, 38, 8), (62, 54, 22), (63, 63, 50), n=12)
-    robe = s.ramp((4, 1, 6), (14, 3, 16), (28, 8, 30), (44, 18, 44), n=14)
-    ermine = s.ramp((26, 26, 28), (46, 46, 48), (62, 62, 63), n=5)
-    hair = s.ramp((14, 14, 18), (30, 30, 34), (46, 46, 50), (62, 62, 63), n=14)
-    eye = s.ramp((4, 8, 8), (14, 26, 22), (30, 44, 38), n=4)
-    lips = s.ramp((22, 8, 10), (38, 16, 16), n=3)
-    ruby = s.ramp((20, 0, 4), (48, 4, 10), (63, 40, 40), n=4)
-    ember = s.ramp((20, 6, 2), (44, 16, 4), (62, 36, 10), n=4)
-    outline = s.colour((2, 1, 2))
+    wall = s.ramp((2, 1, 4), (8, 4, 9), (16, 8, 13), (26, 13, 14), (38, 20, 14), (50, 30, 14), n=14)
+    skin = s.ramp((6, 3, 8), (14, 7, 12), (24, 13, 15), (36, 21, 19), (47, 31, 25), (56, 41, 32), (62, 52, 42),
+                  (63, 60, 54), n=18)
+    lips = s.ramp((14, 5, 9), (28, 11, 14), (42, 20, 20), (52, 30, 26), n=5)
+    hair = s.ramp((8, 8, 14), (20, 20, 28), (34, 33, 40), (48, 46, 50), (58, 56, 56), (63, 62, 60), n=12)
+    gold = s.ramp((10, 5, 1), (26, 14, 2), (42, 27, 6), (56, 42, 12), (63, 56, 28), (63, 63, 52), n=12)
+    hanging = s.ramp((2, 4, 6), (5, 10, 14), (10, 18, 20), (16, 26, 24), n=6)
+    robe = s.ramp((3, 1, 4), (10, 2, 8), (20, 4, 12), (32, 8, 16), (44, 16, 20), n=10)
+    ermine = s.ramp((16, 15, 20), (34, 32, 36), (50, 48, 50), (62, 61, 60), n=6)
+    fire = s.ramp((12, 2, 2), (30, 6, 2), (48, 14, 2), (60, 30, 4), (63, 48, 12), (63, 62, 38), n=10)
+    city = s.ramp((2, 1, 3), (8, 3, 5), (16, 6, 6), n=3)
+    iris = s.ramp((6, 10, 10), (16, 24, 22), (30, 40, 36), n=4)
+    ruby = s.ramp((16, 0, 4), (40, 2, 10), (58, 14, 20), (63, 44, 44), n=4)
+    outline = s.colour((1, 0, 2))
     grey = greys(s, (2, 0, 1))
     text = s.colour((60, 56, 44))
     hi = s.colour((63, 48, 20))
-    s.vgrad((0, 0, W, 130), back, 0.5, 0.05)
+    # the screen round the portrait, and its frame
+    s.vgrad((0, 0, W, 132), wall, 0.25, 0.0)
     s.panel((60, 4, 260, 128), grey)
-    # the painted portrait: a dark chamber, a window glowing with the burnt city
-    s.shade((64, 8, 256, 124), back, lambda x, y: 0.75 - math.hypot(x - 160, y - 60) / 150)
-    s.shade((220, 20, 248, 70), ember, lambda x, y: 0.8 - (y - 20) / 60 + ((x * 7 + y * 3) % 9) / 40)
-    s.rect((218, 18, 250, 20), gold[2])
-    s.rect((233, 20, 235, 70), back[1])
-    f = Figure(s, light=(-0.6, -0.5, 0.6))
-    # robe, ermine collar, the chain of office
-    f.slab([(84, 124), (104, 98), (216, 98), (236, 124)], robe, bulge=0.9,
-           fn=lambda x, y: -0.25 if (x - 160 + (y - 98) // 2) % 16 == 0 else 0)
-    # the white hair falling to the shoulders, strand by strand
-    f.slab([(136, 30), (184, 30), (194, 50), (198, 76), (206, 100), (192, 104), (180, 92), (140, 92), (128, 104),
-            (114, 100), (122, 76), (126, 50)], hair, bulge=0.8,
-           fn=lambda x, y: 0.12 * math.sin(x * 1.7) - (0.2 if (x * 5 + y) % 11 == 0 else 0))
-    f.capsule((160, 86), (160, 98), 8, 10, skin, ambient=0.1, hi=0.6)           # the neck in shadow
-    f.slab([(112, 96), (208, 96), (200, 110), (120, 110)], ermine, bulge=0.8,
-           fn=lambda x, y: -1.0 if (x % 9 == 3 and y % 6 == 2) else 0)
-    for k in range(9):
-        a = math.pi * (0.15 + 0.7 * k / 8)
-        f.ellipsoid(160 - math.cos(a) * 34, 104 + math.sin(a) * 12, 2.4, 2.0, gold, gloss=1.0)
-    f.ellipsoid(160, 118, 5, 6, ruby, gloss=1.0)
-    # the face: long and lined, lit from the left
-    f.ellipsoid(160, 64, 24, 32, skin, ambient=0.12)
-    for k, y in enumerate((44, 48)):                                                # the brow's lines
-        f.line([(146, y + k), (174, y)], skin[6])
-    for ex, side in ((149, -1), (171, 1)):
-        f.ellipsoid(ex, 58, 6, 3.4, skin, lo=0.0, hi=0.35)                         # the sockets
-        f.line([(ex - 5, 58), (ex + 5, 58)], skin[2])
-        f.ellipsoid(ex, 59, 4, 2.2, ermine, lo=0.5, hi=0.8)
-        f.ellipsoid(ex + side * 0.5, 59, 2, 2.2, eye, gloss=1.0)
-        f.pixel(ex + side * 0.5, 59, outline)
-        f.line([(ex - 6, 54), (ex + 5, 53 - side)], hair[2])                        # brows
-        f.line([(ex + side * 3, 63), (ex + side * 7, 66)], skin[4])                 # crow's feet
-    f.slab([(158, 58), (163, 58), (166, 76), (155, 76)], skin, bulge=0.9, lo=0.25, hi=1.0)   # the nose
-    f.line([(155, 77), (158, 78), (163, 78), (166, 77)], skin[3])
-    f.line([(150, 86), (170, 86)], lips[0])
-    f.line([(152, 87), (168, 87)], lips[2])
+    box = (64, 8, 256, 124)
+    wx0, wx1, wy0, wy1 = 210, 246, 16, 86                  # the window on the burning city
+    wcx = (wx0 + wx1) / 2
+
+    def in_window(x, y):
+        return wx0 <= x < wx1 and y < wy1 and (y >= wy0 + 18 or (x + 0.5 - wcx) ** 2 + (y - wy0 - 18) ** 2 < 18 ** 2)
+
+    def glow(x, y):
+        return 0.9 / (1 + ((x - wcx) ** 2 + ((y - 60) * 1.3) ** 2) / 1500.0)
+
+    def chamber(x, y):
+        course = (y - 8) // 10
+        joint = (y - 8) % 10 == 0 or (x + course * 7) % 24 == 0
+        return 0.12 + glow(x, y) * 1.15 - (0.08 if joint else 0) + 0.05 * (((x + course * 7) // 24 + course) % 2)
+    s.shade(box, wall, chamber)
+    s.shade((wx0 - 4, wy0 - 4, wx1 + 4, wy1 + 4), gold, lambda x, y: 0.15 + glow(x, y) * 0.55,
+            mask=lambda x, y: not in_window(x, y) and in_window(min(wx1 - 1, max(wx0, x)), min(wy1 - 1, max(wy0, y + 4))))
+    # beyond the window the city burns: a fire-lit sky, towers black against it
+    s.shade((wx0, wy0, wx1, wy1), fire, lambda x, y: 0.15 + 0.85 * (y - wy0) / (wy1 - wy0) ** 1.0, mask=in_window)
+    skyline = [62, 62, 58, 58, 44, 44, 46, 60, 60, 52, 52, 52, 64, 64, 40, 38, 40, 66, 66, 56, 56, 60, 60, 50, 50, 50,
+               62, 62, 54, 48, 54, 62, 66, 66, 58, 58]
+    for i, x in enumerate(range(wx0, wx1)):
+        top = skyline[i % len(skyline)] + 6
+        s.shade((x, top, x + 1, wy1), city, lambda x_, y: 0.9 - (y - top) / 30, mask=in_window)
+    for fx, fy, fh in ((216, 70, 10), (226, 64, 14), (238, 68, 9), (231, 78, 6), (243, 74, 8)):
+        s.shade((fx - 3, fy - fh, fx + 4, fy + 1), fire, lambda x, y, fy=fy, fh=fh: 0.5 + (fy - y) / fh * 0.5,
+                mask=lambda x, y, fx=fx, fy=fy, fh=fh: in_window(x, y) and abs(x - fx) < 3.5 * (y - fy + fh) / fh
+                and (y + x) % 3 != 0 or (x == fx and y > fy - fh))
+    s.rect((int(wcx) - 1, wy0, int(wcx) + 1, wy1), city[0])
+    s.rect((wx0, 50, wx1, 52), city[0])
+    s.rect((wx0 - 4, wy1, wx1 + 4, wy1 + 3), gold[3])
+    # a hanging with the royal tower, faded, in the shadow on the left
+    s.shade((68, 8, 98, 118), hanging, lambda x, y: 0.15 + 0.35 * abs(math.sin((x - 68) * 0.21)) * (0.5 + y / 180)
+            + (0.12 if (y - 8) % 8 == 0 else 0))
+    s.shade((76, 30, 91, 70), gold, lambda x, y: 0.12 + 0.2 * abs(math.sin((x - 68) * 0.21)),
+            mask=lambda x, y: (79 <= x < 88 and 40 <= y < 66) or (y < 40 and (x - 76) % 5 < 3 and y >= 34) or 66 <= y < 70)
+    for x in range(68, 98, 4):
+        s.line([(x, 118), (x + 1, 121)], gold[2])
+    cx, cy = 150, 60                                          # the middle of her face
+    q = Figure(s, light=(0.7, -0.45, 0.55))                  # lit by the fire through the window
+
+    # her robe and its ermine collar, a chain of office across it
+    q.slab([(94, 124), (112, 102), (188, 102), (214, 124)], robe, bulge=0.9,
+           fn=lambda x, y: -0.25 * abs(math.sin((x - 150) * 0.22 + (y - 102) * 0.1)) ** 4)
     for side in (-1, 1):
-        f.line([(160 + side * 10, 76), (160 + side * 13, 88)], skin[5])             # the lines of age
-    # the cracked crown, ruby-set
-    f.slab([(134, 38), (138, 18), (146, 30), (154, 12), (160, 28), (166, 12), (174, 30), (182, 18), (186, 38)],
-           gold, bulge=0.7, gloss=0.9, fn=lambda x, y: 0.2 if y > 32 else 0)
-    f.slab([(134, 34), (186, 34), (186, 40), (134, 40)], gold, bulge=0.9, gloss=1.0)
-    f.line([(160, 13), (157, 22), (162, 28), (158, 34), (161, 40)], outline)
-    f.line([(161, 14), (158, 22), (163, 28)], gold[11])
-    for gx, c in ((146, ruby), (172, ruby)):
-        f.ellipsoid(gx, 37, 2.5, 2, c, gloss=1.0)
-    f.ellipsoid(160, 37, 3, 2.4, eye, gloss=1.0)
-    f.paint(outline)
+        q.slab([(cx + side * 6, 98), (cx + side * 34, 103), (cx + side * 40, 124), (cx + side * 20, 124), (cx + side * 4, 110)],
+               ermine, bulge=0.7, fn=lambda x, y: -1.0 if (x * 3 + (y // 5) * 4) % 17 == 0 and y % 5 < 3 else 0)
+    for k in range(11):
+        t = k / 10
+        q.ellipsoid(cx - 22 + 44 * t, 108 + 9 * math.sin(t * math.pi), 2.2, 1.8, gold, gloss=1.0)
+    q.ellipsoid(cx, 119, 4, 4.5, ruby, gloss=1.0)
+    q.ellipsoid(cx, 119, 5.4, 5.8, gold, lo=0.3, mask=lambda x, y: (x + 0.5 - cx) ** 2 / 16 + (y + 0.5 - 119) ** 2 / 20 > 1)
+
+    # the face: long, lined, the bones showing, lit from the window side
+    def g(x, y, px, py, sx, sy):
+        return math.exp(-(((x - px) / sx) ** 2 + ((y - py) / sy) ** 2))
+
+    def face_half(y):
+        v = (y + 0.5 - cy) / 28
+        return 17.5 * math.sqrt(max(0, 1 - v * v)) * (1 - 0.25 * max(0, v)) if -1 < v < 1 else 0
+
+    def in_face(x, y):
+        return abs(x + 0.5 - cx) < face_half(y) and y >= cy - 22
+
+    # the white hair: long, parted under the crown, falling past her shoulders
+    def hair_half(y):
+        if y < 60:
+            return 23 * math.sqrt(max(0, 1 - ((y + 0.5 - 58) / 30) ** 2))
+        return 23 + (y - 60) * 0.2 - max(0, y - 98) * 2.2
+
+    def in_hair(x, y):
+        return 28 <= y < 112 and abs(x + 0.5 - cx) < hair_half(y)
+
+    def hair_height(x, y):
+        dx = x + 0.5 - cx
+        wave = math.sin(dx * 0.42 + 1.6 * math.sin(y * 0.11 + (0.8 if dx > 0 else 0)))
+        edge = max(0.0, 1 - (abs(dx) / max(1.0, hair_half(y))) ** 2)
+        return 3.2 * wave + 10 * math.sqrt(edge)
+    q.relief((cx - 40, 28, cx + 41, 112), in_hair, hair_height, hair, ambient=0.2, gloss=0.35,
+             tone=lambda x, y: -0.3 * math.exp(-((abs(x + 0.5 - cx) - face_half(y) - 1) / 2.5) ** 2) if y > cy - 18 else 0)
+    # the neck, thin, in the shade of the hair
+    q.relief((cx - 10, 82, cx + 11, 104), lambda x, y: abs(x + 0.5 - cx) < 5.5 + (y - 82) * 0.2,
+             lambda x, y: 4 * math.sqrt(max(0, 1 - ((x + 0.5 - cx) / (6 + (y - 82) * 0.2)) ** 2)),
+             skin, lo=0.0, hi=0.45, tone=lambda x, y: -0.25 if y < 90 else 0)
+
+    def face_height(x, y):
+        dx, dy = x + 0.5 - cx, y + 0.5 - cy
+        w = max(1.0, face_half(y))
+        h = 12 * math.sqrt(max(0, 1 - (dx / (w + 3)) ** 2))
+        for side in (-1, 1):
+            h -= 4.5 * g(dx, dy, side * 7.5, -3, 4.5, 3.0)              # the sockets
+            h += 2.0 * g(dx, dy, side * 7, -8.5, 6, 1.8)                # the brow
+            h += 2.5 * g(dx, dy, side * 11, 4, 3.5, 3.5)                # cheekbones
+            h -= 2.5 * g(dx, dy, side * 10, 13, 3.5, 5)                 # the hollows under them
+            h += 1.6 * g(dx, dy, side * 3, 10, 1.8, 1.5)                # the wings of the nose
+        h += 5.5 * g(dx, dy, 0, 4, 2.0, 8) * (0.6 + 0.4 * (dy + 6) / 16)  # the nose
+        h += 1.2 * g(dx, dy, 0, 19, 5, 1.2) - 1.8 * g(dx, dy, 0, 18, 5.5, 0.6)
+        h += 2.5 * g(dx, dy, 0, 25, 5, 3)                               # the chin
+        return h
+
+    def lines_of_age(x, y):
+        dx, dy = x - cx, y - cy
+        v = 0
+        if dy in (-13, -15) and abs(dx) < 9:
+            v -= 0.18                                                      # the forehead's lines
+        for side in (-1, 1):
+            if 8 < dy < 18 and abs(dx - side * (4 + (dy - 8) * 0.45)) < 0.6:
+                v -= 0.3                                                   # nose to mouth
+            if abs(dy - 1) < 1 and 0 < side * dx - 11 < 4 and (dx + dy) % 2 == 0:
+                v -= 0.2                                                   # crow's feet
+        return v
+    q.relief((cx - 19, cy - 23, cx + 20, cy + 29), in_face, face_height, skin, ambient=0.12, depth=0.9, tone=lines_of_age)
+    q.relief((cx - 6, cy + 17, cx + 7, cy + 21), lambda x, y: abs(x + 0.5 - cx) < 5.5 - abs(y - cy - 19) * 1.5
+             and in_face(x, y), face_height, lips, ambient=0.2)
+    q.line([(cx - 5, cy + 18), (cx + 5, cy + 18)], lips[0])
+    for side in (-1, 1):                                           # the eyes, pale, under heavy lids
+        ex, ey = cx + side * 7.5, cy - 3
+        q.ellipsoid(ex, ey, 3.2, 1.4, ermine, lo=0.1, hi=0.6)
+        q.ellipsoid(ex + 0.5, ey, 1.5, 1.4, iris, gloss=1.0)
+        q.pixel(ex + 0.5, ey, outline)
+        q.line([(ex - 3.5, ey - 1.5), (ex + 3, ey - 1.5)], skin[2])
+        q.line([(ex - 4, ey - 5), (ex + 3, ey - 5 - side * 0.5)], hair[2])              # brows, white and thin
+
+    # the crown: a gold circlet of points, cracked through and set askew
+    def crown_shape(x, y):
+        u = x + 0.5 - cx
+        if abs(u) > 23:
+            return False
+        point = 3 + 22 * max(0.0, 0.5 - abs(((u + 23) / 46 * 5) % 1 - 0.5)) ** 1.3
+        return 28 - point <= y < 38
+    def crown_height(x, y):
+        u = x + 0.5 - cx
+        return 5 * math.sqrt(max(0, 1 - (u / 24) ** 2)) + (1.5 if 30 <= y < 37 else 0) + (1.0 if y in (30, 36) else 0)
+    crack = cx + 3
+    q.relief((cx - 24, 4, cx + 25, 39), lambda x, y: crown_shape(x, y) and x < crack, crown_height, gold, gloss=0.8, depth=1.5)
+    q.relief((cx - 24, 4, cx + 25, 41), lambda x, y: crown_shape(x, y - 2) and x > crack, lambda x, y: crown_height(x, y - 2),
+             gold, gloss=0.8, depth=1.5)
+    q.line([(crack, 14), (crack - 1, 20), (crack + 1, 26), (crack, 32), (crack + 1, 40)], outline)
+    for k in range(6):
+        gx = cx - 23 + 46 * (k + 0.5) / 5 - 4.6
+        if abs(gx - cx) < 22 and abs(gx - crack) > 2:
+            q.ellipsoid(gx, 33 + (2 if gx > crack else 0), 1.9, 1.7, ruby, gloss=1.0)
+    for k in range(5):
+        px = cx - 23 + 46 * (k + 0.5) / 5
+        q.ellipsoid(px, 28 - 13 + (2 if px > crack else 0) - 1, 1.8, 1.8, gold, gloss=1.0)
+    q.paint(outline)
+
     s.panel((0, 132, W, H), grey)
     s.text(8, 137, "Queen Ysolde:", hi, grey[1])
-    s.text(8, 147, "\"My crown broke when the city burned.\"", text)
-    for i, line in enumerate(["1. Who burned it, Majesty?", "2. Can the crown be mended?", "3. We will take our leave."]):
+    s.text(8, 147, "\"It cracked in the fire I lit.\"", text)
+    for i, line in enumerate(["1. Why did you burn the city?", "2. Can the crown be mended?", "3. We will take our leave."]):
         s.text(16, 160 + i * 12, line, hi if i == 0 else text)
 
 

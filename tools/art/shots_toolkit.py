@@ -424,6 +424,30 @@ class Figure:
         for (x, y), c in self.px.items():
             s.put(x, y, c)
 
+    def relief(self, box, inside, height, ramp, ambient=0.18, gloss=0.0, lo=0.0, hi=1.0, depth=1.0, tone=None):
+        """A surface drawn as a height field over a mask, lit through its
+        normals: faces with their cheekbones and sockets, folds of cloth,
+        carved stone. height(x, y) is in pixels, depth scales it; tone(x, y),
+        where given, adds to the lit value (paint over the modelling)."""
+        x0, y0, x1, y1 = (int(c) for c in box)
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                if not inside(x, y):
+                    continue
+                gx = (height(x + 1, y) - height(x - 1, y)) * 0.5 * depth
+                gy = (height(x, y + 1) - height(x, y - 1)) * 0.5 * depth
+                n = math.sqrt(gx * gx + gy * gy + 1)
+                v = self._lit(-gx / n, -gy / n, 1 / n, ambient, gloss)
+                if tone is not None:
+                    v += tone(x, y)
+                self.put(x, y, ramp, lo + (hi - lo) * max(0.0, min(1.0, v)))
+
+    def thin(self, keep):
+        """Drops the sprite's pixels where keep(x, y) is false: a ghost or a
+        veil of smoke dithered over what lies behind it."""
+        for key in [k for k in self.px if not keep(*k)]:
+            del self.px[key]
+
 
 def banded_level(shot, ramp, x, y, value, soft=0.4):
     """value 0..1 along a ramp in flat bands, dithered only where one band
