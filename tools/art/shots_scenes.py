@@ -190,6 +190,18 @@ def abbey_view(s, sky, cloud, sun, sea, marsh, pans):
         for x in range((y * 5) % 11, W, 11):
             if s.get(x, y) in marsh:
                 s.line([(x, y), (x + 1, y - 2), (x + 2, y)], marsh[7] if y > 110 else marsh[5])
+    # the sea wall along the shore, holed by the gale, the sea pouring in
+    breach = range(52, 70)
+    for x in range(W):
+        if x in breach:
+            continue
+        s.line([(x, shore - 1), (x, shore + 1)], marsh[1])
+        s.put(x, shore - 2, marsh[4] if x % 6 else marsh[2])
+    for y in range(shore - 1, shore + 9):
+        spread = (y - shore + 2) * 1.5
+        s.line([(52 - spread, y), (69 + spread * 0.6, y)], sea[3 + (y + 1) % 3])
+    for x in (52, 69):
+        s.line([(x - 1, shore - 3), (x - 1 + (1 if x > 60 else -1), shore + 2)], marsh[0])
 
 
 def abbey_cloister(s, stone, lit, floor, beam):
@@ -285,17 +297,18 @@ def abbey_novice(s, x, y, habit, skin, cord, outline):
 
 def abbey_inventory_candle(s, x, y, wax, flame, outline):
     f = Figure(s)
-    f.capsule((x + 8, y + 15), (x + 8, y + 6), 2.6, 2.4, wax, gloss=0.4)
-    f.ellipsoid(x + 8, y + 15, 5, 1.6, wax, lo=0.2, hi=0.6)
-    f.ellipsoid(x + 8, y + 3, 1.4, 2.6, flame, ambient=0.8)
+    f.ellipsoid(x + 8, y + 15, 6, 1.6, flame, lo=0.0, hi=0.5)
+    f.capsule((x + 8, y + 14), (x + 8, y + 8), 2.6, 2.6, wax, gloss=0.4)
+    f.line([(x + 8, y + 6), (x + 8, y + 7)], outline)
+    f.ellipsoid(x + 8, y + 3, 1.5, 2.8, flame, ambient=0.3, lo=0.0, hi=1.0)
     f.paint(outline)
 
 
-def abbey_inventory_herb(s, x, y, leaf, stem, outline):
+def abbey_inventory_spade(s, x, y, wood, iron, outline):
     f = Figure(s)
-    f.line([(x + 3, y + 15), (x + 12, y + 2)], stem)
-    for k, (lx, ly) in enumerate(((5, 10), (8, 7), (11, 4), (9, 12), (12, 8))):
-        f.ellipsoid(x + lx + (2 if k > 2 else -1), y + ly, 2.4, 1.3, leaf, gloss=0.3)
+    f.capsule((x + 13, y + 1), (x + 7, y + 9), 0.9, 0.9, wood, gloss=0.3)
+    f.capsule((x + 11.5, y + 1), (x + 15, y + 2.5), 0.8, 0.8, wood)
+    f.slab([(x + 6, y + 8), (x + 9, y + 10), (x + 5, y + 16), (x + 1, y + 14)], iron, bulge=0.8, gloss=0.8)
     f.paint(outline)
 
 
@@ -323,7 +336,7 @@ def abbey_of_salt(s):
     skin = s.ramp((12, 6, 5), (28, 16, 12), (44, 28, 20), (58, 42, 30), n=6)
     cord = s.ramp((18, 16, 10), (36, 32, 20), (54, 50, 36), n=4)
     wax = s.ramp((28, 24, 14), (48, 44, 30), (62, 60, 48), n=4)
-    leaf = s.ramp((4, 12, 4), (12, 26, 8), (26, 42, 16), (44, 54, 30), n=4)
+    iron = s.ramp((8, 9, 10), (22, 23, 26), (40, 41, 44), (58, 58, 60), n=4)
     bronze = s.ramp((12, 7, 2), (30, 19, 6), (48, 34, 12), (62, 54, 30), n=5)
     outline = s.colour((1, 1, 2))
     grey = greys(s, (2, 0, -1))
@@ -332,10 +345,10 @@ def abbey_of_salt(s):
     abbey_cloister(s, stone, lit, floor, beam)
     abbey_novice(s, 132, 149, habit, skin, cord, outline)
     verb_bar(s, 160, ["LOOK", "TAKE", "USE", "TALK", "GIVE"], grey, text,
-             inventory=[lambda s, x, y: abbey_inventory_candle(s, x, y, wax, sun, outline),
-                        lambda s, x, y: abbey_inventory_herb(s, x, y, leaf, cord[1], outline),
+             inventory=[lambda s, x, y: abbey_inventory_candle(s, x, y, wax, [lit[2], lit[4], lit[6], sun[1], sun[3]], outline),
+                        lambda s, x, y: abbey_inventory_spade(s, x, y, cord, iron, outline),
                         lambda s, x, y: abbey_inventory_bell(s, x, y, bronze, outline)],
-             label="Walk to brine pans")
+             label="Walk to sea wall")
 
 
 # ---- 02 Ace Tern: Coastal Patrol -------------------------------------------
