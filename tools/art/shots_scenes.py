@@ -4111,84 +4111,182 @@ def trident_cockpit(s):
 
 @scene(49)
 def velvet_claw(s):
-    grey = s.ramp((0, 0, 0), (63, 63, 63), n=32)
-    red = s.ramp((16, 0, 2), (40, 2, 8), (63, 14, 22), (63, 40, 44), n=6)
+    grey = s.ramp((0, 0, 0), (63, 63, 63), n=64)
+    red = s.ramp((14, 0, 2), (36, 2, 8), (56, 8, 16), (63, 28, 34), (63, 52, 54), n=10)
+    glows = [s.ramp((a, 0, 0), (24 + a, 24, 24), n=9) for a in (3, 6, 10, 15)]   # the neon's light on grey brick
+    bricks = grey[0:46:3]
     ui = greys(s)
-    text = s.colour((56, 56, 56))
+    text = grey[56]
     outline = grey[0]
-    lamp_x, lamp_y = 182, 58
+    lamp_x, lamp_y = 154, 52
+    sign_x, sign_y = 246, 24
+    street = 132
+
+    def g(v):
+        return grey[max(0, min(63, int(v * 63)))]
 
     def lamplight(x, y):
-        return max(0.0, 0.55 - math.hypot((x - lamp_x) * 0.8, y - lamp_y) / 150)
-    s.shade((0, 0, W, 160), grey, lambda x, y: 0.04 + lamplight(x, y) * 0.6)
-    # tenements with a few lit windows
-    for k in range(6):
-        x = k * 56 - 10
-        h = 70 + (k * 29) % 40
-        s.shade((x, 124 - h, x + 52, 128), grey, lambda px, py: 0.1 + lamplight(px, py) * 0.5 + ((px // 4) % 2) * 0.02)
-        s.line([(x, 124 - h), (x + 52, 124 - h)], grey[8])
-        for wy in range(130 - h, 118, 13):
-            for wx in range(x + 5, x + 48, 11):
-                lit = (wx * 3 + wy) % 7 == 0
-                s.rect((wx, wy, wx + 6, wy + 8), grey[18] if lit else grey[2])
-                if lit:
-                    s.line([(wx, wy + 4), (wx + 5, wy + 4)], grey[12])
-    # the neon sign, the only colour in town, and its smear on the wet street
-    s.rect((200, 36, 254, 58), grey[1])
-    s.rect((200, 36, 254, 58), red[2], outline=red[4])
-    s.rect((201, 37, 253, 57), grey[1])
-    s.text(208, 43, "HOTEL", red[5], red[1])
-    s.shade((0, 128, W, 160), grey, lambda x, y: 0.1 + lamplight(x, y - 40) * 0.7 + (0.05 if (y - 128) % 5 == 0 else 0))
-    for x in range(204, 252, 2):                     # broken streaks, as on wet cobbles
-        for y in range(130, 159):
-            if (y * 7 + x * 3) % 11 < 6 - (y - 130) // 6:
-                s.put(x, y, red[max(0, 3 - (y - 130) // 8)])
-    # the street lamp and its cone of light
-    s.poly_shade([(lamp_x - 34, 158), (lamp_x - 4, lamp_y + 6), (lamp_x + 4, lamp_y + 6), (lamp_x + 34, 158)], grey,
-                 lambda x, y: 0.28 + 0.3 * (1 - abs(x - lamp_x) / 40) - (0.08 if (x + y) % 2 else 0))
-    lp = Figure(s)
-    lp.capsule((lamp_x, lamp_y), (lamp_x, 156), 1.5, 2.2, grey[4:20])
-    lp.ellipsoid(lamp_x, lamp_y, 7, 5, grey[18:32], gloss=1.0, ambient=0.7)
+        return max(0.0, 0.6 - math.hypot((x - lamp_x) * 0.9, (y - lamp_y) * 0.8) / 130)
+
+    def neon(x, y):
+        return max(0.0, 1 - math.hypot((x - sign_x - 8) * 1.1, (y - sign_y - 34) * 0.45) / 56)
+
+    def wall(x, y, base):
+        n, v = neon(x, y), base + lamplight(x, y) * 0.5
+        if n > 0.05:
+            return banded_level(s, glows[min(3, int(n * 4))], x, y, v * 63 / 24 + n * 0.3)
+        return banded_level(s, bricks, x, y, v * 63 / 45, soft=0.5)
+    # the night sky, and three tenements: soot-dark brick, window ledges, fire escapes
+    banded_shade(s, (0, 0, W, street), grey, lambda x, y: 0.02 + 0.2 * (y / street) ** 1.5, soft=0.6)
+    for k in range(9):                                                # the far roofs in the murk, a water tower
+        x0 = k * 38 - 6
+        top = 30 + (k * 17) % 22
+        banded_shade(s, (x0, top, x0 + 36, street), grey, lambda x, y: 0.13 + 0.05 * (y - top) / 60, soft=0.6)
+    s.rect((60, 14, 76, 28), grey[7])
+    s.line([(62, 28), (60, 40)], grey[7])
+    s.line([(74, 28), (76, 40)], grey[7])
+    s.poly([(58, 14), (68, 8), (78, 14)], grey[7])
+    blocks = [(-4, 84, 44, 0.16), (84, 206, 26, 0.1), (206, 324, 16, 0.19)]
+    for x0, x1, roof, base in blocks:
+        for y in range(roof, street):
+            for x in range(max(0, x0), min(W, x1)):
+                mortar = y % 4 == 0 or ((x + (y // 4) * 4) % 8 == 0 and lamplight(x, y) + neon(x, y) > 0.2)
+                s.px[x, y] = wall(x, y, base - (0.03 if mortar else 0) + 0.04 * (y - roof) / (street - roof))
+        s.rect((max(0, x0), roof, min(W, x1), roof + 3), g(base + 0.12))
+        s.rect((max(0, x0), roof + 3, min(W, x1), roof + 4), g(0.02))
+        for wy in range(roof + 12, street - 22, 24):
+            for wx in range(x0 + 8, x1 - 14, 20):
+                lit = (wx * 7 + wy * 3) % 5 == 0
+                s.rect((wx, wy, wx + 10, wy + 14), g(0.02))
+                n = neon(wx + 5, wy + 7)
+                if n > 0.05:                                          # a dark pane with the sign in it
+                    banded_shade(s, (wx + 1, wy + 1, wx + 9, wy + 13), glows[min(3, int(n * 4))],
+                                 lambda x, y, wy=wy, n=n: n * 1.6 - (y - wy) / 20)
+                if lit:                                               # a lit window, its blind half down
+                    banded_shade(s, (wx + 1, wy + 1, wx + 9, wy + 13), grey, lambda x, y, wy=wy: 0.75 - (y - wy) / 40)
+                    s.rect((wx + 1, wy + 1, wx + 9, wy + 5), g(0.45))
+                    s.line([(wx + 5, wy + 5), (wx + 5, wy + 13)], g(0.3))
+                else:
+                    s.line([(wx + 1, wy + 13), (wx + 9, wy + 1)], g(0.07))
+                s.rect((wx - 1, wy + 14, wx + 11, wy + 16), g(base + 0.2))
+        # the fire escape: landings and ladders in black iron
+        fx = x0 + 26
+        if x1 - x0 > 100:
+            for fy in range(roof + 30, street - 20, 24):
+                s.rect((fx, fy, fx + 34, fy + 2), outline)
+                for k in range(fx, fx + 35, 3):
+                    s.put(k, fy - 4, outline)
+                s.line([(fx, fy - 5), (fx + 34, fy - 5)], outline)
+                s.line([(fx + 6, fy), (fx + 28, fy + 22)], outline)
+                s.line([(fx + 8, fy), (fx + 30, fy + 22)], g(0.25))
+    # the neon sign down the corner of the hotel, the only colour in town
+    s.rect((sign_x - 2, sign_y - 2, sign_x + 20, sign_y + 72), grey[3], outline=grey[10])
+    for k, letter in enumerate("HOTEL"):
+        y = sign_y + 3 + k * 14
+        s.text(sign_x + 6, y + 1, letter, red[1])
+        s.text(sign_x + 5, y, letter, red[6])
+        s.text(sign_x + 5, y - 1, letter, red[9]) if k != 3 else None
+    s.line([(sign_x + 9, sign_y + 72), (sign_x + 9, sign_y + 80)], outline)
+    # the wet street: the kerb, the cobbles and the long smears of light
+    banded_shade(s, (0, street, W, street + 3), grey, lambda x, y: 0.3 + lamplight(x, y) * 0.5)
+    banded_shade(s, (sign_x - 40, street, sign_x + 60, street + 3), glows[3],
+                 lambda x, y: 1.1 - abs(x - sign_x - 9) / 40, mask=lambda x, y: abs(x - sign_x - 9) < 44)
+    s.rect((0, street + 3, W, street + 4), g(0.05))
+
+    def street_shade(x, y):
+        v = 0.05 + 0.3 * max(0.0, 1 - abs(x - lamp_x) / 24) * (1 - (y - street) / 40) + lamplight(x, y - 60) * 0.4
+        if (y - street) % 4 == 0:
+            v -= 0.04
+        return v
+    for y in range(street + 4, 160):
+        for x in range(W):
+            n = max(0.0, 1 - abs(x - sign_x - 9 + 2 * math.sin(y)) / 14) * (1 - (y - street) / 34)
+            if n > 0.15 and (y + (x - sign_x) // 5) % 3 != 0:
+                s.px[x, y] = banded_level(s, red if n > 0.7 else glows[3], x, y, (n - 0.5) * 2 if n > 0.7 else n * 1.5)
+            else:
+                s.px[x, y] = banded_level(s, grey, x, y, street_shade(x, y), soft=0.6)
+    # the street lamp: an iron post and a glass lantern, its cone of light full of rain
+    s.poly_shade([(lamp_x - 36, street + 8), (lamp_x - 5, lamp_y + 6), (lamp_x + 5, lamp_y + 6), (lamp_x + 36, street + 8)],
+                 grey, lambda x, y: (s.get(x, y) - grey[0]) / 63.0 + 0.1 + 0.12 * (1 - abs(x - lamp_x) / 40))
+    lp = Figure(s, light=(-0.7, -0.4, 0.6))
+    lp.capsule((lamp_x, lamp_y + 8), (lamp_x, street + 2), 1.4, 2.4, grey[6:28])
+    lp.capsule((lamp_x - 4, street + 2), (lamp_x + 4, street + 2), 1.6, 1.6, grey[4:24])
+    lp.capsule((lamp_x, lamp_y + 8), (lamp_x + 5, lamp_y + 10), 0.8, 0.8, grey[6:28])
+    lp.slab([(lamp_x - 7, lamp_y - 6), (lamp_x + 7, lamp_y - 6), (lamp_x, lamp_y - 12)], grey[4:24], bulge=0.6)
+    lp.slab([(lamp_x - 5, lamp_y - 6), (lamp_x + 5, lamp_y - 6), (lamp_x + 3, lamp_y + 6), (lamp_x - 3, lamp_y + 6)],
+            grey[40:64], ambient=0.85, gloss=1.0)
     lp.paint(outline)
-    # Lou Velvet: a black cat in a pale trench coat and a fedora, smoking
-    f = Figure(s, light=(0.6, -0.6, 0.5))
-    cx = 132
-    coat = grey[8:28]
-    fur = grey[0:12]
-    f.capsule((cx - 4, 156), (cx - 4, 134), 2.4, 3.0, grey[1:8])                 # trouser legs
-    f.capsule((cx + 4, 156), (cx + 4, 134), 2.4, 3.0, grey[1:8])
-    f.capsule((cx + 10, 150), (cx + 20, 140), 1.8, 1.4, fur)                    # the tail
-    f.capsule((cx + 20, 140), (cx + 22, 130), 1.4, 1.2, fur)
-    f.slab([(cx - 10, 96), (cx + 10, 96), (cx + 14, 140), (cx - 14, 140)], coat,
-           fn=lambda x, y: (-0.25 if x == cx + 1 and y > 100 else 0) + (-0.2 if y in (116, 117) else 0))
-    f.slab([(cx - 10, 95), (cx - 2, 95), (cx + 1, 110), (cx - 6, 106)], coat, lo=0.4)   # the lapels
-    f.slab([(cx + 10, 95), (cx + 2, 95), (cx + 1, 110), (cx + 6, 106)], coat, lo=0.4)
-    f.capsule((cx + 9, 100), (cx + 14, 118), 3.2, 2.8, coat)                     # an arm, the paw up to the mouth
-    f.capsule((cx + 14, 118), (cx + 9, 92), 2.8, 2.2, coat)
-    f.ellipsoid(cx + 8, 91, 2.2, 2.0, fur)
-    f.ellipsoid(cx, 86, 7.5, 7, fur, gloss=0.9, ambient=0.05)                   # the head, rim-lit by the lamp
+    for k in range(40):                                                # rain, caught in the light
+        x = lamp_x - 30 + (k * 37) % 61
+        y = lamp_y + 14 + (k * 53) % 80
+        if abs(x - lamp_x) < (y - lamp_y) * 0.42:
+            s.line([(x, y), (x - 1, y + 4)], grey[40 + (k % 3) * 6])
+    for k in range(70):                                                # and faint everywhere else
+        x, y = (k * 97) % W, (k * 61) % (street - 10)
+        s.line([(x, y), (x - 1, y + 5)], grey[14 + int(lamplight(x, y) * 30)])
+    # Lou Velvet: a black cat in a pale trench coat and a fedora, smoking under the lamp
+    f = Figure(s, light=(0.7, -0.6, 0.45))
+    cx, feet = 118, street + 10
+    coat = grey[14:58]
+    fur = grey[1:22]
+    hat = grey[2:26]
+    f.capsule((cx - 5, feet), (cx - 4, feet - 22), 2.8, 3.2, grey[2:18])           # the trouser legs and shoes
+    f.capsule((cx + 5, feet), (cx + 4, feet - 22), 2.8, 3.2, grey[2:18])
+    f.capsule((cx - 9, feet), (cx - 3, feet), 2.0, 2.2, grey[1:30], gloss=1.0)
+    f.capsule((cx + 1, feet), (cx + 8, feet), 2.0, 2.2, grey[1:30], gloss=1.0)
+    f.capsule((cx - 12, feet - 20), (cx - 24, feet - 26), 2.0, 1.6, fur)           # the tail, out under the coat
+    f.capsule((cx - 24, feet - 26), (cx - 26, feet - 38), 1.6, 1.4, fur, gloss=0.6)
+    f.slab([(cx - 12, feet - 62), (cx + 11, feet - 62), (cx + 16, feet - 16), (cx - 17, feet - 16)], coat, bulge=0.8,
+           fn=lambda x, y: (-0.3 if x in (cx + 2, cx + 3) and y > feet - 54 else 0)
+           + (-0.25 if y in (feet - 40, feet - 39) else 0) + (-0.15 if (x - cx) % 7 == 0 and y > feet - 36 else 0))
+    f.slab([(cx - 16, feet - 38), (cx + 15, feet - 38), (cx + 15, feet - 35), (cx - 16, feet - 35)], coat, bulge=0.8,
+           lo=0.0, hi=0.8)                                                             # the belt
+    f.slab([(cx - 3, feet - 39), (cx + 3, feet - 39), (cx + 3, feet - 34), (cx - 3, feet - 34)], grey[20:50], gloss=1.0)
+    f.slab([(cx - 12, feet - 62), (cx - 2, feet - 62), (cx + 2, feet - 46), (cx - 7, feet - 50)], coat, lo=0.35)   # lapels
+    f.slab([(cx + 11, feet - 62), (cx + 3, feet - 62), (cx + 2, feet - 46), (cx + 7, feet - 50)], coat, lo=0.35)
+    f.slab([(cx - 11, feet - 66), (cx + 10, feet - 66), (cx + 8, feet - 59), (cx - 9, feet - 59)], coat, bulge=0.9)  # the collar, up
+    f.capsule((cx - 13, feet - 58), (cx - 15, feet - 34), 3.6, 3.0, coat)        # the far arm, its paw in a pocket
+    f.capsule((cx + 12, feet - 58), (cx + 17, feet - 42), 3.6, 3.2, coat)        # the near arm, paw up to the mouth
+    f.capsule((cx + 17, feet - 42), (cx + 9, feet - 62), 3.2, 2.6, coat)
+    f.ellipsoid(cx + 8, feet - 63, 2.6, 2.4, fur, gloss=0.6)
+    hx, hy = cx, feet - 70
+    f.ellipsoid(hx, hy, 9.5, 8, fur, gloss=1.0, ambient=0.05)                # the head, rim-lit by the lamp
+    f.ellipsoid(hx + 3, hy + 3, 4.5, 3.0, fur, gloss=0.6, lo=0.1)               # the muzzle
+    for side in (-1, 1):                                              # the ears, through slits in the hat
+        f.slab([(hx + side * 8, hy - 10), (hx + side * 9, hy - 21), (hx + side * 3, hy - 12)], fur, bulge=0.4, gloss=0.6)
+    f.slab([(hx - 9, hy - 6), (hx + 9, hy - 6), (hx + 7, hy - 15), (hx - 7, hy - 15)], hat, bulge=0.7, gloss=0.5,
+           fn=lambda x, y: -0.35 if y == hy - 14 and abs(x - hx) < 3 else 0)     # the fedora, its crown pinched
+    f.slab([(hx - 9, hy - 9), (hx + 9, hy - 9), (hx + 9, hy - 7), (hx - 9, hy - 7)], grey[1:8], bulge=0.3)  # its band
+    f.ellipsoid(hx + 1, hy - 6, 14, 2.6, hat, gloss=0.8)                        # the brim, tipped low
+    for ex in (hx - 2, hx + 5):
+        f.pixel(ex, hy - 1, grey[58])
+        f.pixel(ex + 1, hy - 1, grey[40])
+    f.pixel(hx + 6, hy + 2, grey[30])
     for side in (-1, 1):
-        f.slab([(cx + side * 6, 82), (cx + side * 4, 74), (cx + side * 1, 80)], fur, bulge=0.3)
-    f.slab([(cx - 9, 76), (cx + 9, 76), (cx + 7, 66), (cx - 7, 66)], grey[2:14], bulge=0.7)   # the fedora
-    f.line([(cx - 7, 73), (cx + 7, 73)], grey[1])
-    f.ellipsoid(cx, 77, 13, 2.4, grey[2:14], gloss=0.6)
-    for ex in (cx - 3, cx + 3):
-        f.pixel(ex, 85, grey[29])
-    for side in (-1, 1):
-        f.line([(cx + side * 3, 89), (cx + side * 11, 88)], grey[20])
-        f.line([(cx + side * 3, 90), (cx + side * 10, 91)], grey[16])
-    f.line([(cx + 8, 90), (cx + 13, 88)], grey[31])
-    f.pixel(cx + 13, 88, red[4])
+        f.line([(hx + 3 + side * 2, hy + 3), (hx + 3 + side * 11, hy + 1)], grey[38])
+        f.line([(hx + 3 + side * 2, hy + 4), (hx + 3 + side * 10, hy + 6)], grey[30])
+    f.line([(hx + 9, hy + 5), (hx + 15, hy + 3)], grey[62])
+    f.pixel(hx + 16, hy + 3, red[8])
+    f.pixel(hx + 15, hy + 3, red[4])
     f.paint(outline)
-    for k in range(16):                                                          # smoke curling up
-        s.put(cx + 14 + int(3 * math.sin(k / 2.0)), 85 - k * 3, grey[14 + k % 6])
-    for _ in range(260):                                                         # rain
-        x, y = s.rng.randrange(W), s.rng.randrange(0, 158)
-        s.line([(x, y), (x - 1, y + 5)], grey[10 + int(lamplight(x, y) * 30)])
+    # his reflection in the wet street, dark and broken
+    for (x, y), c in list(f.px.items()):
+        ry = 2 * feet + 1 - y
+        if street + 4 <= ry < 160 and (ry % 3) != 0:
+            level = grey.index(c) if c in grey else 8
+            s.put(x + (ry % 2), ry, grey[max(1, level // 4)])
+    for k in range(26):                                                 # smoke curling up from the cigarette
+        sx = hx + 17 + 4 * math.sin(k / 3.0) + k * 0.3
+        sy = hy + 1 - k * 2.2
+        r = 1 + k * 0.08
+        for oy in (0, 1):
+            for ox in (-1, 0, 1):
+                if (int(sx) + ox + int(sy) + oy + k) % 2 == 0 and abs(ox) <= r:
+                    s.put(int(sx) + ox, int(sy) + oy, grey[46 - k])
     s.panel((0, 160, W, H), ui)
     s.text(8, 166, "The rain never stops in Ashport.", text)
     s.text(8, 178, "Neither do I.", text)
-    s.text(8, 190, "LOOK  ASK  USE  WALK", red[4])
+    s.text(8, 190, "LOOK  ASK  USE  WALK", red[6])
 
 
 # ---- 50, 51 Warden of the Marches -------------------------------------------
