@@ -49,6 +49,8 @@ constexpr FontMetrics Font1{5, 5};
 constexpr FontMetrics Font2{6, 6};
 extern uint8_t current_text_colour;
 extern uint8_t GlyphFontSet[8320];  // working copy, filled at program start
+// GlyphFontSet was written: the drawing's row masks are worked out afresh.
+void glyph_fonts_changed();
 void draw_text(uint16_t x, uint16_t y, std::string_view text);
 
 void draw_panel(uint16_t width, uint16_t height, uint16_t x, uint16_t y);

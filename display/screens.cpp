@@ -49,5 +49,6 @@ void initialise_display() {
     PageBackdrop = PageBackdropPixels;
     reset_palettes();
     std::memcpy(GlyphFontSet, GlyphFontSetData, sizeof GlyphFontSet);
+    glyph_fonts_changed();
     current_text_colour = 1;
 }

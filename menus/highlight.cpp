@@ -17,7 +17,7 @@ constexpr uint8_t HighlightMarker[5][5] = {
     {0, 3, 2, 1, 0},
 };
 
-uint8_t* pixel(int x, int y) { return frame_buffer() + y * 320 + x; }
+uint8_t* pixel(uint8_t* frame, int x, int y) { return frame + y * 320 + x; }
 
 bool selectable(int region) {
     return region >= 1 && region <= hot_region_count && HotRegionList[region].item != 0;
@@ -38,23 +38,33 @@ uint8_t highest_selectable() {
 }  // namespace
 
 void draw_highlight(const HotRegion& region) {
-    for (int row = 0; row < 5; ++row)
+    uint8_t* frame = frame_buffer();
+    for (int row = 0; row < 5; ++row) {
+        uint8_t* out = pixel(frame, region.marker_x, region.marker_y + row);
         for (int column = 0; column < 5; ++column)
-            if (HighlightMarker[row][column])
-                *pixel(region.marker_x + column, region.marker_y + row) = HighlightMarker[row][column];
+            if (HighlightMarker[row][column]) out[column] = HighlightMarker[row][column];
+    }
     // Black ink takes the green entries 5 (top) down to 1; the face keeps its grey.
-    for (int y = region.y1; y <= region.y2; ++y)
+    for (int y = region.y1; y <= region.y2; ++y) {
+        uint8_t* out = pixel(frame, 0, y);
+        const uint8_t green = static_cast<uint8_t>(region.y2 - y);
         for (int x = region.x1; x <= region.x2; ++x)
-            if (*pixel(x, y) == 0) *pixel(x, y) = region.y2 - y;
+            if (out[x] == 0) out[x] = green;
+    }
 }
 
 void erase_highlight(const HotRegion& region) {
-    for (int row = 0; row < 5; ++row)
-        for (int column = 0; column < 5; ++column)
-            *pixel(region.marker_x + column, region.marker_y + row) = PanelFace;
-    for (int y = region.y1; y <= region.y2; ++y)
+    uint8_t* frame = frame_buffer();
+    for (int row = 0; row < 5; ++row) {
+        uint8_t* out = pixel(frame, region.marker_x, region.marker_y + row);
+        for (int column = 0; column < 5; ++column) out[column] = PanelFace;
+    }
+    for (int y = region.y1; y <= region.y2; ++y) {
+        uint8_t* out = pixel(frame, 0, y);
+        const int green = region.y2 - y;
         for (int x = region.x1; x <= region.x2; ++x)
-            if (*pixel(x, y) == region.y2 - y) *pixel(x, y) = 0;
+            if (out[x] == green) out[x] = 0;
+    }
 }
 
 uint8_t update_highlight(uint16_t key, bool redraw) {

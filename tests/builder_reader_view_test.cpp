@@ -151,6 +151,7 @@ TEST(BuilderReaderView, TheRightEdgeIsWhereDrawTextStops) {
     std::string error;
     ASSERT_TRUE(read_glyph_font(ZIRUVAZI_SOURCE_DIR "/issue/fonts/GLYPH1.txt", 1, GlyphFontSet, error)) << error;
     ASSERT_TRUE(read_glyph_font(ZIRUVAZI_SOURCE_DIR "/issue/fonts/GLYPH2.txt", 2, GlyphFontSet + 4160, error)) << error;
+    glyph_fonts_changed();
     set_video_mode(GraphicsMode);
     const char* const texts[] = {
         "", " ", "A", "Hello, World.", "a\xFB" "2bc", "\xFA" "4\xFB" "2WIDE LETTERS", "ends in spaces   ",

@@ -26,6 +26,7 @@ inline void load_fixture_fonts() {
                 for (int c = 0; c < 8; ++c)
                     GlyphFontSet[font * 4160 + g * 64 + r * 8 + c] =
                         fixture_ink(g, r, c) ? static_cast<uint8_t>(font == 0 ? r + 1 : 32 + r % 3) : 0;
+    glyph_fonts_changed();
 }
 
 inline void start_text_screen() {
