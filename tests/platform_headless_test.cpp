@@ -261,6 +261,51 @@ TEST(HeadlessMachine, KeysComeWhenTheProgramPollsAndWaitsPassVirtualTime) {
     headless::set_token_handler(nullptr);
 }
 
+// A screen that only polls shows nothing new while a wait runs, so a long
+// wait passes in a few polls; one that does something timed between its
+// polls (a paced step, a retrace) gets every millisecond of it.
+TEST(HeadlessMachine, AWaitPassesAtOnceOnlyWhereNothingTimedHappens) {
+    struct Case {
+        const char* name;
+        bool delay_between, retrace_between;
+        uint64_t most_polls;
+    };
+    const Case cases[] = {
+        {"polls only", false, false, 200},
+        {"a 4 ms step between", true, false, 86400000 / 4},
+        {"a retrace between", false, true, 86400000 / 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        headless::reset();
+        headless::set_end_of_script(headless::EndOfScript::Throw);
+        // A minute for the timed loops, a day for the still screen.
+        const uint64_t wait_ms = c.delay_between || c.retrace_between ? 60000 : 86400000;
+        ASSERT_TRUE(headless::add_script("wait:" + std::to_string(wait_ms) + " a"));
+        uint64_t polls = 0, steps = 0;
+        const uint64_t start = headless::now_us();
+        while (!key_waiting()) {
+            ++polls;
+            if (c.delay_between) {
+                delay_ms(4);
+                ++steps;
+            }
+            if (c.retrace_between) {
+                wait_for_retrace();
+                ++steps;
+            }
+        }
+        EXPECT_GE(headless::now_us() - start, wait_ms * 1000) << "the key came after the wait";
+        EXPECT_LE(headless::now_us() - start, wait_ms * 1000 + 20000);
+        EXPECT_LE(polls, c.most_polls);
+        const double every_step = c.delay_between     ? wait_ms / 4.0
+                                  : c.retrace_between ? wait_ms * RetracesPerSecond / 1000
+                                                      : 0;
+        EXPECT_NEAR(static_cast<double>(steps), every_step, 2.0) << "every timed step is taken";
+        EXPECT_EQ(read_key_byte(), 'a');
+    }
+}
+
 // A delay runs from the moment the one before it was due to end, so the
 // work and the polls between the steps of a paced loop are not added to
 // them; after a longer break, or a wait for the retrace, a delay runs from

@@ -6,6 +6,7 @@ namespace {
 
 constexpr double RetraceIntervalUs = 1e6 / RetracesPerSecond;
 constexpr uint64_t IdlePollUs = 1000;  // a poll that finds nothing gives away 1 ms
+constexpr unsigned StillPollsBeforeSkip = 100;  // about 0.1 s of polling only
 
 void advance(ScriptRun& run, uint64_t microseconds) {
     run.now_us += microseconds;
@@ -56,7 +57,10 @@ bool take_script_input(ScriptRun& run, ReaderInput& input) {
 }  // namespace
 
 bool script_key_waiting(ScriptRun& run, ReaderInput& input) {
-    if (!input.keys.empty()) return true;
+    if (!input.keys.empty()) {
+        run.still_polls = 0;
+        return true;
+    }
     if (run.now_us == run.click_taken_us) {
         advance(run, IdlePollUs);
         return false;
@@ -66,10 +70,14 @@ bool script_key_waiting(ScriptRun& run, ReaderInput& input) {
     bool leave_to_mouse = input.mouse_pending && !input.click_deferred;
     if (leave_to_mouse) input.click_deferred = true;
     if (!run.active || run.now_us < run.waiting_until_us || leave_to_mouse) {
-        advance(run, IdlePollUs);
+        const bool still = run.active && !leave_to_mouse && ++run.still_polls >= StillPollsBeforeSkip;
+        advance(run, still ? run.waiting_until_us - run.now_us : IdlePollUs);
         return false;
     }
-    if (take_script_input(run, input)) return true;
+    if (take_script_input(run, input)) {
+        run.still_polls = 0;
+        return true;
+    }
     if (run.active) advance(run, IdlePollUs);
     return false;
 }
@@ -77,11 +85,13 @@ bool script_key_waiting(ScriptRun& run, ReaderInput& input) {
 void script_click_taken(ScriptRun& run) { run.click_taken_us = run.now_us; }
 
 void script_delay(ScriptRun& run, uint32_t milliseconds) {
+    run.still_polls = 0;
     const uint64_t due = pace_delay(run.pace, run.now_us, milliseconds);
     if (due > run.now_us) advance(run, due - run.now_us);
 }
 
 void script_retrace(ScriptRun& run) {
+    run.still_polls = 0;
     uint64_t next = static_cast<uint64_t>(static_cast<double>(run.now_us) / RetraceIntervalUs) + 1;
     uint64_t at = static_cast<uint64_t>(static_cast<double>(next) * RetraceIntervalUs + 0.999);
     advance(run, at - run.now_us);

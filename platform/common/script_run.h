@@ -2,7 +2,10 @@
 // page's scripted run. Time passes at once: delays and retraces move the
 // clock to their end, and a poll that finds nothing gives 1 ms away, which
 // the next delay of a paced loop takes back. Each token is taken when the
-// program polls for input and nothing is waiting.
+// program polls for input and nothing is waiting. A screen that only polls,
+// with nothing timed between its polls, shows nothing new while a wait runs:
+// after a while its next poll passes the rest of the wait at once, so a
+// long wait costs no more than a short one.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +23,7 @@ struct ScriptRun {
     uint64_t waiting_until_us = 0;
     uint64_t click_taken_us = UINT64_MAX;  // when a mouse poll last took a click
     Pace pace;
+    unsigned still_polls = 0;  // empty polls in a row, with no delay or retrace between
     size_t tokens_kept = SIZE_MAX;  // used tokens beyond this many are let go
     // What the backend does with its script, or nullptr for nothing:
     void (*clock_moved)() = nullptr;                    // after the clock moved on
