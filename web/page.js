@@ -12,14 +12,13 @@
   const GraphicsMode = 0x13;
   const AgainAfterMs = 1000;  // a key this long after the end starts a fresh run
   const LargestBacking = 4096;  // the canvas's backing store, in pixels across
+  const HiddenFrameMs = 100;  // a sleep until the next frame ends after this at the latest
 
   const canvas = document.getElementById("screen");
-  const context = canvas.getContext("2d", { alpha: false });
-  // The program's pixels at their own size; the canvas shows them scaled.
-  const source = document.createElement("canvas");
-  source.width = 640;
-  source.height = 400;
-  const sourceContext = source.getContext("2d", { alpha: false });
+  const context = canvas.getContext("2d", { alpha: false, desynchronized: true });
+  // The program's picture at its own size (ImageData), which the canvas
+  // shows scaled.
+  let picture = { width: 640, height: 400 };
   const loading = document.getElementById("loading");
   const again = document.getElementById("again");
   const keypad = document.getElementById("keypad");
@@ -27,6 +26,10 @@
   const script = parameters.get("script");
 
   const keys = [];
+  // The program sleeps between its turns until the time it names, or until
+  // the reader gives it something: a key, a press on the keypad or the canvas.
+  let wakeProgram = null;
+  function wake() { if (wakeProgram) wakeProgram(); }
   let audio = null, oscillator = null, loudness = null, toneHertz = 0;
 
   // ---- sound ----------------------------------------------------------------
@@ -57,27 +60,52 @@
   // size, pixels repeated; the browser then scales that, smoothly, to the
   // 4:3 box the page gives the canvas. Every source column and row thus
   // comes out the same size, at any size of the box.
+  // The box's size in device pixels, as the page last laid it out.
+  let boxPixels = { width: canvas.width, height: canvas.height };
   function scaleForBox() {
-    const box = canvas.getBoundingClientRect();
-    const ratio = window.devicePixelRatio || 1;
-    const wanted = Math.max((box.width * ratio) / source.width, (box.height * ratio) / source.height);
-    const largest = Math.max(1, Math.floor(LargestBacking / source.width));
+    const wanted = Math.max(boxPixels.width / picture.width, boxPixels.height / picture.height);
+    const largest = Math.max(1, Math.floor(LargestBacking / picture.width));
     return Math.min(largest, Math.max(1, Math.ceil(wanted)));
   }
-  // Rows first .. first + count - 1 of the source (all when not given);
-  // a new size of the canvas draws everything.
+  // Rows first .. first + count - 1 of the picture (all when not given),
+  // each pixel repeated scale x scale times, go to the canvas; a new size of
+  // the canvas draws everything.
+  let scaled = null;
   function drawScaled(first, count) {
-    const scale = scaleForBox();
-    if (canvas.width !== source.width * scale || canvas.height !== source.height * scale) {
-      canvas.width = source.width * scale;
-      canvas.height = source.height * scale;
+    if (!picture.data) return;
+    const scale = scaleForBox(), width = picture.width, wide = width * scale;
+    if (canvas.width !== wide || canvas.height !== picture.height * scale || !scaled) {
+      canvas.width = wide;
+      canvas.height = picture.height * scale;
+      scaled = context.createImageData(canvas.width, canvas.height);
       first = undefined;
     }
-    context.imageSmoothingEnabled = false;
-    if (typeof first !== "number") { first = 0; count = source.height; }
-    context.drawImage(source, 0, first, source.width, count, 0, first * scale, canvas.width, count * scale);
+    if (typeof first !== "number") { first = 0; count = picture.height; }
+    const from = new Uint32Array(picture.data.buffer), to = new Uint32Array(scaled.data.buffer);
+    for (let y = first; y < first + count; y++) {
+      const row = y * scale * wide;
+      for (let x = 0, at = row; x < width; x++) {
+        const pixel = from[y * width + x];
+        for (let k = 0; k < scale; k++) to[at++] = pixel;
+      }
+      for (let k = 1; k < scale; k++) to.copyWithin(row + k * wide, row, row + wide);
+    }
+    context.putImageData(scaled, 0, 0, 0, first * scale, wide, count * scale);
   }
-  new ResizeObserver(() => drawScaled()).observe(canvas);
+  // The box's size is read when it changes (the window, the phone's turn,
+  // the zoom), not at every frame, which would lay out the page each time.
+  const resized = new ResizeObserver(([entry]) => {
+    const device = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+    const ratio = window.devicePixelRatio || 1;
+    boxPixels = device ? { width: device.inlineSize, height: device.blockSize }
+                       : { width: entry.contentRect.width * ratio, height: entry.contentRect.height * ratio };
+    drawScaled();
+  });
+  try {
+    resized.observe(canvas, { box: "device-pixel-content-box" });
+  } catch (error) {
+    resized.observe(canvas);
+  }
 
   function toggleFullscreen() {
     if (document.fullscreenElement) document.exitFullscreen();
@@ -101,6 +129,7 @@
       return;
     }
     keys.push(press);
+    wake();
   }
 
   window.addEventListener("keydown", (event) => {
@@ -150,8 +179,9 @@
     if (run.ended) return;
     const box = canvas.getBoundingClientRect();
     const across = (event.clientX - box.left) / box.width, down = (event.clientY - box.top) / box.height;
-    const onPicture = source.width === 320 && across >= 0 && across < 1 && down >= 0 && down < 1;
+    const onPicture = picture.width === 320 && across >= 0 && across < 1 && down >= 0 && down < 1;
     press = onPicture ? { x: Math.floor(across * 320), y: Math.floor(down * 200) } : { x: 65535, y: 65535 };
+    wake();
   });
   let touchUsed = false;
   canvas.addEventListener("dblclick", toggleFullscreen);
@@ -278,7 +308,27 @@
   }
 
   // ---- the program's side ------------------------------------------------------
-  let image = null;
+  // The program's picture as the canvas will show it, and its rows not yet
+  // on the canvas.
+  let pending = null, frameAsked = false, frameSleeper = null;
+  function askFrame() {
+    if (frameAsked) return;
+    frameAsked = true;
+    requestAnimationFrame(onFrame);
+  }
+  // At each of the browser's frames: the rows that changed go to the
+  // canvas, then a program asleep until this frame goes on.
+  function onFrame() {
+    frameAsked = false;
+    drawPending();
+    if (frameSleeper) frameSleeper();
+  }
+  function drawPending() {
+    if (!pending) return;
+    const { first, last } = pending;
+    pending = null;
+    drawScaled(first, last - first);
+  }
   const ziruvazi = {
     script: script,
     run: 0,
@@ -288,25 +338,49 @@
     scriptUsedUp: false,
     firstFrameAt: null,
     firstWaitAt: {},
+    sleep: (milliseconds) => new Promise((resolve) => {
+      const timer = setTimeout(done, milliseconds);
+      function done() {
+        clearTimeout(timer);
+        wakeProgram = null;
+        resolve();
+      }
+      wakeProgram = done;
+    }),
+    // Until the browser's next frame; a hidden page has no frames, and its
+    // program goes on at the timer's pace.
+    sleepFrame: () => new Promise((resolve) => {
+      const timer = setTimeout(done, HiddenFrameMs);
+      function done() {
+        clearTimeout(timer);
+        frameSleeper = null;
+        resolve();
+      }
+      frameSleeper = done;
+      askFrame();
+    }),
     takeKey: () => keys.shift(),
     keysWaiting: () => keys.map((press) => press.key),
     takeClick: () => { const taken = press; press = null; return taken; },
     // The program's picture, of which only rows first .. first + count - 1
     // changed since the last frame.
     showFrame(rgba, width, height, first, count) {
-      if (source.width !== width || source.height !== height || !image) {
-        source.width = width;
-        source.height = height;
-        image = sourceContext.createImageData(width, height);
+      if (picture.width !== width || picture.height !== height || !picture.data) {
+        picture = new ImageData(width, height);
         first = 0;
         count = height;
       }
-      image.data.set(rgba.subarray(first * width * 4, (first + count) * width * 4), first * width * 4);
-      sourceContext.putImageData(image, 0, 0, 0, first, width, count);
-      drawScaled(first, count);
+      picture.data.set(rgba.subarray(first * width * 4, (first + count) * width * 4), first * width * 4);
+      const last = Math.max(first + count, pending ? pending.last : 0);
+      pending = { first: Math.min(first, pending ? pending.first : first), last };
+      // The first frame goes to the canvas at once; later ones at the
+      // browser's next frame, all rows that changed meanwhile in one go.
       if (ziruvazi.firstFrameAt === null) {
+        drawPending();
         ziruvazi.firstFrameAt = performance.now();
         loading.hidden = true;
+      } else {
+        askFrame();
       }
     },
     tone: setTone,

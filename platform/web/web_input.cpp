@@ -118,10 +118,15 @@ bool key_waiting() {
     if (!machine.input.keys.empty()) return true;
     if (web::feed_link_key()) return true;
     js_waiting_for_reader(machine.video.mode);
-    // Nothing waiting: the browser gets its turn, except in a paced loop
-    // (the scroller), which gives it in its own delays: a turn costs the
-    // page at least 4 ms, the whole of the scroller's step.
-    if (!pace_running(machine.pace, web::clock_us())) web::yield_to_browser(1);
+    // A loop that waits between its polls (the scroller's steps, the
+    // advert's retraces) gives the browser its turn in those waits, and its
+    // polls add nothing to its step. A loop that only polls waits for the
+    // reader: the page sleeps until a key or a press comes, or until the
+    // screen changes by itself.
+    static uint64_t waits_at_last_poll = ~uint64_t{0};
+    const bool only_polling = machine.waits == waits_at_last_poll;
+    waits_at_last_poll = machine.waits;
+    if (only_polling) web::sleep_until_reader();
     return false;
 }
 

@@ -20,6 +20,7 @@ struct Machine {
     ReaderInput input;
     double started_ms = 0;  // the browser's clock at the start
     Pace pace;              // the delays' base, on the clock since `started_ms`
+    uint64_t waits = 0;     // delays and retrace waits so far
 };
 
 extern Machine machine;
@@ -29,8 +30,12 @@ double browser_now_ms();
 // Microseconds of the browser's clock since the start.
 uint64_t clock_us();
 // Gives the browser its turn: events, drawing, timers. Returns after about
-// `milliseconds` (0: as soon as the browser has had its turn).
+// `milliseconds` (0: as soon as the browser has had its turn), or sooner
+// when the reader presses a key or the canvas.
 void yield_to_browser(uint32_t milliseconds);
+// Gives the browser its turn until its next frame (on a hidden page, a
+// short while).
+void sleep_until_frame();
 
 // ---- video -----------------------------------------------------------------
 // Shows the pages when they changed since the last frame; `force` draws even
@@ -39,6 +44,10 @@ void present(bool force);
 // Shows what changed at once, whatever the retrace: the browser is about to
 // have its turn, and paints then.
 void present_now();
+// Shows what changed, then sleeps until the reader presses a key or the
+// canvas, or until the screen changes by itself (the text page's cursor and
+// blinking characters).
+void sleep_until_reader();
 // The end of the run: the last text screen, steady, on the canvas.
 void show_last_text_screen();
 

@@ -15,6 +15,10 @@
 
 // clang-format off
 EM_JS(double, js_now_ms, (), { return performance.now(); });
+// The page resolves the sleep at its end, or at once when the reader
+// presses a key or the canvas.
+EM_ASYNC_JS(void, js_sleep, (double milliseconds), { await Module.ziruvazi.sleep(milliseconds); });
+EM_ASYNC_JS(void, js_sleep_until_frame, (), { await Module.ziruvazi.sleepFrame(); });
 EM_JS(void, js_tone, (int hertz), { Module.ziruvazi.tone(hertz); });
 EM_JS(void, js_offer_file, (const char* name), {
     const path = UTF8ToString(name);
@@ -41,13 +45,23 @@ uint64_t clock_us() {
     return since <= 0 ? 0 : static_cast<uint64_t>(since * 1000.0);
 }
 
-void yield_to_browser(uint32_t milliseconds) { emscripten_sleep(milliseconds); }
+void yield_to_browser(uint32_t milliseconds) { js_sleep(milliseconds); }
+
+void sleep_until_frame() { js_sleep_until_frame(); }
 
 }  // namespace web
 
 using web::machine;
 
+namespace {
+
+// A delay shorter than this sleeps until the browser's next frame.
+constexpr double FrameSleepUnderMs = 2 * 1000.0 / RetracesPerSecond;
+
+}  // namespace
+
 void delay_ms(uint32_t milliseconds) {
+    ++machine.waits;
     if (web::scripted()) {
         web::scripted_delay(milliseconds);
         return;
@@ -58,11 +72,12 @@ void delay_ms(uint32_t milliseconds) {
         const double left = until - web::browser_now_ms();
         if (left <= 0) break;
         // The browser paints once a frame, and each of its turns costs the
-        // page: a loop with short steps (the scroller's 4 ms) sleeps a whole
-        // retrace period and then takes the steps that came due meanwhile at
-        // once, so it keeps its pace with one turn a frame.
+        // page: a loop with short steps (the scroller's 4 ms) sleeps until
+        // the browser's next frame and then takes the steps that came due
+        // meanwhile at once, so it keeps its pace with one turn a frame.
         web::present_now();
-        web::yield_to_browser(static_cast<uint32_t>(std::max(left, 1000.0 / RetracesPerSecond)));
+        if (left < FrameSleepUnderMs) web::sleep_until_frame();
+        else web::yield_to_browser(static_cast<uint32_t>(left));
     }
 }
 

@@ -3,6 +3,8 @@
 // per retrace, and only when something the reader sees has changed.
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/common/screen_changes.h"
@@ -36,8 +38,13 @@ uint64_t live_retrace() {
 
 // The VGA blinks characters every 16 retraces and the cursor every 8. A
 // scripted run shows both in their steady phase, as the headless renders do.
-bool blink_phase(uint64_t retrace) { return scripted() || (retrace / 16) % 2 == 0; }
-bool cursor_phase(uint64_t retrace) { return scripted() || (retrace / 8) % 2 == 0; }
+constexpr uint64_t BlinkPhaseRetraces = 16, CursorPhaseRetraces = 8;
+bool blink_phase(uint64_t retrace) { return scripted() || (retrace / BlinkPhaseRetraces) % 2 == 0; }
+bool cursor_phase(uint64_t retrace) { return scripted() || (retrace / CursorPhaseRetraces) % 2 == 0; }
+
+// A sleep for the reader ends after this at the latest, should a wake-up
+// ever be missed.
+constexpr uint32_t LongestSleepMs = 1000;
 
 bool text_blinks(const uint8_t* cells) {
     for (int i = 0; i < 2000; ++i)
@@ -84,6 +91,19 @@ void present(bool force) {
 
 void present_now() { show_changes(live_retrace(), false); }
 
+void sleep_until_reader() {
+    present_now();
+    uint32_t sleep_ms = LongestSleepMs;
+    // The text page changes by itself at the next phase of its cursor (every
+    // blink phase is one too); the graphics page never does.
+    if (machine.video.mode != GraphicsMode && !scripted()) {
+        const uint64_t next = (live_retrace() / CursorPhaseRetraces + 1) * CursorPhaseRetraces;
+        const double left = next * 1000.0 / RetracesPerSecond - (browser_now_ms() - machine.started_ms);
+        sleep_ms = static_cast<uint32_t>(std::clamp(std::ceil(left), 1.0, double{LongestSleepMs}));
+    }
+    yield_to_browser(sleep_ms);
+}
+
 // The run has ended: its last text screen stays on the canvas, as it stays
 // on the DOS console, without blinking any more.
 void show_last_text_screen() {
@@ -107,6 +127,7 @@ using web::machine;
 VideoPages& video_pages() { return machine.video; }
 
 void wait_for_retrace() {
+    ++machine.waits;
     pace_retrace(machine.pace);
     if (web::scripted()) {
         web::advance_to_next_retrace();
