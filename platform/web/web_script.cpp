@@ -165,6 +165,8 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* ziruvazi_shot_rgb(int index) {
 EMSCRIPTEN_KEEPALIVE int ziruvazi_video_mode() { return web::machine.video.mode; }
 EMSCRIPTEN_KEEPALIVE const uint8_t* ziruvazi_frame_buffer() { return web::machine.video.frame; }
 EMSCRIPTEN_KEEPALIVE const uint8_t* ziruvazi_text_page() { return web::machine.video.text; }
+// The text page the reader saw last (in the graphics mode, the one left for it).
+EMSCRIPTEN_KEEPALIVE const uint8_t* ziruvazi_last_text_screen() { return last_text_screen(web::machine.video); }
 EMSCRIPTEN_KEEPALIVE const uint8_t* ziruvazi_dac() { return web::machine.video.dac; }
 EMSCRIPTEN_KEEPALIVE int ziruvazi_scripted() { return web::scripted() ? 1 : 0; }
 

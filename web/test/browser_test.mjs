@@ -28,6 +28,7 @@ const Script = [
   "Esc Esc Esc shot:main-again Esc",
 ].join(" ");
 const GraphicsMode = 0x13;
+const ArchiveName = "KRO93-06.DAT";
 
 // Key presses as the browser names them, and the bytes the PC's BIOS gives
 // for them (an extended key: 0, then its scan code).
@@ -84,7 +85,7 @@ function playNative(o, name, script) {
   const folder = path.join(o.work, name);
   const shots = path.join(o.work, name + "-shots");
   fs.mkdirSync(folder, { recursive: true });
-  fs.copyFileSync(o.archive, path.join(folder, "KRO93-06.DAT"));
+  fs.copyFileSync(o.archive, path.join(folder, ArchiveName));
   const run = spawnSync(o.play, ["--dir", folder, "--shots", shots, script], { encoding: "utf8" });
   if (run.status === null || run.stderr) throw new Error(`ziruvazi-play failed (${run.status}): ${run.stderr}`);
   const reviews = fs.readdirSync(folder).filter((file) => file.endsWith(".REV"));
@@ -531,6 +532,137 @@ async function checkDownload(o, download, native) {
         `the downloaded review differs from the player's from byte ${firstDifference(bytes, native.review)}`);
 }
 
+// Holds every request for a file of the page until `release()`; `fail()`
+// makes them fail instead.
+async function holdFile(page, name) {
+  let open;
+  const gate = new Promise((resolve) => { open = resolve; });
+  await page.route("**/" + name, async (route) => ((await gate) ? route.continue() : route.abort("failed")));
+  return { release: () => open(true), fail: () => open(false) };
+}
+// The start-up report's line about the screen shots, as the current run left
+// it on the text page.
+function reportedShots(page) {
+  return page.evaluate(() => {
+    const cells = Module.HEAPU8.subarray(Module._ziruvazi_last_text_screen(), Module._ziruvazi_last_text_screen() + 4000);
+    let line = "";
+    for (let i = 0; i < 80 * 25; i++) line += String.fromCharCode(cells[i * 2]);
+    const at = line.indexOf("Screen Shots Are ");
+    return at < 0 ? null : line.slice(at, at + 20).trim();
+  });
+}
+const frameIsBlack = (page) => page.evaluate(() => {
+  const frame = Module._ziruvazi_frame_buffer();
+  return Module._ziruvazi_video_mode() === 0x13 && Module.HEAPU8.subarray(frame, frame + 64000).every((index) => index === 0);
+});
+// Presses keys one by one until the screen is the player's picture.
+async function pressUntilScreen(page, key, file, limit, what) {
+  for (let presses = 0; presses < limit; presses++) {
+    await page.keyboard.press(key);
+    if (await screenIs(page, file, 40)) return;
+  }
+  check(false, `${what}: ${limit} presses of ${key} never led to the player's screen ${path.basename(file)}`);
+}
+async function screenIs(page, file, tries) {
+  const picture = readPngRgb(file), from = ScrollerRows * 320 * 3;
+  for (let i = 0; i < tries; i++) {
+    const screen = await page.evaluate(() => {
+      if (Module._ziruvazi_video_mode() !== 0x13) return null;
+      const frame = Module._ziruvazi_frame_buffer(), dac = Module._ziruvazi_dac();
+      return { page: Array.from(Module.HEAPU8.subarray(frame, frame + 64000)), dac: Array.from(Module.HEAPU8.subarray(dac, dac + 768)) };
+    });
+    if (screen && firstDifference(graphicsRgb(screen.page, screen.dac).subarray(from), picture.rgb.subarray(from)) < 0)
+      return true;
+    await page.waitForTimeout(25);  // a poll of the page's screen, not a wait for time to pass
+  }
+  return false;
+}
+
+// The page on a slow link: the loading indicator counts the program's
+// bytes from the first paint to the first frame; a shot asked for while the
+// archive is still on its way shows as soon as it arrives, and a key before
+// that moves on to the next shot. An archive that cannot be had: its shots
+// show nothing, the console says why once, and the next run's report says
+// the shots are off.
+async function checkSlowAndFailedArchive(o, chromium, url) {
+  const native = playNative(o, "native-late-shot", `${Review} shot:release S click shot:second`);
+  const total = Math.round(fs.statSync(path.join(o.web, "ziruvazi.wasm")).size / 1024);
+  const page = await chromium.context.newPage();
+  await page.addInitScript(() => {
+    window.loadingSaid = [];
+    document.addEventListener("DOMContentLoaded", () => {
+      const loading = document.getElementById("loading");
+      const note = () => window.loadingSaid.push(loading.hidden ? "(hidden)" : loading.textContent);
+      note();
+      new MutationObserver(note).observe(loading, { childList: true, characterData: true, subtree: true, attributes: true });
+    });
+  });
+  const program = await holdFile(page, "ziruvazi.wasm");
+  const archive = await holdFile(page, ArchiveName);
+  await page.goto(url + "?script=" + encodeURIComponent(LiveScript), { waitUntil: "domcontentloaded" });
+  const waiting = await page.evaluate(() => ({ shown: !document.getElementById("loading").hidden,
+                                              text: document.getElementById("loading").textContent }));
+  check(waiting.shown && waiting.text.endsWith(`0 of ${total} KB`),
+        `while the program is on its way the page says "${waiting.text}", not that 0 of ${total} KB are here`);
+  program.release();
+  await page.waitForFunction(() => window.Module && Module.ziruvazi && Module.ziruvazi.scriptUsedUp, null,
+                             { timeout: RunLimitMs, polling: 50 });
+  const said = await page.evaluate(() => window.loadingSaid);
+  const counts = said.filter((text) => text !== "(hidden)").map((text) => Number((text.match(/(\d+) of \d+ KB$/) || [])[1]));
+  check(said[said.length - 1] === "(hidden)", `the loading indicator still shows after the first frame: ${said.join(" | ")}`);
+  check(counts.length >= 2 && counts.every((count, i) => i === 0 || count >= counts[i - 1]) && counts[counts.length - 1] === total,
+        `the loading indicator does not count up to ${total} KB: ${said.join(" | ")}`);
+  check(await reportedShots(page) === "Screen Shots Are On", "the report says the shots are off while the archive is on its way");
+
+  const what = "a shot asked for before the archive arrived";
+  for (const key of ["Enter", "Enter", "Enter"]) await page.keyboard.press(key);
+  await pressUntilScreen(page, "Enter", path.join(native.shots, "release.png"), 1, what);
+  await page.keyboard.press("s");
+  await page.waitForFunction(() => Module._ziruvazi_video_mode() === 0x13, null, { timeout: RunLimitMs });
+  await page.waitForTimeout(300);  // the viewer waits for the archive: nothing may show meanwhile
+  check(await frameIsBlack(page), `${what}: the screen is not black while the archive is on its way`);
+  check(await page.evaluate(() => Module.ziruvazi.archiveState()) === "loading", `${what}: the archive is not on its way`);
+  await page.keyboard.press("Space");  // moves on to the second shot, still without its image
+  await page.waitForTimeout(300);
+  check(await frameIsBlack(page), `${what}: the second shot's screen is not black before the archive arrived`);
+  archive.release();
+  check(await screenIs(page, path.join(native.shots, "second.png"), 400), `${what}: the second shot never showed when the archive arrived`);
+  await pressUntilScreen(page, "Space", path.join(native.shots, "release.png"), 8, what);
+  await page.close();
+
+  // The archive fails to arrive: the first run's shots show nothing, and
+  // the second run's report says they are off.
+  const failing = await chromium.context.newPage();
+  const warnings = [];
+  failing.on("console", (message) => { if (message.text().includes(ArchiveName)) warnings.push(message.text()); });
+  const lost = await holdFile(failing, ArchiveName);
+  lost.fail();
+  await failing.goto(url + "?script=" + encodeURIComponent(LiveScript));
+  await failing.waitForFunction(() => window.Module && Module.ziruvazi && Module.ziruvazi.scriptUsedUp, null,
+                                { timeout: RunLimitMs, polling: 50 });
+  await failing.waitForFunction(() => Module.ziruvazi.archiveState() === "failed", null, { timeout: RunLimitMs });
+  check(await reportedShots(failing) === "Screen Shots Are On", "the report of the run whose archive failed later says the shots are off");
+  for (const key of ["Enter", "Enter", "Enter"]) await failing.keyboard.press(key);
+  await pressUntilScreen(failing, "Enter", path.join(native.shots, "release.png"), 1, "a failed archive");
+  for (let shot = 0; shot < 2; shot++) {
+    await failing.keyboard.press(shot === 0 ? "s" : "Space");
+    await failing.waitForTimeout(200);
+    check(await frameIsBlack(failing), `a failed archive: shot ${shot + 1} shows something`);
+  }
+  await pressUntilScreen(failing, "Space", path.join(native.shots, "release.png"), 8, "a failed archive");
+  check(warnings.length === 1 && warnings[0].includes("could not be loaded"),
+        `a failed archive: the console said ${warnings.length} times why: ${warnings.join(" | ")}`);
+  for (let i = 0; i < 4; i++) await failing.keyboard.press("Escape");
+  await failing.waitForFunction(() => Module.ziruvazi.endStatus !== null, null, { timeout: RunLimitMs });
+  await failing.click("#again");
+  await failing.waitForFunction(() => Module.ziruvazi.run === 2 && Module.ziruvazi.scriptUsedUp, null,
+                                { timeout: RunLimitMs, polling: 50 });
+  const second = await reportedShots(failing);
+  check(second === "Screen Shots Are Off", `after the archive failed, the next run's report says "${second}"`);
+  check(warnings.length === 1, `a failed archive: the console said ${warnings.length} times why, over two runs`);
+  await failing.close();
+}
+
 const o = options();
 fs.rmSync(o.work, { recursive: true, force: true });
 fs.mkdirSync(o.work, { recursive: true });
@@ -561,6 +693,7 @@ try {
   await checkKeys(live);
   await checkBreakAndAgain(live, nativeBreak);
   await checkTouch(o, playwright, url);
+  await checkSlowAndFailedArchive(o, chromium, url);
 } finally {
   await chromium.close();
   server.close();
