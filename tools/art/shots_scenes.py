@@ -499,52 +499,221 @@ def ashen_street(s):
     portrait_row(s, 146, faces, grey, grey[0], hp, back)
 
 
+def map_hill(s, x, base, w, h, wash, ink, pointed=False):
+    """A hill as map makers drew them: a bump with its lit side pale, its
+    shadow side washed and hatched, an ink line along the top."""
+    def top(px):
+        u = (px + 0.5 - x) / w
+        if abs(u) >= 1:
+            return base
+        return base - h * ((1 - abs(u)) if pointed else math.sqrt(1 - u * u))
+
+    def inside(px, py):
+        return top(px) <= py < base
+    s.shade((x - w, base - h - 1, x + w + 1, base), wash, lambda px, py: 0.95 - 0.8 * max(0, px - x) / w - 0.15 * (py - top(px)) / h,
+            mask=inside)
+    for px in range(int(x) + 1, int(x + w), 2):
+        s.line([(px, top(px) + 1), (px - 1, min(base - 1, top(px) + 3))], wash[0])
+    prev = None
+    for px in range(int(x - w), int(x + w) + 1):
+        y = int(top(px))
+        if prev is not None:
+            s.line([(px - 1, prev), (px, y)], ink)
+        prev = y
+
+
+def map_tree(s, x, y, leaves, ink):
+    f = Figure(s)
+    f.ellipsoid(x, y - 3, 3.2, 3, leaves, gloss=0.3)
+    f.pixel(x, y + 1, ink)
+    f.paint(ink)
+
+
+def map_village(s, x, y, wall, roof, ink):
+    for dx, dy in ((0, 0), (6, 2), (-5, 3)):
+        hx, hy = x + dx, y + dy
+        s.rect((hx - 2, hy - 2, hx + 3, hy + 2), wall)
+        s.poly([(hx - 3, hy - 2), (hx + 0.5, hy - 5), (hx + 4, hy - 2)], roof)
+        s.line([(hx - 3, hy - 2), (hx + 0.5, hy - 5), (hx + 4, hy - 2)], ink)
+        s.rect((hx - 2, hy + 2, hx + 3, hy + 3), ink)
+
+
+def map_label(s, x, y, name, ink, paper):
+    s.rect((x - 2, y - 2, x + len(name) * 7 + 1, y + 8), paper)
+    s.small(x, y, name, ink)
+
+
 @scene(4)
 def ashen_map(s):
-    parch = s.ramp((30, 24, 14), (60, 54, 38), n=10)
-    ink = s.colour((18, 12, 6))
-    red = s.colour((44, 8, 6))
-    green = s.ramp((16, 22, 10), (34, 40, 20), n=5)
-    stone = s.ramp((12, 12, 12), (40, 38, 36), n=6)
+    parch = s.ramp((20, 12, 6), (34, 24, 12), (46, 36, 20), (54, 45, 28), (60, 53, 36), (63, 59, 44), n=14)
+    ink = s.colour((14, 8, 4))
+    sepia = s.colour((30, 18, 8))
+    hills = s.ramp((24, 16, 8), (36, 26, 14), (46, 36, 22), (54, 46, 30), (60, 54, 38), n=8)
+    vale = s.ramp((22, 26, 10), (32, 36, 16), (42, 44, 22), (52, 52, 30), (58, 57, 38), n=8)
+    leaves = s.ramp((6, 12, 4), (12, 22, 8), (22, 32, 12), (36, 44, 20), (48, 52, 30), n=6)
+    water = s.ramp((10, 16, 24), (18, 26, 34), (28, 36, 42), (40, 46, 48), (52, 54, 50), n=7)
+    stone = s.ramp((8, 8, 9), (16, 15, 16), (24, 23, 23), (32, 31, 30), (40, 39, 37), (50, 49, 46), n=10)
+    ash = s.ramp((18, 17, 17), (28, 27, 26), (38, 36, 34), (48, 46, 42), n=7)
+    fire = s.ramp((30, 4, 0), (50, 14, 0), (62, 32, 4), (63, 52, 18), n=6)
+    walls = s.ramp((8, 4, 3), (20, 10, 6), (32, 18, 10), (44, 28, 16), n=4)
+    roof = s.colour((44, 14, 8))
+    snow = s.ramp((40, 40, 44), (52, 52, 56), (62, 62, 63), n=4)
+    crops = s.ramp((20, 30, 10), (34, 40, 14), (48, 46, 18), (58, 50, 22), (62, 56, 30), (54, 40, 16), n=8)
+    wall = s.colour((58, 52, 40))
+    red = s.ramp((30, 4, 4), (48, 10, 8), (62, 30, 22), n=4)
+    gold = s.ramp((20, 12, 2), (38, 26, 6), (54, 42, 14), (63, 58, 30), n=5)
     grey = greys(s, (3, 1, -2))
     text = s.colour((60, 54, 36))
-    s.noise((0, 0, W, H), parch, 0.65, 0.15, grain=3)
-    s.shade((0, 0, W, H), parch, lambda x, y: 0.7 - 0.35 * ((abs(x - 160) / 160) ** 3 + (abs(y - 100) / 100) ** 3))
-    # valleys: hatched hills
-    for _ in range(34):
-        x, y = s.rng.randrange(10, 300), s.rng.randrange(30, 170)
-        if abs(x - 120) < 40 and abs(y - 80) < 40:
-            continue
-        s.line([(x - 6, y + 4), (x, y - 3), (x + 6, y + 4)], ink)
-        s.line([(x + 1, y - 1), (x + 4, y + 3)], parch[3])
-    # forests
-    for _ in range(40):
-        x, y = s.rng.randrange(180, 300), s.rng.randrange(110, 170)
-        s.ellipse((x, y, x + 5, y + 5), green[s.rng.randrange(5)], outline=ink)
-    # the volcano
-    s.poly_shade([(70, 110), (110, 48), (130, 48), (170, 110)], stone, lambda x, y: 0.8 - (x - 70) / 120)
-    s.poly([(110, 48), (130, 48), (124, 54), (116, 54)], ink)
-    for i in range(5):
-        s.ellipse((112 + i * 3 - i, 40 - i * 6, 124 + i * 4, 48 - i * 6), stone[5 - i // 2], outline=stone[2])
-    s.line([(70, 110), (110, 48)], ink)
-    s.line([(130, 48), (170, 110)], ink)
-    # river and road
-    pts = [(0, 150), (40, 140), (80, 146), (130, 136), (180, 150), (240, 140), (320, 148)]
-    s.line(pts, s.colour((14, 24, 40)), 3)
-    road = [(20, 190), (60, 170), (110, 160), (150, 130), (200, 120), (250, 90), (300, 70)]
-    for a, b in zip(road, road[1:]):
-        steps = int(math.hypot(b[0] - a[0], b[1] - a[1]) / 4)
-        for k in range(0, steps, 2):
-            t0, t1 = k / steps, (k + 1) / steps
-            s.line([(a[0] + (b[0] - a[0]) * t0, a[1] + (b[1] - a[1]) * t0),
-                    (a[0] + (b[0] - a[0]) * t1, a[1] + (b[1] - a[1]) * t1)], red)
-    # party marker
-    s.ellipse((196, 114, 206, 124), red, outline=ink)
-    s.poly([(201, 100), (201, 114), (210, 104)], red)
-    s.line([(201, 100), (201, 116)], ink)
-    s.text(8, 8, "The Ashen Vale", ink)
-    s.text(150, 30, "Mount Cinder", ink)
-    # calendar
+    volcano_x, volcano_y = 104, 44
+    city_x, city_y = 178, 82
+
+    # the parchment: pale in the middle, browning to the edges, a few old stains
+    def paper(x, y):
+        edge = (abs(x - 160) / 160) ** 4 + (abs(y - 100) / 100) ** 4
+        stain = 0.1 * math.exp(-(((x - 262) / 28) ** 2 + ((y - 40) / 20) ** 2))
+        ring = 0.12 if abs(math.hypot(x - 40, y - 60) - 17) < 1.2 else 0
+        return 0.93 - 0.75 * edge - stain - ring + 0.04 * math.sin(x / 41.0 + y / 57.0)
+    banded_shade(s, (0, 0, W, H), parch, paper, soft=0.3)
+
+    # the vale's green wash along the river, the ash spreading down from the mountain
+    river = [(300, 10), (280, 30), (256, 44), (238, 66), (214, 90), (196, 104), (170, 116), (146, 126), (116, 138),
+             (92, 150), (66, 158), (40, 170), (14, 184), (0, 190)]
+
+    def river_dist(x, y):
+        best = 1e9
+        for (ax, ay), (bx, by) in zip(river, river[1:]):
+            dx, dy = bx - ax, by - ay
+            t = max(0, min(1, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+            best = min(best, math.hypot(x - ax - dx * t, y - ay - dy * t))
+        return best
+
+    def ashfall(x, y):
+        # the fall-out drifts south-east on the wind, down the vale towards the city
+        u, v = x - volcano_x - (y - volcano_y) * 0.9, y - volcano_y
+        return 1.15 - math.hypot(u / 44, v / 70) - 0.1 * math.sin(x / 9.0 + y / 13.0)
+    banded_shade(s, (0, 20, W, H), vale, lambda x, y: paper(x, y) + 0.12 - river_dist(x, y) / 80,
+            mask=lambda x, y: river_dist(x, y) < 26 + 8 * math.sin(x / 17.0) and ashfall(x, y) < 0.2 + 0.15 * threshold(x, y), soft=0.5)
+    banded_shade(s, (0, 0, W, H), ash, lambda x, y: paper(x, y) - 0.1 - ashfall(x, y) * 0.4,
+                 mask=lambda x, y: ashfall(x, y) > 0.2 + 0.15 * threshold(x, y), soft=0.5)
+
+    # the river, washed blue with an inked bank
+    s.shade((0, 0, W, H), water, lambda x, y: 0.25 + 0.6 * (1 - river_dist(x, y) / 3.5),
+            mask=lambda x, y: river_dist(x, y) < 3.2 + (y / 200.0))
+    for (ax, ay), (bx, by) in zip(river, river[1:]):
+        s.line([(ax, ay - 3 - ay / 200), (bx, by - 3 - by / 200)], sepia)
+    # a lake in the south
+    s.shade((96, 168, 150, 190), water, lambda x, y: 0.75 - math.hypot((x - 123) / 27, (y - 179) / 11) * 0.6,
+            mask=lambda x, y: math.hypot((x - 123) / 27, (y - 179) / 11) < 1)
+    s.ellipse((96, 168, 150, 190), None, outline=sepia)
+
+    # hills round the vale, a range of peaks to the north-east
+    for x, base, w, h in ((20, 40, 12, 9), (44, 34, 10, 7), (150, 30, 10, 7), (212, 36, 12, 8), (232, 54, 10, 7),
+                          (12, 92, 11, 8), (34, 110, 10, 7), (58, 124, 12, 8), (286, 96, 12, 8), (300, 132, 10, 7),
+                          (262, 80, 9, 6), (200, 150, 10, 6), (166, 142, 8, 5)):
+        map_hill(s, x, base, w, h, hills, ink)
+    for x, base, w, h in ((248, 26, 10, 14), (266, 22, 12, 17), (286, 26, 10, 13), (304, 24, 9, 12)):
+        map_hill(s, x, base, w, h, stone, ink, pointed=True)
+        s.shade((x - 4, base - h, x + 5, base - h + 5), snow, lambda px, py, x=x: 0.9 - max(0, px - x) / 3,
+                mask=lambda px, py, x=x, base=base, w=w, h=h: py - (base - h) > abs(px + 0.5 - x) * h / w + 0.5)
+    # forests, tree by tree
+    for k in range(46):
+        x = 196 + (k * 37) % 100
+        y = 118 + (k * 23) % 34 + (k % 3)
+        if river_dist(x, y) > 7 and not (236 <= x <= 318 and 146 <= y):
+            map_tree(s, x, y, leaves, ink)
+    for k in range(22):
+        x, y = 6 + (k * 13) % 46, 50 + (k * 17) % 36
+        if math.hypot(x - 40, y - 60) > 20:
+            map_tree(s, x, y, leaves, ink)
+
+    # Mount Cinder: the grey cone, its crater glowing, lava down one flank, smoke drifting east
+    cone = [(volcano_x - 48, 104), (volcano_x - 10, volcano_y), (volcano_x + 10, volcano_y), (volcano_x + 52, 104)]
+    s.poly_shade(cone, stone, lambda x, y: 0.85 - (x - volcano_x + 48) / 110 + ((x * 2 + y) % 9 == 0) * -0.2
+                 + 0.15 * math.sin((x - volcano_x) * 0.5 - y * 0.1) * (y - volcano_y) / 60)
+    s.line([cone[0], cone[1]], ink)
+    s.line([cone[2], cone[3]], ink)
+    s.line([cone[0], cone[3]], sepia)
+    s.shade((volcano_x - 10, volcano_y - 2, volcano_x + 11, volcano_y + 4), fire, lambda x, y: 0.9 - (y - volcano_y + 2) / 7,
+            mask=lambda x, y: ((x - volcano_x) / 10.5) ** 2 + ((y - volcano_y - 1) / 3) ** 2 < 1)
+    lava = [(volcano_x + 4, volcano_y + 2), (volcano_x + 8, 58), (volcano_x + 6, 70), (volcano_x + 14, 84), (volcano_x + 12, 98)]
+    for (ax, ay), (bx, by) in zip(lava, lava[1:]):
+        s.line([(ax, ay), (bx, by)], fire[3], 2)
+        s.line([(ax + 1, ay), (bx + 1, by)], fire[1])
+    for k in range(9):
+        px, py, r = volcano_x + 2 + k * 6, volcano_y - 6 - k * 2.6 + (k * k) * 0.16, 3 + k * 0.9
+        s.shade((int(px - r * 1.6), int(py - r), int(px + r * 1.6) + 1, int(py + r) + 1), ash,
+                lambda x, y, py=py, r=r, k=k: 0.95 - k * 0.06 - (y - py + r) / (2 * r) * 0.5,
+                mask=lambda x, y, px=px, py=py, r=r, k=k: ((x + 0.5 - px) / 1.6) ** 2 + (y + 0.5 - py) ** 2 < r * r
+                and (k < 5 or (x + y) % 2 == 0))
+    for k in range(0, 9, 2):
+        px, py, r = volcano_x + 2 + k * 6, volcano_y - 6 - k * 2.6 + (k * k) * 0.16, 3 + k * 0.9
+        s.line([(px - r * 1.2, py - r * 0.6), (px, py - r), (px + r * 1.2, py - r * 0.6)], sepia)
+    # Cael Varra, the burnt city: a ring of broken walls, the queen's tower, embers
+    s.shade((city_x - 16, city_y - 10, city_x + 17, city_y + 11), walls, lambda x, y: 0.7 - (x - city_x + 16) / 50,
+            mask=lambda x, y: ((x - city_x) / 16.5) ** 2 + ((y - city_y) / 10.5) ** 2 < 1)
+    s.ellipse((city_x - 16, city_y - 10, city_x + 16, city_y + 10), None, outline=ink)
+    for k in range(10):
+        a = k * math.pi / 5
+        tx, ty = city_x + 16 * math.cos(a), city_y + 10 * math.sin(a)
+        s.rect((int(tx) - 1, int(ty) - 3, int(tx) + 2, int(ty) + 1), walls[3], outline=ink)
+    s.rect((city_x - 2, city_y - 14, city_x + 3, city_y + 2), walls[2], outline=ink)
+    s.poly([(city_x - 3, city_y - 14), (city_x + 0.5, city_y - 20), (city_x + 4, city_y - 14)], walls[1], outline=ink)
+    for k, (ex, ey) in enumerate(((170, 80), (184, 78), (176, 88), (188, 86), (168, 86), (181, 91))):
+        s.put(ex, ey, fire[2 + k % 4])
+        s.put(ex + 1, ey, fire[1])
+
+    # the roads, inked in red, from the city to the villages of the vale
+    roads = [[(city_x - 10, city_y + 8), (150, 108), (126, 128), (104, 144), (80, 162), (62, 176)],
+             [(city_x + 14, city_y + 6), (204, 96), (226, 104), (254, 112), (278, 118)]]
+    for road in roads:
+        for (ax, ay), (bx, by) in zip(road, road[1:]):
+            steps = int(math.hypot(bx - ax, by - ay) / 3)
+            for k in range(0, steps, 2):
+                t0, t1 = k / steps, (k + 1) / steps
+                s.line([(ax + (bx - ax) * t0, ay + (by - ay) * t0), (ax + (bx - ax) * t1, ay + (by - ay) * t1)], red[1])
+    # strip fields round the villages, each strip its own crop
+    for fx, fy, n, tilt in ((40, 150, 6, -1), (288, 138, 5, 1), (152, 150, 6, -1)):
+        for k in range(n):
+            x0 = fx + k * 5
+            c = crops[(k * 3 + fx // 8) % len(crops)]
+            s.poly([(x0, fy), (x0 + 4, fy), (x0 + 4 + tilt * 3, fy + 12), (x0 + tilt * 3, fy + 12)], c)
+        s.line([(fx, fy), (fx + n * 5 - 1, fy)], sepia)
+        s.line([(fx + tilt * 3, fy + 12), (fx + n * 5 - 1 + tilt * 3, fy + 12)], sepia)
+    map_village(s, 126, 124, wall, roof, ink)
+    map_village(s, 62, 172, wall, roof, ink)
+    map_village(s, 280, 114, wall, roof, ink)
+    # the party's marker on the east road: a pennant on a painted token
+    token = Figure(s)
+    token.ellipsoid(230, 105, 5, 3, red, gloss=0.8)
+    token.capsule((230, 104), (230, 90), 0.7, 0.7, gold)
+    token.slab([(231, 90), (240, 93), (231, 96)], red, bulge=0.5)
+    token.paint(ink)
+
+    # the names, the title cartouche, the compass rose
+    map_label(s, 150, 100 - 36, "CAEL VARRA", ink, parch[12])
+    map_label(s, 66, 112, "MOUNT CINDER", ink, parch[12])
+    map_label(s, 132, 132, "HOLLIN FORD", ink, parch[12])
+    map_label(s, 72, 186, "WENMERE", ink, parch[12])
+    map_label(s, 258, 126, "TARROW", ink, parch[12])
+    s.shade((6, 4, 134, 20), parch, lambda x, y: 0.95 - (y - 4) / 40)
+    s.rect((6, 4, 134, 20), None, outline=ink)
+    s.line([(8, 18), (132, 18)], gold[2])
+    s.text(14, 8, "The Ashen Vale", ink)
+    rose = Figure(s)
+    cx, cy = 30, 168
+    for k in range(8):
+        a = math.radians(90 - k * 45)
+        length = 16 if k % 2 == 0 else 9
+        tip = (cx + length * math.cos(a), cy - length * math.sin(a))
+        left = (cx + 3 * math.cos(a + 1.57), cy - 3 * math.sin(a + 1.57))
+        right = (cx + 3 * math.cos(a - 1.57), cy - 3 * math.sin(a - 1.57))
+        rose.slab([left, tip, (cx, cy)], gold, bulge=0.3, lo=0.5)
+        rose.slab([(cx, cy), tip, right], gold if k else red, bulge=0.3, lo=0.0, hi=0.5)
+    rose.paint(ink)
+    s.small(cx - 2, cy - 26, "N", ink)
+    s.rect((0, 0, W, H), None, outline=ink)
+    s.rect((2, 2, W - 2, H - 2), None, outline=sepia)
+    # the calendar
     s.panel((236, 150, 316, 196), grey)
     s.small(244, 156, "CALENDAR", text)
     s.text(244, 168, "Day 14", text)
@@ -1398,46 +1567,186 @@ def carrion_dogfight(s):
     s.line([(px, py - 24), (px, py + 24)], wood[2])
 
 
+def briefing_pin(s, x, y, head, outline, shadow):
+    s.put(x + 2, y + 2, shadow)
+    s.put(x + 3, y + 3, shadow)
+    f = Figure(s)
+    f.ellipsoid(x, y, 2.4, 2.4, head, gloss=1.0)
+    f.paint(outline)
+
+
 @scene(14)
 def carrion_briefing(s):
-    wood = s.ramp((12, 6, 2), (40, 24, 10), n=8)
-    map_ = s.ramp((36, 32, 20), (58, 54, 40), n=6)
-    ink = s.colour((20, 14, 8))
-    red = s.colour((56, 8, 6))
-    blue = s.colour((10, 16, 50))
-    chalk = s.colour((56, 58, 56))
-    board = s.ramp((6, 10, 8), (14, 20, 16), n=4)
-    text = s.colour((60, 56, 40))
-    s.shade((0, 0, W, H), wood, lambda x, y: 0.3 + ((x // 20) % 2) * 0.1 + math.sin(y / 3 + x // 20) * 0.05)
-    for x in range(0, W, 20):
-        s.line([(x, 0), (x, H)], wood[0])
-    # the wall map of the front
-    s.rect((8, 8, 190, 150), wood[7])
-    s.noise((12, 12, 186, 146), map_, 0.6, 0.15, grain=2)
-    front = [(60 + int(12 * math.sin(y / 14)), y) for y in range(14, 146, 6)]
-    s.line(front, red, 2)
-    s.line([(p[0] + 8, p[1]) for p in front], blue, 1)
-    s.line([(120, 14), (110, 60), (150, 100), (140, 146)], s.colour((16, 26, 44)), 2)
-    for x, y, c in ((40, 40, red), (44, 100, red), (90, 60, blue), (100, 120, blue), (130, 30, blue), (30, 70, red)):
-        s.ellipse((x - 2, y - 2, x + 2, y + 2), c, outline=ink)
-        s.line([(x, y), (x + 2, y + 4)], ink)
-    s.text(130, 130, "ST.AUBRY", ink)
-    s.text(20, 20, "SECTOR 7", ink)
-    # the chalk board roster
-    s.rect((200, 8, 314, 190), wood[1])
-    s.noise((204, 12, 310, 186), board, 0.5, 0.3, grain=2)
-    s.text(212, 16, "ROSTER", chalk)
-    s.line([(210, 26), (300, 26)], chalk)
-    for i, (name, kills) in enumerate([("HALLORAN", 17), ("DUVAL", 12), ("BRECKE", 9), ("MOREAU", 6), ("TASKER", 4), ("PIKE", 1)]):
-        s.small(210, 34 + i * 14, name, chalk)
-        s.small(282, 34 + i * 14, str(kills).rjust(2), chalk)
-        for k in range(min(kills, 5)):
-            s.line([(210 + k * 3, 41 + i * 14), (210 + k * 3, 43 + i * 14)], chalk)
-    s.text(206, 126, "DAWN PATROL", chalk)
-    s.text(206, 138, "06:10", chalk)
-    s.rect((0, 160, 196, H), wood[0])
-    s.text(8, 168, "Orders: escort the", text)
-    s.text(8, 180, "two-seaters to St.Aubry", text)
+    wood = s.ramp((6, 3, 1), (14, 7, 3), (24, 13, 5), (34, 20, 9), (44, 28, 13), (54, 38, 20), n=14)
+    frame = s.ramp((4, 2, 1), (16, 9, 3), (30, 18, 7), (44, 30, 14), n=6)
+    paper = s.ramp((34, 30, 20), (44, 40, 28), (52, 48, 34), (58, 55, 42), n=8)
+    woods = s.ramp((16, 24, 10), (24, 32, 14), (32, 38, 20), n=4)
+    water = s.ramp((14, 22, 34), (24, 32, 42), (36, 42, 48), n=4)
+    mud = s.ramp((26, 20, 12), (36, 28, 18), (44, 36, 24), n=4)
+    ink = s.colour((14, 10, 6))
+    ours = s.colour((10, 14, 44))
+    theirs = s.colour((50, 8, 6))
+    town = s.colour((40, 12, 8))
+    pins = [s.ramp((20, 0, 0), (44, 4, 4), (62, 20, 16), (63, 52, 48), n=5),
+            s.ramp((2, 4, 20), (8, 14, 44), (22, 32, 62), (52, 56, 63), n=5),
+            s.ramp((24, 16, 0), (48, 36, 2), (62, 54, 12), (63, 63, 46), n=5)]
+    thread = s.colour((58, 14, 10))
+    slate = s.ramp((3, 6, 5), (6, 10, 8), (9, 14, 11), (13, 18, 15), (18, 23, 19), n=7)
+    chalk = s.ramp((34, 36, 34), (46, 48, 46), (58, 60, 58), n=3)
+    dust = s.colour((24, 28, 25))
+    warm = s.ramp((14, 8, 3), (28, 16, 6), (42, 26, 10), (54, 36, 16), (62, 48, 24), n=8)
+    photo = s.ramp((6, 6, 5), (14, 13, 12), (24, 23, 21), (34, 33, 30), (46, 45, 41), (56, 55, 51), n=8)
+    brass = s.ramp((12, 7, 1), (28, 18, 4), (46, 32, 10), (60, 50, 24), (63, 62, 46), n=6)
+    flame = s.ramp((40, 18, 4), (58, 40, 12), (63, 58, 34), (63, 63, 56), n=4)
+    yellow = s.colour((60, 56, 26))
+    pink = s.colour((58, 40, 42))
+    table = s.ramp((4, 2, 2), (12, 5, 4), (22, 10, 6), (32, 16, 9), (42, 24, 14), (50, 32, 20), n=8)
+    leather = s.ramp((6, 3, 1), (16, 9, 3), (28, 16, 6), (42, 26, 12), (54, 38, 22), n=7)
+    glass = s.ramp((8, 12, 14), (20, 28, 30), (44, 52, 52), n=4)
+    enamel = s.ramp((10, 14, 18), (24, 30, 36), (42, 48, 52), (58, 60, 62), n=5)
+    shadow = s.colour((4, 2, 1))
+
+    # the wall of the hut: planks lit from above, darker towards the floor
+    def plank(x, y):
+        k = x // 18
+        v = 0.78 - y / 260 - abs(x - 190) / 500 + ((k * 5) % 3) * 0.05
+        if x % 18 == 0:
+            v -= 0.35
+        elif x % 18 == 1:
+            v += 0.08
+        if (y + k * 37) % 71 == 0:
+            v -= 0.2
+        return v
+    banded_shade(s, (0, 0, W, H), wood, plank, soft=0.35)
+    lx, ly = 190, 30                                           # the oil lamp hung between map and board
+
+    def lamp_light(x, y):
+        return 1.0 / (1 + ((x - lx) ** 2 + (y - ly) ** 2) / 900.0)
+    banded_shade(s, (lx - 60, 0, lx + 61, 90), warm, lambda x, y: plank(x, y) * 0.6 + lamp_light(x, y) * 0.6 - 0.1,
+                 mask=lambda x, y: lamp_light(x, y) > 0.3, soft=0.35)
+
+    # the wall map of the front in its frame
+    mx0, my0, mx1, my1 = 10, 10, 182, 148
+    s.shade((mx0 - 4, my0 - 4, mx1 + 4, my1 + 4), frame, lambda x, y: 0.9 - 0.6 * ((x - mx0 + 4) + (y - my0 + 4)) / 340
+            - (0.3 if x >= mx1 + 2 or y >= my1 + 2 else 0) + (0.2 if x < mx0 - 2 or y < my0 - 2 else 0))
+    s.rect((mx1 + 4, my0, mx1 + 7, my1 + 6), shadow)
+    s.rect((mx0, my1 + 4, mx1 + 7, my1 + 7), shadow)
+    banded_shade(s, (mx0, my0, mx1, my1), paper, lambda x, y: 0.85 - ((x - 96) ** 2 + (y - 79) ** 2) / 20000, soft=0.4)
+    # woods, the river, no-man's land between the two lines of trenches
+    for wx, wy, rx, ry in ((34, 36, 14, 9), (140, 40, 16, 9), (150, 118, 16, 9), (28, 112, 10, 12)):
+        s.shade((wx - rx, wy - ry, wx + rx + 1, wy + ry + 1), woods, lambda x, y, wy=wy, ry=ry: 0.7 - (y - wy) / (3 * ry),
+                mask=lambda x, y, wx=wx, wy=wy, rx=rx, ry=ry: ((x - wx) / rx) ** 2 + ((y - wy) / ry) ** 2 < 1 - 0.15 * math.sin(x + y))
+    river = [(mx1, 40), (150, 52), (126, 70), (116, 94), (124, 120), (110, my1)]
+    s.line(river, water[0], 4)
+    s.line(river, water[2], 2)
+
+    def front(y):
+        return 72 + 14 * math.sin(y / 19.0) + 5 * math.sin(y / 7.0)
+    for y in range(my0, my1):
+        s.shade((int(front(y)) - 6, y, int(front(y)) + 7, y + 1), mud, lambda x, y_: 0.5 + 0.5 * math.sin(x * 1.3 + y_ * 0.7))
+    for side, colour in ((-7, ours), (7, theirs)):
+        pts = []
+        for y in range(my0, my1, 3):
+            zig = 2 if (y // 3) % 2 else -1
+            pts.append((front(y) + side + zig, y))
+        s.line(pts, colour)
+    for tx, ty, name in ((30, 62, "VERNAY"), (142, 90, "ST.AUBRY"), (100, 134, "LA COTE")):
+        s.rect((tx - 2, ty - 2, tx + 3, ty + 3), town)
+        s.small(tx - len(name) * 7 // 2 + 1, ty + 5, name, ink)
+    s.text(mx1 - 68, my0 + 4, "SECTOR 7", ink)
+    # the patrol's route in red thread, pinned at its turns; the squadrons' pins
+    route = [(30, 62), (58, 50), (94, 64), (142, 90)]
+    s.line(route, thread)
+    for k, (px, py) in enumerate(route):
+        briefing_pin(s, px, py - 1, pins[0], ink, shadow)
+    for px, py, c in ((48, 94, 1), (40, 128, 1), (96, 28, 2), (104, 108, 2), (160, 66, 2), (54, 26, 1)):
+        briefing_pin(s, px, py, pins[c], ink, shadow)
+
+    # a reconnaissance photograph of their lines, pinned over the map's corner
+    px0, py0, px1, py1 = 140, 104, 184, 142
+    s.rect((px0 + 2, py0 + 2, px1 + 2, py1 + 2), shadow)
+    s.rect((px0, py0, px1, py1), photo[7])
+    banded_shade(s, (px0 + 3, py0 + 3, px1 - 3, py1 - 7), photo, lambda x, y: 0.62 - (x - px0) / 200 + (y - py0) / 300, soft=0.3)
+    trench = [(px0 + 3 + (k % 2) * 4 + k * 0.8, py0 + 3 + k * 3) for k in range(10)]
+    s.line(trench, photo[1])
+    s.line([(x + 1, y) for x, y in trench], photo[6])
+    s.line([(px0 + 3, py0 + 24), (px1 - 4, py0 + 12)], photo[5])
+    for cx_, cy_ in ((162, 110), (172, 118), (158, 124), (176, 128), (166, 130), (150, 118)):
+        s.ellipse((cx_ - 2, cy_ - 2, cx_ + 2, cy_ + 2), photo[2], outline=photo[5])
+        s.put(cx_ - 1, cy_ - 1, photo[1])
+    s.small(px0 + 3, py1 - 6, "7B", photo[1])
+    briefing_pin(s, px0 + 22, py0 + 1, pins[2], ink, shadow)
+
+    # the chalk board: the roster, kills in tallies, a name rubbed out this morning
+    bx0, by0, bx1, by1 = 198, 10, 312, 166
+    s.shade((bx0 - 4, by0 - 4, bx1 + 4, by1 + 4), frame, lambda x, y: 0.8 - 0.5 * (y - by0) / 180
+            - (0.3 if x >= bx1 + 2 or y >= by1 + 2 else 0) + (0.2 if x < bx0 - 2 or y < by0 - 2 else 0))
+    s.rect((bx1 + 4, by0, bx1 + 7, by1 + 6), shadow)
+    banded_shade(s, (bx0, by0, bx1, by1), slate, lambda x, y: 0.55 - (y - by0) / 500 - (x - bx0) / 600
+                 + 0.2 * math.exp(-(((x - 250) / 30) ** 2 + ((y - 104) / 6) ** 2))
+                 + 0.1 * math.exp(-(((x - 230) / 40) ** 2 + ((y - 150) / 14) ** 2)), soft=0.4)
+    s.text(206, 15, "ROSTER", yellow)
+    s.small(276, 16, "1917", pink)
+    s.line([(206, 25), (304, 25)], chalk[1])
+    roster = [("HALLORAN", 17), ("DUVAL", 12), ("BRECKE", 9), ("MOREAU", 6), (None, 0), ("TASKER", 4), ("FENN", 1)]
+    for i, (name, kills) in enumerate(roster):
+        y = 31 + i * 11
+        if name is None:
+            for k in range(0, 64, 2):
+                s.put(208 + k, y + 2 + (k // 2) % 3, dust)
+            continue
+        s.small(206, y, name, chalk[2 if i < 4 else 1])
+        s.small(292, y, str(kills).rjust(2), chalk[2])
+        for k in range(min(kills, 4)):
+            s.line([(268 + k * 3, y), (268 + k * 3, y + 5)], chalk[0])
+        if kills > 4:
+            s.line([(266, y + 4), (279, y + 1)], chalk[0])
+    s.line([(206, 109), (304, 109)], chalk[0])
+    s.text(206, 114, "DAWN PATROL", yellow)
+    s.small(206, 126, "UP AT 06:10", chalk[1])
+    s.small(206, 137, "ESCORT RECCE", chalk[1])
+    s.small(206, 148, "ARCHIE: VERNAY", pink)
+    # the chalk tray, a stub of chalk and the duster
+    s.shade((bx0 - 4, by1 + 4, bx1 + 5, by1 + 9), frame, lambda x, y: 0.9 - (y - by1 - 4) * 0.15)
+    s.rect((214, by1 + 2, 222, by1 + 4), chalk[2])
+    s.shade((270, by1 - 1, 292, by1 + 4), frame, lambda x, y: 0.3 + 0.5 * (y == by1 - 1))
+    s.rect((271, by1 + 3, 291, by1 + 5), chalk[0])
+
+    # the lamp: a brass font and a glass chimney, its flame turned low
+    lamp = Figure(s)
+    lamp.line([(lx, 0), (lx, 10)], brass[1])
+    lamp.ellipsoid(lx, 12, 6, 2.2, brass, gloss=0.8)
+    lamp.slab([(lx - 3, 14), (lx + 3, 14), (lx + 5, 24), (lx + 3, 32), (lx - 3, 32), (lx - 5, 24)], flame, bulge=0.9,
+              ambient=0.4, lo=0.0, hi=0.7)
+    lamp.ellipsoid(lx, 25, 1.6, 3.4, flame, ambient=1.0)
+    lamp.slab([(lx - 5, 32), (lx + 5, 32), (lx + 4, 34), (lx - 4, 34)], brass, bulge=0.8, gloss=0.6)
+    lamp.ellipsoid(lx, 39, 7, 5, brass, gloss=1.0)
+    lamp.slab([(lx - 8, 43), (lx + 8, 43), (lx + 6, 46), (lx - 6, 46)], brass, bulge=0.8, lo=0.0, hi=0.6)
+    lamp.paint(shadow)
+
+    # the orders for the morning, typed and pinned under the map
+    s.shade((6, 156, 192, 184), paper, lambda x, y: 0.75 - (y - 156) / 120)
+    s.rect((8, 184, 194, 186), shadow)
+    s.text(12, 160, "Escort the two-seaters", ink)
+    s.text(12, 171, "to St.Aubry at 06:10", ink)
+    for px in (9, 188):
+        briefing_pin(s, px, 157, pins[1], ink, shadow)
+    # the table's edge in front, a flying helmet and goggles, a tin mug
+    s.shade((0, 186, W, H), table, lambda x, y: (0.85 - (y - 186) / 12 - abs(x - 190) / 600) if y < 196 else 0.2 - (y - 196) / 30)
+    s.line([(0, 186), (W, 186)], table[5])
+    helmet = Figure(s, light=(-0.4, -0.8, 0.5))
+    helmet.ellipsoid(244, 186, 15, 10, leather, gloss=0.5, mask=lambda x, y: y < 192)
+    helmet.slab([(232, 188), (238, 188), (236, 198), (231, 197)], leather, bulge=0.7)
+    helmet.capsule((236, 184), (256, 184), 2.0, 2.0, leather, lo=0.0, hi=0.5)
+    for gx in (240, 252):
+        helmet.ellipsoid(gx, 183, 4.2, 3.4, brass, gloss=0.8)
+        helmet.ellipsoid(gx, 183, 2.8, 2.2, glass, gloss=1.0)
+    helmet.paint(shadow)
+    mug = Figure(s)
+    mug.slab([(280, 180), (292, 180), (292, 196), (280, 196)], enamel, bulge=0.9, gloss=0.7)
+    mug.ellipsoid(286, 180, 6, 1.6, enamel, lo=0.0, hi=0.3)
+    mug.capsule((293, 184), (296, 190), 1.0, 1.0, enamel)
+    mug.paint(shadow)
 
 
 # ---- 15 Cinderfall -----------------------------------------------------------
