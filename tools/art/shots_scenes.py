@@ -4606,44 +4606,166 @@ def trident_carrier(s):
 
 @scene(48)
 def trident_cockpit(s):
-    sky = s.ramp((10, 24, 50), (34, 46, 62), n=8)
-    cloud = s.ramp((46, 50, 56), (62, 62, 63), n=3)
-    metal = s.ramp((4, 4, 6), (20, 22, 26), n=6)
-    hud = s.colour((20, 63, 20))
-    enemy = s.colour((16, 18, 24))
-    radar = s.ramp((0, 8, 2), (0, 30, 8), n=4)
-    red = s.colour((63, 10, 8))
-    amber = s.colour((63, 44, 0))
-    s.vgrad((0, 0, W, 130), sky, 0, 1)
-    for cx, cy in ((60, 100), (220, 116), (280, 90)):
+    sky = s.ramp((4, 12, 34), (10, 24, 48), (22, 38, 58), (40, 52, 62), (54, 60, 63), n=16)
+    glass = s.ramp((4, 14, 32), (10, 26, 46), (22, 40, 56), (40, 54, 60), (54, 62, 62), n=16)   # seen through the HUD
+    sea = s.ramp((2, 8, 18), (6, 16, 30), (14, 28, 42), (30, 42, 52), n=10)
+    sea_glass = s.ramp((2, 10, 16), (6, 18, 28), (14, 30, 40), (30, 44, 50), n=10)
+    cloud = s.ramp((22, 28, 42), (34, 40, 52), (46, 52, 60), (58, 60, 63), (63, 63, 63), n=12)
+    isle = s.ramp((8, 12, 12), (16, 22, 18), (26, 32, 26), (36, 40, 34), n=5)
+    bandit = s.ramp((8, 10, 12), (20, 22, 26), (34, 36, 40), (50, 50, 54), n=8)
+    burner = s.ramp((50, 20, 4), (63, 50, 20), n=2)
+    hud = s.colour((30, 63, 30))
+    hud_dim = s.colour((14, 40, 16))
+    frame = s.ramp((2, 2, 3), (10, 10, 12), (20, 20, 24), (32, 32, 36), (44, 44, 48), n=10)
+    phosphor = s.ramp((0, 6, 2), (0, 16, 4), (4, 30, 8), (14, 48, 16), (36, 63, 36), n=7)
+    amber = s.ramp((30, 18, 0), (63, 44, 0), (63, 58, 30), n=3)
+    red = s.ramp((30, 2, 2), (63, 10, 8), (63, 40, 34), n=3)
+    black = s.colour((1, 1, 1))
+    horizon = 96
+    # the sky and a warm sea far below, islands on the horizon
+    banded_shade(s, (0, 0, W, horizon), sky, lambda x, y: 0.05 + 0.95 * (y / horizon) ** 1.6, soft=0.5)
+    banded_shade(s, (0, horizon, W, 130), sea, lambda x, y: 0.95 - (y - horizon) / 30, soft=0.5)
+    for k in range(36):                                                  # the sun's glitter on the water
+        x, y = 150 + (k * 41) % 110, horizon + 2 + (k * 7) % 26
+        s.line([(x, y), (x + 1 + k % 3, y)], sea[9] if k % 2 else sea[8])
+    for x0, x1, hgt in ((12, 60, 3), (238, 300, 4), (300, 330, 2)):
+        for x in range(x0, x1):
+            h = int(hgt * math.sin((x - x0) / (x1 - x0) * math.pi) + 0.5)
+            for y in range(horizon - h, horizon + 1):
+                s.put(x, y, s.level(isle, x, y, 0.8 - (y - horizon + h) / 6))
+    # cumulus below and ahead, lit from above, flat and blue underneath
+    for cx, cy, w in ((46, 86, 34), (270, 80, 40), (120, 104, 26), (262, 114, 30)):
+        cf = Figure(s, light=(-0.3, -0.9, 0.4))
         for k in range(5):
-            s.ellipse_shade((cx + k * 10 - 20, cy - 6 + (k % 2) * 3, cx + k * 10, cy + 6), cloud)
-    s.poly([(190, 50), (210, 52), (222, 46), (214, 54), (190, 56)], enemy)
-    s.rect((180, 38, 232, 66), None, outline=hud)
-    s.text(186, 28, "LOCK", hud)
-    s.ellipse((140, 60, 180, 100), None, outline=hud)
-    s.line([(160, 76), (160, 84)], hud)
-    s.line([(156, 80), (164, 80)], hud)
-    for k in range(-2, 3):
-        y = 80 + k * 16
-        s.line([(110, y), (130, y)], hud)
-        s.line([(190, y), (210, y)], hud)
-    s.text(96, 20, "HDG 272  ALT 18400", hud)
-    s.text(96, 110, "M 0.92   SRM x2", hud)
-    s.poly_shade([(0, 130), (W, 130), (W, H), (0, H)], metal, lambda x, y: 0.5 - (y - 130) / 200)
-    s.ellipse((120, 136, 200, 198), radar[0], outline=metal[5])
-    for r in (10, 20, 30):
-        s.ellipse((160 - r, 167 - r, 160 + r, 167 + r), None, outline=radar[1])
-    s.line([(160, 167), (180, 146)], radar[3], 2)
-    s.ellipse((174, 146, 178, 150), radar[3])
-    for i, (label, c) in enumerate([("GUN", hud), ("SRM", red), ("MRM", amber), ("FLAR", hud)]):
-        s.panel((10 + (i % 2) * 50, 140 + (i // 2) * 26, 56 + (i % 2) * 50, 162 + (i // 2) * 26), metal)
-        s.small(16 + (i % 2) * 50, 148 + (i // 2) * 26, label, c)
-    s.rect((220, 140, 310, 192), radar[0], outline=metal[5])
-    s.small(226, 146, "FUEL 6.2", hud)
-    s.small(226, 158, "G    1.4", hud)
-    s.small(226, 170, "WPT  3", hud)
-    s.small(226, 182, "MASTER", red)
+            ox = (k - 2) * w / 3.2
+            r = w / 3.6 * (1.2 - abs(k - 2) * 0.15)
+            cf.ellipsoid(cx + ox, cy - r * 0.4, r, r * 0.75, cloud, ambient=0.25,
+                         mask=lambda x, y, cy=cy: y < cy + 3)
+        cf.paint()
+    # the bandit: a twin-tailed fighter from behind, its burners glowing
+    bx, by = 205, 56
+    b = Figure(s, light=(-0.4, -0.8, 0.5))
+    b.slab([(bx - 12, by + 1), (bx - 3, by - 2), (bx + 3, by - 2), (bx + 12, by + 1), (bx + 3, by + 3), (bx - 3, by + 3)],
+           bandit, bulge=0.4)
+    b.ellipsoid(bx, by, 3.5, 3, bandit, gloss=0.8)
+    for side in (-1, 1):
+        b.slab([(bx + side * 2, by - 2), (bx + side * 4, by - 10), (bx + side * 5, by - 9), (bx + side * 4, by - 1)], bandit,
+               bulge=0.3)
+        b.slab([(bx + side * 3, by + 2), (bx + side * 7, by + 4), (bx + side * 3, by + 4)], bandit, bulge=0.3, lo=0.1, hi=0.6)
+    b.ellipsoid(bx, by - 3, 1.8, 1.4, cloud, gloss=1.0)
+    b.paint(black)
+    for side in (-1, 1):
+        s.put(bx + side, by + 1, burner[1])
+        s.put(bx + side, by + 2, burner[0])
+    # the HUD: its glass tints the sky behind it, the symbols in green
+    x0, x1, y0, y1 = 96, 224, 8, 126
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            c = s.get(x, y)
+            if c in sky:
+                s.px[x, y] = glass[sky.index(c)]
+            elif c in sea:
+                s.px[x, y] = sea_glass[sea.index(c)]
+    s.line([(x0, y0), (x0, y1)], frame[3])
+    s.line([(x1 - 1, y0), (x1 - 1, y1)], frame[3])
+    s.line([(x0, y0), (x1 - 1, y0)], frame[2])
+    for k in range(-3, 4):                                               # the heading tape
+        x = 160 + k * 16
+        s.line([(x, 20), (x, 24 if k % 2 else 26)], hud)
+        if k % 2 == 0:
+            s.small(x - 6, 12, "%02d" % (27 + k // 2), hud)
+    s.poly([(160, 28), (157, 32), (163, 32)], hud)
+    s.rect((102, 52, 134, 62), None, outline=hud)                        # airspeed and altitude boxes
+    s.small(106, 54, "540", hud)
+    s.rect((182, 100, 222, 110), None, outline=hud)
+    s.small(185, 102, "18400", hud)
+    s.small(102, 66, "M0.92", hud_dim)
+    for k in (-1, 1, 2):                                                  # the pitch ladder
+        y = 80 - k * 18
+        for sx in (-1, 1):
+            for x in range(160 + sx * 12, 160 + sx * 24, sx):
+                if k > 0 or (x // 3) % 2 == 0:
+                    s.put(x, y, hud)
+            s.line([(160 + sx * 24, y), (160 + sx * 24, y + (4 if k > 0 else -4))], hud)
+    s.ellipse((154, 77, 166, 85), None, outline=hud)                     # the flight path marker
+    s.line([(148, 81), (154, 81)], hud)
+    s.line([(166, 81), (172, 81)], hud)
+    s.line([(160, 72), (160, 77)], hud)
+    s.rect((190, 44, 221, 68), None, outline=hud)                         # the lock box round the bandit
+    s.rect((191, 45, 220, 67), None, outline=hud_dim)
+    s.small(192, 34, "LOCK", hud)
+    s.small(102, 114, "SRM 2", hud)
+    s.small(150, 114, "R4.2", hud_dim)
+    # the canopy's bow and the frame across the top corners
+    for side in (0, 1):
+        pts = [(0, 0), (46, 0), (0, 34)] if side == 0 else [(W, 0), (W - 46, 0), (W, 34)]
+        fr = Figure(s, light=(-0.5, -0.6, 0.6))
+        fr.slab(pts, frame, bulge=0.3, lo=0.1, hi=0.6)
+        fr.paint(black)
+    # the glare shield and the instrument panel
+    top = 128
+    fr = Figure(s, light=(-0.3, -0.9, 0.4))
+    fr.slab([(0, top + 4), (90, top - 2), (230, top - 2), (W, top + 4), (W, top + 12), (0, top + 12)], frame, bulge=0.2,
+            lo=0.0, hi=0.5)
+    fr.paint(black)
+    banded_shade(s, (0, top + 10, W, H), frame, lambda x, y: 0.35 - (y - top) / 200)
+
+    def bezel(box):
+        x0, y0, x1, y1 = box
+        s.rect((x0 - 2, y0 - 2, x1 + 2, y1 + 2), frame[1], outline=black)
+        s.line([(x0 - 2, y0 - 2), (x1 + 1, y0 - 2)], frame[5])
+        for sx, sy in ((x0 - 1, y0 - 1), (x1, y0 - 1), (x0 - 1, y1), (x1, y1)):
+            s.put(sx, sy, frame[6])
+    # the left display: the stores page, four buttons
+    bezel((8, 142, 102, 194))
+    s.rect((8, 142, 102, 194), phosphor[0])
+    for i, (label, c) in enumerate([("GUN", phosphor[5]), ("SRM", red[1]), ("MRM", amber[1]), ("FLAR", phosphor[5])]):
+        bx0, by0 = 12 + (i % 2) * 46, 146 + (i // 2) * 24
+        s.panel((bx0, by0, bx0 + 40, by0 + 20), frame)
+        s.small(bx0 + (40 - (len(label) * 7 - 1)) // 2, by0 + 7, label, c)
+    # the radar scope: range rings, the sweep and its fading trail, the bandit's blip
+    bezel((116, 140, 204, 198))
+    s.rect((116, 140, 204, 198), phosphor[0])
+    rcx, rcy = 160, 196
+    for y in range(140, 198):
+        for x in range(116, 204):
+            a = math.atan2(rcy - y, x - rcx)
+            trail = (a - math.radians(58)) / math.radians(40)
+            if 0 <= trail < 1:
+                s.px[x, y] = banded_level(s, phosphor, x, y, 0.45 * (1 - trail), soft=0.3)
+    for r in (18, 36, 54):
+        for k in range(0, 181, 4 if r < 54 else 2):
+            a = math.radians(k)
+            s.put(int(rcx + math.cos(a) * r), int(rcy - math.sin(a) * r), phosphor[2])
+    s.line([(rcx, rcy), (rcx + math.cos(math.radians(58)) * 54, rcy - math.sin(math.radians(58)) * 54)], phosphor[6])
+    s.rect((174, 152, 178, 156), phosphor[5])
+    s.rect((140, 162, 143, 165), phosphor[3])
+    s.small(120, 143, "20", phosphor[3])
+    # between the displays: the striped jettison button and three guarded switches
+    jett = s.ramp((30, 24, 0), (56, 48, 6), (63, 62, 36), n=3)
+    s.rect((103, 148, 115, 160), black)
+    for y in range(149, 159):
+        for x in range(104, 114):
+            s.put(x, y, jett[1] if (x + y) // 2 % 2 else black)
+    s.rect((106, 151, 112, 157), red[1], outline=black)
+    s.line([(104, 149), (113, 149)], jett[2])
+    for k in range(3):
+        y = 148 + k * 14
+        s.rect((207, y, 217, y + 10), red[0], outline=black)
+        sw = Figure(s, light=(-0.5, -0.7, 0.5))
+        sw.capsule((212, y + 6), (212, y + 1), 1.4, 1.0, frame, gloss=1.0)
+        sw.paint(black)
+    # the right display: fuel, g, waypoint and the master caution
+    bezel((220, 142, 312, 194))
+    s.rect((220, 142, 312, 194), phosphor[0])
+    s.small(226, 146, "FUEL 6.2", phosphor[5])
+    s.small(226, 158, "G    1.4", phosphor[5])
+    s.small(226, 170, "WPT  3", phosphor[5])
+    s.rect((224, 180, 272, 191), red[0], outline=red[1])
+    s.small(227, 183, "MASTER", red[2])
+    for k, c in enumerate((amber[1], amber[0], phosphor[4])):           # the annunciator lamps
+        s.rect((280 + k * 10, 182, 287 + k * 10, 189), c, outline=black)
+        s.put(281 + k * 10, 183, amber[2] if k == 0 else c)
 
 
 # ---- 49 Velvet Claw ----------------------------------------------------------
