@@ -4548,60 +4548,132 @@ def tilt_alley(s):
 
 @scene(47)
 def trident_carrier(s):
-    sky = s.ramp((30, 14, 16), (60, 30, 10), (63, 56, 30), n=10)
-    sea = s.ramp((20, 8, 6), (50, 24, 8), (63, 44, 20), n=8)
-    deck = s.ramp((6, 6, 8), (22, 22, 24), n=5)
-    jet = s.ramp((10, 12, 14), (30, 32, 36), (46, 46, 50), n=6)
-    glow = s.colour((63, 40, 10))
-    shirts = [s.colour(c) for c in ((56, 50, 10), (56, 10, 8), (10, 40, 10), (40, 10, 40), (50, 50, 50))]
-    stripe = s.colour((56, 56, 40))
-    black = s.colour((2, 2, 2))
-    s.vgrad((0, 0, W, 110), sky, 0, 1)
-    s.ellipse((200, 86, 250, 136), sky[9])
-    s.shade((0, 110, W, H), sea, lambda x, y: 0.9 - (y - 110) / 90 - abs(x - 225) / 500 + 0.1 * math.sin(y * 2 + x / 9))
-    for y in range(114, 140, 4):
-        s.line([(225 - (y - 100), y), (225 + (y - 100), y)], sky[9])
-    # the flight deck seen from the side, the island on the right
-    s.poly_shade([(0, 142), (W, 138), (W, 158), (0, 166)], deck, lambda x, y: 0.5 - (y - 138) / 60)
-    s.poly_shade([(0, 158), (W, 152), (W, 200), (0, 200)], deck, lambda x, y: 0.2)
-    for x in range(0, W, 24):
-        s.rect((x, 160 - x // 40, x + 12, 162 - x // 40), glow)
-    s.rect((250, 90, 290, 139), deck[2])
-    s.rect((258, 70, 270, 90), deck[3])
-    s.line([(264, 50), (264, 70)], deck[4])
-    s.line([(256, 56), (272, 56)], deck[4])
-    for wy in range(96, 130, 10):
-        s.rect((254, wy, 286, wy + 3), glow)
-    # the jet, nose to the right, its hook down on the wire, lit by the low sun behind
-    jet8 = s.ramp((6, 6, 8), (16, 18, 22), (30, 32, 36), (44, 44, 48), (58, 52, 46), n=10)
-    canopy = s.ramp((10, 6, 8), (40, 24, 16), (63, 54, 36), n=4)
-    burner = s.ramp((50, 20, 0), (63, 48, 10), (63, 63, 40), n=3)
-    f = Figure(s, light=(0.7, -0.5, 0.5))
-    f.capsule((64, 126), (194, 121), 5.5, 3.0, jet8, gloss=0.8)                       # the fuselage
-    f.capsule((194, 121), (204, 123), 3.0, 0.8, jet8, gloss=0.8)                      # the nose
-    f.ellipsoid(160, 116, 13, 4.5, canopy, gloss=1.0, mask=lambda x, y: y < 119)     # the canopy, two seats
-    f.line([(160, 112), (160, 118)], jet8[1])
-    f.slab([(108, 125), (150, 125), (124, 137), (98, 137)], jet8, bulge=0.4, lo=0.1, hi=0.7)   # the wing
-    f.slab([(64, 122), (72, 96), (84, 96), (88, 120)], jet8, bulge=0.5)              # the fin
-    f.slab([(60, 127), (84, 127), (78, 133), (58, 133)], jet8, bulge=0.4, lo=0.1, hi=0.6)      # the tailplane
-    f.ellipsoid(58, 127, 3, 3.5, burner, ambient=0.9)
-    for gx in (98, 172):                                                              # the gear and its wheels
-        f.capsule((gx, 130), (gx - 2, 139), 1.2, 1.2, jet8)
-        f.ellipsoid(gx - 2, 141, 3.5, 3.5, jet8, lo=0.0, hi=0.4)
-    f.capsule((80, 132), (66, 144), 0.9, 0.9, jet8)                                   # the hook on the wire
+    sky = s.ramp((14, 6, 22), (30, 10, 28), (48, 16, 22), (60, 30, 12), (63, 46, 16), (63, 58, 34), n=16)
+    streak = s.ramp((30, 10, 24), (50, 20, 24), (63, 40, 24), (63, 54, 36), n=5)
+    sun = s.ramp((63, 50, 20), (63, 60, 40), (63, 63, 56), n=3)
+    sea = s.ramp((8, 4, 12), (22, 8, 14), (40, 14, 10), (54, 26, 8), (62, 40, 12), (63, 54, 28), n=10)
+    deck = s.ramp((6, 5, 8), (14, 12, 14), (24, 20, 22), (36, 30, 28), (48, 38, 32), n=8)
+    hull = s.ramp((3, 3, 6), (10, 8, 12), (18, 14, 18), (28, 20, 22), n=6)
+    paint = s.ramp((40, 34, 10), (60, 54, 20), (62, 62, 50), n=3)          # the deck's lines
+    jet = s.ramp((6, 6, 8), (14, 14, 18), (24, 24, 28), (36, 34, 36), (48, 42, 40), (60, 50, 40), n=10)
+    canopy = s.ramp((8, 4, 10), (30, 16, 20), (56, 38, 30), (63, 60, 46), n=5)
+    burner = s.ramp((50, 16, 0), (63, 44, 8), (63, 63, 40), n=3)
+    black = s.colour((2, 1, 3))
+    horizon = 112
+    # the sunset sky in bands, long thin clouds lit from below
+    banded_shade(s, (0, 0, W, horizon), sky, lambda x, y: (y / horizon) ** 1.2, soft=0.5)
+    for cy, x0, x1 in ((22, 30, 170), (30, 120, 300), (48, 0, 110), (60, 180, 320), (74, 60, 200), (86, 230, 310)):
+        for y in range(cy, cy + 4):
+            inset = abs(y - cy - 1.5) * 12
+            for x in range(int(x0 + inset), int(x1 - inset)):
+                s.px[x, y] = banded_level(s, streak, x, y, 0.2 + 0.6 * (y - cy) / 3 + 0.4 * cy / horizon)
+    # the sun on the horizon, cut by bands of haze
+    scx, scy, sr = 82, horizon + 4, 20
+    for y in range(scy - sr, horizon):
+        half = math.sqrt(max(0, sr * sr - (y - scy) ** 2))
+        if (horizon - y) in (3, 4, 8, 12, 13):
+            continue
+        for x in range(int(scx - half), int(scx + half) + 1):
+            s.px[x, y] = sun[2 if abs(x - scx) < half - 3 else 1]
+    # the sea glowing orange: bands of swell, the sun's path broken on the water
+    banded_shade(s, (0, horizon, W, H), sea, lambda x, y: 0.9 - (y - horizon) / 70 - abs(x - scx) / 900, soft=0.4)
+    for k in range(46):
+        y = horizon + 2 + (k * 5) % 40 + k // 20
+        w = 4 + (k * 7) % 14
+        x = scx - w // 2 + ((k * 13) % 21 - 10) * (1 + (y - horizon) / 20)
+        s.line([(x, y), (x + w, y)], sun[k % 2] if y < horizon + 24 else sea[9])
+    for k in range(30):                                              # the sea sparkles further out
+        x, y = (k * 67) % W, horizon + 3 + (k * 11) % 30
+        s.line([(x, y), (x + 2, y)], sea[8])
+    # an escort on the horizon
+    s.poly([(236, horizon), (240, horizon - 4), (262, horizon - 4), (266, horizon)], hull[1])
+    s.rect((248, horizon - 8, 254, horizon - 4), hull[1])
+    s.line([(251, horizon - 13), (251, horizon - 8)], hull[1])
+    # the carrier's deck, a long wedge across the picture, its edge and catwalk
+    dtop = lambda x: 136 - x * 0.035
+    for x in range(W):
+        top = int(dtop(x))
+        for y in range(top, H):
+            if y < top + 2:
+                s.px[x, y] = deck[6]
+            elif y < 172:
+                s.px[x, y] = banded_level(s, deck, x, y, 0.55 - (y - top) / 80 + 0.25 * max(0.0, 1 - abs(x - scx) / 220))
+            elif y < 176:
+                s.px[x, y] = hull[3] if y == 172 else hull[0]
+            else:
+                s.px[x, y] = banded_level(s, hull, x, y, 0.45 - (y - 176) / 40)
+    for x in range(0, W, 6):                                         # the catwalk's railings
+        s.line([(x, 172), (x, 175)], hull[3])
+    for x in range(0, W, 28):                                        # the centre line, dashed
+        y = int(dtop(x)) + 16
+        s.line([(x, y), (x + 14, y - 1)], paint[1])
+    s.line([(0, int(dtop(0)) + 6), (W, int(dtop(W)) + 6)], paint[2])
+    for x in range(0, W, 10):                                        # the landing area's edge, dashed white
+        y = int(dtop(x)) + 28
+        s.line([(x, y), (x + 5, y)], paint[2])
+    for x in range(8, W, 40):                                        # the seams of the deck plates
+        s.line([(x, int(dtop(x)) + 3), (x - 6, 171)], deck[1])
+    # the island on the right: bridge windows, the mast and its radar, lit from behind by the sun
+    isl = Figure(s, light=(-0.8, -0.3, 0.5))
+    isl.slab([(248, 134), (300, 132), (300, 96), (252, 98)], hull, bulge=0.4)
+    isl.slab([(256, 98), (296, 96), (294, 78), (258, 80)], hull, bulge=0.5)
+    isl.slab([(262, 80), (290, 78), (288, 66), (266, 67)], hull, bulge=0.6)
+    isl.capsule((276, 66), (276, 30), 1.4, 1.0, hull, gloss=0.5)
+    isl.capsule((266, 44), (286, 44), 0.8, 0.8, hull)
+    isl.ellipsoid(276, 52, 7, 2.5, hull, gloss=0.8)
+    isl.paint(black)
+    for wy, x0, x1 in ((70, 268, 288), (84, 260, 292), (102, 254, 298)):
+        for x in range(x0, x1, 4):
+            s.rect((x, wy, x + 2, wy + 3), sun[0] if (x // 4) % 3 else sun[1])
+    for y in range(98, 134):                                          # the sun's rim along its left edge
+        s.put(252 - (y - 98) // 9, y, sky[12])
+    # the jet on the wire: two seats, twin fins, its hook down and the cable dragged into a V
+    jx, jy = 150, 146
+    f = Figure(s, light=(-0.85, -0.35, 0.45))
+    f.capsule((jx - 62, jy - 6), (jx + 40, jy - 8), 7.5, 5.5, jet, gloss=0.9)            # the fuselage
+    f.capsule((jx + 40, jy - 8), (jx + 62, jy - 7), 5.5, 1.2, jet, gloss=0.9)           # the nose
+    f.slab([(jx - 30, jy - 4), (jx + 14, jy - 4), (jx - 20, jy + 6), (jx - 44, jy + 6)], jet, bulge=0.4, lo=0.05, hi=0.7)
+    for k, fin in enumerate((0, 8)):                                                    # the twin fins
+        f.slab([(jx - 66 + fin, jy - 10), (jx - 56 + fin, jy - 36), (jx - 48 + fin, jy - 36), (jx - 38 + fin, jy - 11)], jet,
+               bulge=0.3, lo=0.15 * k, hi=1.0 - 0.3 * k)
+    f.slab([(jx - 70, jy - 4), (jx - 46, jy - 4), (jx - 50, jy + 2), (jx - 72, jy + 2)], jet, bulge=0.4, lo=0.05, hi=0.6)
+    f.ellipsoid(jx + 22, jy - 14, 20, 6.5, canopy, gloss=1.3, mask=lambda x, y: y < jy - 11)  # the two-seat canopy
+    f.line([(jx + 20, jy - 20), (jx + 20, jy - 12)], jet[1])
+    f.slab([(jx - 14, jy + 3), (jx + 8, jy + 3), (jx + 6, jy + 7), (jx - 12, jy + 7)], jet, bulge=0.5, lo=0.0, hi=0.5)  # a tank
+    for gx, gl in ((jx - 24, 12), (jx + 38, 12)):                                      # the gear, its struts squatting
+        f.capsule((gx, jy), (gx - 1, jy + gl), 1.4, 1.2, jet, gloss=0.6)
+        f.ellipsoid(gx - 1, jy + gl + 2, 4, 4, jet, lo=0.0, hi=0.35)
+        f.pixel(gx - 1, jy + gl + 2, jet[5])
+    f.capsule((jx - 50, jy + 4), (jx - 66, jy + 18), 1.0, 0.9, jet, gloss=0.5)          # the hook
+    f.ellipsoid(jx - 74, jy - 6, 3, 4.5, burner, ambient=0.95)                        # the nozzles, still in burner
+    f.ellipsoid(jx - 74, jy - 3, 3, 3.5, burner, ambient=0.8)
+    stripe = s.ramp((30, 4, 4), (52, 12, 8), (62, 34, 24), n=3)
+    f.slab([(jx - 58, jy - 28), (jx - 54, jy - 33), (jx - 49, jy - 33), (jx - 51, jy - 28)], stripe, bulge=0.3)  # the squadron's flash
+    f.pixel(jx - 18, jy + 6, s.colour((63, 8, 8)))                    # the wingtip light, and the fin's
+    f.pixel(jx - 52, jy - 36, s.colour((56, 63, 56)))
     f.paint(black)
-    s.line([(20, 146), (66, 144), (140, 142)], stripe)
-    # deck crew in their coloured shirts
-    skin8 = s.ramp((18, 10, 6), (40, 28, 20), n=3)
-    slacks = s.ramp((4, 4, 6), (14, 14, 18), n=3)
-    helmet = s.ramp((30, 30, 30), (58, 58, 58), n=3)
-    for i, c in enumerate(shirts):
-        x = 190 + i * 13 if i < 3 else 16 + i * 12
-        shirt = s.ramp(tuple(v // 3 for v in s.pal[c]), s.pal[c], tuple(min(63, v + 10) for v in s.pal[c]), n=4)
-        fig, _ = standing_figure(s, x, 149 - (i % 2), 16, skin8, shirt, slacks, None, black,
-                                 facing=-1 if i < 3 else 1, hat=helmet, arm_up=(i == 0), light=(0.7, -0.5, 0.5))
+    for k in range(7):                                                # the burner's flame and heat behind
+        s.line([(jx - 78 - k * 3, jy - 6 + k % 2), (jx - 80 - k * 3, jy - 6 + k % 2)], burner[2 - k // 3])
+    wire = int(dtop(jx - 66)) + 18
+    s.line([(0, wire - 2), (jx - 66, jy + 18), (W, wire - 6)], paint[2])
+    smoke = s.ramp((30, 22, 26), (44, 34, 36), (56, 46, 44), (62, 56, 52), n=4)
+    for k in range(5):                                                # tyre smoke blown back from the main gear
+        r = 3 + k
+        puff = Figure(s, light=(-0.85, -0.5, 0.4))
+        puff.ellipsoid(jx - 30 - k * 8, jy + 12 - k * 2, r, r * 0.7, smoke, ambient=0.3, hi=1.0 - k * 0.12)
+        puff.paint()
+    # the deck crew in their coloured shirts: directors, the wire crew, fuel and ordnance, safety
+    skin = s.ramp((16, 8, 6), (36, 22, 16), (52, 36, 26), n=4)
+    slacks = s.ramp((4, 4, 8), (12, 12, 18), (22, 20, 26), n=3)
+    cranial = s.ramp((24, 24, 26), (44, 42, 42), (62, 60, 56), n=3)
+    crew = [((62, 54, 10), 234, -1, True), ((10, 46, 14), 46, 1, False), ((36, 22, 10), 26, 1, False),
+            ((56, 10, 8), 10, 1, False), ((40, 12, 46), 252, -1, False), ((58, 58, 56), 302, -1, True)]
+    for shirt_rgb, x, facing, arm in crew:
+        shirt = s.ramp(tuple(v * 0.3 for v in shirt_rgb), shirt_rgb, tuple(min(63, v + 14) for v in shirt_rgb), n=4)
+        fig, _ = standing_figure(s, x, int(dtop(x)) + 30, 22, skin, shirt, slacks, None, black, facing=facing,
+                                 hat=cranial, arm_up=arm, light=(-0.85, -0.35, 0.45))
         fig.paint(black)
-    s.text(4, 4, "TRAP: 3 WIRE  OK", stripe)
+    s.text(4, 4, "TRAP: 3 WIRE  OK", paint[2], black)
 
 
 @scene(48)
