@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "display/colour_codes.h"
+
 constexpr int ScreenWidth = 320;
 constexpr int ScreenHeight = 200;
 constexpr uint16_t FrameBytes = 64000;
@@ -38,9 +40,7 @@ void fade_in(const Palette& target);
 void fade_out();
 void set_palette_entry(uint8_t index, uint8_t red, uint8_t green, uint8_t blue);
 
-// Colour-coded text in the two glyph fonts.
-constexpr uint8_t ColourCode = 0xFA;
-constexpr uint8_t FontCode = 0xFB;
+// Colour-coded text in the two glyph fonts (the codes: colour_codes.h).
 struct FontMetrics {
     uint8_t width;
     uint8_t height;

@@ -2,6 +2,7 @@
 // shadow bottom and right.
 #include <cstring>
 
+#include "display/colour_codes.h"
 #include "display/display.h"
 #include "display/frame_rows.h"
 #include "platform/platform.h"
@@ -45,10 +46,7 @@ void draw_button(uint16_t x, uint16_t y, std::string_view caption) {
     fill_row_span(frame, left + 1, right, y + 7, Shadow);
 
     // The caption in grey, which stays the current text colour.
-    char text[2 + 255];
-    size_t length = caption.size() < 255 ? caption.size() : 255;
-    text[0] = static_cast<char>(ColourCode);
-    text[1] = '4';
-    std::memcpy(text + 2, caption.data(), length);
-    draw_text(x, y, std::string_view(text, 2 + length));
+    std::string text = COLOUR_CODE("4");
+    text.append(caption.substr(0, 255));
+    draw_text(x, y, text);
 }

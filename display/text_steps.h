@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "display/colour_codes.h"
 #include "display/display.h"
 
 constexpr uint8_t FirstGlyphCharacter = 0x20;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "display/colour_codes.h"
 #include "display/display.h"
 #include "menus/menus.h"
 #include "shell/state.h"
@@ -54,7 +55,7 @@ void draw_menu() {
             region.marker_y = top + 1;
             append_hot_region(region);
         }
-        std::string text{static_cast<char>(ColourCode), '0'};
+        std::string text = COLOUR_CODE("0");
         text.append(entry.title.view());
         draw_text(x + 15, top, text);
     }

@@ -1,6 +1,7 @@
 // The status panel of the options screen and its volume bar.
 #include <string>
 
+#include "display/colour_codes.h"
 #include "display/display.h"
 #include "options/options.h"
 #include "platform/platform.h"
@@ -10,20 +11,21 @@ namespace {
 
 const char* const OnOffNames[2] = {"Off", "On"};
 const char* const SortNames[3] = {"", "Group", "Game Type"};
-// Each colour name carries the digit of its font colour in front: the line
-// before it ends in the colour-code byte, which the digit completes.
-const char* const BackdropColourNames[5] = {"", "3Red", "1Green", "2Blue", "0Off"};
-const char* const TextColourNames[5] = {"", "1Green", "2Blue", "3Red", "4Grey"};
+// Each colour name is drawn in its own font colour.
+const char* const BackdropColourNames[5] = {"", COLOUR_CODE("3") "Red", COLOUR_CODE("1") "Green",
+                                            COLOUR_CODE("2") "Blue", COLOUR_CODE("0") "Off"};
+const char* const TextColourNames[5] = {"", COLOUR_CODE("1") "Green", COLOUR_CODE("2") "Blue",
+                                        COLOUR_CODE("3") "Red", COLOUR_CODE("4") "Grey"};
 
 const char* name_in(const char* const* names, int size, uint8_t value) {
     return value < size ? names[value] : "";
 }
 
+// A plain value is red; a colour's name carries its own colour.
 void draw_status_line(uint16_t y, const char* label, bool plain_value, const char* value) {
-    std::string text{static_cast<char>(ColourCode), '4'};
+    std::string text = COLOUR_CODE("4");
     text += label;
-    text += static_cast<char>(ColourCode);
-    if (plain_value) text += '3';
+    if (plain_value) text += COLOUR_CODE("3");
     text += value;
     draw_text(30, y, text);
 }

@@ -1,6 +1,7 @@
 // The pager: the one screen on which every page is read. It shows
 // lines_per_page lines at a time over the page backdrop and moves by whole
 // pages only, so pages start at lines 1, 1 + lines_per_page, ...
+#include "display/colour_codes.h"
 #include "display/display.h"
 #include "menus/menus.h"
 #include "pages/pages.h"
@@ -20,10 +21,10 @@ bool showing_release() { return !CurrentRelease.name.empty(); }
 bool release_has_shots() { return CurrentRelease.shot_count > 0 && screen_shots_available; }
 
 void draw_scores() {
-    draw_text(10, 171, "\xFA" "9Playability");
-    draw_text(10, 181, "\xFA" "9Graphics");
-    draw_text(160, 171, "\xFA" "9Originality");
-    draw_text(160, 181, "\xFA" "9Sound");
+    draw_text(10, 171, COLOUR_CODE("9") "Playability");
+    draw_text(10, 181, COLOUR_CODE("9") "Graphics");
+    draw_text(160, 171, COLOUR_CODE("9") "Originality");
+    draw_text(160, 181, COLOUR_CODE("9") "Sound");
     draw_score_bar(80, 172, CurrentRelease.playability);
     draw_score_bar(80, 181, CurrentRelease.graphics);
     draw_score_bar(230, 172, CurrentRelease.originality);

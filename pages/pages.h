@@ -37,6 +37,6 @@ void extract_review();
 // The Extract file of a release: its first 8 characters, those DOS takes
 // badly and path separators as '_', then ".REV".
 std::string review_file_name(std::string_view release_name);
-// A line as Extract writes it: each 0xFA or 0xFB removed with the byte after it.
+// A line as Extract writes it: each colour or font code removed with the byte after it.
 std::string strip_colour_codes(std::string_view line);
 void show_advert(uint8_t number);

@@ -1,4 +1,5 @@
 // A page line as plain text: the colour and font codes taken out.
+#include "display/colour_codes.h"
 #include "display/display.h"
 #include "pages/pages.h"
 

@@ -2,14 +2,15 @@
 // in colour 4, the review's credits, and a review line as the page shows it.
 #include "releases/release_facts.h"
 
+#include "display/colour_codes.h"
 #include "releases/release_score.h"
 
 namespace {
 
 constexpr uint8_t ShownReviewBytes = 50;
 
-const std::string LabelColour = "\xFA" "1";
-const std::string ValueColour = "\xFA" "4";
+const std::string LabelColour = COLOUR_CODE("1");
+const std::string ValueColour = COLOUR_CODE("4");
 
 std::string fact(const char* label, std::string_view value) { return LabelColour + label + ValueColour + std::string(value); }
 
@@ -27,7 +28,7 @@ std::string_view group_text(const ReleaseRecord& record, const std::string_view 
 
 void compose_release_facts(const ReleaseRecord& r, const std::string_view group_tags[GroupCount + 1],
                            std::string facts[ReleaseFactLines + 1]) {
-    facts[1] = LabelColour + "Game Name:" + ValueColour + "\xFB" "2" + std::string(r.name.view());
+    facts[1] = LabelColour + "Game Name:" + ValueColour + FONT_CODE("2") + std::string(r.name.view());
     facts[2] = "";
     facts[3] = fact("Game Type        :", game_type_text(r));
     facts[4] = fact("File Name        :", r.file_name.view());

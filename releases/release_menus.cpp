@@ -2,6 +2,7 @@
 // the release index; reading the index also gathers the group totals.
 #include <string>
 
+#include "display/colour_codes.h"
 #include "menus/menus.h"
 #include "pages/pages.h"
 #include "releases/releases.h"
@@ -50,7 +51,7 @@ void append_headings(uint8_t sort_type, const SortLayout& layout) {
     for (uint8_t entry = 1; entry <= layout.named; ++entry) {
         uint8_t menu = list_menu_of(layout, entry);
         if (!is_list_menu(menu)) continue;
-        std::string heading = "\xFB" "2";
+        std::string heading = FONT_CODE("2");
         heading += list_name(sort_type, entry);
         append_menu_item(menu, heading, Label, 0);
         append_menu_item(menu, "", Label, 0);

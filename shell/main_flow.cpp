@@ -2,6 +2,7 @@
 // title, the menus, and the shutdown with its closing screen.
 #include <string>
 
+#include "display/colour_codes.h"
 #include "display/display.h"
 #include "menus/menus.h"
 #include "options/options.h"
@@ -21,15 +22,12 @@ namespace {
 // in shut_down; a window closed before they are written has nothing to delete.
 bool working_files_written = false;
 
-// "\xF9" and a digit (or A..F) set the foreground colour of what follows.
-#define FG(c) "\xF9" c
-
 const char* const ProcessorLines[5] = {
     "",
-    FG("9") "8088 CPU Detected",
-    FG("9") "80286 CPU Detected",
-    FG("9") "80386 CPU Detected (32 Bit Code Enabled)",
-    FG("9") "80486 CPU Detected (32 Bit Code Enabled)",
+    FOREGROUND_CODE("9") "8088 CPU Detected",
+    FOREGROUND_CODE("9") "80286 CPU Detected",
+    FOREGROUND_CODE("9") "80386 CPU Detected (32 Bit Code Enabled)",
+    FOREGROUND_CODE("9") "80486 CPU Detected (32 Bit Code Enabled)",
 };
 
 // The steps of the shutdown, counted, so that a window closed while the
@@ -64,14 +62,19 @@ void close_down(bool delete_working_files) {
 }  // namespace
 
 const char* const ClosingLines[3] = {
-    FG("8") "Di" FG("7") "gi" FG("F") "tal " FG("8") "Re" FG("7") "le" FG("F") "ase "
-    FG("8") "R" FG("7") "e" FG("F") "view " FG("8") "'" FG("7") "9" FG("F") "3 "
-    FG("8") "- I" FG("7") "s" FG("F") "sue " FG("7") "#" FG("F") "6",
-    FG("8") "A" FG("7") "ug" FG("F") "ust " FG("8") "5" FG("7") "t" FG("F") "h"
-    FG("8") ", 1" FG("7") "9" FG("F") "93",
-    FG("8") "C" FG("7") "od" FG("F") "ed " FG("7") "B" FG("F") "y " FG("5") "T" FG("D") "h"
-    FG("F") "e " FG("5") "K" FG("D") "r" FG("F") "o " FG("5") "Pro" FG("D") "gram"
-    FG("F") "ming " FG("5") "T" FG("D") "e" FG("F") "am",
+    FOREGROUND_CODE("8") "Di" FOREGROUND_CODE("7") "gi" FOREGROUND_CODE("F") "tal " FOREGROUND_CODE("8") "Re"
+    FOREGROUND_CODE("7") "le" FOREGROUND_CODE("F") "ase " FOREGROUND_CODE("8") "R" FOREGROUND_CODE("7") "e"
+    FOREGROUND_CODE("F") "view " FOREGROUND_CODE("8") "'" FOREGROUND_CODE("7") "9" FOREGROUND_CODE("F") "3 "
+    FOREGROUND_CODE("8") "- I" FOREGROUND_CODE("7") "s" FOREGROUND_CODE("F") "sue " FOREGROUND_CODE("7") "#"
+    FOREGROUND_CODE("F") "6",
+    FOREGROUND_CODE("8") "A" FOREGROUND_CODE("7") "ug" FOREGROUND_CODE("F") "ust " FOREGROUND_CODE("8") "5"
+    FOREGROUND_CODE("7") "t" FOREGROUND_CODE("F") "h" FOREGROUND_CODE("8") ", 1" FOREGROUND_CODE("7") "9"
+    FOREGROUND_CODE("F") "93",
+    FOREGROUND_CODE("8") "C" FOREGROUND_CODE("7") "od" FOREGROUND_CODE("F") "ed " FOREGROUND_CODE("7") "B"
+    FOREGROUND_CODE("F") "y " FOREGROUND_CODE("5") "T" FOREGROUND_CODE("D") "h" FOREGROUND_CODE("F") "e "
+    FOREGROUND_CODE("5") "K" FOREGROUND_CODE("D") "r" FOREGROUND_CODE("F") "o " FOREGROUND_CODE("5") "Pro"
+    FOREGROUND_CODE("D") "gram" FOREGROUND_CODE("F") "ming " FOREGROUND_CODE("5") "T" FOREGROUND_CODE("D") "e"
+    FOREGROUND_CODE("F") "am",
 };
 
 std::string processor_line(uint8_t processor_class) {
@@ -103,9 +106,9 @@ void start_up() {
     write_colour_line(processor_line(processor_class));
     use_32bit_moves = processor_class == 3 || processor_class == 4;
     screen_shots_available = file_exists(ShotArchiveFileName) ? 1 : 0;
-    write_colour_line(std::string(FG("9") "Screen Shots Are ") + (screen_shots_available ? "On" : "Off"));
+    write_colour_line(std::string(FOREGROUND_CODE("9") "Screen Shots Are ") + (screen_shots_available ? "On" : "Off"));
     write_colour_line("");
-    write_colour_line(FG("9") "I" FG("1") "nitializing . . .");
+    write_colour_line(FOREGROUND_CODE("9") "I" FOREGROUND_CODE("1") "nitializing . . .");
 
     write_issue_files();
     working_files_written = true;

@@ -5,12 +5,10 @@
 
 #include <cstring>
 
+#include "display/colour_codes.h"
 #include "platform/platform.h"
 
 uint8_t text_attribute = 0x07;
-
-constexpr uint8_t ForegroundCode = 0xF9;
-constexpr uint8_t BackgroundCode = 0xFE;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 extern uint8_t text_attribute;  // current foreground and background colours
 
-// Writes a line at the cursor by the text-mode colour codes (0xF9, 0xFE),
+// Writes a line at the cursor by the text-mode colour codes (colour_codes.h),
 // then moves to the start of the next line.
 void write_colour_line(std::string_view line);
 // Writes characters at the cursor in the current colours, no codes.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "display/colour_codes.h"
 #include "display/display.h"
 #include "releases/releases.h"
 #include "stats/stats.h"
@@ -13,7 +14,7 @@ constexpr uint16_t RowHeight = 7;
 constexpr uint16_t FooterMargin = 5;
 
 std::string footer_line(const char* label, const std::string& figure) {
-    return std::string("\xFA" "4") + label + "\xFA" "3" + figure;
+    return COLOUR_CODE("4") + std::string(label) + COLOUR_CODE("3") + figure;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "display/colour_codes.h"
 #include "pages/pages.h"
 #include "releases/releases.h"
 #include "stats/stats.h"
@@ -34,14 +35,14 @@ void set_line(uint8_t line, const std::string& text) { PageBuffer.lines[line].as
 
 std::string separator_line(const RankingPage& page) {
     std::string line(33, ' ');
-    line += "\xFA" "4";
+    line += COLOUR_CODE("4");
     line += page.separator;
     return line;
 }
 
 std::string total_line(const std::string& total, int width) {
     std::string line(34, ' ');
-    line += "\xFA" "1";
+    line += COLOUR_CODE("1");
     line += pad_spaces(width, static_cast<int>(total.size()));
     line += total;
     return line;
@@ -75,13 +76,13 @@ void build_rankings(const RankingPage& page, const RankingFigures<Figure>& figur
     Ranking ranking;
     for (uint8_t p = 1; p <= GroupCount; ++p) ranking[p] = p;
 
-    set_line(1, std::string("\xFA" "1") + page.first_heading);
+    set_line(1, std::string(COLOUR_CODE("1")) + page.first_heading);
     set_line(2, "");
     sort_ranking(ranking, figures.first_key);
     append_ranking(page, ranking, 3, figures.first_key, figures.add_first, figures.format, page.value_width);
     for (uint8_t line = 16; line <= 26; ++line) set_line(line, "");
 
-    set_line(27, std::string("\xFA" "1") + page.second_heading);
+    set_line(27, std::string(COLOUR_CODE("1")) + page.second_heading);
     set_line(28, "");
     sort_ranking(ranking, figures.second_key);  // from the first ranking's order
     append_ranking(page, ranking, 29, figures.second_key, figures.add_second, figures.format,
@@ -92,10 +93,10 @@ void build_rankings(const RankingPage& page, const RankingFigures<Figure>& figur
 }  // namespace
 
 std::string ranking_row(std::string_view name, const std::string& value, int value_width) {
-    std::string row = "\xFA" "4";
+    std::string row = COLOUR_CODE("4");
     row += name;
     row += pad_spaces(NameField, static_cast<int>(name.size()));
-    row += ": \xFA" "1";
+    row += ": " COLOUR_CODE("1");
     row += pad_spaces(value_width, static_cast<int>(value.size()));
     row += value;
     return row;

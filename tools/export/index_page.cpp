@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "display/colour_codes.h"
 #include "menus/menus.h"
 #include "releases/releases.h"
 #include "shell/shell.h"
@@ -38,7 +39,7 @@ std::string closing_line(int n) {
     const std::string_view line = ClosingLines[n];
     for (size_t i = 0; i < line.size(); ++i) {
         const uint8_t byte = static_cast<uint8_t>(line[i]);
-        if (byte == 0xF9 || byte == 0xFE) {
+        if (byte == ForegroundCode || byte == BackgroundCode) {
             ++i;
             continue;
         }

@@ -2,6 +2,7 @@
 // and the advert ticker.
 #include <map>
 
+#include "display/colour_codes.h"
 #include "display/cp437.h"
 #include "tools/lib/issue_builder.h"
 
@@ -21,7 +22,7 @@ std::string trim(const std::string& text) {
 bool plain_cp437(const std::string& utf8, std::string& bytes, std::string& error) {
     if (!utf8_to_cp437(utf8, bytes, error)) return false;
     for (unsigned char c : bytes) {
-        if (c < 0x20 || c == 0x7F || c == 0xFA || c == 0xFB) {
+        if (c < 0x20 || c == 0x7F || c == ColourCode || c == FontCode) {
             error = "the character " + cp437_to_utf8(std::string(1, static_cast<char>(c))) +
                     " cannot be shown in a title";
             return false;

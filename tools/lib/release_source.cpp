@@ -9,6 +9,7 @@
 #include <limits>
 #include <sstream>
 
+#include "display/colour_codes.h"
 #include "tools/lib/source_file.h"
 #include "tools/lib/text_source.h"
 
@@ -53,7 +54,8 @@ bool source_text_to_bytes(const std::string& utf8, std::string& bytes, std::stri
 }
 
 bool has_code_bytes(std::string_view bytes) {
-    return bytes.find('\xFA') != std::string_view::npos || bytes.find('\xFB') != std::string_view::npos;
+    return bytes.find(static_cast<char>(ColourCode)) != std::string_view::npos ||
+           bytes.find(static_cast<char>(FontCode)) != std::string_view::npos;
 }
 
 bool parse_integer(const std::string& text, int64_t& value) {

@@ -1,9 +1,10 @@
 #include "tools/lib/text_source.h"
 
+#include "display/colour_codes.h"
 #include "display/cp437.h"
 
 // Plain runs go through the CP437 mapping; the code bytes are added as they
-// are, since 0xFA and 0xFB stand for other characters in the mapping.
+// are, since their bytes stand for other characters in the mapping.
 bool text_source_to_bytes(std::string_view utf8, std::string& bytes, std::string& error) {
     bytes.clear();
     std::string run, converted;
@@ -31,9 +32,9 @@ bool text_source_to_bytes(std::string_view utf8, std::string& bytes, std::string
         std::string_view code = utf8.substr(i + 1, close - i - 1);
         char code_byte;
         if (code.size() == 1 && code[0] >= '0' && code[0] <= '9') {
-            code_byte = static_cast<char>(0xFA);
+            code_byte = static_cast<char>(ColourCode);
         } else if (code.size() == 2 && code[0] == 'f' && (code[1] == '1' || code[1] == '2')) {
-            code_byte = static_cast<char>(0xFB);
+            code_byte = static_cast<char>(FontCode);
             code.remove_prefix(1);
         } else {
             error = "unknown code {" + std::string(code) + "}";
@@ -51,7 +52,7 @@ size_t visible_length(std::string_view bytes) {
     size_t n = 0;
     for (size_t i = 0; i < bytes.size(); ++i) {
         unsigned char b = static_cast<unsigned char>(bytes[i]);
-        if (b == 0xFA || b == 0xFB) { ++i; continue; }
+        if (b == ColourCode || b == FontCode) { ++i; continue; }
         ++n;
     }
     return n;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "display/colour_codes.h"
 #include "display/display.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -46,13 +47,13 @@ bool failed(const std::string& error) {
 void draw_glyph_sheet(int top, const std::string& font1_colours, const std::string& font2_colours) {
     int y = top;
     for (char colour : font1_colours) {
-        draw_text(12, y, std::string("\xFA") + colour + all_glyphs(0x20, 0x40));
+        draw_text(12, y, std::string{static_cast<char>(ColourCode), colour} + all_glyphs(0x20, 0x40));
         draw_text(12, y + 6, all_glyphs(0x41, 0x60));
         y += 13;
     }
     for (char colour : font2_colours) {
-        draw_text(12, y, std::string("\xFA") + colour + "\xFB" "2" + all_glyphs(0x20, 0x3F));
-        draw_text(12, y + 7, "\xFB" "2" + all_glyphs(0x40, 0x60));
+        draw_text(12, y, std::string{static_cast<char>(ColourCode), colour} + FONT_CODE("2") + all_glyphs(0x20, 0x3F));
+        draw_text(12, y + 7, FONT_CODE("2") + all_glyphs(0x40, 0x60));
         y += 15;
     }
 }
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
     // the menu screen: a panel with text, the glyph sheet, buttons
     screen_transition(TransitionCode::MenuScreen);
     draw_panel(300, 128, 10, 4);
-    draw_text(16, 8, "\xFA" "0" "\xFB" "2" "Lanthanum Crackware");
+    draw_text(16, 8, COLOUR_CODE("0") FONT_CODE("2") "Lanthanum Crackware");
     draw_glyph_sheet(18, "0", "0");
     draw_glyph_sheet(59, "1234", "");
     draw_glyph_sheet(135, "9", "4");
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
         }
         screen_transition(TransitionCode::MenuScreen);
         draw_panel(120, 60, 100, 70);
-        draw_text(110, 80, "\xFA" "4" "Backdrop test");
+        draw_text(110, 80, COLOUR_CODE("4") "Backdrop test");
         if (!write_screen(out + "/menu_" + menu_names[state - 1] + ".png", 2)) return 1;
     }
     MainPalette = stored;
@@ -117,11 +118,12 @@ int main(int argc, char** argv) {
             MainPalette.rgb[3 * i + 2] = colour == 3 ? v : 0;
         }
         screen_transition(TransitionCode::PageScreen);
-        draw_text(10, 4, "\xFA" "1" "Game Name:" "\xFA" "4" "\xFB" "2" "Ashen Crown Saga");
-        draw_text(10, 16, "\xFA" "4" "Welcome to issue 6! This month we look at 79 new");
+        draw_text(10, 4, COLOUR_CODE("1") "Game Name:" COLOUR_CODE("4") FONT_CODE("2") "Ashen Crown Saga");
+        draw_text(10, 16, COLOUR_CODE("4") "Welcome to issue 6! This month we look at 79 new");
         draw_text(10, 22, "releases, from arcade games to flight sims. Scores: 9/10,");
-        draw_text(10, 28, "\xFA" "2" "(c) 1993 - \"quotes\", [brackets] & 100% more: #1?");
-        draw_text(10, 34, "\xFA" "3" "Red text, " "\xFA" "1" "green labels, " "\xFA" "9" "score 87.5");
+        draw_text(10, 28, COLOUR_CODE("2") "(c) 1993 - \"quotes\", [brackets] & 100% more: #1?");
+        draw_text(10, 34,
+                  COLOUR_CODE("3") "Red text, " COLOUR_CODE("1") "green labels, " COLOUR_CODE("9") "score 87.5");
         draw_glyph_sheet(46, "12349", "4");
         draw_button(10, 190, "Quit");
         draw_button(40, 190, "Page Up");
