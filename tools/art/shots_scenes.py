@@ -2910,88 +2910,184 @@ def hex_marshals(s):
 
 # ---- 31, 32 Hollow Moon ------------------------------------------------------
 
+def hanging_tower(s, cx, root, tiers, ramp, lights, outline, toward=0.0, dither=True):
+    """A tower hanging from the cavern roof, drawn as the renderers of the
+    day drew it: a stack of lathe-turned tiers, each (length, top radius,
+    bottom radius, kind): a plain drum or cone, "win" for a shaft with rows
+    of lit windows, "dome" for an inverted dome. Lit from the glow below
+    and from the side the glow lies on (toward, -1..1). Returns the y of
+    each tier's top and of the tip."""
+    lx = 0.75 * toward
+    lz = math.sqrt(max(0.0, 1 - lx * lx)) * 0.8
+    y = root
+    tops = []
+    pixels = {}
+    for length, r0, r1, kind in tiers:
+        tops.append(y)
+        for k in range(int(length)):
+            t = k / max(1, length - 1)
+            if kind == "dome":
+                r = r0 * math.sqrt(max(0.0, 1 - t * t))
+                facing = 0.2 + 0.8 * t                       # its underside looks down into the glow
+            else:
+                r = r0 + (r1 - r0) * t
+                facing = max(0.0, (r0 - r1) / max(1.0, length)) * 0.8
+            for x in range(int(cx - r - 1), int(cx + r + 2)):
+                nx = (x + 0.5 - cx) / max(0.5, r)
+                if abs(nx) > 1:
+                    continue
+                nz = math.sqrt(1 - nx * nx)
+                v = 0.08 + 0.8 * max(0.0, nx * lx + nz * lz) + 0.3 * facing
+                v = max(0.0, min(1.0, v))
+                if dither:
+                    pixels[(x, y)] = s.level(ramp, x, y, v)
+                else:
+                    pixels[(x, y)] = ramp[min(len(ramp) - 1, int(v * len(ramp)))]
+                if kind == "win" and k % 4 == 2 and abs(nx) < 0.85 and int((math.asin(nx) + 3) * r / 2.2) % 2 == 0:
+                    pixels[(x, y)] = lights[(int(x) * 3 + y) % len(lights)]
+            y += 1
+    for (x, py) in pixels:
+        for ox in (-1, 1):
+            if (x + ox, py) not in pixels:
+                s.put(x + ox, py, outline)
+    for (x, py), c in pixels.items():
+        s.put(x, py, c)
+    s.put(int(cx), y, outline)
+    return tops + [y]
+
+
 @scene(31)
 def hollow_moon_cavern(s):
-    rock = s.ramp((1, 1, 4), (8, 7, 16), (20, 17, 30), (34, 30, 42), (46, 42, 50), n=20)
-    ledge = s.ramp((2, 2, 3), (10, 9, 14), (22, 20, 26), (36, 34, 38), n=10)
-    haze = s.ramp((3, 5, 14), (10, 16, 34), (24, 34, 52), (44, 52, 62), n=24)
-    far = s.ramp((16, 22, 40), (30, 38, 54), (46, 52, 62), n=10)
-    mid = s.ramp((14, 16, 28), (34, 36, 48), (52, 54, 60), (63, 63, 63), n=12)
-    near = s.ramp((8, 8, 14), (26, 26, 34), (46, 46, 52), (60, 60, 62), (63, 63, 63), n=16)
-    lights = s.ramp((40, 30, 10), (62, 52, 24), (63, 63, 50), n=5)
-    suit = s.ramp((12, 12, 14), (32, 32, 34), (50, 50, 52), (63, 63, 63), n=8)
-    visor = s.ramp((16, 8, 2), (44, 28, 8), (63, 56, 30), n=5)
+    rock = s.ramp((1, 1, 4), (5, 5, 11), (10, 9, 18), (17, 15, 26), (26, 23, 34), (36, 33, 42), (48, 42, 46), (58, 52, 48), n=14)
+    ledge = s.ramp((2, 2, 3), (6, 6, 9), (12, 11, 16), (20, 18, 24), (30, 28, 32), (42, 40, 42), (54, 50, 48), n=10)
+    haze = s.ramp((2, 3, 10), (5, 8, 20), (10, 16, 32), (18, 26, 44), (30, 40, 54), (44, 52, 60), (56, 60, 63), n=16)
+    far = s.ramp((10, 14, 32), (20, 28, 44), (30, 38, 52), (42, 48, 58), (50, 54, 60), n=9)
+    mid = s.ramp((10, 12, 26), (22, 24, 38), (34, 36, 50), (46, 48, 58), (56, 58, 62), (62, 62, 63), n=11)
+    near = s.ramp((8, 8, 18), (18, 18, 30), (30, 30, 42), (42, 42, 52), (52, 52, 58), (60, 60, 63), (63, 63, 63), n=12)
+    beacon = s.ramp((20, 40, 50), (44, 60, 63), (63, 63, 63), n=3)
+    lights = s.ramp((44, 32, 10), (60, 50, 22), (63, 62, 46), n=3) + s.ramp((20, 44, 50), (40, 60, 63), n=2)
+    suit = s.ramp((10, 10, 12), (22, 22, 26), (36, 36, 40), (50, 50, 54), (63, 63, 63), n=8)
+    visor = s.ramp((14, 6, 2), (36, 20, 6), (56, 42, 16), (63, 60, 40), n=4)
     grey = greys(s, (0, 0, 4))
     text = s.colour((50, 56, 63))
-    outline = s.colour((1, 1, 3))
+    outline = s.colour((1, 1, 4))
     top = 150
-    # the hollow: a haze lit from far below, brightest low in the middle
-    s.shade((0, 0, W, top), haze, lambda x, y: 0.25 + 0.55 * math.exp(-((x - 170) / 150.0) ** 2 - ((y - 150) / 90.0) ** 2))
-    # the ceiling of rock and the cavern walls curving down the sides
-    ceiling = s.ridge(18, 8, 0.6)
+    # the hollow: a haze lit from far below, in bands, brightest low in the middle
+    s.shade((0, 0, W, top), haze, lambda x, y: 0.1 + 0.85 * math.exp(-((x - 168) / 170.0) ** 2 - ((y - 165) / 95.0) ** 2))
+    # the far side of the hollow, seen across the glow: its floor curving up
+    # into the haze, in bands, with the lights of another district
+    floor_far = s.ramp((14, 12, 30), (22, 18, 38), (32, 26, 44), (44, 36, 48), (54, 46, 50), (62, 56, 52), n=8)
     for x in range(W):
-        side = max(0.0, (abs(x - 160) - 112) / 48.0)
-        wall = int(150 * side ** 2 + 4 * math.sin(x / 5.0))
-        for y in range(0, min(top, int(ceiling[x]) + wall + 1)):
-            v = 0.5 - y / 70 + 0.12 * math.sin(x / 7.0 + y / 5.0) + 0.08 * math.sin(x / 2.3)
+        lift = 128 - 10 * math.cos((x - 168) / 110.0) + 2 * math.sin(x / 13.0)
+        for y in range(int(lift), top):
+            v = 0.85 - (y - lift) / 30.0 - abs(x - 168) / 400.0
+            s.put(x, y, floor_far[max(0, min(7, int(v * 8)))])
+    for k in range(18):
+        x = 30 + k * 16 + (k * 7) % 5
+        s.put(x, int(132 - 10 * math.cos((x - 168) / 110.0)) + (k % 3) * 2, lights[k % 3])
+    # the roof of rock and the cavern walls curving down at the sides, in strata
+    ceiling = s.ridge(16, 7, 0.55)
+    for x in range(W):
+        side = max(0.0, (abs(x - 160) - 104) / 56.0)
+        wall = int(170 * side ** 1.6)
+        edge = min(top, int(ceiling[x]) + wall + 1)
+        for y in range(0, edge):
+            v = (0.5 - y / 60.0) * (1 - min(1.0, side)) + 0.1 * ((y + x // 9) // 5 % 2) + 0.35 * max(0.0, 1 - (edge - y) / 7.0) \
+                + 0.75 * min(1.0, side) * (y / top) ** 1.5
             s.put(x, y, s.level(rock, x, y, v))
-        for y in range(int(ceiling[x]) + wall - 2, min(top, int(ceiling[x]) + wall + 1)):
-            s.put(x, y, s.level(rock, x, y, 0.75))           # the rim lit from below
-
-    def tower(x, length, r, ramp, windows, gloss):
-        """A white tower hanging from the roof: a lit drum tapering to a
-        spire, ringed with galleries, its windows lit."""
-        f = Figure(s, light=(0.6, 0.7, 0.4))               # the light comes up from the depths
-        y0 = int(ceiling[min(W - 1, max(0, x))]) + 2
-        f.capsule((x, y0), (x, y0 + length), r, r * 0.8, ramp, gloss=gloss, ambient=0.08)
-        f.capsule((x, y0 + length), (x, y0 + length + r * 3), r * 0.8, 0.6, ramp, gloss=gloss, ambient=0.08)
-        for k in range(1, 4):
-            gy = y0 + length * k // 4
-            f.capsule((x - r - 2, gy), (x + r + 2, gy), 1.6, 1.6, ramp, ambient=0.3)
-        if windows:
-            for wy in range(y0 + 6, y0 + length, 5):
-                for wx in range(x - int(r) + 2, x + int(r) - 1, 3):
-                    if (wx * 7 + wy * 3) % 5 < 2:
-                        f.pixel(wx, wy, lights[(wx + wy) % 5])
-        f.paint(outline if windows else None)
-    for k in range(14):                                   # far, pale, small
-        x = 8 + k * 23 + s.rng.randrange(-5, 6)
-        tower(x, s.rng.randrange(18, 44), 2.5 + s.rng.random() * 1.5, far, False, 0.0)
-    for k in range(8):                                    # the middle rank
-        x = 20 + k * 40 + s.rng.randrange(-8, 9)
-        tower(x, s.rng.randrange(34, 66), 4 + s.rng.random() * 2, mid, True, 0.4)
-    for x, length, r in ((74, 72, 7), (168, 84, 8.5), (252, 64, 6.5)):
-        tower(x, length, r, near, True, 0.9)
-    # bridges between the near towers
-    for (x0, x1, y) in ((81, 160, 58), (176, 246, 50)):
+    # far towers, small and pale; the middle rank; three great towers near,
+    # each with turrets hung round its first gallery
+    glow_x = 168
+    for k in range(17):
+        x = 6 + k * 19 + (k * 37) % 9
+        root = int(ceiling[min(W - 1, x)])
+        n = 12 + (k * 53) % 24
+        hanging_tower(s, x, root, [(4, 5, 3, ""), (n, 3, 2.5, ""), (4, 3.5, 0, "dome"), (5, 0.8, 0.3, "")], far, lights,
+                      far[0], toward=max(-1.0, min(1.0, (glow_x - x) / 120.0)), dither=False)
+    for k in range(9):
+        x = 14 + k * 37 + (k * 29) % 13
+        root = int(ceiling[min(W - 1, x)])
+        n = 22 + (k * 41) % 26
+        hanging_tower(s, x, root, [(5, 8, 5, ""), (n, 5, 4.5, "win"), (2, 7, 7, ""), (8, 4.5, 4, "win"),
+                                   (6, 6, 0, "dome"), (8, 1.2, 0.3, "")], mid, lights, outline,
+                      toward=max(-1.0, min(1.0, (glow_x - x) / 120.0)), dither=False)
+    great = ((76, [(7, 14, 9, ""), (30, 9, 8.5, "win"), (3, 12, 12, ""), (18, 8, 7, "win"), (12, 11, 0, "dome"),
+                   (4, 2.5, 2.5, ""), (12, 2.5, 0.4, "")]),
+             (170, [(8, 18, 11, ""), (38, 11, 10, "win"), (3, 15, 15, ""), (22, 10, 9, "win"), (3, 13, 13, ""),
+                    (15, 14, 0, "dome"), (5, 3, 3, ""), (16, 3, 0.4, "")]),
+             (256, [(6, 13, 8, ""), (24, 8, 7.5, "win"), (3, 11, 11, ""), (14, 7, 6, "win"), (10, 10, 0, "dome"),
+                    (4, 2, 2, ""), (10, 2, 0.4, "")]))
+    for x, tiers in great:
+        root = int(ceiling[x]) - 2
+        toward = max(-1.0, min(1.0, (glow_x - x) / 120.0))
+        gallery = root + int(tiers[0][0] + tiers[1][0])
+        reach = tiers[2][1] + 4
+        for side in (-1, 1):                                 # the turrets, behind the tower
+            hanging_tower(s, x + side * reach, gallery - 2, [(3, 4, 4, ""), (12, 3.5, 3.5, "win"), (6, 5, 0, "dome"),
+                                                            (6, 1, 0.3, "")], near, lights, outline, toward=toward)
+        tip = hanging_tower(s, x, root, tiers, near, lights, outline, toward=toward)[-1]
+        for k, c in enumerate(beacon):                       # a beacon burning at the spire's point
+            s.put(x, tip + 1 + k, c)
+        s.put(x - 1, tip + 2, beacon[0])
+        s.put(x + 1, tip + 2, beacon[0])
+    # the bridges slung between the great towers, lit along their rails
+    for x0, x1, y in ((84, 160, 50), (180, 249, 46)):
         b = Figure(s, light=(0.3, 0.8, 0.5))
-        sag = lambda t: 6 * math.sin(math.pi * t)
-        pts = [(x0 + (x1 - x0) * t / 20, y + sag(t / 20)) for t in range(21)]
-        for (ax, ay), (bx2, by2) in zip(pts, pts[1:]):
-            b.capsule((ax, ay), (bx2, by2), 1.1, 1.1, near, ambient=0.3)
+        pts = [(x0 + (x1 - x0) * t / 20, y + 7 * math.sin(math.pi * t / 20)) for t in range(21)]
+        for (ax, ay), (bx, by) in zip(pts, pts[1:]):
+            b.capsule((ax, ay), (bx, by), 1.2, 1.2, near, ambient=0.3)
         b.paint(outline)
-    # lamps drifting in the hollow, each in its own small glow
-    for _ in range(9):
-        lx, ly = s.rng.randrange(20, 300), s.rng.randrange(70, 140)
-        s.shade((lx - 5, ly - 5, lx + 6, ly + 6), lights, lambda x, y, lx=lx, ly=ly: 0.9 - math.hypot(x - lx, y - ly) / 5,
-                mask=lambda x, y, lx=lx, ly=ly: math.hypot(x - lx, y - ly) < 2.5 or (math.hypot(x - lx, y - ly) < 5 and (x + y) % 2 == 0))
-    # the ledge of rock, and the explorer looking up
-    s.poly_shade([(0, top), (0, 122), (40, 118), (92, 126), (130, 134), (160, 142), (186, top)], ledge,
-                 lambda x, y: 0.75 - (y - 118) / 40 + ((x * 7919 + y * 104729) % 23) / 110.0)
-    s.line([(0, 122), (40, 118), (92, 126), (130, 134), (160, 142)], ledge[9])
-    f = Figure(s, light=(0.3, 0.8, 0.5))
+        for px, py in pts[2:-2:3]:
+            s.put(int(px), int(py) - 2, lights[2])
+    # lamps adrift in the hollow, each in a small dithered glow
+    for lx, ly in ((28, 96), (120, 118), (212, 104), (296, 122), (150, 84), (238, 132)):
+        s.shade((lx - 5, ly - 5, lx + 6, ly + 6), lights[:3], lambda x, y, lx=lx, ly=ly: 0.9 - math.hypot(x - lx, y - ly) / 5,
+                mask=lambda x, y, lx=lx, ly=ly: math.hypot(x - lx, y - ly) < 2.2 or
+                (math.hypot(x - lx, y - ly) < 4.5 and (x + y) % 2 == 0))
+    # a skiff of the city's last people, drifting between the towers
+    hull = s.ramp((12, 8, 4), (28, 18, 8), (44, 30, 14), (58, 46, 26), n=5)
+    k = Figure(s, light=(-0.3, 0.8, 0.5))
+    k.slab([(214, 88), (240, 88), (236, 93), (218, 93)], hull, bulge=0.5, gloss=0.5)
+    k.capsule((227, 88), (227, 80), 0.6, 0.6, hull, hi=0.6)
+    k.slab([(228, 80), (236, 84), (228, 86)], near, bulge=0.3, lo=0.3)
+    k.paint(outline)
+    s.put(238, 86, lights[2])
+    # the ledge of rock in strata, the rope the pilot came down by, and the
+    # pilot, head tilted back to look up at the city
+    rim = [(0, 118), (26, 116), (54, 120), (92, 126), (128, 134), (160, 142), (186, top)]
+    mask, box = s.poly_mask([(0, top)] + rim)
+    for y in range(box[1], top):
+        for x in range(0, 190):
+            if mask(x, y):
+                v = 0.7 - (y - 116) / 40.0 + 0.12 * (((y - x // 6) // 4) % 2) - 0.1 * (x / 190.0)
+                v += 0.3 * max(0.0, 1 - (y - box[1]) / 5.0) * (x > 60)       # the rim, lit by the glow
+                s.px[x, y] = ledge[max(0, min(9, int(v * 9 + 0.5)))]
+    s.line(rim, ledge[9])
+    rope = s.ramp((20, 14, 6), (40, 30, 14), (56, 46, 26), n=3)
+    for y in range(0, 118):
+        sway = int(2 * math.sin(y / 20.0))
+        s.put(30 + sway, y, rope[1])
+        s.put(31 + sway, y, rope[2 if y % 3 else 0])
+    s.line([(31, 117), (38, 118), (44, 117)], rope[1])
+    f = Figure(s, light=(0.6, 0.3, 0.75))
     px, py = 104, 130
-    f.capsule((px - 2, py), (px - 2, py - 9), 1.8, 2.2, suit)
-    f.capsule((px + 2, py), (px + 2, py - 9), 1.8, 2.2, suit)
-    f.ellipsoid(px, py - 14, 4.5, 6, suit, gloss=0.5)
-    f.ellipsoid(px - 4, py - 14, 2, 4, suit, lo=0.0, hi=0.6)         # the air pack
-    f.capsule((px + 3, py - 16), (px + 7, py - 23), 1.3, 1.1, suit)   # a hand raised to the visor
-    f.ellipsoid(px + 1, py - 23, 4, 4, suit, gloss=0.6)
-    f.ellipsoid(px + 2, py - 24, 2.5, 2, visor, gloss=1.0)
+    for side in (-1, 1):
+        f.capsule((px + side * 3, py), (px + side * 2.5, py - 10), 2.0, 2.5, suit)
+        f.ellipsoid(px + side * 3 + 1, py, 2.8, 1.6, suit, lo=0.0, hi=0.6)          # boots
+    f.slab([(px - 5, py - 21), (px + 5, py - 21), (px + 5, py - 9), (px - 5, py - 9)], suit, bulge=0.8, gloss=0.4)
+    f.slab([(px - 9, py - 21), (px - 5, py - 21), (px - 5, py - 11), (px - 9, py - 11)], suit, bulge=0.6, lo=0.0, hi=0.6)  # air pack
+    f.capsule((px - 4, py - 19), (px - 6, py - 11), 1.6, 1.4, suit)
+    f.capsule((px + 4, py - 19), (px + 8, py - 24), 1.6, 1.4, suit)                 # a hand up to shade the visor
+    f.ellipsoid(px + 8, py - 25, 1.6, 1.6, suit)
+    f.ellipsoid(px + 1, py - 26, 5, 5, suit, gloss=0.7)                              # the helmet, tipped back
+    f.ellipsoid(px + 3, py - 28, 3, 2.4, visor, gloss=1.0, ambient=0.4)
     f.paint(outline)
+    s.put(px - 7, py - 22, lights[2])                                               # the suit's beacon
     verb_bar(s, 160, ["LOOK", "TAKE", "USE", "TALK"], grey, text,
-             inventory=[lambda s, x, y: s.ellipse((x + 3, y + 3, x + 13, y + 13), visor[2]),
-                        lambda s, x, y: s.rect((x + 3, y + 6, x + 13, y + 10), near[10])],
+             inventory=[lambda s, x, y: s.ellipse((x + 3, y + 3, x + 13, y + 13), visor[2], outline=visor[0]),
+                        lambda s, x, y: s.rect((x + 3, y + 6, x + 13, y + 10), near[8], outline=near[3]),
+                        lambda s, x, y: (s.line([(x + 3, y + 14), (x + 13, y + 2)], rope[1], 2),
+                                         s.line([(x + 3, y + 2), (x + 13, y + 14)], rope[2]))],
              label="Look at the city")
 
 
