@@ -3091,68 +3091,134 @@ def hollow_moon_cavern(s):
              label="Look at the city")
 
 
+def crystal_slab(s, x, y, w, h, ramp, glyph, outline, depth, skew=0):
+    """A floating slab of the archive, tilted by skew pixels across its
+    width: a lit face in bands, a darker edge below, rows of glyphs cut
+    into it; depth 0..1, far to near."""
+    edge = max(1, int(1 + 3 * depth))
+    lo = 0.12 + 0.35 * depth
+    top = lambda px: y + skew * (px - x) / max(1, w)
+    s.poly([(x + w, top(x + w)), (x + w + edge, top(x + w) + edge), (x + w + edge, top(x + w) + h + edge),
+            (x + edge, y + h + edge), (x, y + h)], ramp[max(0, int(lo * (len(ramp) - 1)) - 1)])
+    for px in range(x, x + w):
+        t0 = top(px)
+        for py in range(int(t0), int(t0) + h):
+            v = (py - t0) / h
+            tone = lo + 0.5 * depth * (1 - v) + 0.15 * (v < 0.2)
+            s.put(px, py, ramp[max(0, min(len(ramp) - 1, int(tone * (len(ramp) - 1) + 0.5)))])
+            if depth > 0.35 and 2 <= px - x < w - 2 and 3 <= py - t0 < h - 2 and int(py - t0) % 4 == 3 \
+                    and ((px - x) * 7 + int(py - t0) * 5) % 5 not in (0, 3):
+                s.put(px, py, glyph[min(len(glyph) - 1, int(depth * len(glyph)))])
+        s.put(px, int(t0), ramp[-1] if depth > 0.6 else ramp[int((lo + 0.5) * (len(ramp) - 1))])
+    if depth > 0.6:
+        s.line([(x - 1, y - 1), (x + w, top(x + w) - 1), (x + w + edge, top(x + w) + edge - 1)], outline)
+
+
 @scene(32)
 def hollow_moon_archivist(s):
-    back = s.ramp((1, 2, 6), (4, 8, 18), (10, 16, 34), (18, 26, 46), n=20)
-    crystal = s.ramp((6, 12, 30), (14, 30, 50), (30, 50, 60), (50, 62, 63), (63, 63, 63), n=12)
-    skin = s.ramp((16, 20, 24), (32, 38, 42), (46, 52, 54), (58, 62, 62), (63, 63, 63), n=18)
-    robe = s.ramp((4, 3, 10), (12, 10, 26), (24, 20, 44), (40, 34, 58), n=16)
-    gold = s.ramp((20, 14, 2), (44, 34, 8), (63, 56, 24), n=5)
-    eye = s.ramp((0, 4, 6), (6, 22, 22), (20, 50, 44), n=4)
+    from shots_toolkit import threshold
+    back = s.ramp((1, 1, 6), (3, 4, 12), (6, 8, 20), (10, 13, 28), (15, 18, 36), (22, 24, 44), n=12)
+    pillar = s.ramp((4, 4, 12), (8, 9, 20), (14, 15, 28), (22, 22, 36), (30, 30, 44), n=6)
+    crystal = s.ramp((6, 12, 28), (12, 24, 42), (22, 38, 54), (36, 52, 60), (52, 62, 63), (63, 63, 63), n=10)
+    glyph = s.ramp((20, 40, 44), (36, 58, 56), (56, 63, 60), n=3)
+    skin = s.ramp((12, 12, 22), (22, 22, 32), (32, 32, 42), (42, 42, 50), (50, 50, 56), (56, 57, 60), (61, 62, 63), n=12)
+    robe = s.ramp((3, 2, 8), (8, 5, 18), (14, 9, 28), (22, 15, 38), (32, 22, 48), (44, 32, 56), n=10)
+    silk = s.ramp((14, 10, 24), (26, 20, 38), (38, 30, 50), (50, 42, 58), (58, 52, 62), n=6)
+    gold = s.ramp((16, 10, 2), (32, 22, 6), (48, 36, 12), (60, 50, 24), (63, 60, 44), n=6)
+    jewel = s.ramp((4, 20, 20), (16, 46, 40), (44, 63, 56), n=3)
+    eye = s.ramp((0, 1, 3), (2, 5, 10), (6, 14, 22), (14, 28, 36), (40, 52, 58), n=5)
     grey = greys(s, (0, 0, 4))
     text = s.colour((50, 56, 63))
     hi = s.colour((63, 56, 30))
     outline = s.colour((0, 1, 3))
-    s.vgrad((0, 0, W, 130), back, 0.9, 0.1)
-    # the library: slabs of crystal floating at all depths, the far ones dim
-    for k in range(16):
-        x, y = s.rng.randrange(4, 300), s.rng.randrange(4, 110)
-        wdt, hgt = s.rng.randrange(8, 22), s.rng.randrange(18, 40)
-        depth = 0.35 + 0.65 * k / 15
-        c = Figure(s, light=(-0.4, -0.7, 0.6))
-        c.slab([(x, y), (x + wdt, y + 4), (x + wdt, y + hgt), (x, y + hgt - 4)], crystal, bulge=0.2, gloss=0.4,
-               lo=0.0, hi=0.75 * depth, ambient=0.1, fn=lambda px, py, x=x: 0.25 if (px - x + py) % 11 < 2 else 0)
-        c.line([(x, y), (x + wdt, y + 4)], crystal[int(11 * depth)])
-        c.paint(outline if depth > 0.7 else None)
-    # the archivist: very tall and pale, a long head, great dark eyes
+    scene_h = 132
+    for y in range(scene_h):
+        s.rect((0, y, W, y + 1), back[min(11, max(0, 11 - abs(y - 84) * 12 // 86))])
+    # the hall: ribbed pillars going up into the dark
+    for px, wdt in ((18, 14), (66, 9), (246, 9), (288, 14)):
+        for x in range(px, px + wdt):
+            u = (x - px) / (wdt - 1)
+            tone = 0.2 + 0.7 * math.sin(math.pi * u) * (0.6 if px > 160 else 1.0) * (1 - u * 0.4)
+            s.rect((x, 0, x + 1, scene_h), pillar[max(0, min(5, int(tone * 5 + 0.5)))])
+        for y in range(10, scene_h, 24):
+            s.rect((px - 1, y, px + wdt + 1, y + 2), pillar[4 if px < 160 else 3])
+    # the archive: slabs of crystal adrift at all depths, far and dim to near
+    # and bright, a few tilted as they turn
+    for row, (count, depth, size) in enumerate(((16, 0.15, 8), (11, 0.35, 13), (7, 0.55, 18), (5, 0.8, 22))):
+        for k in range(count):
+            w = size + s.rng.randrange(-2, 4)
+            h = int(w * (1.2 + s.rng.random() * 0.5))
+            x = int((k + 0.5) * W / count + s.rng.randrange(-10, 10) - w / 2)
+            y = s.rng.randrange(4 + row * 8, scene_h - h - 2 - (3 - row) * 10)
+            if row >= 2 and 96 < x + w and x < 224:
+                continue                                     # the archivist stands before these
+            crystal_slab(s, x, y, w, h, crystal, glyph, outline, depth, skew=s.rng.choice((0, 0, -3, 3)) * (row + 1) // 2)
+    # the archivist: very tall and pale, a long skull, great dark eyes, a
+    # high collar of gold behind the head
+    halo = s.ramp((14, 20, 40), (22, 32, 50), (32, 44, 58), (44, 56, 62), n=4)
+    for y in range(0, 100):
+        for x in range(100, 221):
+            r = math.hypot(x - 160, (y - 34) * 1.2)
+            if r < 58:
+                v = 1 - r / 58
+                if v > threshold(x, y) * 0.5 + 0.1:
+                    s.px[x, y] = halo[min(3, int(v * 4.5))]
+    crystal_slab(s, 76, 76, 18, 26, crystal, glyph, outline, 1.0, skew=-3)                      # the slab it is reading from
     f = Figure(s, light=(-0.5, -0.6, 0.6))
-    f.slab([(128, 130), (144, 74), (176, 74), (192, 130)], robe,
-           fn=lambda x, y: (-0.22 if (x - 160) % 9 == 0 else 0) + (0.25 if y in (96, 97) else 0))
-    f.slab([(140, 80), (180, 80), (174, 66), (146, 66)], robe, bulge=0.9, lo=0.3)             # the high collar
-    for k in range(7):
-        f.pixel(146 + k * 5, 72, gold[4 - k % 3])
-    f.capsule((160, 70), (160, 60), 4, 5, skin, hi=0.7)                                      # the thin neck
-    f.ellipsoid(160, 36, 15, 26, skin, gloss=0.7)                                           # the long skull
+    f.slab([(96, scene_h), (116, 94), (204, 94), (224, scene_h)], robe,
+           fn=lambda x, y: (-0.25 if (x - 160) % 11 == 0 and y > 102 else 0) + (0.2 if y in (112, 113) else 0))
+    f.slab([(120, 104), (112, 46), (138, 68), (182, 68), (208, 46), (200, 104)], robe, bulge=0.9, lo=0.1, hi=0.8)
+    f.slab([(122, 90), (116, 52), (138, 70), (182, 70), (204, 52), (198, 90)], silk, bulge=0.9, lo=0.1, hi=0.9)   # its silk lining
+    f.line([(112, 46), (138, 68), (182, 68), (208, 46)], gold[3])                                # the collar's gilt edge
+    for k in range(5):                                                                          # the marks of its office
+        f.pixel(152 + k * 4, 14 + abs(k - 2) * 2, jewel[2 - abs(k - 2) // 2])
+    f.capsule((160, 94), (160, 70), 6.5, 5.5, skin, hi=0.75)                                    # the thin neck
+    f.ellipsoid(160, 28, 23, 26, skin, gloss=0.5)                                               # the great skull
+    f.slab([(138, 36), (182, 36), (172, 62), (164, 74), (156, 74), (148, 62)], skin, bulge=0.9, gloss=0.3)   # the face, tapering
+    f.ellipsoid(160, 71, 5, 4, skin, lo=0.1, hi=0.8)                                            # a small chin
     for side in (-1, 1):
-        ex = 160 + side * 7
-        f.ellipsoid(ex, 38, 5, 7, eye, gloss=1.0, ambient=0.3)                               # almond eyes
-        f.pixel(ex - 2, 35, skin[13])
-        f.line([(ex - 4, 30), (ex + 4, 30 + side)], skin[4])
-    f.line([(158, 48), (160, 51), (162, 48)], skin[5])
-    f.line([(155, 55), (165, 55)], skin[3])
-    f.capsule((144, 86), (132, 104), 4.2, 3.6, robe)                                         # an arm raised in a wide sleeve,
-    f.capsule((132, 104), (124, 94), 1.8, 1.4, skin)                                         # long fingers on a slab
+        ex = 160 + side * 8
+        pts = [(ex - side * 6, 50), (ex - side * 2, 45), (ex + side * 5, 44), (ex + side * 8, 46), (ex + side * 4, 50), (ex, 52)]
+        f.slab(pts if side > 0 else pts[::-1], eye, bulge=0.8, gloss=0.6, ambient=0.05, hi=0.75)   # almond eyes, slanting up
+        f.line([(ex - side * 5, 47), (ex + side * 7, 45)], skin[5])                              # heavy lids: it is old
+        f.pixel(ex + side * 2, 48, jewel[2])
+        f.pixel(ex + side * 2 + 1, 48, jewel[1])
+        f.line([(ex - side * 5, 41), (ex + side * 3, 38), (ex + side * 8, 41)], skin[4])        # the brow ridge
+        f.line([(ex + side * 6, 56), (ex + side * 10, 62)], skin[4])                            # the cheekbone
     for k in range(3):
-        f.capsule((124, 94), (118 + k * 2, 86 - k), 0.7, 0.5, skin)
+        f.line([(160 + (k - 1) * 7, 8 + abs(k - 1) * 3), (160 + (k - 1) * 9, 26 + abs(k - 1) * 4)], skin[9 - abs(k - 1) * 4])
+    f.line([(159, 58), (159, 60)], skin[3])
+    f.line([(162, 58), (162, 60)], skin[3])
+    f.line([(156, 66), (164, 66)], skin[2])
+    f.line([(157, 67), (163, 67)], skin[7])
+    for k in range(9):                                                                          # the collar's gold studs
+        f.ellipsoid(134 + k * 6.5, 96 - abs(k - 4) * 1.2, 1.8, 1.8, gold, gloss=1.0)
+    f.ellipsoid(160, 103, 4, 4, jewel, gloss=1.0, ambient=0.4)
+    f.capsule((122, 108), (108, 116), 6, 5, robe)                                               # the wide sleeve
+    f.capsule((108, 116), (100, 104), 2.6, 2.2, skin)                                           # the wrist, and
+    for k in range(4):                                                                          # four long fingers
+        f.capsule((100, 104), (92 + k * 3, 92 - abs(k - 1.5) * 2), 1.0, 0.7, skin)
     f.paint(outline)
-    h = Figure(s, light=(-0.4, -0.7, 0.6))
-    h.slab([(104, 70), (122, 74), (122, 100), (104, 96)], crystal, bulge=0.2, gloss=1.0, fn=lambda x, y: 0.2 if (x + y) % 7 == 0 else 0)
-    h.paint(outline)
-    s.panel((0, 132, W, H), grey)
+    # the pilot's portrait, helmet off, and what can be said
+    s.panel((0, scene_h, W, H), grey)
     s.panel((4, 136, 60, 196), grey, inset=True)
-    # the survey pilot's portrait, helmet off
-    s.vgrad((6, 138, 58, 194), back, 0.2, 0.7)
+    s.vgrad((6, 138, 58, 194), s.ramp((6, 10, 24), (14, 22, 40), (26, 36, 54), (40, 48, 60), n=5), 0.1, 0.9)   # the hollow's glow behind
     p = Figure(s, light=(-0.5, -0.6, 0.6))
-    suit = s.ramp((20, 20, 22), (40, 40, 42), (58, 58, 60), n=5)
-    face = s.ramp((18, 10, 6), (40, 26, 18), (56, 40, 30), (63, 54, 44), n=6)
-    hair = s.ramp((6, 4, 2), (20, 12, 6), (34, 22, 10), n=4)
-    p.capsule((32, 170), (32, 177), 5, 5.5, face, hi=0.6)
-    p.slab([(8, 194), (16, 178), (48, 178), (56, 194)], suit, bulge=0.9, gloss=0.4)
+    suit = s.ramp((12, 12, 14), (26, 26, 30), (40, 40, 44), (54, 54, 58), n=6)
+    face = s.ramp((18, 10, 6), (34, 22, 14), (48, 34, 24), (58, 44, 34), (63, 54, 44), n=7)
+    hair = s.ramp((4, 2, 1), (14, 8, 4), (26, 16, 8), (38, 26, 14), n=5)
+    ring = s.ramp((20, 16, 4), (44, 36, 12), (60, 54, 30), n=3)
+    p.capsule((32, 170), (32, 178), 5, 5.5, face, hi=0.6)
+    p.slab([(8, 194), (14, 180), (50, 180), (56, 194)], suit, bulge=0.9, gloss=0.4,
+           fn=lambda x, y: -0.2 if x in (20, 44) else 0)
+    p.slab([(20, 180), (44, 180), (42, 184), (22, 184)], ring, bulge=0.9, gloss=1.0)          # the suit's neck ring
     p.ellipsoid(32, 162, 10, 12, face)
-    p.ellipsoid(32, 153, 11, 6, hair, mask=lambda x, y: y < 155 or x < 24)
+    p.ellipsoid(32, 154, 11, 6.5, hair, mask=lambda x, y: y < 156 or x < 24)
+    p.ellipsoid(24, 162, 3, 7, hair, mask=lambda x, y: x < 24)
     for ex in (28, 36):
         p.pixel(ex, 161, s.colour((60, 60, 58)))
         p.pixel(ex + 1, 161, outline)
+        p.line([(ex - 2, 158), (ex + 1, 158)], hair[1])
     p.line([(32, 163), (33, 166)], face[2])
     p.line([(29, 169), (35, 169)], face[1])
     p.paint(outline)
