@@ -48,7 +48,9 @@ void hand_over_to_reader();
 void clock_moved();
 
 struct Script {
-    ScriptRun run{.clock_moved = clock_moved, .named_token = keep_shot, .used_up = hand_over_to_reader};
+    // The browser's turn comes after each call that moves the clock, never
+    // from inside it: a call through a pointer cannot be suspended.
+    ScriptRun run{.named_token = keep_shot, .used_up = hand_over_to_reader};
     double last_yield_ms = 0;
     std::vector<Shot> shots;
 };
@@ -103,16 +105,24 @@ bool start_script(const std::string& text, std::string& error) {
     return true;
 }
 
-void scripted_delay(uint32_t milliseconds) { script_delay(script.run, milliseconds); }
+void scripted_delay(uint32_t milliseconds) {
+    script_delay(script.run, milliseconds);
+    clock_moved();
+}
 
-void advance_to_next_retrace() { script_retrace(script.run); }
+void advance_to_next_retrace() {
+    script_retrace(script.run);
+    clock_moved();
+}
 
 // The walk to the page's address goes first; the script then goes on from
 // where it arrived.
 bool scripted_key_waiting() {
     if (!machine.input.keys.empty()) return true;
     if (feed_link_key()) return true;
-    return script_key_waiting(script.run, machine.input);
+    const bool waiting = script_key_waiting(script.run, machine.input);
+    clock_moved();
+    return waiting;
 }
 
 }  // namespace web
