@@ -35,15 +35,21 @@ const { server, url } = await serve(web, modules);
 const chromium = await launchChromium(playwright, chromiumPath);
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => value.toFixed(0).padStart(6) + " ms";
-const row = (what, value, aim) => console.log(`${what.padEnd(62)} ${value.padStart(10)}  ${aim}`);
+const row = (what, value, aim) => console.log(`${what.padEnd(62)} ${value.padStart(20)}  ${aim}`);
 
-// Bytes the browser fetched (headers included) up to a moment of the page's clock.
-function transferred(page, until) {
+// The files the browser fetched (headers included) up to a moment of the
+// page's clock: [name, bytes] each.
+function fetched(page, until) {
   return page.evaluate((until) => {
     const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
-    return entries.filter((entry) => entry.responseEnd <= until).reduce((sum, entry) => sum + entry.transferSize, 0);
+    return entries.filter((entry) => entry.responseEnd <= until)
+      .map((entry) => [new URL(entry.name).pathname.split("/").pop() || "index.html", entry.transferSize]);
   }, until);
 }
+const sum = (files) => files.reduce((total, [, bytes]) => total + bytes, 0);
+async function transferred(page, until) { return sum(await fetched(page, until)); }
+// Bytes as the goals count them: 1 KB is 1,000 bytes.
+const kB = (bytes) => `${bytes.toLocaleString("en")} B = ${(bytes / 1000).toFixed(1)} KB`;
 
 // The share of the page's main thread spent in tasks over a stretch of
 // the browser's time, from chromium's own count of task time.
@@ -73,6 +79,7 @@ async function openAt(script) {
 
 try {
   const firstFrame = [], title = [], titleScripted = [], beforeTitle = [], whole = [];
+  let files = [];
   for (let run = 0; run < Runs; run++) {
     // The reader's page: the program keeps its own pace, with the fades of
     // the start-up screen and of the title (3 x 64 retraces at 70 Hz).
@@ -86,7 +93,8 @@ try {
     title.push(times.title);
     beforeTitle.push(await transferred(page, times.title));
     await page.waitForFunction(() => Module.ziruvazi.archiveState() === "here", null, { timeout: 60000, polling: 20 });
-    whole.push(await transferred(page, Infinity));
+    files = await fetched(page, Infinity);
+    whole.push(sum(files));
     await page.close();
     // A scripted page runs on the virtual clock: loading and the program's
     // own work, without the fades' waiting.
@@ -94,9 +102,14 @@ try {
     titleScripted.push(await scripted.evaluate(() => Module.ziruvazi.scriptUsedAt));
     await scripted.close();
   }
+  console.log("\nwhat the browser fetched, headers included (the last run):");
+  for (const [name, bytes] of files) console.log(`  ${name.padEnd(16)} ${kB(bytes).padStart(24)}`);
+  const own = sum(files.filter(([name]) => name !== "KRO93-06.DAT"));
+  console.log(`  ${"all but the archive".padEnd(16)} ${kB(own).padStart(24)}`);
+  console.log(`  (the whole page stays within 750 KB while the archive takes at most ${kB(750000 - own)})`);
   console.log(`\nthe page in headless chromium, served precompressed on 127.0.0.1 (medians of ${Runs})`);
-  row("bytes fetched before the title picture", kb(median(beforeTitle)), "(aim: at most 250 KB)");
-  row("bytes fetched for the whole page, the screen-shot archive too", kb(median(whole)), "(aim: at most 750 KB)");
+  row("bytes fetched before the title picture", kB(median(beforeTitle)), "(aim: at most 250 KB)");
+  row("bytes fetched for the whole page, the screen-shot archive too", kB(median(whole)), "(aim: at most 750 KB)");
   row("page start to the first frame on the canvas", ms(median(firstFrame)), "(aim: at most 100 ms)");
   row("page start to the title picture, at the program's pace", ms(median(title)),
       "(the fades of 3 x 64 retraces at 70 Hz take 2743 ms of it)");
