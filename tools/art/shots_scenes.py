@@ -1622,79 +1622,162 @@ def candlewick(s):
 
 @scene(13)
 def carrion_dogfight(s):
-    sky = s.ramp((26, 30, 40), (48, 50, 54), n=8)
-    earth = s.ramp((12, 9, 5), (34, 26, 16), n=8)
-    red = s.ramp((26, 2, 2), (58, 10, 8), n=5)
-    grey_plane = s.ramp((16, 16, 16), (40, 40, 38), n=4)
-    smoke = s.ramp((10, 10, 10), (40, 40, 40), n=4)
-    black = s.colour((4, 4, 4))
-    s.vgrad((0, 0, W, 142), sky, 0.1, 1.0)
-    # the ground tilted by the bank
-    s.poly_shade([(0, 110), (W, 140), (W, H), (0, H)], earth, lambda x, y: 0.4 + ((x + y * 3) % 17) / 40)
-    for k in range(6):
-        pts = [(x, 116 + k * 14 + x * 30 // W + int(4 * math.sin(x / 9 + k))) for x in range(0, W, 8)]
-        s.line(pts, earth[0], 2)
-    for _ in range(24):
-        x, y = s.rng.randrange(W), s.rng.randrange(125, H)
-        s.ellipse((x - 3, y - 2, x + 3, y + 2), earth[1], outline=earth[6])
-    # AA puffs
-    for x, y in ((60, 40), (240, 30), (200, 80), (90, 90)):
-        for k in range(4):
-            s.ellipse_shade((x + k * 3 - 6, y - 4 + (k % 2) * 2, x + k * 3 + 2, y + 4), smoke)
-    # grey biplane ahead trailing smoke
-    for k in range(16):
-        r = 2 + k // 2
-        x, y = 222 - k * 7 + s.rng.randrange(-2, 3), 56 + k * 3 + s.rng.randrange(-2, 3)
-        s.ellipse_shade((x - r, y - r, x + r, y + r), smoke, lo=0.2, hi=0.9 - k / 40)
-    red8 = s.ramp((14, 1, 1), (32, 4, 3), (48, 10, 6), (60, 24, 16), (63, 46, 38), n=10)
-    grey8 = s.ramp((8, 8, 8), (20, 20, 20), (34, 34, 32), (50, 50, 48), n=6)
-    wood = s.ramp((14, 8, 2), (32, 20, 8), (48, 34, 16), n=4)
-    metal = s.ramp((10, 10, 12), (30, 30, 32), (50, 50, 52), (63, 63, 63), n=6)
-    leather = s.ramp((10, 6, 2), (26, 16, 6), (40, 28, 12), n=4)
-    scarf = s.ramp((40, 40, 36), (63, 63, 60), n=2)
+    sky = s.ramp((16, 22, 38), (24, 30, 44), (34, 40, 50), (44, 48, 54), (54, 56, 57), n=16)
+    cloud = s.ramp((26, 28, 36), (36, 38, 44), (46, 47, 50), (55, 55, 56), (62, 61, 58), (63, 63, 60), n=9)
+    fields = s.ramp((10, 11, 6), (16, 18, 10), (22, 24, 14), (28, 30, 19), (34, 36, 25), (42, 43, 34), (50, 50, 46), n=9)
+    balloon = s.ramp((12, 11, 8), (24, 22, 16), (36, 34, 26), (48, 46, 36), (58, 56, 46), n=6)
+    mate = s.ramp((14, 12, 2), (30, 26, 4), (46, 40, 10), (58, 54, 22), (63, 62, 44), n=6)
+    brick = s.ramp((14, 6, 4), (28, 12, 8), (40, 22, 14), (50, 34, 24), n=4)
+    earth = s.ramp((10, 7, 4), (18, 13, 8), (26, 20, 12), (34, 27, 18), (40, 34, 26), (44, 42, 40), (50, 50, 50), n=14)
+    water = s.ramp((16, 18, 22), (30, 34, 40), (44, 46, 50), n=3)
+    red = s.ramp((10, 1, 1), (22, 3, 2), (36, 6, 4), (48, 10, 6), (58, 20, 12), (63, 36, 26), (63, 54, 46), n=12)
+    wood = s.ramp((10, 6, 2), (24, 14, 6), (38, 26, 12), (50, 38, 20), n=4)
+    linen = s.ramp((36, 34, 30), (50, 48, 44), (62, 62, 58), n=3)
+    metal = s.ramp((6, 6, 8), (16, 16, 18), (30, 30, 32), (46, 46, 48), (62, 62, 63), n=6)
+    leather = s.ramp((8, 4, 2), (20, 12, 4), (34, 22, 10), (46, 34, 18), n=4)
+    grey = s.ramp((10, 11, 12), (20, 22, 22), (32, 34, 34), (44, 46, 46), (54, 56, 56), n=8)
+    smoke = s.ramp((6, 6, 6), (14, 13, 13), (24, 23, 22), (34, 33, 32), n=6)
+    fire = s.ramp((44, 10, 0), (62, 32, 2), (63, 56, 20), n=4)
     outline = s.colour((3, 2, 2))
-    # the grey two-seater ahead, hit and smoking
-    g = Figure(s)
-    g.capsule((224, 54), (250, 56), 2.6, 1.8, grey8, gloss=0.5)
-    for dy in (-9, 5):
-        g.slab([(230, 54 + dy), (242, 54 + dy), (243, 57 + dy), (229, 57 + dy)], grey8, bulge=0.4)
-    for sx in (232, 240):
-        g.line([(sx, 46), (sx, 60)], grey8[0])
-    g.slab([(226, 54), (220, 49), (220, 59)], grey8, bulge=0.3)
-    g.ellipsoid(251, 56, 2.5, 3.5, grey8, gloss=0.8)
-    g.paint(outline)
-    # the red triplane, banking in the foreground
-    angle = -0.22
-    ca, sa = math.cos(angle), math.sin(angle)
+    bank = -0.16                                               # the horizon tilts with the bank
+    hy0 = 92
 
-    def at(px, py, cx=130, cy=130):
-        return (cx + px * ca - py * sa, cy + px * sa + py * ca)
-    f = Figure(s, light=(-0.3, -0.8, 0.5))
-    for k, dy in enumerate((-26, -10, 6)):                 # three wings, the ribs showing through the dope
-        half = 96 - k * 6
-        f.slab([at(-half, dy), at(half, dy), at(half - 4, dy + 6), at(-half + 4, dy + 6)], red8, bulge=0.3,
-               lo=0.45 - k * 0.12, hi=1.0 - k * 0.1, fn=lambda x, y: -0.12 if int(x) % 9 == 0 else 0)
-    for px_ in (-70, -30, 30, 70):                          # struts
-        f.line([at(px_, -20), at(px_, 12)], wood[1])
-        f.line([at(px_ + 1, -20), at(px_ + 1, 12)], wood[3])
-    for k in range(9):                                      # the fuselage, tapering to the tail
-        t0, t1 = -120 + k * 18, -102 + k * 18
-        r0, r1 = 3 + k * 1.2, 4.2 + k * 1.2
-        f.capsule(at(t0, 0), at(t1, 0), r0, r1, red8, gloss=0.6)
-    f.slab([at(-124, -2), at(-112, -26), at(-104, -4)], red8, bulge=0.4)
-    f.slab([at(-130, 2), at(-100, 2), at(-104, 9)], red8, bulge=0.4, lo=0.2)
-    f.line([at(-100, -1), at(30, -1)], scarf[1])
-    c = at(44, 0)
-    f.ellipsoid(c[0], c[1], 8, 12, metal, gloss=1.0)                                  # the rotary cowling
-    hx, hy = at(-10, -16)
-    f.ellipsoid(hx, hy, 5, 5, leather, gloss=0.6)                                     # the pilot's helmet
-    f.ellipsoid(hx + 3, hy, 2.2, 1.6, metal, gloss=1.0)                               # goggles
-    f.capsule((hx - 3, hy + 4), (hx - 16, hy + 1), 1.6, 0.8, scarf)                   # the scarf streaming back
+    def horizon(x):
+        return hy0 + (x - 160) * math.tan(bank)
+
+    # the sky, clouds banked along the horizon
+    banded_shade(s, (0, 0, W, H), sky, lambda x, y: 0.05 + 0.95 * (y - horizon(x) + 95) / 95, soft=0.5)
+    for cx, cy, w, h in ((40, 36, 44, 8), (250, 20, 56, 9), (170, 56, 34, 6), (300, 64, 30, 5), (90, 74, 60, 4)):
+        cy = cy + (cx - 160) * math.tan(bank)
+        banded_shade(s, (cx - w, int(cy - h * 2), cx + w + 1, int(cy + h) + 1), cloud,
+                lambda x, y, cy=cy, h=h: 0.95 - (y - cy + h * 2) / (h * 3) * 0.8,
+                mask=lambda x, y, cx=cx, cy=cy, w=w, h=h: y < cy + h and
+                ((x - cx) / w) ** 2 + ((y - cy) / (h * (1.6 + 0.6 * math.sin((x - cx) / 6.0)))) ** 2 < 1, soft=0.5)
+    # the ground: the front seen from two thousand feet, hazing into the distance
+    def ground(x, y):
+        d = (y - horizon(x)) / 108                            # 0 at the horizon, about 1 at the bottom
+        u = (x - 160) / (d + 0.08)
+        patch = 0.06 * math.sin(u / 23.0 + d * 9) + 0.04 * math.sin(u / 9.0 - d * 20)
+        return 0.86 - 0.6 * min(1, d * 1.6) + patch
+
+    def front(x):
+        return 0.38 + 0.1 * math.sin(x / 53.0)
+
+    def behind_our_lines(x, y):
+        return (y - horizon(x)) / 108 > front(x) + 0.32
+    banded_shade(s, (0, 40, W, H), earth, ground, mask=lambda x, y: y > horizon(x) and not behind_our_lines(x, y), soft=0.5)
+    banded_shade(s, (0, 40, W, H), fields, lambda x, y: ground(x, y) + 0.1 + 0.12 * (int((x - 160) / ((y - horizon(x)) / 108 + 0.08) / 30) % 2),
+                 mask=lambda x, y: y > horizon(x) and behind_our_lines(x, y), soft=0.5)
+    # the trench lines zigzagging across no man's land, and its shell craters
+    for k, offset in enumerate((0.0, 0.05, 0.3)):
+        pts = []
+        for x in range(-10, W + 12, 5):
+            y = horizon(x) + (front(x) + offset) * 108 + (1 if (x // 5) % 2 else -1) * (0.5 + offset * 5)
+            pts += [(x, y), (x + 4, y)]
+        s.line(pts, earth[0] if k < 2 else fields[0], 2 if offset > 0.2 else 1)
+        s.line([(x, y - 1) for x, y in pts], earth[9] if k < 2 else fields[7])
+    # a ruined village behind the lines
+    for k in range(7):
+        x = 196 + k * 9
+        y = horizon(x) + (front(x) + 0.36) * 108
+        s.shade((x, int(y - 4 - k % 3), x + 5, int(y)), brick, lambda px, py, x=x: 0.8 - (px - x) / 6)
+        s.line([(x, y - 5 - k % 3), (x + 2, y - 7 - k % 2)], brick[0])
+    for k in range(40):
+        x = (k * 73) % W
+        d = front(x) - 0.2 + (k * 0.29) % 0.46
+        y = horizon(x) + d * 108
+        rx, ry = 1 + d * 6, 0.6 + d * 2.6
+        s.shade((int(x - rx), int(y - ry), int(x + rx) + 1, int(y + ry) + 1), earth,
+                lambda px, py, y=y, ry=ry: 0.1 + 0.35 * (py - y + ry) / (2 * ry),
+                mask=lambda px, py, x=x, y=y, rx=rx, ry=ry: ((px - x) / rx) ** 2 + ((py - y) / ry) ** 2 < 1)
+        s.line([(x - rx, y + ry * 0.7), (x + rx, y + ry * 0.7)], earth[8])
+        if k % 4 == 0:
+            s.ellipse((x - rx * 0.6, y - ry * 0.3, x + rx * 0.6, y + ry * 0.5), water[1 + k % 2])
+    for k in range(9):                                         # shattered trees
+        x = 30 + k * 34
+        y = horizon(x) + (0.5 + (k % 3) * 0.15) * 108
+        s.line([(x, y), (x + (k % 2), y - 5 - k % 3)], earth[0])
+
+    # their observation balloon over the lines, on its cable: the job nobody wants
+    bx, by = 52, 58 + (52 - 160) * math.tan(bank)
+    s.line([(bx + 2, by + 6), (bx + 8, horizon(bx + 8) + 20)], earth[2])
+    bal = Figure(s, light=(-0.4, -0.7, 0.6))
+    bal.capsule((bx - 7, by), (bx + 6, by + 1), 4.0, 3.2, balloon, gloss=0.5)
+    bal.slab([(bx - 9, by - 1), (bx - 12, by - 5), (bx - 11, by + 1)], balloon, bulge=0.4)
+    bal.slab([(bx - 9, by + 2), (bx - 12, by + 6), (bx - 8, by + 4)], balloon, bulge=0.4, lo=0.0, hi=0.6)
+    bal.ellipsoid(bx + 1, by + 6, 1.5, 1.2, balloon, lo=0.0, hi=0.4)
+    bal.paint(outline)
+    # a squadron mate high on the left, his yellow nose catching the sun
+    mx, my = 84, 22
+    m = Figure(s, light=(-0.35, -0.8, 0.5))
+    m.capsule((mx, my + 6), (mx + 1, my - 1), 1.2, 2.2, red, gloss=0.5)
+    for k, dy in enumerate((2, 0, -2)):
+        m.slab([(mx - 13 + k, my + dy), (mx + 13 - k, my + dy - 3), (mx + 13 - k, my + dy - 2), (mx - 13 + k, my + dy + 1)], red,
+               bulge=0.3, lo=0.3 + k * 0.15)
+    m.ellipsoid(mx + 1, my - 2, 2.2, 1.8, mate, gloss=1.0)
+    m.slab([(mx - 4, my + 7), (mx + 4, my + 6), (mx + 4, my + 7), (mx - 4, my + 8)], mate, bulge=0.3)
+    m.paint(outline)
+
+    # anti-aircraft bursts, one just flashing
+    for k, (ax, ay, r) in enumerate(((62, 40, 6), (220, 46, 5), (150, 26, 4), (284, 90, 7), (30, 84, 5))):
+        puff = Figure(s, light=(-0.3, -0.6, 0.7))
+        for dx, dy, rr in ((0, 0, 1.0), (-0.6, 0.3, 0.7), (0.6, 0.35, 0.7), (0.1, -0.5, 0.6), (-0.2, 0.6, 0.6)):
+            puff.ellipsoid(ax + dx * r, ay + dy * r, r * rr, r * rr * 0.9, smoke, ambient=0.3)
+        if k == 1:
+            puff.ellipsoid(ax, ay, r * 0.45, r * 0.4, fire, ambient=0.8)
+        puff.paint()
+
+    # the grey two-seater ahead, hit, trailing smoke back towards us
+    gx, gy = 232, 62
+    for k in range(14, -1, -1):
+        r = 2 + k * 0.9
+        cx, cy = gx - 8 - k * 6.5, gy + 4 + k * 3.3 + math.sin(k) * 2
+        puff = Figure(s, light=(-0.3, -0.7, 0.6))
+        puff.ellipsoid(cx, cy, r, r * 0.85, smoke, ambient=0.25, lo=0.0, hi=0.75 + k * 0.015)
+        puff.thin(lambda px, py, k=k: k < 8 or (px + py) % 2 == 0)
+        puff.paint()
+    g = Figure(s, light=(-0.3, -0.8, 0.5))
+    for dy, half in ((-6, 22), (1, 20)):
+        g.slab([(gx - half, gy + dy), (gx + half, gy + dy - 4), (gx + half, gy + dy - 2), (gx - half, gy + dy + 2)], grey, bulge=0.3)
+    g.capsule((gx - 1, gy - 1), (gx - 10, gy + 9), 3.0, 1.4, grey, gloss=0.4)
+    g.slab([(gx - 15, gy + 9), (gx - 5, gy + 7), (gx - 5, gy + 9), (gx - 15, gy + 11)], grey, bulge=0.3)
+    g.line([(gx - 11, gy + 9), (gx - 12, gy + 3)], grey[1])
+    for sx in (-14, 12):
+        g.line([(gx + sx, gy - 5 - sx * 0.18), (gx + sx, gy + 1 - sx * 0.18)], grey[0])
+    g.ellipsoid(gx, gy - 2, 2, 2, fire, ambient=0.9)
+    g.paint(outline)
+
+    # the red triplane banking in the foreground, seen from behind and above
+    ca, sa = math.cos(0.2), math.sin(0.2)                    # the plane rolls harder than the view
+    ox, oy = 118, 128
+
+    def at(px, py):
+        return (ox + px * ca - py * sa, oy + px * sa + py * ca)
+    f = Figure(s, light=(-0.35, -0.8, 0.5))
+    f.ellipsoid(*at(0, -3), 6, 5, mate, gloss=1.0)                                         # the cowling, yellow, from behind
+    f.capsule(at(0, 34), at(0, 6), 2.5, 8, red, gloss=0.5)                                 # the fuselage
+    f.slab([at(-24, 34), at(24, 34), at(20, 38), at(-20, 38)], red, bulge=0.3, lo=0.2)    # the tailplane
+    f.slab([at(-1, 34), at(1, 34), at(1, 20), at(-1, 24)], red, bulge=0.5, lo=0.3)
+    f.slab([at(-1.5, 30), at(1.5, 30), at(1.5, 24), at(-1.5, 26)], linen, bulge=0.5)     # the white rudder band
+    for k, (dy, half) in enumerate(((12, 62), (0, 68), (-12, 74))):                        # three wings, bottom to top
+        f.slab([at(-half, dy), at(half, dy), at(half - 2, dy + 4), at(-half + 2, dy + 4)], red, bulge=0.35,
+               lo=0.0 + k * 0.1, hi=0.8 + k * 0.1, fn=lambda x, y: -0.12 if int(x) % 8 == 0 else 0)
+        for side in (-1, 1):
+            f.slab([at(side * (half - 10), dy), at(side * (half - 4), dy), at(side * (half - 5), dy + 4),
+                    at(side * (half - 11), dy + 4)], linen, bulge=0.3, lo=0.3 + k * 0.2)
+    for side in (-1, 1):                                                                    # the struts
+        for px_ in (side * 48, side * 20):
+            a, b = at(px_, -9), at(px_, 12)
+            f.line([a, b], wood[1])
+            f.line([(a[0] + 1, a[1]), (b[0] + 1, b[1])], wood[3])
+    hx, hy = at(0, 7)
+    f.ellipsoid(hx, hy - 1, 4, 3.8, leather, gloss=0.6)                                    # the pilot's helmet
+    f.capsule((hx + 2, hy + 1), (hx + 9, hy + 6), 1.2, 0.8, linen)                         # his scarf in the wind
+    f.capsule((hx - 4, hy + 3), (hx - 1, hy + 1), 1.0, 1.0, metal, gloss=1.0)
     f.paint(outline)
-    px, py = at(54, 0)
-    s.shade((int(px) - 4, int(py) - 24, int(px) + 5, int(py) + 25), grey8, lambda x, y: 0.5,
-            mask=lambda x, y: ((x - px) / 4.0) ** 2 + ((y - py) / 24.0) ** 2 < 1 and (x + y) % 2 == 0)
-    s.line([(px, py - 24), (px, py + 24)], wood[2])
+    px, py = at(0, -6)                                           # the propeller's blur
+    s.shade((int(px) - 14, int(py) - 6, int(px) + 15, int(py) + 7), metal, lambda x, y: 0.5,
+            mask=lambda x, y: ((x - px) / 14.0) ** 2 + ((y - py) / 6.0) ** 2 < 1 and (x * 2 + y) % 4 == 0)
 
 
 def briefing_pin(s, x, y, head, outline, shadow):
