@@ -5330,7 +5330,7 @@ def velvet_claw(s):
         n, v = neon(x, y), base + lamplight(x, y) * 0.5
         if n > 0.05:
             return banded_level(s, glows[min(3, int(n * 4))], x, y, v * 63 / 24 + n * 0.3)
-        return banded_level(s, bricks, x, y, v * 63 / 45, soft=0.5)
+        return banded_level(s, bricks, x, y, v * 63 / 45, soft=0.25)
     # the night sky, and three tenements: soot-dark brick, window ledges, fire escapes
     banded_shade(s, (0, 0, W, street), grey, lambda x, y: 0.02 + 0.2 * (y / street) ** 1.5, soft=0.6)
     for k in range(9):                                                # the far roofs in the murk, a water tower
@@ -5416,7 +5416,7 @@ def velvet_claw(s):
         y = lamp_y + 14 + (k * 53) % 80
         if abs(x - lamp_x) < (y - lamp_y) * 0.42:
             s.line([(x, y), (x - 1, y + 4)], grey[40 + (k % 3) * 6])
-    for k in range(70):                                                # and faint everywhere else
+    for k in range(44):                                                # and faint everywhere else
         x, y = (k * 97) % W, (k * 61) % (street - 10)
         s.line([(x, y), (x - 1, y + 5)], grey[14 + int(lamplight(x, y) * 30)])
     # Lou Velvet: a black cat in a pale trench coat and a fedora, smoking under the lamp
@@ -5488,7 +5488,7 @@ def velvet_claw(s):
 
 @scene(50)
 def warden_map(s):
-    meadow = s.ramp((6, 16, 4), (14, 28, 8), (26, 38, 12), (40, 46, 18), (52, 52, 28), n=12)
+    meadow = s.ramp((6, 16, 4), (14, 28, 8), (26, 38, 12), (40, 46, 18), (52, 52, 28), n=10)
     moor = s.ramp((14, 10, 8), (26, 20, 14), (38, 30, 22), (48, 42, 32), (58, 54, 44), n=9)
     heather = s.ramp((14, 8, 12), (26, 16, 22), (38, 28, 32), (50, 42, 42), n=6)
     wood = s.ramp((1, 6, 2), (4, 14, 4), (10, 24, 6), (22, 36, 10), (36, 46, 16), n=8)
@@ -5736,7 +5736,7 @@ def warden_ambush(s):
         for d in range(s.rng.randrange(2, 4)):
             litter[ly][(lx + d) % 16] = 0.07 if d else 0.11
         litter[(ly + 1) % 16][lx] = -0.08
-    banded_shade(s, (0, 0, 236, H), ground, lambda x, y: 0.07 + 0.8 * lit(x, y) + litter[y & 15][x & 15] * lit(x, y) * 1.5)
+    banded_shade(s, (0, 0, 236, H), ground, lambda x, y: 0.07 + 0.8 * lit(x, y) + litter[y & 15][x & 15] * lit(x, y) * 1.5, soft=0.2)
     for y in range(H):
         for x in range(236):
             if litter[y & 15][x & 15] > 0.1 and (x // 16 + y // 16) % 3 == 0 and lit(x, y) > 0.25:
