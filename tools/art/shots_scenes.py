@@ -4542,7 +4542,7 @@ def spindrift(s):
     boat = s.ramp((6, 7, 9), (16, 18, 20), (28, 30, 32), (42, 44, 46), n=7)
     flash = s.ramp((63, 40, 8), (63, 60, 30), (63, 63, 56), n=3)
     crate = s.ramp((16, 8, 2), (34, 20, 8), (50, 36, 16), (60, 50, 30), n=5)
-    hud = s.colour((63, 60, 30))
+    hud = s.colour((63, 58, 24))
     hud_dim = s.colour((30, 26, 10))
     outline = s.colour((0, 2, 4))
     # the storm sky: heavy banks of cloud, and lightning far off
@@ -4665,6 +4665,10 @@ def spindrift(s):
     p.slab([(px - 26, py - 10), (px - 22, py - 13), (px - 20, py - 9)], stripe, bulge=0.3)
     p.capsule((px - 4, py + 1), (px + 10, py + 1), 0.6, 0.6, stripe, gloss=0.4)
     p.paint(outline)
+    exhaust = s.ramp((14, 20, 50), (36, 44, 63), (58, 60, 63), n=3)      # the jet's blue exhaust
+    ex = Figure(s, light=(0, 0, 1))
+    ex.capsule((px - 31, py), (px - 24, py), 1.2, 2.6, exhaust, ambient=0.4)
+    ex.paint()
     for k in range(3):                                                 # the spread shot fanning out
         for n in range(4):
             sx, sy = px + 36 + n * 14, py + 2 + (k - 1) * n * 5
