@@ -97,6 +97,56 @@ TEST(ImplodeCompress, InputsOfManyBlocksRoundTrip) {
                       ImplodeLevel::Best);
 }
 
+// A wide picture of plain areas with some detail: rows of long matches with
+// literals between them, the kind of block the default level refines by
+// shortest paths after its quick parse.
+std::vector<uint8_t> plain_picture_with_detail(size_t rows) {
+    constexpr size_t Row = 1500;  // 500 pixels of three bytes
+    std::mt19937 random(1500);
+    std::vector<uint8_t> p(rows * Row);
+    for (size_t y = 0; y < rows; ++y)
+        for (size_t x = 0; x < Row; x += 3) {
+            const bool detail = y % 40 > 30 && x > 300 && x < 900 && random() % 6 == 0;
+            const uint8_t shade = detail ? uint8_t(random()) : uint8_t(40 + y / 64 + (x > 750 ? 30 : 0));
+            p[y * Row + x] = shade;
+            p[y * Row + x + 1] = uint8_t(shade / 2);
+            p[y * Row + x + 2] = uint8_t(255 - shade);
+        }
+    return p;
+}
+
+// Repeats of one random stretch: matches exactly one stretch back.
+std::vector<uint8_t> repeated_noise(size_t stretch, size_t size) {
+    std::mt19937 noise{unsigned(stretch)};
+    std::vector<uint8_t> piece(stretch);
+    for (uint8_t& b : piece) b = uint8_t(noise());
+    std::vector<uint8_t> data;
+    while (data.size() < size) data.insert(data.end(), piece.begin(), piece.end());
+    data.resize(size);
+    return data;
+}
+
+// The quick parse and its refining at the edges that matter: the sizes
+// about four whole blocks, matches right at the window's reach or one byte
+// beyond it, one byte over a megabyte, and blocks that get refined.
+TEST(ImplodeCompress, QuickParseEdgesRoundTrip) {
+    constexpr size_t MiB = 1 << 20;
+    const std::vector<uint8_t> text = english_text(MiB + 1);
+    const NamedInput inputs[] = {
+        {"1 MiB - 1 of text", std::vector<uint8_t>(text.begin(), text.end() - 2)},
+        {"1 MiB of text", std::vector<uint8_t>(text.begin(), text.end() - 1)},
+        {"1 MiB + 1 of text", text},
+        {"1 MiB + 1 of one byte", std::vector<uint8_t>(MiB + 1, 0x5A)},
+        {"noise repeated at 4,096", repeated_noise(4096, 300000)},
+        {"noise repeated at 4,097", repeated_noise(4097, 300000)},
+        {"noise repeated at 8,192", repeated_noise(8192, 300000)},
+        {"noise repeated at 8,193", repeated_noise(8193, 300000)},
+        {"plain picture with detail", plain_picture_with_detail(500)},
+    };
+    for (const NamedInput& input : inputs)
+        for (uint16_t flags : AllFlags) expect_round_trip(input.data, flags, input.name);
+}
+
 // Short inputs end on literals whose codes are a few bits long; the stream
 // must still end so that the decoder stops after the last one.
 TEST(ImplodeCompress, ShortInputsEndOnTheirLastSymbol) {

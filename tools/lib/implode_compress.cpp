@@ -1,11 +1,13 @@
 // Our Imploding compressor. The input is taken in blocks of fixed size, so
 // memory stays flat whatever the input's size. Each block is parsed into
 // literals and matches (hash chains over the block and the window before
-// it, which before the start holds the decoder's cleared zeros); the parse
-// is refined by shortest-path searches over the bit costs of the trees of
-// everything parsed so far. At the end each tree gets optimal code lengths
-// limited to 16 bits. The level sets how hard the search and the refining
-// work.
+// it, which before the start holds the decoder's cleared zeros). The
+// default level parses greedily with lookahead under the bit costs of the
+// trees, searching only the positions it weighs; blocks of long matches
+// with literals between them, and every block at the best level, are
+// parsed by shortest-path searches over the matches of every position. At
+// the end each tree gets optimal code lengths limited to 16 bits. The
+// level sets how hard the search and the refining work.
 #include "tools/lib/implode_compress.h"
 
 #include <algorithm>
@@ -57,12 +59,19 @@ struct Effort {
     unsigned distance_chain;  // candidates tried for a cheaper distance; 0: none
     unsigned all_lengths_to;  // the parse tries every length of a match up to this, then only its whole length
     bool thorough_trees;      // the final trees from every candidate length set
+    bool quick;               // a greedy parse with lookahead first, instead of shortest paths alone
+    unsigned lookahead;       // positions the quick parse looks ahead under trees
+    unsigned quick_passes;    // quick passes under trees after the first by lengths
+    unsigned refine_from;     // a quick parse with this many bytes per token or more is refined by shortest paths
+    unsigned refine_chain;    // candidates tried at a position for the refining
 };
 
 constexpr unsigned Unlimited = std::numeric_limits<unsigned>::max();
-constexpr Effort TrialEffort{1, 32, 16, 4, 0, 0, 16, false};
-constexpr Effort DefaultEffort{8, 320, 320, 8, 2, 16, 1000, false};
-constexpr Effort BestEffort{4096, Unlimited, Unlimited, 32, 8, 4096, Unlimited, true};
+// A quick parse is refined when at least one token in this many is a literal.
+constexpr size_t RefineLiteralShare = 8;
+constexpr Effort TrialEffort{1, 32, 16, 4, 0, 0, 16, false, false, 0, 0, 0, 0};
+constexpr Effort DefaultEffort{8, 320, 320, 8, 2, 16, 1000, false, true, 2, 1, 32, 32};
+constexpr Effort BestEffort{4096, Unlimited, Unlimited, 32, 8, 4096, Unlimited, true, false, 0, 0, 0, 0};
 
 const Effort& effort_for(ImplodeLevel level) { return level == ImplodeLevel::Best ? BestEffort : DefaultEffort; }
 
@@ -110,7 +119,7 @@ void load_block(Block& block, const uint8_t* data, size_t start, size_t size, co
 }
 
 // Bytes the two places have in common, up to `limit`.
-size_t common_length(const uint8_t* a, const uint8_t* b, size_t limit) {
+[[gnu::always_inline]] inline size_t common_length(const uint8_t* a, const uint8_t* b, size_t limit) {
     size_t n = 0;
     if constexpr (std::endian::native == std::endian::little) {
         for (; n + 8 <= limit; n += 8) {
@@ -135,7 +144,16 @@ struct Candidates {
     // Records the match when it is longer than all before it; true when it
     // reaches `limit` or `enough`.
     bool consider(const uint8_t* here, const uint8_t* there, unsigned distance, unsigned enough) {
-        if (there[best] != here[best]) return false;
+        // Only a candidate that agrees up to the longest length so far can
+        // be longer: its last four bytes there reject most at once.
+        if (best >= 3) {
+            uint32_t x, y;
+            std::memcpy(&x, there + best - 3, 4);
+            std::memcpy(&y, here + best - 3, 4);
+            if (x != y) return false;
+        } else if (there[best] != here[best]) {
+            return false;
+        }
         const unsigned length = unsigned(common_length(there, here, limit));
         if (length <= best) return false;
         best = length;
@@ -145,83 +163,125 @@ struct Candidates {
     }
 };
 
-uint32_t hash_at(const uint8_t* b, size_t p, unsigned minimum_match) {
+[[gnu::always_inline]] inline uint32_t hash_at(const uint8_t* b, size_t p, unsigned minimum_match) {
     if (minimum_match == 2) return uint32_t(b[p]) << 8 | b[p + 1];
     return ((uint32_t(b[p]) << 16 | uint32_t(b[p + 1]) << 8 | b[p + 2]) * 2654435761u) >> 16;
 }
 
-void find_matches(Block& block, const Variant& v, const Effort& effort) {
-    const uint8_t* b = block.buffer.data();
-    const size_t lead = block.lead;
-    const size_t end = lead + block.size;
-    const unsigned minimum = v.minimum_match;
-    const size_t dictionary = v.dictionary;
+// What the search at one position hands on to the next: the positions
+// already on their hash chains, the distances that matched last and the
+// run of equal bytes that the last position searched lay in.
+struct Finder {
+    size_t inserted = 0;
+    unsigned recent[RecentDistances] = {};
+    size_t run_start = 0;
+    size_t run_end = 0;
+};
+
+// Clears the chains and puts the window before the block on them.
+void start_chains(Block& block, const Variant& v, Finder& f) {
     block.head.assign(HashSize, -1);
-    block.previous.resize(end);
-    block.matches.clear();
-    block.first.resize(block.size + 1);
+    block.previous.resize(block.lead + block.size);
+    f = Finder{};
+    const size_t end = block.lead + block.size;
+    const uint8_t* b = block.buffer.data();
+    for (size_t p = 0; p < block.lead && p + v.minimum_match <= end; ++p) {
+        const uint32_t h = hash_at(b, p, v.minimum_match);
+        block.previous[p] = block.head[h];
+        block.head[h] = int32_t(p);
+    }
+    f.inserted = block.lead;
+}
+
+// Puts the positions up to `last` on their chains.
+void insert_through(Block& block, size_t last, const Variant& v, Finder& f) {
+    const uint8_t* b = block.buffer.data();
     int32_t* head = block.head.data();
     int32_t* previous = block.previous.data();
-    uint32_t* first = block.first.data();
-
-    for (size_t p = 0; p < lead && p + minimum <= end; ++p) {
-        const uint32_t h = hash_at(b, p, minimum);
+    const size_t stop = std::min(last + 1, block.lead + block.size + 1 - v.minimum_match);
+    for (size_t p = f.inserted; p < stop; ++p) {
+        const uint32_t h = hash_at(b, p, v.minimum_match);
         previous[p] = head[h];
         head[h] = int32_t(p);
     }
+    f.inserted = std::max(f.inserted, stop);
+}
+
+// The matches at buffer position p, which is on its chain, into `c`. A
+// position searched after later ones were put on the chains still finds
+// only matches that start before it.
+void search_position(const Block& block, size_t p, const Variant& v, const Effort& effort, Finder& f,
+                     Candidates& c) {
+    const uint8_t* b = block.buffer.data();
+    const int32_t* previous = block.previous.data();
+    const size_t end = block.lead + block.size;
+    const unsigned minimum = v.minimum_match;
+    const size_t dictionary = v.dictionary;
+    c.count = 0;
+    c.best = minimum - 1;
+    c.limit = unsigned(std::min<size_t>(v.longest_match, end - p));
+    const uint8_t* here = b + p;
+    bool done = false;
+    unsigned chain = effort.chain;
+    for (int32_t q = previous[p]; q >= 0 && p - size_t(q) <= dictionary && chain-- > 0; q = previous[q])
+        if (c.consider(here, b + q, unsigned(p - size_t(q)), effort.enough)) {
+            done = true;
+            break;
+        }
+    // Distances that just matched often match again (rows of a
+    // picture, records of a table) behind a crowd of nearer candidates.
+    unsigned* recent = f.recent;
+    for (unsigned r = 0; r < RecentDistances && !done; ++r)
+        if (recent[r] != 0 && recent[r] <= p) done = c.consider(here, here - recent[r], recent[r], effort.enough);
+    // In a run of one byte every candidate of the run's chain stops where
+    // the run stops. The chain of the bytes where it ends finds the
+    // places that go on as this one does.
+    if (p < f.run_start || p >= f.run_end) {
+        f.run_start = p;
+        f.run_end = p + 1;
+        while (f.run_end < end && b[f.run_end] == b[p]) ++f.run_end;
+    }
+    const size_t run = f.run_end - p;
+    if (c.best < c.limit && c.best <= run && run >= minimum && f.run_end + minimum <= end) {
+        chain = effort.chain;
+        for (int32_t q = block.head[hash_at(b, f.run_end - 1, minimum)]; q >= int32_t(run - 1) && chain-- > 0;
+             q = previous[q]) {
+            const size_t start = size_t(q) - (run - 1);
+            if (start >= p) continue;
+            if (p - start > dictionary) break;
+            if (c.consider(here, b + start, unsigned(p - start), effort.enough)) break;
+        }
+    }
+    if (c.count == 0) return;
+    const unsigned distance = c.found[c.count - 1].distance;
+    if (distance != recent[0] && distance != recent[1] && distance != recent[2] && distance != recent[3]) {
+        std::memmove(recent + 1, recent, sizeof f.recent - sizeof recent[0]);
+        recent[0] = distance;
+    }
+}
+
+// The matches of every position of the block, for the shortest-path parse;
+// the chains started, perhaps already filled.
+void find_matches(Block& block, const Variant& v, const Effort& effort, Finder& f) {
+    const size_t lead = block.lead;
+    const size_t end = lead + block.size;
+    block.matches.clear();
+    block.matches.reserve(block.size + 1);
+    block.first.resize(block.size + 1);
+    uint32_t* first = block.first.data();
+    std::fill(std::begin(f.recent), std::end(f.recent), 0u);
+    f.run_start = f.run_end = 0;
     size_t searched_from = lead;  // positions before it lie inside a long match
-    unsigned recent[RecentDistances] = {};
-    size_t run_end = 0;  // where the run of equal bytes that holds the position ends
     Candidates c;
     c.kept = std::min(effort.matches_kept, MostMatchesKept);
     for (size_t p = lead; p < end; ++p) {
         first[p - lead] = uint32_t(block.matches.size());
-        if (p + minimum > end) continue;
-        const uint32_t h = hash_at(b, p, minimum);
-        const int32_t nearest = head[h];
-        previous[p] = nearest;
-        head[h] = int32_t(p);
+        if (p + v.minimum_match > end) continue;
+        insert_through(block, p, v, f);
         if (p < searched_from) continue;
-
-        c.count = 0;
-        c.best = minimum - 1;
-        c.limit = unsigned(std::min<size_t>(v.longest_match, end - p));
-        const uint8_t* here = b + p;
-        bool done = false;
-        unsigned chain = effort.chain;
-        for (int32_t q = nearest; q >= 0 && p - size_t(q) <= dictionary && chain-- > 0; q = previous[q])
-            if (c.consider(here, b + q, unsigned(p - size_t(q)), effort.enough)) {
-                done = true;
-                break;
-            }
-        // Distances that just matched often match again (rows of a
-        // picture, records of a table) behind a crowd of nearer candidates.
-        for (unsigned r = 0; r < RecentDistances && !done; ++r)
-            if (recent[r] != 0 && recent[r] <= p) done = c.consider(here, here - recent[r], recent[r], effort.enough);
-        // In a run of one byte every candidate of the run's chain stops where
-        // the run stops. The chain of the bytes where it ends finds the
-        // places that go on as this one does.
-        if (p >= run_end) {
-            run_end = p + 1;
-            while (run_end < end && b[run_end] == b[p]) ++run_end;
-        }
-        const size_t run = run_end - p;
-        if (c.best < c.limit && c.best <= run && run >= minimum && run_end + minimum <= end) {
-            chain = effort.chain;
-            for (int32_t q = head[hash_at(b, run_end - 1, minimum)]; q >= int32_t(run - 1) && chain-- > 0;
-                 q = previous[q]) {
-                const size_t start = size_t(q) - (run - 1);
-                if (p - start > dictionary) break;
-                if (start < p && c.consider(here, b + start, unsigned(p - start), effort.enough)) break;
-            }
-        }
+        search_position(block, p, v, effort, f, c);
         if (c.count == 0) continue;
         block.matches.insert(block.matches.end(), c.found, c.found + c.count);
-        const unsigned distance = c.found[c.count - 1].distance;
-        if (distance != recent[0] && distance != recent[1] && distance != recent[2] && distance != recent[3]) {
-            std::memmove(recent + 1, recent, sizeof recent - sizeof recent[0]);
-            recent[0] = distance;
-        }
         if (c.best >= effort.skip) searched_from = p + c.best;
     }
     first[block.size] = uint32_t(block.matches.size());
@@ -338,11 +398,103 @@ std::vector<Token> lazy_parse(const Block& block) {
     return tokens;
 }
 
+// ---- the quick parse ----------------------------------------------------
+
+// The quick parse looks up only the positions it weighs: the longest match
+// of each, found once per block; length 1 marks one not looked up yet.
+constexpr uint16_t NotLookedUp = 1;
+
+struct QuickParse {
+    Finder finder;
+    Candidates candidates;
+    std::vector<Match> longest;
+    std::vector<uint32_t> literal_bits_before;  // the bits of the block's literals before each position
+};
+
+void start_quick_parse(Block& block, const Variant& v, QuickParse& q) {
+    start_chains(block, v, q.finder);
+    q.candidates.kept = 1;
+    q.longest.assign(block.size + 1, Match{NotLookedUp, 0});
+    q.longest[block.size] = Match{0, 0};
+}
+
+Match longest_at(Block& block, size_t i, const Variant& v, const Effort& effort, QuickParse& q) {
+    Match& m = q.longest[i];
+    if (m.length != NotLookedUp) return m;
+    const size_t p = block.lead + i;
+    m = Match{0, 0};
+    if (i + v.minimum_match > block.size) return m;
+    insert_through(block, p, v, q.finder);
+    search_position(block, p, v, effort, q.finder, q.candidates);
+    if (q.candidates.count) m = q.candidates.found[q.candidates.count - 1];
+    return m;
+}
+
+// Greedy with lookahead. Without trees a match gives way to a literal when
+// the next position starts a longer one; under the trees of `l` when one of
+// the next `effort.lookahead` positions starts a match that saves more bits
+// than this one and reaches further.
+void quick_parse(Block& block, const TreeLengths* l, const Variant& v, const Effort& effort, QuickParse& q,
+                 std::vector<Token>& tokens) {
+    const uint8_t* data = block.data();
+    const size_t size = block.size;
+    tokens.clear();
+    if (l) {
+        q.literal_bits_before.resize(size + 1);
+        q.literal_bits_before[0] = 0;
+        for (size_t i = 0; i < size; ++i)
+            q.literal_bits_before[i + 1] = q.literal_bits_before[i] + literal_bits(data[i], *l, v);
+    }
+    // Bits the match at i saves over its bytes as literals.
+    auto saving = [&](size_t i, Match m) {
+        return int(q.literal_bits_before[i + m.length] - q.literal_bits_before[i]) -
+               int(match_bits(m.length, m.distance, *l, v));
+    };
+    for (size_t i = 0; i < size;) {
+        const Match here = longest_at(block, i, v, effort, q);
+        bool take = here.length != 0;
+        if (take && !l) {
+            take = i + 1 >= size || longest_at(block, i + 1, v, effort, q).length <= here.length;
+        } else if (take) {
+            const int saved = saving(i, here);
+            take = saved > 0;
+            for (unsigned j = 1; take && j <= effort.lookahead && i + j < size; ++j) {
+                const Match later = longest_at(block, i + j, v, effort, q);
+                take = later.length == 0 || i + j + later.length <= i + here.length || saving(i + j, later) <= saved;
+            }
+        }
+        if (take) {
+            // The match may start earlier: the literals before it and the
+            // end of the match before it give way while the bytes agree.
+            const uint8_t* at = data + i;
+            size_t back = 0;
+            while (!tokens.empty() && back < i && here.length + back < v.longest_match &&
+                   at[-ptrdiff_t(back) - 1] == at[-ptrdiff_t(back) - 1 - here.distance]) {
+                Token& last = tokens.back();
+                if (last.length == 0) {
+                    tokens.pop_back();
+                } else if (last.length > v.minimum_match) {
+                    --last.length;
+                } else {
+                    break;
+                }
+                ++back;
+            }
+            tokens.push_back(Token{uint16_t(here.length + back), here.distance});
+            i += here.length;
+        } else {
+            tokens.push_back(Token{0, data[i]});
+            ++i;
+        }
+    }
+}
+
 // The cheapest path through all positions of the block under the bit
 // costs of `l`: each position's cost and the step that reaches it.
 struct PathSearch {
     std::vector<uint32_t> cost;
     std::vector<Token> step;
+    std::vector<uint32_t> next_matched;  // the first position from each on that has matches
 };
 
 void optimal_parse(const Block& block, const TreeLengths& l, const Variant& v, unsigned all_lengths_to,
@@ -364,6 +516,13 @@ void optimal_parse(const Block& block, const TreeLengths& l, const Variant& v, u
     uint32_t distance_cost[64];
     for (unsigned symbol = 0; symbol < 64; ++symbol) distance_cost[symbol] = 1 + v.low_bits + l.distance[symbol];
 
+    const unsigned long_from = v.minimum_match + 63;
+    search.next_matched.resize(size + 1);
+    uint32_t* next_matched = search.next_matched.data();
+    next_matched[size] = uint32_t(size);
+    for (size_t i = size; i-- > 0;)
+        next_matched[i] = block.first[i] != block.first[i + 1] ? uint32_t(i) : next_matched[i + 1];
+
     cost[0] = 0;
     for (size_t i = 0; i < size; ++i) {
         const uint32_t here = cost[i];
@@ -383,9 +542,16 @@ void optimal_parse(const Block& block, const TreeLengths& l, const Variant& v, u
                     step[i + n] = Token{uint16_t(n), match.distance};
                 }
             };
-            const unsigned last = std::min<unsigned>(match.length, all_lengths_to);
+            const unsigned last = std::min({unsigned(match.length), all_lengths_to, long_from - 1});
             for (unsigned n = shortest; n <= last; ++n) relax(n);
-            if (last < match.length) relax(match.length);
+            // From `long_from` on every length costs the same. A position
+            // without matches of its own is worth reaching only as the
+            // match's end: a literal from it costs more than the longer match.
+            if (all_lengths_to >= long_from && match.length > std::max(shortest, long_from))
+                for (size_t j = next_matched[i + std::max(shortest, long_from)]; j < i + match.length;
+                     j = next_matched[j + 1])
+                    relax(unsigned(j - i));
+            if (std::max(last, shortest - 1) < match.length) relax(match.length);
             shortest = match.length + 1;
         }
     }
@@ -518,12 +684,11 @@ Plan plan_stream(const SymbolCounts& counts, const Token& last_token, const Vari
 
 Token last_of(const std::vector<Token>& tokens) { return tokens.empty() ? Token{} : tokens.back(); }
 
-// Parses one block under the trees of everything before it (`before`),
-// refining for up to the effort's rounds while the stream shrinks, into
-// the block's tokens.
-void parse_block(const Block& block, const SymbolCounts& before, const Variant& v, const Effort& effort,
-                 PathSearch& search, std::vector<Token>& best_tokens) {
-    best_tokens = lazy_parse(block);
+// Refines a parse of one block (`best_tokens`) under the trees of
+// everything before it (`before`) by shortest-path searches, for up to the
+// effort's rounds while the stream shrinks.
+void refine_parse(const Block& block, const SymbolCounts& before, const Variant& v, const Effort& effort,
+                  PathSearch& search, std::vector<Token>& best_tokens) {
     Plan best_plan = plan_stream(counts_of(best_tokens, before, v), last_of(best_tokens), v, false, false);
     TreeLengths model = best_plan.lengths;
     std::vector<Token> tokens;
@@ -541,6 +706,47 @@ void parse_block(const Block& block, const SymbolCounts& before, const Variant& 
     }
 }
 
+// Long matches with literals between them: the blocks where the ends of
+// the matches are worth placing by shortest paths (pictures with large
+// plain areas and some detail).
+bool worth_refining(const std::vector<Token>& tokens, size_t size, const Effort& effort) {
+    if (tokens.empty() || size / tokens.size() < effort.refine_from) return false;
+    const size_t literals = size_t(std::count_if(tokens.begin(), tokens.end(), [](const Token& t) { return t.length == 0; }));
+    return literals * RefineLiteralShare >= tokens.size();
+}
+
+// The quick parse of one block: a first pass by lengths alone, then passes
+// under the trees of everything so far and of the pass before, while the
+// stream shrinks. A block that packs so well that few tokens cover it
+// (pictures with large plain areas) is refined by shortest paths, which
+// place the ends of its long matches far better.
+void quick_block(Block& block, const SymbolCounts& before, const Variant& v, const Effort& effort, QuickParse& q,
+                 PathSearch& search, std::vector<Token>& best_tokens) {
+    start_quick_parse(block, v, q);
+    quick_parse(block, nullptr, v, effort, q, best_tokens);
+    Plan best_plan = plan_stream(counts_of(best_tokens, before, v), last_of(best_tokens), v, false, false);
+    TreeLengths model = best_plan.lengths;
+    std::vector<Token> tokens;
+    for (unsigned pass = 0; pass < effort.quick_passes; ++pass) {
+        quick_parse(block, &model, v, effort, q, tokens);
+        Plan plan = plan_stream(counts_of(tokens, before, v), last_of(tokens), v, false, false);
+        model = plan.lengths;
+        if (plan.bytes >= best_plan.bytes) break;
+        best_plan = plan;
+        std::swap(best_tokens, tokens);
+    }
+    if (!worth_refining(best_tokens, block.size, effort)) return;
+
+    Effort refining = effort;
+    refining.chain = effort.refine_chain;
+    start_chains(block, v, q.finder);
+    find_matches(block, v, refining, q.finder);
+    std::vector<Token> refined = lazy_parse(block);
+    refine_parse(block, before, v, effort, search, refined);
+    if (plan_stream(counts_of(refined, before, v), last_of(refined), v, false, false).bytes < best_plan.bytes)
+        std::swap(best_tokens, refined);
+}
+
 // Parses the whole input block by block: the counts of all tokens, and
 // the tokens themselves when `store` is given.
 SymbolCounts parse_all(const uint8_t* data, size_t size, const Variant& v, const Effort& effort, TokenStore* store,
@@ -549,11 +755,19 @@ SymbolCounts parse_all(const uint8_t* data, size_t size, const Variant& v, const
     last = Token{};
     Block block;
     PathSearch search;
+    QuickParse quick;
+    Finder finder;
     std::vector<Token> tokens;
     for (size_t start = 0; start < size; start += BlockSize) {
         load_block(block, data, start, std::min(BlockSize, size - start), v);
-        find_matches(block, v, effort);
-        parse_block(block, counts, v, effort, search, tokens);
+        if (effort.quick) {
+            quick_block(block, counts, v, effort, quick, search, tokens);
+        } else {
+            start_chains(block, v, finder);
+            find_matches(block, v, effort, finder);
+            tokens = lazy_parse(block);
+            refine_parse(block, counts, v, effort, search, tokens);
+        }
         for (const Token& t : tokens) {
             count_token(counts, t, v);
             if (store) store->add(t);
