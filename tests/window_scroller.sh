@@ -2,7 +2,9 @@
 # The window shows only what changed, and shows it exactly: after a run of
 # scroller steps on the main menu (the window sends the strip's band of rows
 # alone), a screenshot of the window is the headless player's main menu,
-# with the strip where the window's strip stands.
+# with the strip where the window's strip stands: with whole multiples of
+# the picture and with sharp scaling, whose lines the window draws itself.
+# At the window's first size (960x720) both place the picture alike.
 # usage: window_scroller.sh BUILD_DIR SOURCE_DIR    (exit 77: skipped)
 set -uo pipefail
 build="$(cd "$1" && pwd)"
@@ -22,15 +24,9 @@ mkdir -p "$work/headless" "$work/run"
   fail "the headless player failed"
 
 cd "$work/run" || fail "no run folder"
-start_window --scale integer
-sleep 3  # the start-up screen and the title's fade-in
-xdotool windowfocus --sync "$wid" 2>/dev/null
-xdotool key space
-sleep 3  # the title fades out, then the strip sweeps both ways
 
 # Screenshots a moment apart, with the strip in other places. On a busy
 # machine the title may still be fading: try again until the menu stands.
-eval "$(xdotool getwindowgeometry --shell "$wid")"
 take_screenshots() {
   for shot in 1 2 3 4 5; do
     xwd -root -silent | xwdtopnm >"$work/screen$shot.ppm" 2>/dev/null || fail "no screenshot"
@@ -44,8 +40,8 @@ from PIL import Image
 
 work = sys.argv[1]
 x0, y0, w, h = map(int, sys.argv[2:6])
-# With --scale integer the picture fills the largest whole multiple of
-# 320x240 in the window.
+# The picture fills the largest whole multiple of 320x240 in the window
+# (under both scalings at the window's first size).
 scale = min(w // 320, h // 240)
 pw, ph = (320 * scale, 240 * scale) if scale else (w, w * 3 // 4)
 left, top = x0 + (w - pw) // 2, y0 + (h - ph) // 2
@@ -90,15 +86,23 @@ print(f"{worst} of 64,000 pixels differ from the headless menu at the strip's pl
 sys.exit(0 if worst <= 8 else 1)
 PY
 }
-shown=0
-for attempt in $(seq 1 15); do
-  take_screenshots
-  if compare_with_headless >"$work/compare.out"; then shown=1; break; fi
-  sleep 1
+for scale in integer sharp; do
+  start_window --scale "$scale"
+  sleep 3  # the start-up screen and the title's fade-in
+  xdotool windowfocus --sync "$wid" 2>/dev/null
+  xdotool key space
+  sleep 3  # the title fades out, then the strip sweeps both ways
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  shown=0
+  for attempt in $(seq 1 15); do
+    take_screenshots
+    if compare_with_headless >"$work/compare.out"; then shown=1; break; fi
+    sleep 1
+  done
+  echo "--scale $scale: $(cat "$work/compare.out")"
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  pid=""
+  [[ $shown -eq 1 ]] || fail "the window's menu with --scale $scale is not the headless one"
 done
-cat "$work/compare.out"
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
-pid=""
-[[ $shown -eq 1 ]] || fail "the window's menu is not the headless one"
 echo "PASS"

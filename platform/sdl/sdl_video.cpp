@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/picture_scale.h"
 #include "platform/sdl/sdl_machine.h"
+#include "platform/sdl/window_lines.h"
 #include "platform/vga_font.h"
 
 extern const int WindowIconSize;
@@ -31,6 +32,7 @@ uint64_t checked_retrace = ~uint64_t{0};  // the retrace period of the last look
 ColourTable colours;                      // the textures' pixels: 0xFFRRGGBB
 uint32_t pixels[640 * 400];
 PictureScaler scaler;                      // sharp scaling's upscaled page
+WindowLines window_lines;                  // sharp scaling drawn straight into the window surface
 
 // The VGA blinks characters every 16 retraces and the cursor every 8.
 bool blink_phase(uint64_t retrace) { return (retrace / 16) % 2 == 0; }
@@ -77,6 +79,50 @@ bool present_sharp_band(SDL_Texture* texture, int picture_width, int picture_hei
         SDL_RenderFlush(machine.renderer) != 0)
         return false;
     return SDL_UpdateWindowSurfaceRects(machine.window, &drawn, 1) == 0;
+}
+
+bool surface_takes_our_pixels(const SDL_Surface* surface) {
+    return surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+// Black around the picture.
+void clear_bars(SDL_Surface* surface, const SDL_Rect& picture) {
+    const SDL_Rect bars[] = {
+        {0, 0, surface->w, picture.y},
+        {0, picture.y + picture.h, surface->w, surface->h - picture.y - picture.h},
+        {0, picture.y, picture.x, picture.h},
+        {picture.x + picture.w, picture.y, surface->w - picture.x - picture.w, picture.h},
+    };
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, 0);
+}
+
+// Where the software renderer draws into the window surface, a sharp
+// picture a whole multiple of the page wide is drawn there straight from
+// the converted rows, one pass over the lines that show the changed rows,
+// and only those lines go to the screen. False when the picture is not of
+// that kind; then SDL scales it.
+bool present_lines(int picture_width, int picture_height, int width, int height, const ScreenUpdate& update) {
+    if (!partial_presents || machine.options.scale != ScaleMode::Sharp) return false;
+    SDL_Surface* surface = SDL_GetWindowSurface(machine.window);
+    if (!surface || surface->w != width || surface->h != height || !surface_takes_our_pixels(surface) ||
+        SDL_MUSTLOCK(surface))
+        return false;
+    const SDL_Rect picture = picture_rectangle(ScaleMode::Sharp, width, height);
+    if ((window_lines.page_width != picture_width || window_lines.page_height != picture_height ||
+         window_lines.width != picture.w || window_lines.height != picture.h) &&
+        !plan_window_lines(window_lines, picture_width, picture_height, picture.w, picture.h))
+        return false;
+    int from = 0, to = picture.h;
+    if (!update.whole) lines_showing_rows(window_lines, update.first_row, update.row_count, from, to);
+    if (update.whole) clear_bars(surface, picture);
+    auto* out = static_cast<uint8_t*>(surface->pixels) + (picture.y + from) * surface->pitch + picture.x * 4;
+    draw_window_lines(window_lines, pixels, picture_width, from, to, out, surface->pitch);
+    // The upscaled page of SDL's sharp scaling no longer shows the page.
+    scaler.page = nullptr;
+    if (update.whole) return SDL_UpdateWindowSurface(machine.window) == 0;
+    const SDL_Rect lines{picture.x, picture.y + from, picture.w, to - from};
+    return to <= from || SDL_UpdateWindowSurfaceRects(machine.window, &lines, 1) == 0;
 }
 
 // The icon the build cut from the title picture (generated window_icon.cpp).
@@ -211,14 +257,16 @@ void present_if_changed() {
     const SDL_Rect rows{0, update.first_row, picture_width, update.row_count};
     SDL_UpdateTexture(texture, &rows, band, picture_width * 4);
 
-    // A band alone goes to the window: drawn straight by nearest neighbour,
-    // or through the upscaled page of sharp scaling.
+    // Our own lines where they can be drawn; else a band alone goes to the
+    // window, drawn straight by nearest neighbour or through the upscaled
+    // page of sharp scaling; else the whole picture.
     const SDL_Rect rectangle = picture_rectangle(machine.options.scale, width, height);
     const bool straight = machine.options.scale == ScaleMode::Integer ||
                           (rectangle.w % picture_width == 0 && rectangle.h % picture_height == 0);
-    bool presented = false;
-    if (!update.whole && straight) presented = present_band(texture, picture_width, picture_height, rectangle, update);
-    if (!update.whole && !straight)
+    bool presented = present_lines(picture_width, picture_height, width, height, update);
+    if (!presented && !update.whole && straight)
+        presented = present_band(texture, picture_width, picture_height, rectangle, update);
+    if (!presented && !update.whole && !straight)
         presented = present_sharp_band(texture, picture_width, picture_height, width, height, update);
     if (!presented) {
         draw_picture(machine.renderer, scaler, texture, picture_width, picture_height, machine.options.scale, width,
