@@ -39,7 +39,7 @@ tour="$tour Down Enter Enter Esc Down Down Down Enter Space Esc Down Enter S Esc
 for i in $(seq 17); do tour="$tour Down Enter Esc"; done
 tour="$tour Esc Esc"
 
-echo "ziruvazi speed and memory: medians of $runs runs ($(nproc) cores, $(uname -m))"
+echo "ziruvazi speed and memory: medians of $runs runs ($(nproc) cores, $(uname -m), load average $(cut -d' ' -f1-3 /proc/loadavg))"
 row "figure" "median" "aim"
 row "----------------------------------------------------------" "------------" "----"
 
@@ -60,10 +60,12 @@ done | median | awk '{printf "%.1f\n", $1 / 1024}' > "$work/headless_rss"
 row "peak resident memory, whole headless tour (MB)" "$(cat "$work/headless_rss")" "<= 16"
 
 # ---- drawing, beside a copy of one frame ------------------------------------
+# Processor time, so that other work on a loaded machine counts less; at
+# least two repetitions, so that there is a median to read.
 "$build/bin/ziruvazi-bench" --benchmark_filter='BM_(CopyFrame|MenuRedraw|PagerRedraw|RenderFrame|RenderScrollerBand)$' \
-    --benchmark_repetitions="$runs" --benchmark_report_aggregates_only=true \
+    --benchmark_repetitions="$(( runs > 1 ? runs : 2 ))" --benchmark_report_aggregates_only=true \
     --benchmark_format=csv 2> /dev/null > "$work/draw.csv"
-draw() { awk -F, -v name="\"$1_median\"" '$1 == name {printf "%.1f\n", $3 / 1000}' "$work/draw.csv"; }
+draw() { awk -F, -v name="\"$1_median\"" '$1 == name {printf "%.1f\n", $4 / 1000}' "$work/draw.csv"; }
 # A redraw's cost in copies of one frame.
 frames() { awk -v a="$(draw "$1")" -v b="$(draw BM_CopyFrame)" 'BEGIN {if (b > 0) printf "%.1f", a / b}'; }
 row "memcpy of 64,000 bytes, the floor (us)" "$(draw BM_CopyFrame)" ""

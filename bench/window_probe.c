@@ -53,12 +53,27 @@ int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pi
     return next(texture, rect, pixels, pitch);
 }
 
-void SDL_RenderPresent(SDL_Renderer* renderer) {
-    static void (*next)(SDL_Renderer*);
-    if (!next) next = (void (*)(SDL_Renderer*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
-    next(renderer);
+static void note_frame(void) {
     if (out) {
         fprintf(out, "%.3f %c %d\n", (now_ns() - start_ns) / 1e6, kind, lit);
         fflush(out);
     }
+}
+
+/* A whole frame goes out through the renderer, or, where the window draws
+ * its picture into the window surface itself, straight from that surface. */
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+    static void (*next)(SDL_Renderer*);
+    if (!next) next = (void (*)(SDL_Renderer*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
+    next(renderer);
+    note_frame();
+}
+
+typedef struct SDL_Window SDL_Window;
+int SDL_UpdateWindowSurface(SDL_Window* window) {
+    static int (*next)(SDL_Window*);
+    if (!next) next = (int (*)(SDL_Window*))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface");
+    const int result = next(window);
+    note_frame();
+    return result;
 }

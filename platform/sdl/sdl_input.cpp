@@ -129,6 +129,9 @@ void left_button_down(int window_x, int window_y) {
     machine.input.mouse_pending = true;
 }
 
+constexpr auto PumpInterval = std::chrono::milliseconds(10);
+Clock::time_point last_pump;
+
 void window_closed() {
     if (machine.ending) machine.dismissed = true;
     if (machine.closed || machine.ending) return;
@@ -151,9 +154,16 @@ void update_pointer() {
     machine.pointer_shown = show;
 }
 
-void wait_for_event_or_retrace() {
-    auto next = retrace_time(retrace_number(Clock::now()) + 1);
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count();
+// A still screen is looked at again this often at least: a signal's flag
+// wakes no wait for events.
+constexpr auto LongestIdleWait = std::chrono::milliseconds(100);
+
+void wait_for_event_or_change() {
+    const auto now = Clock::now();
+    auto until = now + LongestIdleWait;
+    if (machine.video.mode != GraphicsMode) until = std::min(until, next_phase_change(now));
+    if (machine.pointer_shown && !machine.fullscreen) until = std::min(until, machine.pointer_moved + PointerIdleTime);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<long long>(1, left)));
 }
 
@@ -163,8 +173,17 @@ void pump_events() {
         else on_break_key();
     }
     if (termination_pending()) window_closed();
+    // The display is asked for new events at most every 10 ms: a
+    // paced loop polls many times between its steps, and each ask is a
+    // call to the X server. What a wait for events brought in is taken
+    // at once.
+    const auto now = Clock::now();
+    if (now - last_pump >= PumpInterval) {
+        SDL_PumpEvents();
+        last_pump = now;
+    }
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         switch (event.type) {
             case SDL_QUIT: window_closed(); break;
             case SDL_WINDOWEVENT:
@@ -204,13 +223,14 @@ bool key_waiting() {
     // Nothing waiting. A paced loop (the scroller) gives the processor away
     // in its own delays, so its polls must not sleep on top of them. A
     // screen that only polls sleeps a moment, and after a while until an
-    // event or the next retrace, so a still screen costs next to nothing.
+    // event or until the picture may change by itself, so a still screen
+    // costs next to nothing.
     if (pace_running(machine.pace, sdl::clock_us())) return false;
     if (++machine.idle_polls < IdlePollsBeforeDeepSleep) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return false;
     }
-    sdl::wait_for_event_or_retrace();
+    sdl::wait_for_event_or_change();
     return false;
 }
 

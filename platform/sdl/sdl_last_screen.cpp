@@ -18,7 +18,7 @@ void keep_last_screen() {
         pump_events();
         if (machine.dismissed) break;
         present_if_changed();
-        wait_for_event_or_retrace();  // the cursor blinks by retraces
+        wait_for_event_or_change();  // the cursor blinks by retraces
     }
     close_window();
 }

@@ -52,8 +52,12 @@ uint64_t retrace_number(Clock::time_point when);
 Clock::time_point retrace_time(uint64_t number);
 // Microseconds since the start.
 uint64_t clock_us();
-// Sleeps until a window event comes or the next retrace begins.
-void wait_for_event_or_retrace();
+// The retrace at which the text page's blinking or its cursor next turns.
+Clock::time_point next_phase_change(Clock::time_point when);
+// Sleeps until a window event comes or the picture may change by itself
+// (the text page's blinking and cursor, the pointer's hiding); a tenth of a
+// second at most.
+void wait_for_event_or_change();
 // Sleeps until the moment, handling window events meanwhile.
 void sleep_until(Clock::time_point when);
 

@@ -35,8 +35,9 @@ PictureScaler scaler;                      // sharp scaling's upscaled page
 WindowLines window_lines;                  // sharp scaling drawn straight into the window surface
 
 // The VGA blinks characters every 16 retraces and the cursor every 8.
-bool blink_phase(uint64_t retrace) { return (retrace / 16) % 2 == 0; }
-bool cursor_phase(uint64_t retrace) { return (retrace / 8) % 2 == 0; }
+constexpr uint64_t BlinkRetraces = 16, CursorRetraces = 8;
+bool blink_phase(uint64_t retrace) { return (retrace / BlinkRetraces) % 2 == 0; }
+bool cursor_phase(uint64_t retrace) { return (retrace / CursorRetraces) % 2 == 0; }
 
 bool text_blinks() {
     for (int i = 0; i < 2000; ++i)
@@ -145,6 +146,10 @@ uint64_t retrace_number(Clock::time_point when) {
 Clock::time_point retrace_time(uint64_t number) {
     auto offset = std::chrono::duration<double>(static_cast<double>(number) / RetracesPerSecond);
     return machine.started + std::chrono::duration_cast<Clock::duration>(offset);
+}
+
+Clock::time_point next_phase_change(Clock::time_point when) {
+    return retrace_time((retrace_number(when) / CursorRetraces + 1) * CursorRetraces);
 }
 
 uint64_t clock_us() {
