@@ -473,3 +473,18 @@ def banded_shade(shot, box, ramp, fn, mask=None, soft=0.4):
         for x in range(x0, x1):
             if mask is None or mask(x, y):
                 shot.px[x, y] = banded_level(shot, ramp, x, y, fn(x, y), soft)
+
+
+class BandedFigure(Figure):
+    """A Figure shaded in flat steps of its ramps (soft: the share of each
+    step that is dithered into the next): small sprites read cleaner that
+    way and cost less on disk than fully dithered ones."""
+
+    def __init__(self, shot, light=(-0.55, -0.65, 0.52), soft=0.0):
+        super().__init__(shot, light)
+        self.soft = soft
+
+    def put(self, x, y, ramp, v):
+        x, y = int(x), int(y)
+        if 0 <= x < W and 0 <= y < H:
+            self.px[(x, y)] = banded_level(self.shot, ramp, x, y, v, self.soft)
