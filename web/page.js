@@ -12,7 +12,7 @@
   const GraphicsMode = 0x13;
   const AgainAfterMs = 1000;  // a key this long after the end starts a fresh run
   const LargestBacking = 4096;  // the canvas's backing store, in pixels across
-  const HiddenFrameMs = 100;  // a sleep until the next frame ends after this at the latest
+  const HiddenFrameMs = 100;  // a hidden page has no frames: a sleep until the next one lasts this long
 
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d", { alpha: false, desynchronized: true });
@@ -323,6 +323,8 @@
     drawPending();
     if (frameSleeper) frameSleeper();
   }
+  // A page hidden meanwhile has no frames: its sleeper goes on at once.
+  document.addEventListener("visibilitychange", () => { if (document.hidden && frameSleeper) frameSleeper(); });
   function drawPending() {
     if (!pending) return;
     const { first, last } = pending;
@@ -350,13 +352,14 @@
     // Until the browser's next frame; a hidden page has no frames, and its
     // program goes on at the timer's pace.
     sleepFrame: () => new Promise((resolve) => {
-      const timer = setTimeout(done, HiddenFrameMs);
-      function done() {
-        clearTimeout(timer);
+      if (document.hidden) {
+        setTimeout(resolve, HiddenFrameMs);
+        return;
+      }
+      frameSleeper = () => {
         frameSleeper = null;
         resolve();
-      }
-      frameSleeper = done;
+      };
       askFrame();
     }),
     takeKey: () => keys.shift(),

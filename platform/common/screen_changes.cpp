@@ -23,11 +23,23 @@ bool row_blinks(const uint8_t* cells, int row) {
     return false;
 }
 
+// A row compared eight bytes at a time: the page's C library compares byte
+// by byte, and every frame compares the whole picture.
+bool same_row(const uint8_t* a, const uint8_t* b) {
+    static_assert(GraphicsPixelWidth % 8 == 0);
+    for (int x = 0; x < GraphicsPixelWidth; x += 8) {
+        uint64_t wa, wb;
+        std::memcpy(&wa, a + x, 8);
+        std::memcpy(&wb, b + x, 8);
+        if (wa != wb) return false;
+    }
+    return true;
+}
+
 ScreenUpdate graphics_update(const ShownScreen& shown, const VideoPages& video) {
     int first = 0, last = GraphicsPixelHeight - 1;
     auto same = [&](int y) {
-        return std::memcmp(shown.frame + y * GraphicsPixelWidth, video.frame + y * GraphicsPixelWidth,
-                           GraphicsPixelWidth) == 0;
+        return same_row(shown.frame + y * GraphicsPixelWidth, video.frame + y * GraphicsPixelWidth);
     };
     while (first <= last && same(first)) ++first;
     while (last > first && same(last)) --last;

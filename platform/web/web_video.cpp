@@ -60,7 +60,7 @@ void show(int width, int height, int first_row, int row_count) {
 // Draws what changed since the last frame (everything when forced).
 void show_changes(uint64_t retrace, bool force) {
     const bool text = machine.video.mode != GraphicsMode;
-    const bool blink = text_blinks(machine.video.text) ? blink_phase(retrace) : true;
+    const bool blink = text && text_blinks(machine.video.text) ? blink_phase(retrace) : true;
     const bool cursor = cursor_phase(retrace);
     if (force) shown.valid = false;
     const ScreenUpdate update = screen_update(shown, machine.video, blink, cursor);

@@ -12,7 +12,7 @@ import { serve } from "./static_server.mjs";
 
 const GraphicsMode = 0x13;
 const Runs = 3;
-const IdleSeconds = 5;
+const IdleSeconds = 10;
 
 function option(name) {
   const at = process.argv.indexOf("--" + name);
