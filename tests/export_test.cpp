@@ -128,16 +128,51 @@ std::vector<uint8_t> read_png(const fs::path& path, int& width, int& height) {
     return rgb;
 }
 
+// The export run that the checks below look at, in ROOT: its working folder
+// cwd/, its TMPDIR tmp/, its output out/, and its status, stdout and stderr
+// in log/.
+ToolRun run_export_into(const fs::path& root) {
+    fs::remove_all(root);
+    fs::create_directories(root / "cwd");
+    fs::create_directories(root / "tmp");
+    ToolRun run = run_export(root / "cwd", root / "tmp", "../out");
+    std::ofstream(root / "log" / "status") << run.status;
+    return run;
+}
+
+// Under ctest the export runs once, in the test ExportRun.ForTheExportChecks,
+// and every check reads that run (ZIRUVAZI_SHARED_EXPORT is set for them);
+// a test binary run by hand makes its own.
+const fs::path SharedExportRun = ZIRUVAZI_BINARY_DIR "/export-run";
+
+bool shared_run_wanted() { return std::getenv("ZIRUVAZI_SHARED_EXPORT") != nullptr; }
+
+ToolRun read_shared_run(const fs::path& root) {
+    ToolRun run;
+    std::ifstream status(root / "log" / "status");
+    if (!(status >> run.status)) run.status = -1;
+    run.out = read_file(root / "log" / "out");
+    run.err = read_file(root / "log" / "err");
+    if (run.status == -1) run.err = "no export run in " + root.string() + " (the test ExportRun makes it)";
+    return run;
+}
+
+TEST(ExportRun, ForTheExportChecks) {
+    const ToolRun run = run_export_into(SharedExportRun);
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
 class Export : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        root_ = make_scratch("export");
-        fs::create_directories(root_ / "cwd");
-        fs::create_directories(root_ / "tmp");
-        run_ = run_export(root_ / "cwd", root_ / "tmp", "../out");
+        shared_ = shared_run_wanted();
+        root_ = shared_ ? SharedExportRun : make_scratch("export");
+        run_ = shared_ ? read_shared_run(root_) : run_export_into(root_);
         archive_ = ZIRUVAZI_BINARY_DIR "/bin/KRO93-06.DAT";
     }
-    static void TearDownTestSuite() { fs::remove_all(root_); }
+    static void TearDownTestSuite() {
+        if (!shared_) fs::remove_all(root_);
+    }
 
     // The magazine in-process, in a scratch folder of its own with the
     // working files written and the archive the export used.
@@ -173,6 +208,7 @@ protected:
 
     static fs::path out() { return root_ / "out"; }
 
+    static inline bool shared_ = false;
     static inline fs::path root_;
     static inline ToolRun run_;
     static inline fs::path archive_;
