@@ -20,6 +20,9 @@ endfunction()
 
 set(ENGINE_FOLDERS shell display resources menus pages releases stats shots options platform)
 forbid("${ENGINE_FOLDERS}" "tools/" "the engine and the platform never include the host tools")
+# A page and a backend tell or follow the reader's place through
+# shell/reader_place.h and platform/platform.h, never through the menus.
+forbid("pages;platform" "menus/" "the reader's place is told through shell/reader_place.h")
 # The codecs stand alone: each includes only the codecs' own headers.
 set(CODEC_FILES resources/implode shots/gif_decode_core display/cp437)
 set(codec_headers "")

@@ -7,6 +7,7 @@
 #include "pages/pages.h"
 #include "platform/platform.h"
 #include "shell/keyboard.h"
+#include "shell/reader_place.h"
 #include "shots/shots.h"
 
 namespace {

@@ -66,8 +66,6 @@ void cycle_background();
 // Moves the current menu's highlight to a selectable region.
 void move_highlight_to(uint8_t region);
 
-// Where the reader is, told to the platform (reader_moved): at a menu after
-// each redraw and highlight move, on a page each time it is drawn.
-extern uint8_t ChosenItems[6];  // 1..5: the item chosen in each parent menu
-void tell_menu_place();
-void tell_page_place(uint8_t page_code, int16_t top_line);
+// The item chosen in each parent menu on the way to the current one, for
+// telling the reader's place (shell/reader_place.h).
+extern uint8_t ChosenItems[6];  // 1..5

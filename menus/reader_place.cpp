@@ -11,6 +11,7 @@
 #include "menus/menus.h"
 #include "pages/pages.h"
 #include "platform/platform.h"
+#include "shell/reader_place.h"
 
 uint8_t ChosenItems[6];
 

@@ -3,11 +3,11 @@
 // pages only, so pages start at lines 1, 1 + lines_per_page, ...
 #include "display/colour_codes.h"
 #include "display/display.h"
-#include "menus/menus.h"
 #include "pages/pages.h"
 #include "releases/releases.h"
 #include "shell/hot_regions.h"
 #include "shell/keyboard.h"
+#include "shell/reader_place.h"
 #include "shell/state.h"
 #include "shots/shots.h"
 

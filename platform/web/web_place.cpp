@@ -11,7 +11,6 @@
 #include <string>
 
 #include "display/cp437.h"
-#include "menus/menus.h"
 #include "platform/common/type_ahead.h"
 #include "platform/platform.h"
 #include "platform/web/web_machine.h"
