@@ -44,7 +44,7 @@ void BM_MenuRedraw(benchmark::State& state) {
     set_up_main_menu();
     for (auto _ : state) {
         clear_hot_regions();
-        screen_transition(TransitionCode::MenuBackdrop);
+        screen_transition(TransitionCode::CopyMenuBackdrop);
         draw_menu();
         update_highlight(0, true);
         draw_button(40, 190, "[B]ackground Colour");

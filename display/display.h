@@ -26,13 +26,13 @@ void copy_block(const void* source, void* destination, uint16_t count);
 void fill_block(void* destination, uint16_t count, uint8_t value);
 // The numbered screen changes; any other code does nothing.
 enum class TransitionCode : uint8_t {
-    PageBackdrop = 1,  // the page backdrop over the whole frame
-    ClearFrame = 2,    // the frame filled with 0
-    MenuBackdrop = 3,  // the menu backdrop over the whole frame; the palette stays
-    MainPalette = 4,   // the main palette loaded (no caller uses it)
-    MenuScreen = 5,    // cleared, the main palette loaded, the menu backdrop copied
-    PageScreen = 6,    // cleared, the main palette loaded, the page backdrop copied
-    BlackOut = 7,      // every DAC entry black at once; the frame kept
+    CopyPageBackdrop = 1,  // the page backdrop over the whole frame
+    ClearFrame = 2,        // the frame filled with 0
+    CopyMenuBackdrop = 3,  // the menu backdrop over the whole frame; the palette stays
+    LoadMainPalette = 4,   // the main palette loaded (no caller uses it)
+    MenuScreen = 5,        // cleared, the main palette loaded, the menu backdrop copied
+    PageScreen = 6,        // cleared, the main palette loaded, the page backdrop copied
+    BlackOut = 7,          // every DAC entry black at once; the frame kept
 };
 void screen_transition(TransitionCode code);
 void set_palette(const Palette& palette);

@@ -12,16 +12,16 @@ const uint8_t* PageBackdrop = PageBackdropPixels;
 void screen_transition(TransitionCode code) {
     uint8_t* frame = frame_buffer();
     switch (code) {
-    case TransitionCode::PageBackdrop:
+    case TransitionCode::CopyPageBackdrop:
         copy_block(PageBackdrop, frame, FrameBytes);
         break;
     case TransitionCode::ClearFrame:
         fill_block(frame, FrameBytes, 0);
         break;
-    case TransitionCode::MenuBackdrop:
+    case TransitionCode::CopyMenuBackdrop:
         copy_block(MenuBackdrop, frame, FrameBytes);
         break;
-    case TransitionCode::MainPalette:
+    case TransitionCode::LoadMainPalette:
         set_palette(MainPalette);
         break;
     case TransitionCode::MenuScreen:  // cleared under the old palette; the backdrop shows in the new one

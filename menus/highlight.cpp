@@ -24,14 +24,14 @@ bool selectable(int region) {
 }
 
 uint8_t lowest_selectable() {
-    for (int region = 1; region <= hot_region_count; ++region)
+    for (uint8_t region = 1; region <= hot_region_count; ++region)
         if (selectable(region)) return region;
     return 0;
 }
 
 uint8_t highest_selectable() {
     for (int region = hot_region_count; region >= 1; --region)
-        if (selectable(region)) return region;
+        if (selectable(region)) return static_cast<uint8_t>(region);
     return 0;
 }
 
@@ -97,7 +97,7 @@ uint8_t update_highlight(uint16_t key, bool redraw) {
         else if (highlight > count) highlight = lowest_selectable();
     }
 
-    highlighted_region[current_menu] = highlight;
+    highlighted_region[current_menu] = static_cast<uint8_t>(highlight);
     if (highlight == previous && highlight != 0 && !redraw) return chosen;
     if (highlight == 0 && previous == 0) return chosen;
     if (previous >= 1 && previous <= count) erase_highlight(HotRegionList[previous]);

@@ -27,7 +27,7 @@ void add_fixed_regions() {
 void redraw_menu_screen() {
     clear_hot_regions();
     add_fixed_regions();
-    screen_transition(TransitionCode::MenuBackdrop);
+    screen_transition(TransitionCode::CopyMenuBackdrop);
     draw_menu();
     update_highlight(0, true);
     draw_button(40, 190, "[B]ackground Colour");
@@ -74,12 +74,12 @@ void cycle_background() {
     screen_transition(TransitionCode::MenuScreen);
     for (int entry = 130; entry <= 255; ++entry) {
         // 63 for entries 130 and 131, then 0, 0, 1, 1 .. 61, 61.
-        const uint8_t level = ((entry / 2 - 130) % 64 + 64) % 64;
+        const auto level = static_cast<uint8_t>(((entry / 2 - 130) % 64 + 64) % 64);
         uint8_t* rgb = MainPalette.rgb + entry * 3;
         rgb[0] = background_state == 3 ? level : 0;
         rgb[1] = background_state == 1 ? level : 0;
         rgb[2] = background_state == 2 ? level : 0;
-        set_palette_entry(entry, rgb[0], rgb[1], rgb[2]);
+        set_palette_entry(static_cast<uint8_t>(entry), rgb[0], rgb[1], rgb[2]);
         delay_ms(20);
     }
     background_state = background_state >= 3 ? 1 : background_state + 1;

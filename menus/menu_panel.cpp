@@ -23,6 +23,10 @@ bool has_group_footer() {
     return settings.sort_type == 1 && current_menu >= 10 && current_menu <= 20;
 }
 
+// A place or size on the screen as the drawing takes it; the panel always
+// lies within the screen.
+uint16_t on_screen(int value) { return static_cast<uint16_t>(value); }
+
 }  // namespace
 
 void draw_menu() {
@@ -34,30 +38,30 @@ void draw_menu() {
 
     int longest = 0;
     for (int i = 1; i <= rows; ++i)
-        longest = std::max<int>(longest, menu_item(current_menu, i).title.view().size());
+        longest = std::max<int>(longest, static_cast<int>(menu_item(current_menu, static_cast<uint8_t>(i)).title.view().size()));
     const int height = RowPitch * rows + 10;
     const int width = CharacterWidth * longest + 22;
     const int x = (ScreenWidth - width) / 2;
     const int y = footer ? (MenuAreaHeight - height - 5 * RowPitch + 10) / 2 : (MenuAreaHeight - height) / 2;
 
-    draw_panel(width, height, x, y);
+    draw_panel(on_screen(width), on_screen(height), on_screen(x), on_screen(y));
     for (int i = 1; i <= rows; ++i) {
-        const MenuItem& entry = menu_item(current_menu, i);
+        const MenuItem& entry = menu_item(current_menu, static_cast<uint8_t>(i));
         const int top = y + RowPitch * (i - 1) + 5;
         if (entry.kind != Label) {
             HotRegion region;
-            region.x1 = x + 15;
-            region.x2 = x + width;  // one pixel right of the panel's edge
-            region.y1 = top;
-            region.y2 = y + RowPitch * i + 4;
-            region.item = i;
-            region.marker_x = x + 5;
-            region.marker_y = top + 1;
+            region.x1 = on_screen(x + 15);
+            region.x2 = on_screen(x + width);  // one pixel right of the panel's edge
+            region.y1 = on_screen(top);
+            region.y2 = on_screen(y + RowPitch * i + 4);
+            region.item = static_cast<uint8_t>(i);
+            region.marker_x = on_screen(x + 5);
+            region.marker_y = on_screen(top + 1);
             append_hot_region(region);
         }
         std::string text = COLOUR_CODE("0");
         text.append(entry.title.view());
-        draw_text(x + 15, top, text);
+        draw_text(on_screen(x + 15), on_screen(top), text);
     }
-    if (footer) draw_group_footer(current_menu - 9, y, rows);
+    if (footer) draw_group_footer(static_cast<uint8_t>(current_menu - 9), on_screen(y), static_cast<uint8_t>(rows));
 }

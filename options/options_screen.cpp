@@ -48,8 +48,8 @@ void recolour_page_backdrop() {
     for (int entry = 50; entry <= 100; ++entry) {
         uint8_t* rgb = MainPalette.rgb + entry * 3;
         rgb[0] = rgb[1] = rgb[2] = 0;
-        if (colour <= 3) rgb[colour - 1] = entry - 40;
-        set_palette_entry(entry, rgb[0], rgb[1], rgb[2]);
+        if (colour <= 3) rgb[colour - 1] = static_cast<uint8_t>(entry - 40);
+        set_palette_entry(static_cast<uint8_t>(entry), rgb[0], rgb[1], rgb[2]);
         delay_ms(20);
     }
     settings.page_backdrop_colour = colour;
@@ -105,7 +105,7 @@ void set_music_volume(uint8_t volume) {
 }
 
 void run_options_screen() {
-    screen_transition(TransitionCode::PageBackdrop);
+    screen_transition(TransitionCode::CopyPageBackdrop);
     clear_scroller_band();
     clear_hot_regions();
     draw_option_status();

@@ -19,7 +19,7 @@ void scroller_step() {
     if (!settings.scroller_on) return;
     if (scroller_position == RightmostPosition) scroller_direction = 0;
     else if (scroller_position == 0) scroller_direction = 1;
-    scroller_position += scroller_direction ? 1 : -1;
+    scroller_position = static_cast<uint8_t>(scroller_position + (scroller_direction ? 1 : -1));
 
     // The column the strip leaves turns black.
     uint8_t* screen = frame_buffer();

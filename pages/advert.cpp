@@ -33,7 +33,7 @@ struct Pulse {
 void pulse_entry_one(Pulse& pulse) {
     if (pulse.brightness == 63) pulse.rising = false;
     else if (pulse.brightness == 0) pulse.rising = true;
-    pulse.brightness += pulse.rising ? 1 : -1;
+    pulse.brightness = static_cast<uint8_t>(pulse.brightness + (pulse.rising ? 1 : -1));
     std::memset(AdvertPalette1.rgb + 3, pulse.brightness, 3);
 }
 
@@ -53,7 +53,7 @@ void ticker_step(uint16_t& position) {
         uint8_t* row = screen + (BandTop - 1 + r) * ScreenWidth;
         std::memmove(row, row + 1, ScreenWidth - 1);
         const bool ink = length && (BitmapFont[character * GlyphRows + r - 1] & bit);
-        row[ScreenWidth - 1] = ink ? r + 3 : 0;
+        row[ScreenWidth - 1] = ink ? static_cast<uint8_t>(r + 3) : 0;
     }
 }
 

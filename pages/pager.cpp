@@ -86,7 +86,7 @@ uint16_t next_key() {
 }  // namespace
 
 void draw_page(int16_t top_line) {
-    screen_transition(TransitionCode::PageBackdrop);
+    screen_transition(TransitionCode::CopyPageBackdrop);
     if (showing_release()) draw_scores();
     draw_buttons();
     // A release page's lines carry their own colours; the button captions
@@ -102,7 +102,7 @@ void draw_page(int16_t top_line) {
 
 void show_page(uint8_t page_code) {
     clear_hot_regions();
-    screen_transition(TransitionCode::PageBackdrop);
+    screen_transition(TransitionCode::CopyPageBackdrop);
     int16_t top_line = 1;
     bool quit = false;
     build_page(page_code);

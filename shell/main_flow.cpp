@@ -43,7 +43,7 @@ bool begin_step(int step) {
 void close_down(bool delete_working_files) {
     if (begin_step(1)) release_menu_items();
     if (begin_step(2) && music_player_active) minimod_stop();
-    if (begin_step(3)) screen_transition(TransitionCode::MenuBackdrop);
+    if (begin_step(3)) screen_transition(TransitionCode::CopyMenuBackdrop);
     if (begin_step(4)) fade_out();
     if (begin_step(5)) set_video_mode(TextMode);
     if (begin_step(6)) {

@@ -37,8 +37,10 @@ void draw_group_footer(uint8_t group, uint16_t panel_top, uint8_t panel_rows) {
     for (const std::string& line : lines)
         width = std::max<uint16_t>(width, static_cast<uint16_t>(CharacterWidth * line.size() + 2 * FooterMargin));
     const uint16_t height = 5 * RowHeight + 2 * FooterMargin;
-    const uint16_t x = (320 - width) / 2;
-    const uint16_t y = panel_top + RowHeight * panel_rows + 3 * FooterMargin;
+    const auto x = static_cast<uint16_t>((ScreenWidth - width) / 2);
+    const auto y = static_cast<uint16_t>(panel_top + RowHeight * panel_rows + 3 * FooterMargin);
     draw_panel(width, height, x, y);
-    for (uint16_t k = 0; k < 5; ++k) draw_text(x + 3 * FooterMargin, y + RowHeight * k + FooterMargin, lines[k]);
+    for (int k = 0; k < 5; ++k)
+        draw_text(static_cast<uint16_t>(x + 3 * FooterMargin), static_cast<uint16_t>(y + RowHeight * k + FooterMargin),
+                  lines[k]);
 }

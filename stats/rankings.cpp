@@ -65,7 +65,8 @@ void append_ranking(const RankingPage& page, const Ranking ranking, uint8_t firs
     Figure total{};
     for (uint8_t i = 1; i <= GroupCount; ++i) {
         add(total, ranking[i]);
-        set_line(first_line + i - 1, ranking_row(GroupTable[ranking[i]].name, format(key(ranking[i])), page.value_width));
+        set_line(static_cast<uint8_t>(first_line + i - 1),
+                 ranking_row(GroupTable[ranking[i]].name, format(key(ranking[i])), page.value_width));
     }
     set_line(first_line + GroupCount, separator_line(page));
     set_line(first_line + GroupCount + 1, total_line(format(total), total_width));

@@ -38,7 +38,7 @@ IssueReleases index_of(const std::vector<Release>& releases) {
         record.game_type = releases[n].game_type;
         record.platform = releases[n].platform;
         out.records.push_back(record);
-        char file[16];
+        char file[32];
         std::snprintf(file, sizeof file, "%03zu.txt", n + 1);
         out.files.push_back(file);
     }

@@ -24,7 +24,10 @@ struct Stream {
 };
 
 void expect_same_as_unpacker(const Stream& s, size_t limit, const std::string& what) {
-    std::vector<uint8_t> framed{uint8_t(s.flags), uint8_t(s.flags >> 8)};
+    std::vector<uint8_t> framed;
+    framed.reserve(2 + s.bytes.size());
+    framed.push_back(uint8_t(s.flags));
+    framed.push_back(uint8_t(s.flags >> 8));
     framed.insert(framed.end(), s.bytes.begin(), s.bytes.end());
     Decoded serial = decode_bounded(framed.data() + 2, s.bytes.size(), uint32_t(limit));
     std::vector<uint8_t> fast;

@@ -14,7 +14,10 @@ namespace {
 const uint16_t AllFlags[] = {0, 2, 4, 6};
 
 std::vector<uint8_t> framed(uint16_t flags, const std::vector<uint8_t>& stream) {
-    std::vector<uint8_t> bytes{uint8_t(flags), uint8_t(flags >> 8)};
+    std::vector<uint8_t> bytes;
+    bytes.reserve(2 + stream.size());
+    bytes.push_back(uint8_t(flags));
+    bytes.push_back(uint8_t(flags >> 8));
     bytes.insert(bytes.end(), stream.begin(), stream.end());
     return bytes;
 }

@@ -96,7 +96,7 @@ TEST_F(IssueWalk, EveryReleasePageFitsThePageAndItsReviewLinesFitFiftyColumns) {
             if (i + 1 != 6) {
                 EXPECT_LE(visible_cells(lines[i]), 51u) << "line " << i + 1;
             }
-            bool review_line = i + 1 >= 19 && i + 1 < 19 + CurrentRelease.review_line_count;
+            bool review_line = i + 1 >= 19 && i + 1 < 19 + static_cast<size_t>(CurrentRelease.review_line_count);
             if (review_line) {
                 EXPECT_LE(visible_cells(lines[i]), 50u) << "line " << i + 1;
             }

@@ -98,7 +98,7 @@ TEST_F(MenuLoop, TheButtonReadsQuitAtTheMainMenuAndBackBelowIt) {
     EXPECT_FALSE(run("shot:main Enter shot:groups Enter shot:list Esc Esc Down Enter shot:adverts"));
     // The button as draw_button paints it over the backdrop.
     auto button = [](const char* caption) {
-        screen_transition(TransitionCode::MenuBackdrop);
+        screen_transition(TransitionCode::CopyMenuBackdrop);
         draw_button(10, 190, caption);
         return std::vector<uint8_t>(frame_buffer(), frame_buffer() + FrameBytes);
     };

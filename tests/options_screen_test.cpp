@@ -34,7 +34,7 @@ protected:
 // The status panel as it must read, drawn from the texts themselves.
 std::vector<uint8_t> status_panel(const char* music, const char* sort, const char* scroller,
                                   const char* backdrop, const char* text_colour) {
-    screen_transition(TransitionCode::PageBackdrop);
+    screen_transition(TransitionCode::CopyPageBackdrop);
     draw_panel(166, 42, 25, 25);
     const std::string label = "\xFA" "4", value = "\xFA" "3";
     draw_text(30, 30, label + "Music is       : " + value + music);

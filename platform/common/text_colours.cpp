@@ -8,12 +8,18 @@ const uint8_t TextColourDacEntry[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59,
 
 // The 64 EGA colours in entries 0..63: bits 0..2 are the strong blue, green
 // and red, bits 3..5 the weak ones.
+namespace {
+uint8_t ega_level(int colour, int strong_bit, int weak_bit) {
+    return static_cast<uint8_t>(((colour >> strong_bit) & 1) * 42 + ((colour >> weak_bit) & 1) * 21);
+}
+}  // namespace
+
 void load_default_text_dac(uint8_t* dac768) {
     std::memset(dac768, 0, 768);
     for (int i = 0; i < 64; ++i) {
-        dac768[i * 3 + 0] = ((i >> 2) & 1) * 42 + ((i >> 5) & 1) * 21;
-        dac768[i * 3 + 1] = ((i >> 1) & 1) * 42 + ((i >> 4) & 1) * 21;
-        dac768[i * 3 + 2] = ((i >> 0) & 1) * 42 + ((i >> 3) & 1) * 21;
+        dac768[i * 3 + 0] = ega_level(i, 2, 5);
+        dac768[i * 3 + 1] = ega_level(i, 1, 4);
+        dac768[i * 3 + 2] = ega_level(i, 0, 3);
     }
 }
 

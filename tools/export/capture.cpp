@@ -122,9 +122,9 @@ void on_token(std::string_view kind, std::string_view name) {
         case Job::Animated: {
             // The still first, then the frames of the sequence.
             const size_t frame = capture.screens.size();
-            const std::string name = frame == 0 ? capture.file : advert1_frame_file(static_cast<int>(frame));
-            if (!write_screen(name)) capture.written_ok = false;
-            capture.screens.push_back(name);
+            const std::string file = frame == 0 ? capture.file : advert1_frame_file(static_cast<int>(frame));
+            if (!write_screen(file)) capture.written_ok = false;
+            capture.screens.push_back(file);
             if (frame < AnimationFrames) expect_again("wait:" + frames_ms(AnimationStep));
             else headless::add_script("Esc");
             break;

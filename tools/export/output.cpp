@@ -62,9 +62,10 @@ bool write_output_png(const std::string& name, int width, int height, const std:
     std::remove(temporary.c_str());
     std::string error;
     IndexedImage indexed;
-    const bool written = indexed_from_rgb(width, height, rgb, indexed) ? write_indexed_png(temporary, indexed, error)
-                                                                      : write_rgb_png(temporary, width, height, rgb, error);
-    if (!written) stop(reason_for(name, temporary, error));
+    const bool png_written = indexed_from_rgb(width, height, rgb, indexed)
+                                 ? write_indexed_png(temporary, indexed, error)
+                                 : write_rgb_png(temporary, width, height, rgb, error);
+    if (!png_written) stop(reason_for(name, temporary, error));
     put_in_place(temporary, name);
     return true;
 }

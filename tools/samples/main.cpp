@@ -44,16 +44,16 @@ bool failed(const std::string& error) {
 
 // Both fonts, all glyphs, in the colours the issue draws with: font 1 in
 // colours 0 to 4 and 9, font 2 in colour 0 (menu headings) and as stored.
-void draw_glyph_sheet(int top, const std::string& font1_colours, const std::string& font2_colours) {
-    int y = top;
+void draw_glyph_sheet(uint16_t top, const std::string& font1_colours, const std::string& font2_colours) {
+    uint16_t y = top;
     for (char colour : font1_colours) {
         draw_text(12, y, std::string{static_cast<char>(ColourCode), colour} + all_glyphs(0x20, 0x40));
-        draw_text(12, y + 6, all_glyphs(0x41, 0x60));
+        draw_text(12, static_cast<uint16_t>(y + 6), all_glyphs(0x41, 0x60));
         y += 13;
     }
     for (char colour : font2_colours) {
         draw_text(12, y, std::string{static_cast<char>(ColourCode), colour} + FONT_CODE("2") + all_glyphs(0x20, 0x3F));
-        draw_text(12, y + 7, FONT_CODE("2") + all_glyphs(0x40, 0x60));
+        draw_text(12, static_cast<uint16_t>(y + 7), FONT_CODE("2") + all_glyphs(0x40, 0x60));
         y += 15;
     }
 }
