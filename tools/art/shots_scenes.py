@@ -6144,11 +6144,11 @@ def warden_map(s):
         for x in range(right):
             h, light = height(x, y), relief(x, y)
             if h > 0.7 and math.sin(x / 9.0 + math.sin(y / 7.0) * 2) + math.sin(y / 13.0 - x / 23.0) > 0.6:
-                s.px[x, y] = banded_level(s, heather, x, y, 0.1 + 0.8 * light, soft=0.3)
+                s.px[x, y] = banded_level(s, heather, x, y, 0.1 + 0.8 * light, soft=0.15)
             elif h > 0.62:
-                s.px[x, y] = banded_level(s, moor, x, y, 0.2 + 0.7 * light + 0.5 * (h - 0.62), soft=0.3)
+                s.px[x, y] = banded_level(s, moor, x, y, 0.2 + 0.7 * light + 0.5 * (h - 0.62), soft=0.15)
             else:
-                s.px[x, y] = banded_level(s, meadow, x, y, 0.05 + 0.8 * light + 0.4 * (h - 0.3), soft=0.3)
+                s.px[x, y] = banded_level(s, meadow, x, y, 0.05 + 0.8 * light + 0.4 * (h - 0.3), soft=0.15)
     # strip fields beside the villages on the warden's side: corn, grass and new ploughing
     villages = [(150, 40), (176, 118), (140, 176), (200, 70)]
     for k, (vx, vy) in enumerate(villages):
@@ -6395,8 +6395,9 @@ def warden_ambush(s):
         else:                                                        # beyond the torches only the moon
             crown, hi = moonleaf, 0.8
             t.light = (-0.5, -0.7, 0.5)
-        for ox, oy, r in ((0, 0, 7), (-6, 3, 5), (6, 2, 5), (-3, -5, 5), (4, -5, 5), (0, 5, 4)):
-            t.ellipsoid(tx + ox, ty + oy, r, r * 0.85, crown, ambient=0.12, lo=0.0, hi=hi)
+        for ox, oy, r in ((0, -6, 4), (-5, -3, 3.5), (5, -3, 3.5), (-9, 2, 3), (9, 2, 3), (-3, 1, 3.5), (3, 1, 3.5),
+                          (0, 6, 3), (-7, 8, 2.5), (7, 8, 2.5)):            # loose drooping sprays of small leaves
+            t.ellipsoid(tx + ox, ty + oy, r, r * 0.8, crown, ambient=0.12, lo=0.0, hi=hi)
         t.paint(outline)
 
     def person(x, y, cloak, light, head="hair", weapon=None, shield=None, torch=None, hood=None, dim=1.0):
