@@ -5686,20 +5686,31 @@ def trident_carrier(s):
         s.line([(x, y), (x + 5, y)], paint[2])
     for x in range(8, W, 40):                                        # the seams of the deck plates
         s.line([(x, int(dtop(x)) + 3), (x - 6, 171)], deck[1])
-    # the island on the right: bridge windows, the mast and its radar, lit from behind by the sun
-    isl = Figure(s, light=(-0.8, -0.3, 0.5))
-    isl.slab([(248, 134), (300, 132), (300, 96), (252, 98)], hull, bulge=0.4)
-    isl.slab([(256, 98), (296, 96), (294, 78), (258, 80)], hull, bulge=0.5)
-    isl.slab([(262, 80), (290, 78), (288, 66), (266, 67)], hull, bulge=0.6)
-    isl.capsule((276, 66), (276, 30), 1.4, 1.0, hull, gloss=0.5)
-    isl.capsule((266, 44), (286, 44), 0.8, 0.8, hull)
-    isl.ellipsoid(276, 52, 7, 2.5, hull, gloss=0.8)
-    isl.paint(black)
-    for wy, x0, x1 in ((70, 268, 288), (84, 260, 292), (102, 254, 298)):
-        for x in range(x0, x1, 4):
-            s.rect((x, wy, x + 2, wy + 3), sun[0] if (x // 4) % 3 else sun[1])
-    for y in range(98, 134):                                          # the sun's rim along its left edge
-        s.put(252 - (y - 98) // 9, y, sky[12])
+    # the island on the right: flat steel blocks, the bridge's slanted windows, the stack, the mast
+    # and its radar, all in shadow but for the sun's rim along their left edges
+    def block(x0, y0, x1, y1):
+        banded_shade(s, (x0, y0, x1, y1), hull, lambda x, y: 0.55 - (x - x0) / (x1 - x0) * 0.35 - (y - y0) / 300, soft=0.3)
+        s.rect((x0, y0, x1, y0 + 1), hull[5])
+        s.rect((x0, y0, x0 + 1, y1), sky[12])
+        s.rect((x1, y0, x1 + 1, y1), black)
+    block(250, 98, 300, 134)
+    block(256, 82, 296, 98)
+    block(284, 56, 296, 82)                                            # the stack
+    s.rect((284, 54, 297, 56), black)
+    block(260, 70, 284, 82)                                            # the bridge
+    s.poly([(258, 70), (286, 70), (284, 75), (260, 75)], black)
+    for x in range(261, 284, 3):
+        s.rect((x, 71, x + 2, 74), sun[1] if x % 2 else sun[0])
+    for wy, x0, x1 in ((87, 260, 292), (104, 254, 298), (116, 254, 298)):
+        for x in range(x0, x1, 5):
+            s.rect((x, wy, x + 2, wy + 2), sun[0] if (x // 5) % 3 else hull[0])
+    s.line([(272, 70), (272, 30)], black)                             # the mast, its yards and radar
+    s.line([(273, 70), (273, 40)], hull[3])
+    s.line([(262, 44), (284, 44)], black)
+    s.line([(266, 56), (280, 56)], black)
+    s.rect((264, 34, 282, 37), hull[2], outline=black)
+    s.line([(260, 98), (258, 74)], black)                             # aerials
+    s.line([(298, 98), (304, 76)], black)
     # the jet on the wire: two seats, twin fins, its hook down and the cable dragged into a V
     jx, jy = 150, 146
     f = Figure(s, light=(-0.85, -0.35, 0.45))
