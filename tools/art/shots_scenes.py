@@ -3431,7 +3431,7 @@ def hollow_moon_cavern(s):
     # into the haze, in bands, with the lights of another district
     floor_far = s.ramp((14, 12, 30), (22, 18, 38), (32, 26, 44), (44, 36, 48), (54, 46, 50), (62, 56, 52), n=8)
     for x in range(W):
-        lift = 128 - 10 * math.cos((x - 168) / 110.0) + 2 * math.sin(x / 13.0)
+        lift = 128 - 10 * math.cos((x - 168) / 110.0) + 3 * ((x // 26 + x // 41) % 3)    # terraces of the far district
         for y in range(int(lift), top):
             v = 0.85 - (y - lift) / 30.0 - abs(x - 168) / 400.0
             s.put(x, y, floor_far[max(0, min(7, int(v * 8)))])
@@ -3501,10 +3501,17 @@ def hollow_moon_cavern(s):
     hull = s.ramp((12, 8, 4), (28, 18, 8), (44, 30, 14), (58, 46, 26), n=5)
     k = Figure(s, light=(-0.3, 0.8, 0.5))
     k.slab([(214, 88), (240, 88), (236, 93), (218, 93)], hull, bulge=0.5, gloss=0.5)
-    k.capsule((227, 88), (227, 80), 0.6, 0.6, hull, hi=0.6)
-    k.slab([(228, 80), (236, 84), (228, 86)], near, bulge=0.3, lo=0.3)
+    k.capsule((218, 88), (218, 84), 0.6, 0.6, hull, hi=0.6)                    # its rail posts
+    k.capsule((236, 88), (236, 84), 0.6, 0.6, hull, hi=0.6)
+    k.capsule((226, 88), (226, 82), 1.4, 1.6, near, lo=0.2)                    # a passenger, cloaked
+    k.ellipsoid(226, 81, 1.6, 1.6, near, lo=0.3)
+    k.capsule((238, 88), (241, 80), 0.5, 0.5, hull, hi=0.6)                    # the lamp on its pole
     k.paint(outline)
-    s.put(238, 86, lights[2])
+    s.line([(218, 84), (236, 84)], hull[3])
+    s.put(241, 81, lights[2])
+    s.put(241, 82, lights[1])
+    for k in range(3):                                                         # what holds it up, glowing under the keel
+        s.put(221 + k * 5, 94, beacon[1])
     # the ledge of rock in strata, the rope the pilot came down by, and the
     # pilot, head tilted back to look up at the city
     rim = [(0, 118), (26, 116), (54, 120), (92, 126), (128, 134), (160, 142), (186, top)]
