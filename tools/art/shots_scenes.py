@@ -4069,7 +4069,7 @@ def long_iron(s):
     # the sky in bands, as the painted tee picture builds it, and two clouds
     for y in range(horizon):
         s.rect((0, y, W, y + 1), sky[min(11, y * 12 // horizon)])
-    for cx, cy, size in ((70, 30, 1.2), (232, 20, 0.9), (284, 40, 0.6)):
+    for cx, cy, size in ((70, 30, 1.2), (176, 18, 0.9), (128, 46, 0.6)):
         for ox, oy, r in ((0, 0, 10), (-12, 4, 7), (13, 3, 8), (5, -5, 7), (-6, -3, 6)):
             r *= size
             ox, oy = cx + ox * size, cy + oy * size
