@@ -1,8 +1,8 @@
 // Unpacking of Imploded streams: a sliding dictionary of 4 or 8 KB whose
 // literals, match lengths and upper distance bits are coded with
 // Shannon-Fano trees. Trees are walked one bit per step; there are no
-// lookup tables and no heap memory: the trees are static, the window and
-// the code list live on the stack of the call.
+// lookup tables and no heap memory: the trees are static, the code list
+// lives on the stack of the call and the output is the dictionary.
 #include "resources/implode.h"
 
 #include <cstring>
@@ -72,7 +72,6 @@ bool build_code_tree(uint16_t (*nodes)[2], uint16_t root, uint16_t largest_leaf,
 namespace {
 
 constexpr uint16_t EmptySlot = EmptyCodeSlot;
-constexpr uint32_t WindowSize = 8192;
 
 // One decoding tree: node n has child slots [n][0] (bit 0) and [n][1]
 // (bit 1). A child at or below `largest_leaf` is a symbol; a larger one is
@@ -154,7 +153,8 @@ uint16_t decode_symbol(BitReader& reader, const CodeTree& tree) {
     uint16_t node = tree.root;
     for (;;) {
         uint16_t child = tree.nodes[node][read_bit(reader)];
-        if (child == EmptySlot || child <= tree.largest_leaf) return child;
+        // Inner nodes lie between the symbols and the empty mark.
+        if (uint16_t(child - tree.largest_leaf - 1) >= uint16_t(EmptySlot - tree.largest_leaf - 1)) return child;
         node = child;
     }
 }
@@ -163,26 +163,24 @@ uint16_t decode_symbol(BitReader& reader, const CodeTree& tree) {
 
 UnpackReport unpack_stream_counted(const uint8_t* source, uint8_t* destination, uint32_t packed_size,
                                    uint32_t capacity) {
-    BitReader reader{source, packed_size, 0, 0, 0, false};
+    BitReader tree_reader{source, packed_size, 0, 0, 0, false};
     uint16_t flags = uint16_t(source[-2] | source[-1] << 8);
     const bool large_dictionary = flags & ImplodeLargeDictionary;
     const bool literal_tree = flags & ImplodeLiteralTree;
-    const uint32_t mask = large_dictionary ? 8191 : 4095;
     const unsigned low_distance_bits = large_dictionary ? 7 : 6;
     const unsigned minimum_match = literal_tree ? 3 : 2;
     const uint64_t stop_bits = packed_size > 0 ? uint64_t(packed_size - 1) * 8 : 0;
 
-    uint8_t window[WindowSize];
     CodeEntry list[256];
-    std::memset(window, 0, sizeof window);
-
     UnpackReport report{UnpackResult::Ok, 0};
-    if (literal_tree && (report.result = read_tree(reader, LiteralTree, list)) != UnpackResult::Ok) return report;
-    if ((report.result = read_tree(reader, LengthTree, list)) != UnpackResult::Ok) return report;
-    if ((report.result = read_tree(reader, DistanceTree, list)) != UnpackResult::Ok) return report;
+    if (literal_tree && (report.result = read_tree(tree_reader, LiteralTree, list)) != UnpackResult::Ok) return report;
+    if ((report.result = read_tree(tree_reader, LengthTree, list)) != UnpackResult::Ok) return report;
+    if ((report.result = read_tree(tree_reader, DistanceTree, list)) != UnpackResult::Ok) return report;
 
+    // A reader of its own that no call sees, so the bytes written below
+    // cannot be taken to change it.
+    BitReader reader = tree_reader;
     uint32_t produced = 0;
-    uint32_t position = 0;
     for (;;) {
         if (read_bit(reader)) {
             unsigned byte = literal_tree ? decode_symbol(reader, LiteralTree) : read_bits(reader, 8);
@@ -190,8 +188,6 @@ UnpackReport unpack_stream_counted(const uint8_t* source, uint8_t* destination, 
             if (byte == EmptySlot) return {UnpackResult::BadCode, produced};
             if (produced == capacity) return {UnpackResult::OutputFull, produced};
             destination[produced++] = uint8_t(byte);
-            window[position] = uint8_t(byte);
-            position = (position + 1) & mask;
         } else {
             unsigned low = read_bits(reader, low_distance_bits);
             unsigned upper = decode_symbol(reader, DistanceTree);
@@ -200,16 +196,20 @@ UnpackReport unpack_stream_counted(const uint8_t* source, uint8_t* destination, 
             if (reader.ran_out) return {UnpackResult::StreamEnded, produced};
             if (upper == EmptySlot || length == EmptySlot) return {UnpackResult::BadCode, produced};
             length += minimum_match;
-            uint32_t distance = (upper << low_distance_bits) | low;
-            uint32_t from = (position - distance - 1) & mask;
-            for (; length > 0; --length) {
-                if (produced == capacity) return {UnpackResult::OutputFull, produced};
-                uint8_t byte = window[from];
-                from = (from + 1) & mask;
-                destination[produced++] = byte;
-                window[position] = byte;
-                position = (position + 1) & mask;
-            }
+            // The dictionary is the output itself: a distance reaches at
+            // most the window's size back, and before the first byte the
+            // window holds zeros.
+            const uint32_t back = ((upper << low_distance_bits) | low) + 1;
+            const uint32_t room = capacity - produced;
+            const uint32_t copied = length < room ? length : room;
+            uint32_t n = 0;
+            for (; n < copied && produced < back; ++n, ++produced) destination[produced] = 0;
+            // Eight bytes at a time where they do not overlap their source.
+            if (back >= 8)
+                for (; n + 8 <= copied; n += 8, produced += 8)
+                    std::memcpy(destination + produced, destination + produced - back, 8);
+            for (; n < copied; ++n, ++produced) destination[produced] = destination[produced - back];
+            if (copied < length) return {UnpackResult::OutputFull, produced};
         }
         if (bits_used(reader) >= stop_bits) return {UnpackResult::Ok, produced};
     }

@@ -17,7 +17,8 @@ constexpr uint16_t ImplodeLiteralTree = 4;      // three trees: literals are cod
 //   StreamEnded a symbol needed bits past the stream's last byte
 //   BadCode     a tree description that no prefix code has, or a code that
 //               leads to an empty tree slot
-// Nothing is read outside source[-2 .. packed_size) or written outside
+// Nothing is read outside source[-2 .. packed_size) and the output already
+// written (a match copies from it), and nothing is written outside
 // destination[0 .. capacity).
 UnpackResult unpack_stream(const uint8_t* source, uint8_t* destination, uint32_t packed_size,
                            uint32_t capacity);

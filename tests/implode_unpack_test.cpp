@@ -188,6 +188,26 @@ TEST(Implode, OutputBeyondTheCapacityStopsAtTheCapacity) {
     EXPECT_EQ(decode_bounded(s, 322).report.result, UnpackResult::Ok);
 }
 
+// A match from far enough back is copied eight bytes at a time; the
+// capacity still cuts it at the exact byte.
+TEST(Implode, AFarMatchStopsAtTheCapacityToo) {
+    HandStream s = three_tree_stream();
+    const std::string start = "abcdefghijkl";
+    for (char c : start) literal(s, uint8_t(c), true);
+    match(s, 11, 63, 34, true);  // 3 + 63 + 34 = 100 bytes from 12 back
+    std::string whole = start;
+    while (whole.size() < 112) whole += whole[whole.size() - 12];
+    for (uint32_t capacity : {12u, 13u, 19u, 20u, 21u, 27u, 28u, 111u}) {
+        Decoded out = decode_bounded(s, capacity);
+        EXPECT_EQ(out.report.result, UnpackResult::OutputFull) << capacity;
+        EXPECT_EQ(out.output, bytes_of(whole.substr(0, capacity))) << capacity;
+        EXPECT_TRUE(out.guard_intact) << capacity;
+    }
+    Decoded out = decode_bounded(s, 112);
+    EXPECT_EQ(out.report.result, UnpackResult::Ok);
+    EXPECT_EQ(out.output, bytes_of(whole));
+}
+
 struct BadTreeCase {
     const char* what;
     uint16_t flags;
