@@ -99,10 +99,9 @@ void clear_bars(SDL_Surface* surface, const SDL_Rect& picture) {
 }
 
 // Where the software renderer draws into the window surface, a sharp
-// picture a whole multiple of the page wide is drawn there straight from
-// the converted rows, one pass over the lines that show the changed rows,
-// and only those lines go to the screen. False when the picture is not of
-// that kind; then SDL scales it.
+// picture is drawn there straight from the converted rows, one pass over
+// the lines that show the changed rows, and only those lines go to the
+// screen. False where that cannot be done; then SDL scales the picture.
 bool present_lines(int picture_width, int picture_height, int width, int height, const ScreenUpdate& update) {
     if (!partial_presents || machine.options.scale != ScaleMode::Sharp) return false;
     SDL_Surface* surface = SDL_GetWindowSurface(machine.window);

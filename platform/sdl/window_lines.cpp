@@ -49,39 +49,59 @@ uint32_t blend(uint32_t first, uint32_t second, uint32_t weight) {
     return even | (odd << 8);
 }
 
-void repeat_row(const uint32_t* row, int page_width, int repeat, uint32_t* out) {
-    for (int x = 0; x < page_width; ++x)
-        for (int i = 0; i < repeat; ++i) *out++ = row[x];
+// The weights of a blend in both directions, as SDL's scaler keeps them:
+// the rows' blend in full (16 bits a channel), then the columns', then
+// the fraction dropped.
+uint32_t blend_both(const uint32_t* first, const uint32_t* second, const LineTaps& row, const LineTaps& column) {
+    const uint32_t row_keep = WeightOne - row.weight, column_keep = WeightOne - column.weight;
+    uint32_t pixel = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        auto channel = [shift](uint32_t p) { return (p >> shift) & 0xFF; };
+        const uint32_t left = channel(first[column.first]) * row_keep + channel(second[column.first]) * row.weight;
+        const uint32_t right = channel(first[column.second]) * row_keep + channel(second[column.second]) * row.weight;
+        pixel |= ((left * column_keep + right * column.weight) >> (2 * WeightBits)) << shift;
+    }
+    return pixel;
+}
+
+// The taps of window line or column `at` of `size`, from a page of `page_size`.
+LineTaps axis_taps(int page_size, int size, int at) {
+    const int upscaled = page_size * ((size + page_size - 1) / page_size);
+    if (upscaled == size) {  // a whole multiple: nearest neighbour alone
+        const auto row = static_cast<uint16_t>(nearest_row(page_size, size, at));
+        return {row, row, 0};
+    }
+    int upper, below, weight;
+    linear_taps(upscaled, size, at, upper, below, weight);
+    const auto first = static_cast<uint16_t>(nearest_row(page_size, upscaled, upper));
+    const auto second = static_cast<uint16_t>(nearest_row(page_size, upscaled, below));
+    return {first, second, static_cast<uint8_t>(first == second ? 0 : weight)};
+}
+
+bool same_taps(const LineTaps& a, const LineTaps& b) {
+    return a.first == b.first && a.second == b.second && a.weight == b.weight;
 }
 
 }  // namespace
 
 bool plan_window_lines(WindowLines& lines, int page_width, int page_height, int width, int height) {
-    if (page_width <= 0 || page_height <= 0 || width <= 0 || height <= 0 || width % page_width != 0 ||
-        height > MostLines)
-        return false;
-    const int multiple = (height + page_height - 1) / page_height;
-    const int upscaled = page_height * multiple;
-    if (upscaled > MostLines) return false;
+    if (page_width <= 0 || page_height <= 0 || width <= 0 || height <= 0) return false;
+    const int upscaled_width = page_width * ((width + page_width - 1) / page_width);
+    const int upscaled_height = page_height * ((height + page_height - 1) / page_height);
+    if (upscaled_width > MostLines || upscaled_height > MostLines) return false;
     lines.page_width = page_width;
     lines.page_height = page_height;
     lines.width = width;
     lines.height = height;
-    lines.repeat = width / page_width;
     lines.taps.resize(static_cast<size_t>(height));
-    for (int line = 0; line < height; ++line) {
-        LineTaps& taps = lines.taps[static_cast<size_t>(line)];
-        if (upscaled == height) {  // whole multiples: nearest neighbour alone
-            taps.first = taps.second = static_cast<uint16_t>(nearest_row(page_height, height, line));
-            taps.weight = 0;
-            continue;
-        }
-        int upper, below, weight;
-        linear_taps(upscaled, height, line, upper, below, weight);
-        taps.first = static_cast<uint16_t>(nearest_row(page_height, upscaled, upper));
-        taps.second = static_cast<uint16_t>(nearest_row(page_height, upscaled, below));
-        taps.weight = static_cast<uint8_t>(taps.first == taps.second ? 0 : weight);
+    for (int line = 0; line < height; ++line) lines.taps[static_cast<size_t>(line)] = axis_taps(page_height, height, line);
+    lines.columns.resize(static_cast<size_t>(width));
+    lines.blended_columns.clear();
+    for (int column = 0; column < width; ++column) {
+        lines.columns[static_cast<size_t>(column)] = axis_taps(page_width, width, column);
+        if (lines.columns[static_cast<size_t>(column)].weight) lines.blended_columns.push_back(static_cast<uint16_t>(column));
     }
+    lines.row.resize(static_cast<size_t>(page_width));
     return true;
 }
 
@@ -100,28 +120,29 @@ void lines_showing_rows(const WindowLines& lines, int first_row, int row_count, 
     if (to < from) from = to = 0;
 }
 
-void draw_window_lines(const WindowLines& lines, const uint32_t* page, int page_pitch, int from, int to, uint8_t* out,
+void draw_window_lines(WindowLines& lines, const uint32_t* page, int page_pitch, int from, int to, uint8_t* out,
                        int out_pitch) {
-    std::vector<uint32_t> blended(static_cast<size_t>(lines.page_width));
     const uint8_t* previous = nullptr;
     const LineTaps* previous_taps = nullptr;
     for (int line = from; line < to; ++line, out += out_pitch) {
         const LineTaps& taps = lines.taps[static_cast<size_t>(line)];
-        auto* target = reinterpret_cast<uint32_t*>(out);
         // Lines of the same taps are the same line.
-        if (previous && previous_taps->first == taps.first && previous_taps->second == taps.second &&
-            previous_taps->weight == taps.weight) {
+        if (previous && same_taps(*previous_taps, taps)) {
             std::memcpy(out, previous, size_t(lines.width) * 4);
             continue;
         }
         const uint32_t* first = page + size_t(taps.first) * size_t(page_pitch);
-        if (taps.weight == 0) {
-            repeat_row(first, lines.page_width, lines.repeat, target);
-        } else {
-            const uint32_t* second = page + size_t(taps.second) * size_t(page_pitch);
-            for (int x = 0; x < lines.page_width; ++x) blended[size_t(x)] = blend(first[x], second[x], taps.weight);
-            repeat_row(blended.data(), lines.page_width, lines.repeat, target);
+        const uint32_t* second = page + size_t(taps.second) * size_t(page_pitch);
+        // The rows' blend, then each window column its page column's pixel;
+        // the columns that blend two are worked out apart.
+        const uint32_t* row = first;
+        if (taps.weight) {
+            for (int x = 0; x < lines.page_width; ++x) lines.row[size_t(x)] = blend(first[x], second[x], taps.weight);
+            row = lines.row.data();
         }
+        auto* target = reinterpret_cast<uint32_t*>(out);
+        for (int x = 0; x < lines.width; ++x) target[x] = row[lines.columns[size_t(x)].first];
+        for (const uint16_t x : lines.blended_columns) target[x] = blend_both(first, second, taps, lines.columns[x]);
         previous = out;
         previous_taps = &taps;
     }

@@ -1,5 +1,5 @@
-// The window's own sharp scaling of a page a whole multiple wide gives the
-// lines SDL's software renderer draws for the same page, to the last bit.
+// The window's own sharp scaling gives the pixels SDL's software renderer
+// draws for the same page, to the last bit.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -55,13 +55,18 @@ TEST(WindowLines, AreTheLinesSdlDrawsForSharpScaling) {
         {320, 200, 640, 480},    // on a small screen
         {320, 200, 1280, 960},   // on a larger one
         {320, 200, 1600, 1200},  // whole multiples both ways: nearest neighbour alone
+        {320, 200, 1920, 1080},  // full screen at 1080p: blended columns too
+        {320, 200, 1000, 1000},  // a window of any size
+        {320, 200, 333, 250},    // smaller than a whole multiple across
         {640, 400, 1280, 960},   // the text page
+        {640, 400, 960, 720},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " from " + std::to_string(c.page_width));
         const std::vector<uint32_t> page = test_page(c.page_width, c.page_height);
         SDL_Rect picture;
-        const std::vector<uint32_t> expected = drawn_by_sdl(page, c.page_width, c.page_height, c.width, c.height, picture);
+        const std::vector<uint32_t> expected =
+            drawn_by_sdl(page, c.page_width, c.page_height, c.width, c.height, picture);
         WindowLines lines;
         ASSERT_TRUE(plan_window_lines(lines, c.page_width, c.page_height, picture.w, picture.h));
         std::vector<uint32_t> got(size_t(picture.w) * size_t(picture.h));
@@ -75,14 +80,6 @@ TEST(WindowLines, AreTheLinesSdlDrawsForSharpScaling) {
         }
         EXPECT_EQ(differing, 0) << "first at window line " << first_line;
     }
-}
-
-TEST(WindowLines, OnlyWholeMultiplesOfThePageWide) {
-    WindowLines lines;
-    EXPECT_FALSE(plan_window_lines(lines, 320, 200, 1440, 1080));  // 4.5 times
-    EXPECT_FALSE(plan_window_lines(lines, 640, 400, 960, 720));
-    EXPECT_FALSE(plan_window_lines(lines, 320, 200, 0, 0));
-    EXPECT_TRUE(plan_window_lines(lines, 320, 200, 1920, 1440));
 }
 
 // The lines a band of rows reaches are the lines that change when only
