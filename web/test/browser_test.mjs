@@ -375,10 +375,19 @@ async function saysWords(page, words, what) {
 // Waits until the page's graphics page, through its DAC, is the player's
 // picture (below the scroller's strip).
 async function showsScreen(page, file, what) {
+  const at = await screenDifference(page, file, 400);
+  if (at < 0) return;
+  const pixel = Math.floor(at / 3) + ScrollerRows * 320;
+  check(false, `${what}: the screen never became the player's (x=${pixel % 320} y=${Math.floor(pixel / 320)})`);
+}
+// Polls the page's screen up to `tries` times until it is the player's
+// picture below the scroller's strip: -1 then, else where the last look
+// found it different (in bytes of RGB from the strip's end).
+async function screenDifference(page, file, tries) {
   const picture = readPngRgb(file);
   const from = ScrollerRows * 320 * 3;
   let at = 0;
-  for (let tries = 0; tries < 400; tries++) {
+  for (let i = 0; i < tries; i++) {
     const screen = await page.evaluate(() => {
       if (Module._ziruvazi_video_mode() !== 0x13) return null;
       const frame = Module._ziruvazi_frame_buffer(), dac = Module._ziruvazi_dac();
@@ -386,13 +395,13 @@ async function showsScreen(page, file, what) {
     });
     if (screen) {
       at = firstDifference(graphicsRgb(screen.page, screen.dac).subarray(from), picture.rgb.subarray(from));
-      if (at < 0) return;
+      if (at < 0) return -1;
     }
     await page.waitForTimeout(25);  // a poll of the page's screen, not a wait for time to pass
   }
-  const pixel = Math.floor(at / 3) + ScrollerRows * 320;
-  check(false, `${what}: the screen never became the player's (x=${pixel % 320} y=${Math.floor(pixel / 320)})`);
+  return at;
 }
+const screenIs = async (page, file, tries) => (await screenDifference(page, file, tries)) < 0;
 
 async function checkTouch(o, playwright, url) {
   const native = playNative(o, "native-touch",
@@ -563,21 +572,6 @@ async function pressUntilScreen(page, key, file, limit, what) {
   }
   check(false, `${what}: ${limit} presses of ${key} never led to the player's screen ${path.basename(file)}`);
 }
-async function screenIs(page, file, tries) {
-  const picture = readPngRgb(file), from = ScrollerRows * 320 * 3;
-  for (let i = 0; i < tries; i++) {
-    const screen = await page.evaluate(() => {
-      if (Module._ziruvazi_video_mode() !== 0x13) return null;
-      const frame = Module._ziruvazi_frame_buffer(), dac = Module._ziruvazi_dac();
-      return { page: Array.from(Module.HEAPU8.subarray(frame, frame + 64000)), dac: Array.from(Module.HEAPU8.subarray(dac, dac + 768)) };
-    });
-    if (screen && firstDifference(graphicsRgb(screen.page, screen.dac).subarray(from), picture.rgb.subarray(from)) < 0)
-      return true;
-    await page.waitForTimeout(25);  // a poll of the page's screen, not a wait for time to pass
-  }
-  return false;
-}
-
 // The page on a slow link: the loading indicator counts the program's
 // bytes from the first paint to the first frame; a shot asked for while the
 // archive is still on its way shows as soon as it arrives, and a key before
