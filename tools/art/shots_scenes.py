@@ -5217,6 +5217,10 @@ def spindrift(s):
         r = 13 - i * 0.16
         f.slab([(x + r - 2, y - 4), (x + r + 6, y - 7), (x + r - 1, y + 2)], fin, bulge=0.3)
     f.px = {xy: c for xy, c in f.px.items() if xy[1] < crest(3, xy[0]) + 1}     # below the swell it is hidden
+    for (x, y), c in f.px.items():                                      # rows of scales down the neck
+        u, v = (x + 3 * (y // 4 % 2)) % 6, y % 4
+        if c in scales and ((v == 3 and 1 <= u <= 4) or (v == 2 and u in (0, 5))):
+            f.px[(x, y)] = scales[max(0, scales.index(c) - 2)]
     hx, hy = neck[-1]
     f.ellipsoid(hx - 10, hy - 2, 16, 9, scales, gloss=1.0)              # the head
     f.slab([(hx - 22, hy + 2), (hx - 40, hy - 2), (hx - 38, hy + 4), (hx - 20, hy + 8)], scales, bulge=0.6)   # upper jaw
@@ -5228,8 +5232,10 @@ def spindrift(s):
         f.pixel(hx - 31 + k * 4, hy + 13, white[6])
     for k in range(3):                                                  # its horns, swept back
         f.capsule((hx - 4 + k * 4, hy - 8), (hx + 6 + k * 4, hy - 18 + k * 2), 1.6, 0.6, belly, gloss=0.8)
-    f.ellipsoid(hx - 16, hy - 4, 2.6, 2.0, flash, ambient=1.0)
-    f.pixel(hx - 17, hy - 4, outline)
+    f.slab([(hx - 21, hy - 6), (hx - 12, hy - 9), (hx - 10, hy - 6), (hx - 20, hy - 4)], scales, bulge=0.4, lo=0.0, hi=0.5)
+    f.ellipsoid(hx - 16, hy - 3, 2.8, 2.0, flash, ambient=0.6, hi=0.5)  # a yellow eye under its brow, slit
+    f.line([(hx - 16, hy - 5), (hx - 16, hy - 2)], outline)
+    f.pixel(hx - 36, hy + 1, outline)                                   # the nostril
     f.paint(outline)
     for k in range(36):                                                 # spray where it breaks the surface
         x = (250, 214, 292)[k % 3] + (k * 7) % 36 - 18
