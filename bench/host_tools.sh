@@ -36,7 +36,8 @@ ms() { awk -v s="$1" 'BEGIN {printf "%.1f ms", s * 1000}'; }
 mb_per_s() { awk -v bytes="$1" -v s="$2" 'BEGIN {if (s > 0) printf "%.0f MB/s", bytes / s / 1e6; else print "-"}'; }
 size_of() { stat -c %s "$1"; }
 
-echo "ziruvazi host tools: least CPU time of $runs runs ($(nproc) cores, $(uname -m))"
+# Other work on the machine slows every figure: its load is shown with them.
+echo "ziruvazi host tools: least CPU time of $runs runs ($(nproc) cores, $(uname -m), load $(cut -d' ' -f1-3 /proc/loadavg))"
 
 # ---- inputs ------------------------------------------------------------------
 /usr/bin/python3 - "$work/text10m" <<'EOF'
@@ -89,26 +90,31 @@ if [ -d "$vectors" ]; then
         row "${file##*/}: bytes" "$ours" "<= $peer" "best implode peer"
         name="\"ImplodeCompress/${file%%/*}.$( [ "${file%%/*}" = example-i ] && echo zip || echo ZIP)/${file##*/}_median\""
         time=$(awk -F, -v name="$name" '$1 == name {printf "%.2f ms", $3}' "$work/compress.csv")
-        row "${file##*/}: time" "${time:--}" "<= hwzip" "hwzip $hwzip"
+        if [ "$hwzip" = - ]; then goal="" beside=""; else goal="<= ${hwzip%%-*} ms" beside="hwzip $hwzip ms"; fi
+        row "${file##*/}: time" "${time:--}" "$goal" "$beside"
     done <<'EOF'
-PKZ110EI/TEST.BMP 6387 10.7ms
-PKZ110EI/TEST.EXE 830002 280-310ms
+PKZ110EI/TEST.BMP 6387 10.7
+PKZ110EI/TEST.EXE 830002 280-310
 PKZ110EI/TEST.GIF 2213 -
 PKZ110EI/TEST.JPG 10005 -
 PKZ110EI/TEST.PCX 3740 -
 PKZ110EI/TEST.PNG 2854 -
 HWIMPODE/TESTDAT1.TXT 955 -
 HWIMPODE/TESTDAT2.TXT 328 -
-HWIMPODE/TESTDAT3.TXT 22821 4.5ms
+HWIMPODE/TESTDAT3.TXT 22821 4.5
 example-i/I.BIN 89 -
 EOF
 else
     echo "vector rows left out: no $vectors"
 fi
-for input in "text10m:hwzip 590 ms" "picture10m:hwzip 70 MB/s on TEST.BMP" "executable10m:hwzip 8 MB/s on TEST.EXE"; do
+# hwzip's time on 10 MB at its rate: measured on the text; on the picture
+# data and the executable its rates on TEST.BMP and TEST.EXE stand in.
+for input in "text10m:590:hwzip 590 ms" "picture10m:143:hwzip 70 MB/s on TEST.BMP" \
+    "executable10m:1250:hwzip 8 MB/s on TEST.EXE"; do
     name=${input%%:*}
+    rest=${input#*:}
     seconds=$(cpu "$tool" implode --flags 6 "$work/$name" "$work/out.imp")
-    row "10 MB $name, flags 6: time" "$(ms "$seconds")" "<= hwzip" "${input#*:}"
+    row "10 MB $name, flags 6: time" "$(ms "$seconds")" "<= ${rest%%:*} ms" "${rest#*:}"
 done
 echo "(the picture data is the issue's shots, the executable TEST.EXE, each repeated to 10 MB)"
 
@@ -161,7 +167,7 @@ for name in text50m executable50m; do
     theirs=$(cpu unzip -p "$work/$name.zip")
     ratio=$(awk -v a="$ours" -v b="$theirs" 'BEGIN {if (a > 0) printf "%.2fx", b / a; else print "-"}')
     row "50 MB ${name%50m}: throughput" "$(mb_per_s 50000000 "$ours")" ">= 0.8x unzip -p" \
-        "unzip -p $(mb_per_s 10000000 "$theirs"), $ratio"
+        "unzip -p $(mb_per_s 50000000 "$theirs"), $ratio"
 done
 
 # ---- the magazine's own unpacker ---------------------------------------------
