@@ -1650,15 +1650,16 @@ def carrion_dogfight(s):
     for cx, cy, w, h in ((40, 36, 44, 8), (250, 20, 56, 9), (170, 56, 34, 6), (300, 64, 30, 5), (90, 74, 60, 4)):
         cy = cy + (cx - 160) * math.tan(bank)
         banded_shade(s, (cx - w, int(cy - h * 2), cx + w + 1, int(cy + h) + 1), cloud,
-                lambda x, y, cy=cy, h=h: 0.95 - (y - cy + h * 2) / (h * 3) * 0.8,
+                lambda x, y, cy=cy, h=h: 0.98 - (y - cy + h * 2) / (h * 3) * 0.95,
                 mask=lambda x, y, cx=cx, cy=cy, w=w, h=h: y < cy + h and
                 ((x - cx) / w) ** 2 + ((y - cy) / (h * (1.6 + 0.6 * math.sin((x - cx) / 6.0)))) ** 2 < 1, soft=0.5)
     # the ground: the front seen from two thousand feet, hazing into the distance
     def ground(x, y):
         d = (y - horizon(x)) / 108                            # 0 at the horizon, about 1 at the bottom
         u = (x - 160) / (d + 0.08)
-        patch = 0.06 * math.sin(u / 23.0 + d * 9) + 0.04 * math.sin(u / 9.0 - d * 20)
-        return 0.86 - 0.6 * min(1, d * 1.6) + patch
+        # the fields fade into the haze rather than crowding together at the horizon
+        patch = (0.06 * math.sin(u / 23.0 + d * 9) + 0.04 * math.sin(u / 9.0 - d * 20)) * min(1.0, max(0.0, d * 4 - 0.4))
+        return 0.93 - 0.66 * min(1, d * 1.6) + patch
 
     def front(x):
         return 0.38 + 0.1 * math.sin(x / 53.0)
@@ -1677,11 +1678,14 @@ def carrion_dogfight(s):
         s.line(pts, earth[0] if k < 2 else fields[0], 2 if offset > 0.2 else 1)
         s.line([(x, y - 1) for x, y in pts], earth[9] if k < 2 else fields[7])
     # a ruined village behind the lines
-    for k in range(7):
-        x = 196 + k * 9
-        y = horizon(x) + (front(x) + 0.36) * 108
-        s.shade((x, int(y - 4 - k % 3), x + 5, int(y)), brick, lambda px, py, x=x: 0.8 - (px - x) / 6)
-        s.line([(x, y - 5 - k % 3), (x + 2, y - 7 - k % 2)], brick[0])
+    for k, (dx, dy, w, h) in enumerate(((0, 0, 7, 5), (10, -3, 5, 3), (18, 2, 8, 6), (30, -2, 4, 4), (37, 3, 6, 3),
+                                        (20, -8, 5, 4), (46, -1, 7, 5))):
+        x = 200 + dx
+        y = int(horizon(x) + (front(x) + 0.36) * 108 + dy)
+        s.shade((x, y - h, x + w, y), brick, lambda px, py, x=x, w=w: 0.9 - (px - x) / w * 0.6)
+        s.rect((x + w, y - h + 1, x + w + 2, y + 1), earth[1])                          # its shadow
+        s.line([(x, y - h), (x + w // 2, y - h - 2 - k % 2), (x + w - 1, y - h + 1)], brick[0])  # the broken gable
+        s.put(x + w // 2, y - h // 2, brick[0])                                          # a window hole
     for k in range(40):
         x = (k * 73) % W
         d = front(x) - 0.2 + (k * 0.29) % 0.46
@@ -1692,7 +1696,7 @@ def carrion_dogfight(s):
                 mask=lambda px, py, x=x, y=y, rx=rx, ry=ry: ((px - x) / rx) ** 2 + ((py - y) / ry) ** 2 < 1)
         s.line([(x - rx, y + ry * 0.7), (x + rx, y + ry * 0.7)], earth[8])
         if k % 4 == 0:
-            s.ellipse((x - rx * 0.6, y - ry * 0.3, x + rx * 0.6, y + ry * 0.5), water[1 + k % 2])
+            s.ellipse((x - rx * 0.6, y - ry * 0.3, x + rx * 0.6, y + ry * 0.5), water[(k // 4) % 3])
     for k in range(9):                                         # shattered trees
         x = 30 + k * 34
         y = horizon(x) + (0.5 + (k % 3) * 0.15) * 108
