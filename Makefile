@@ -27,7 +27,11 @@ build: deps
 run: build
 	cd $(BUILD)/run && ../bin/ziruvazi
 
-test: test-deps test-plain test-fuzz test-sanitize
+# The stages of test-plain, test-fuzz and test-sanitize, with the sanitizer
+# tree built while the plain tests run (tools/test_all.sh).
+test: test-deps
+	BUILD=$(BUILD) SANITIZE_BUILD=$(SANITIZE_BUILD) FUZZ_BUILD=$(CURDIR)/build-fuzz JOBS=$(JOBS) \
+	  FUZZ_SECONDS=$(FUZZ_SECONDS) bash tools/test_all.sh
 
 test-plain:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

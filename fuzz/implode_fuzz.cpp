@@ -25,8 +25,9 @@ void unpack_bounded(const uint8_t* data, size_t size) {
     if (report.produced > capacity) __builtin_trap();
     std::vector<uint8_t> fast;
     UnpackReport fast_report = explode_stream(uint16_t(data[0] | data[1] << 8), stream.data() + 2, size - 4, capacity, fast);
+    // An empty output may have no storage at all, which memcmp must not see.
     if (fast_report.result != report.result || fast_report.produced != report.produced ||
-        std::memcmp(fast.data(), output.data(), report.produced) != 0)
+        (report.produced != 0 && std::memcmp(fast.data(), output.data(), report.produced) != 0))
         __builtin_trap();
 }
 

@@ -26,7 +26,11 @@ if [ ! -f "$build/build.ninja" ]; then
         -DZIRUVAZI_TESTS=OFF -DZIRUVAZI_WINDOW=OFF > "$build/configure.log" 2>&1 ||
         { cat "$build/configure.log" >&2; exit 1; }
 fi
-ninja -C "$build" > "$build/fuzz-build.log" 2>&1 || { tail -40 "$build/fuzz-build.log" >&2; exit 1; }
+# The fuzz programs and what the seed corpus is made with, nothing else.
+fuzz_targets=()
+for source in "$here"/fuzz/*.cpp "$here"/fuzz/engine/*.cpp; do fuzz_targets+=("$(basename "$source" .cpp)"); done
+ninja -C "$build" "${fuzz_targets[@]}" ziruvazi-tool ziruvazi-play shot_archive > "$build/fuzz-build.log" 2>&1 ||
+    { tail -40 "$build/fuzz-build.log" >&2; exit 1; }
 
 corpus="$build/fuzz-corpus"
 "$here/fuzz/make_corpus.sh" "$build" "$here" "$corpus" || exit 1
@@ -43,7 +47,7 @@ run_target() {
     # allocation, so a header that asks for gigabytes is a finding.
     local scratch
     scratch=$(mktemp -d "$build/fuzz-scratch-$target.XXXXXX")
-    TMPDIR="$scratch" ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    TMPDIR="$scratch" ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         "$program" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -malloc_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$build/fuzz-crashes/$target/" \
         "$build/fuzz-found/$target" "$corpus/$target" > "$log" 2>&1
@@ -64,8 +68,7 @@ run_target() {
 jobs=${FUZZ_JOBS:-$(nproc)}
 failed=0
 targets=()
-for source in "$here"/fuzz/*.cpp "$here"/fuzz/engine/*.cpp; do
-    target=$(basename "$source" .cpp)
+for target in "${fuzz_targets[@]}"; do
     program="$build/bin/$target"
     [ -x "$program" ] || { echo "fuzz.sh: $target was not built" >&2; failed=1; continue; }
     rm -f "$build/fuzz-crashes/$target.result"
