@@ -3,7 +3,8 @@
 # targets, the ASan+UBSan build and its tests, stopping at the first stage
 # that fails. The sanitizer tree is built while the plain tests run, at the
 # lowest priority: the window and browser tests run in real time and leave
-# most of the processor idle, and the build takes only what they leave.
+# most of the processor idle, and the build takes only what they leave; the
+# sanitizer tests run the same way beside the fuzz targets.
 #   BUILD, SANITIZE_BUILD, FUZZ_BUILD  the three build folders
 #   JOBS                               parallel jobs (default: one per core)
 #   FUZZ_SECONDS                       how long each fuzz target runs
@@ -50,10 +51,22 @@ if [ $sanitize_build_status -ne 0 ]; then
     exit $sanitize_build_status
 fi
 
-stage "fuzz targets"
-bash tools/fuzz.sh "$fuzz_seconds" "$fuzz_build" || exit 1
+# The fuzz targets run for a fixed time each and keep their whole share of
+# the processor; the sanitizer tests run beside them at the lowest priority,
+# in what the fuzz build and the last targets leave idle.
+stage "fuzz targets (the sanitizer tests run beside them, log in $sanitize_build/tests.log)"
+set -m
+(cd "$sanitize_build" && nice -n 19 ctest --output-on-failure -j "$jobs" -LE window) > "$sanitize_build/tests.log" 2>&1 &
+sanitize_tester=$!
+set +m
+bash tools/fuzz.sh "$fuzz_seconds" "$fuzz_build"
+fuzz_status=$?
 took "fuzz targets"
 
 stage "sanitizer tests"
-(cd "$sanitize_build" && ctest --output-on-failure -j "$jobs" -LE window) || exit 1
+wait "$sanitize_tester"
+sanitize_status=$?
+cat "$sanitize_build/tests.log"
 took "sanitizer tests"
+[ $fuzz_status -eq 0 ] || { echo "the fuzz targets failed" >&2; exit $fuzz_status; }
+exit $sanitize_status
