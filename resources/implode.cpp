@@ -5,6 +5,7 @@
 // lives on the stack of the call and the output is the dictionary.
 #include "resources/implode.h"
 
+#include <bit>
 #include <cstring>
 
 // ---- building a tree from its code lengths (the host explode builds the same) ----
@@ -93,27 +94,25 @@ const CodeTree DistanceTree{DistanceNodes, 127, 63};
 
 // Bits come least significant first. A byte is fetched only when its
 // first bit is needed, so the reader never touches a byte past the stream.
+// A marking bit above the bits of the byte tells how many are left.
 struct BitReader {
     const uint8_t* source;
     uint32_t size;
     uint32_t fetched;
-    uint8_t current;
-    uint8_t bits_left;
+    uint32_t current;  // the bits not yet read above a marking 1; 1 alone: none left
     bool ran_out;
 };
 
 unsigned read_bit(BitReader& reader) {
-    if (reader.bits_left == 0) {
+    if (reader.current == 1) {
         if (reader.fetched == reader.size) {
             reader.ran_out = true;
             return 0;
         }
-        reader.current = reader.source[reader.fetched++];
-        reader.bits_left = 8;
+        reader.current = reader.source[reader.fetched++] | 0x100u;
     }
     unsigned bit = reader.current & 1u;
     reader.current >>= 1;
-    --reader.bits_left;
     return bit;
 }
 
@@ -123,7 +122,9 @@ unsigned read_bits(BitReader& reader, unsigned count) {
     return value;
 }
 
-uint64_t bits_used(const BitReader& reader) { return uint64_t(reader.fetched) * 8 - reader.bits_left; }
+uint64_t bits_used(const BitReader& reader) {
+    return uint64_t(reader.fetched) * 8 - unsigned(std::bit_width(reader.current) - 1);
+}
 
 void clear_tree(const CodeTree& tree) {
     for (unsigned n = 0; n <= tree.root; ++n) tree.nodes[n][0] = tree.nodes[n][1] = EmptySlot;
@@ -163,7 +164,7 @@ uint16_t decode_symbol(BitReader& reader, const CodeTree& tree) {
 
 UnpackReport unpack_stream_counted(const uint8_t* source, uint8_t* destination, uint32_t packed_size,
                                    uint32_t capacity) {
-    BitReader tree_reader{source, packed_size, 0, 0, 0, false};
+    BitReader tree_reader{source, packed_size, 0, 1, false};
     uint16_t flags = uint16_t(source[-2] | source[-1] << 8);
     const bool large_dictionary = flags & ImplodeLargeDictionary;
     const bool literal_tree = flags & ImplodeLiteralTree;
