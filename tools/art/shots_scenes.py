@@ -1359,7 +1359,21 @@ def bog_rally(s):
     hud = s.colour((63, 60, 40))
     s.vgrad((0, 0, W, 70), sky, 0.8, 0.2)
     s.mountains(70, 8, s.ramp((20, 20, 20), (30, 30, 28), n=4), rough=0.5, bottom=76)
-    s.noise((0, 72, W, H), bog, 0.5, 0.3, grain=2)
+    # the peat: lighter towards the viewer, with dark cuttings, pools and tufts
+    s.shade((0, 72, W, H), bog, lambda x, y: 0.25 + 0.4 * (y - 72) / 128)
+    for k in range(26):
+        y = 78 + int(((k * 0.61) % 1) ** 1.5 * 118)
+        x = s.rng.randrange(-20, W)
+        size = 1 + (y - 72) // 20
+        s.line([(x, y), (x + 6 + size * 5, y)], bog[0], max(1, size // 2))
+    for x, y, r in ((30, 96, 8), (268, 118, 10), (14, 150, 14), (292, 176, 12)):
+        s.ellipse((x - r, y - r // 3, x + r, y + r // 3), bog[0])
+        s.ellipse((x - r + 2, y - r // 3 + 1, x + r - 2, y + r // 3 - 1), sky[2])
+    for k in range(40):
+        x, y = s.rng.randrange(W), s.rng.randrange(80, H)
+        for dx in (-1, 0, 1):
+            s.put(x + dx * 2, y - (dx == 0) - (y - 72) // 50, bog[6])
+            s.put(x + dx * 2, y, bog[4])
     # the road bending away
     pts = [(60, H), (300, H), (230, 130), (210, 100), (230, 76), (222, 76), (180, 100), (150, 130)]
     s.poly_shade(pts, mud, lambda x, y: 0.3 + ((x * 3 + y * 7) % 9) / 20 + (y - 76) / 300)
@@ -2019,8 +2033,16 @@ def clockwork_moles(s):
     brass = s.ramp((24, 16, 4), (56, 44, 14), (63, 60, 40), n=5)
     text = s.colour((62, 58, 40))
     s.vgrad((0, 0, W, 50), sky, 1, 0)
-    s.noise((0, 50, W, H), soil, 0.5, 0.25, grain=2)
-    s.noise((0, 46, W, 52), grass, 0.6, 0.3)
+    # soil in strata, darker with depth, stepped through an ordered dither
+    s.shade((0, 50, W, H), soil, lambda x, y: 0.62 - 0.3 * (y - 50) / 150 + 0.05 * ((y // 23) % 2))
+    s.rect((0, 46, W, 51), grass[2])
+    s.line([(0, 46), (W, 46)], grass[3])
+    s.line([(0, 51), (W, 51)], grass[0])
+    for x in range(3, W, 7):
+        s.line([(x, 45), (x + 1, 43 + (x % 3))], grass[3 if x % 2 else 1])
+    for x in range(30, W, 40):
+        s.line([(x, 62), (x - 3, 70), (x - 5, 72)], soil[2])
+        s.line([(x, 60), (x + 4, 67)], soil[2])
     for x in range(30, W, 40):
         s.poly([(x - 3, 46), (x + 3, 46), (x, 62)], carrot)
         s.line([(x, 46), (x - 4, 38)], leaf, 2)
@@ -2252,7 +2274,8 @@ def corsair_chart(s):
     flags = [s.colour((54, 8, 6)), s.colour((8, 14, 44)), s.colour((10, 36, 10))]
     grey = greys(s, (4, 2, -2))
     text = s.colour((62, 56, 40))
-    s.noise((0, 0, 224, H), sea, 0.5, 0.15, grain=2)
+    # the chart's sea: parchment washed darker at the edges
+    s.shade((0, 0, 224, H), sea, lambda x, y: 0.62 - 0.3 * max(abs(x - 112) / 112, abs(y - 100) / 100) ** 3)
     for y in range(6, H, 12):
         for x in range(s.rng.randrange(8), 224, 20):
             s.line([(x, y), (x + 3, y - 1), (x + 6, y)], sea[1])
@@ -2775,7 +2798,15 @@ def fourth_long(s):
     grey = greys(s)
     text = s.colour((60, 60, 50))
     s.rect((0, 0, 210, H), frame[1])
-    s.noise((6, 6, 204, 194), chalkboard, 0.5, 0.3, grain=2)
+    s.rect((6, 6, 204, 194), chalkboard[2])
+    # smudges where earlier plays were wiped off, and a dusty chalk ledge
+    for x0, y0, x1, y1 in ((14, 24, 90, 44), (120, 28, 196, 52), (30, 160, 110, 188), (150, 140, 200, 176)):
+        cx, cy, rx, ry = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2, (y1 - y0) / 2
+        s.shade((x0, y0, x1, y1), chalkboard, lambda x, y: 0.5 + 0.5 * max(0, 1 - math.hypot((x - cx) / rx, (y - cy) / ry)),
+                lambda x, y: math.hypot((x - cx) / rx, (y - cy) / ry) < 1)
+    for y in (30, 34, 166, 171):
+        s.line([(20 + y % 7, y), (84 + y % 5, y + 2)], chalkboard[3])
+    s.shade((6, 190, 204, 194), chalkboard, lambda x, y: 0.75)
     for x in range(20, 200, 30):
         s.ellipse((x - 5, 60, x + 5, 70), None, outline=chalk)
     for x in range(20, 200, 30):
@@ -6828,7 +6859,11 @@ def whistle_stop(s):
     steam = s.ramp((44, 44, 44), (62, 62, 62), n=3)
     grey = greys(s, (2, 1, -1))
     text = s.colour((60, 56, 40))
-    s.noise((0, 0, 226, H), grass, 0.5, 0.2, grain=3)
+    s.rect((0, 0, 226, H), grass[3])
+    # meadows in a lighter wash between the hedged fields
+    for x0, y0, x1, y1 in ((0, 0, 70, 60), (120, 110, 226, 170), (20, 120, 70, 170), (150, 0, 226, 30)):
+        s.shade((x0, y0, x1, y1), grass, lambda x, y: 0.7)
+        s.rect((x0, y0, x1, y1), None, outline=grass[1])
     for _ in range(40):
         x, y = s.rng.randrange(0, 226), s.rng.randrange(0, H)
         s.ellipse((x - 4, y - 4, x + 4, y + 4), grass[0])
