@@ -1277,6 +1277,24 @@ def baseline_tennis(s):
 
 # ---- 10 Blindside Bowl '93 ------------------------------------------------------
 
+def blindside_crowd(s, box, crowd):
+    """The stands as rows of heads and shoulders, a tile drawn once and repeated."""
+    tile = ["1..3..2..4..1.3.",
+            "11.33.22.44.1133",
+            "0000000000000000",
+            ".4..1.3..2..4..2",
+            "444.1133.22.44.2",
+            "0000000000000000"]
+    colours = {str(k): crowd[k] for k in range(5)}
+    s.rect(box, crowd[0])
+    for y in range(box[1], box[3]):
+        row = tile[(y - box[1]) % len(tile)]
+        for x in range(box[0], box[2]):
+            ch = row[(x + (y - box[1]) // len(tile) * 5) % len(row)]
+            if ch in colours:
+                s.put(x, y, colours[ch])
+
+
 @scene(10)
 def blindside_bowl(s):
     sky = s.ramp((1, 1, 6), (8, 8, 22), n=5)
@@ -1295,7 +1313,7 @@ def blindside_bowl(s):
     for x in (30, 150, 290):
         s.line([(x, 4), (x, 40)], grey[3])
         s.rect((x - 12, 2, x + 12, 8), light)
-    s.noise((0, 30, W, 70), crowd, 0.4, 0.4)
+    blindside_crowd(s, (0, 30, W, 70), crowd)
     s.rect((0, 68, W, 72), grey[1])
     # the field seen from the side, floodlit from above
     s.shade((0, 72, W, H), turf, lambda x, y: 0.35 + ((x + (y - 72) // 3) // 40 % 2) * 0.12 + 0.25 * math.exp(-((x - 160) / 140) ** 2))
@@ -2327,7 +2345,12 @@ def corsair_battle(s):
     hud = s.colour((62, 58, 40))
     bar = s.ramp((10, 26, 8), (30, 60, 20), n=4)
     black = s.colour((2, 2, 4))
-    s.shade((0, 0, W, H), sea, lambda x, y: 0.45 + 0.3 * math.sin(x / 7 + math.sin(y / 11) * 2) * math.cos(y / 5))
+    # open sea: one flat blue with staggered rows of wave crests, light over shadow
+    s.rect((0, 0, W, H), sea[3])
+    for row, y in enumerate(range(6, H, 14)):
+        for x in range((row % 2) * 16, W, 32):
+            s.line([(x, y + 1), (x + 3, y), (x + 8, y), (x + 11, y + 1)], sea[6])
+            s.line([(x + 2, y + 2), (x + 9, y + 2)], sea[1])
 
     def brig(cx, cy, angle):
         ca, sa = math.cos(angle), math.sin(angle)
@@ -2472,7 +2495,11 @@ def cryptwater_automap(s):
     wall = s.colour((20, 20, 30))
     grey = greys(s, (1, 0, 0))
     text = s.colour((60, 56, 40))
-    s.noise((0, 0, W, 176), paper, 0.6, 0.2)
+    s.rect((0, 0, W, 176), paper[2])
+    # a thumbed corner and a ring where a mug stood
+    s.shade((0, 150, 60, 176), paper, lambda x, y: 0.35, lambda x, y: (x / 60) + (176 - y) / 26 < 1)
+    s.ellipse((258, 112, 294, 140), None, outline=paper[0])
+    s.ellipse((259, 113, 293, 139), None, outline=paper[1])
     for x in range(0, W, 8):
         s.line([(x, 0), (x, 175)], rule)
     for y in range(0, 176, 8):
@@ -5157,7 +5184,7 @@ def rune_ravens(s):
         r.paint(out)
     # rune-carved stone border
     for box in ((0, 0, W, 12), (0, H - 12, W, H), (0, 0, 12, H), (W - 12, 0, W, H)):
-        s.noise(box, stone, 0.5, 0.2)
+        s.shade(box, stone, lambda x, y: 0.55 - 0.2 * ((x + 2) % 14 == 0 or (y + 2) % 14 == 0))
     for x in range(16, W - 16, 14):
         s.line([(x, 3), (x, 9)], rune)
         s.line([(x, 4), (x + 4, 6)], rune)
