@@ -2,7 +2,7 @@
 issue/shots/SHOTS.txt), and the interface pieces several games share."""
 import math
 
-from shots_toolkit import H, W, BandedFigure, Figure, Shot, banded_level, banded_shade, threshold
+from shots_toolkit import H, W, BandedFigure, Figure, Shot, banded_ellipse_shade, banded_level, banded_shade, threshold
 
 SCENES = {}
 
@@ -1222,7 +1222,7 @@ def baseline_tennis(s):
     ball = s.colour((56, 62, 10))
     board = s.colour((4, 10, 4))
     lit = s.colour((60, 50, 10))
-    s.noise((0, 0, W, 50), crowd, 0.5, 0.45)
+    blindside_crowd(s, (0, 0, W, 50), crowd)
     s.rect((0, 44, W, 52), s.colour((10, 24, 14)))
     s.text(98, 45, "LINDENBERG OPEN", lit)
     # the court in perspective, stripes of mown grass
@@ -1231,7 +1231,8 @@ def baseline_tennis(s):
     def court(x, y):
         t = (y - top) / (bottom - top)
         return 0.35 + 0.25 * ((int((y - top) ** 1.2) // 10) % 2) + t * 0.2
-    s.shade((0, top, W, H), grass, court)
+    banded_shade(s, (0, top, W, H), grass, court, soft=0.3)   # the mown stripes flat, nearer ones lighter
+
     def xat(u, y):
         t = (y - top) / (bottom - top)
         half = 70 + 150 * t
@@ -2400,7 +2401,8 @@ def crown_furrow(s):
     gold = s.colour((60, 48, 12))
     for i in range(0, 240, 12):
         ramp = strips[(i // 12) % 3]
-        s.shade((i, 0, i + 12, H), ramp, lambda x, y: 0.4 + ((y // 3) % 2) * 0.2 + ((x - i) in (0, 11)) * -0.3)
+        # furrows as flat rows of two tones, the strip's edges in its darkest
+        s.shade((i, 0, i + 12, H), ramp, lambda x, y: 0.0 if (x - i) in (0, 11) else (1 + (y // 3) % 2) / 3)
     # the walled village
     s.ellipse((40, 40, 190, 150), wall[1])
     s.ellipse((46, 46, 184, 144), s.colour((24, 30, 12)))
@@ -3392,7 +3394,14 @@ def hex_marshals(s):
             hexes.append((cx, cy, kind))
     for cx, cy, kind in hexes:
         pts = [(cx + size * math.cos(math.radians(a)), cy + size * math.sin(math.radians(a))) for a in range(30, 390, 60)]
-        s.poly_shade(pts, terrain[kind], lambda x, y: 0.5 + ((x + y) % 3 == 0) * 0.3)
+        # each hex one flat colour with the same few light marks, as counters were printed
+        s.poly(pts, terrain[kind][1])
+        for dx, dy in ((-6, -4), (2, -6), (5, 2), (-3, 5)):
+            if kind == "w":
+                s.line([(cx + dx - 1, cy + dy), (cx + dx + 1, cy + dy)], terrain[kind][2])
+            else:
+                s.put(cx + dx, cy + dy, terrain[kind][2])
+                s.put(cx + dx + 1, cy + dy - 1, terrain[kind][2])
         s.line(pts + [pts[0]], line)
         if kind == "f":
             for dx in (-4, 3):
@@ -3975,15 +3984,16 @@ def kingdom_of_rust(s):
     grey = greys(s, (4, 1, -2))
     text = s.colour((62, 54, 36))
     red = s.colour((56, 8, 6))
-    s.vgrad((0, 0, 236, 150), sky, 0, 1)
+    # the smoky sky and the stacks' round flanks in bands, as painted
+    banded_shade(s, (0, 0, 236, 150), sky, lambda x, y: y / 149, soft=0.3)
     for k in range(14):
         x = k * 18 + s.rng.randrange(-4, 5)
         h = s.rng.randrange(40, 100)
-        s.shade((x, 150 - h, x + 16, 150), rust, lambda px, py, x=x: 0.3 + (px - x) / 40)
+        banded_shade(s, (x, 150 - h, x + 16, 150), rust, lambda px, py, x=x: 0.3 + (px - x) / 40, soft=0.3)
         if k % 3 == 0:
             s.rect((x + 5, 150 - h - 24, x + 10, 150 - h), rust[1])
             for j in range(5):
-                s.ellipse_shade((x + 2 + j * 4, 150 - h - 34 - j * 8, x + 12 + j * 6, 150 - h - 26 - j * 8), smoke)
+                banded_ellipse_shade(s, (x + 2 + j * 4, 150 - h - 34 - j * 8, x + 12 + j * 6, 150 - h - 26 - j * 8), smoke)
     for gx, gy, r in ((60, 110, 14), (150, 96, 18), (200, 126, 10)):
         s.ellipse(((gx - r), (gy - r), (gx + r), (gy + r)), rust[5], outline=rust[0])
         for k in range(8):
@@ -3992,14 +4002,14 @@ def kingdom_of_rust(s):
         s.ellipse((gx - 4, gy - 4, gx + 4, gy + 4), rust[0])
     # airships
     for ax, ay, sz in ((60, 30, 1.0), (170, 50, 0.6)):
-        s.ellipse_shade((ax - 30 * sz, ay - 10 * sz, ax + 30 * sz, ay + 10 * sz), brass)
+        banded_ellipse_shade(s, (ax - 30 * sz, ay - 10 * sz, ax + 30 * sz, ay + 10 * sz), brass)
         s.rect((int(ax - 8 * sz), int(ay + 10 * sz), int(ax + 8 * sz), int(ay + 15 * sz)), iron[2])
     # a boilerman of the foundry patrol in the foreground: riveted iron, a firebox glowing in his chest
     kx = 192
     out = s.colour((2, 1, 1))
     iron8 = s.ramp((4, 4, 5), (14, 13, 14), (28, 26, 26), (44, 40, 38), (58, 52, 46), n=10)
     fire = s.ramp((40, 10, 0), (63, 36, 4), (63, 60, 30), n=3)
-    k = Figure(s, light=(-0.6, -0.6, 0.5))
+    k = BandedFigure(s, light=(-0.6, -0.6, 0.5), soft=0.3)   # iron in flat steps, as hand-shaded
     for side in (-1, 1):
         k.capsule((kx + side * 9, 150), (kx + side * 8, 124), 5.0, 6.0, iron8, gloss=0.6)
     k.slab([(kx - 20, 84), (kx + 20, 84), (kx + 16, 128), (kx - 16, 128)], iron8, gloss=0.7,
@@ -4018,7 +4028,7 @@ def kingdom_of_rust(s):
         k.capsule((kx + 14, 84), (kx + 16, 62), 3, 2.5, iron8)
     k.paint(out)
     for j in range(3):
-        s.ellipse_shade((kx + 12 + j * 3, 50 - j * 8, kx + 22 + j * 5, 58 - j * 8), smoke)
+        banded_ellipse_shade(s, (kx + 12 + j * 3, 50 - j * 8, kx + 22 + j * 5, 58 - j * 8), smoke)
     s.panel((236, 0, W, H), grey)
     s.text(242, 6, "TAMSIN", text)
     cx, cy = 278, 50
@@ -4053,10 +4063,12 @@ def knucklebone(s):
     rain = s.colour((24, 26, 38))
     text = s.colour((63, 63, 40))
     hp = s.ramp((40, 40, 0), (63, 63, 20), n=4)
-    s.shade((0, 12, W, 140), wall, lambda x, y: 0.3 + ((x // 16 + y // 8) % 2) * 0.08 + max(0, 0.5 - math.hypot(x - 200, y - 40) / 120))
+    # brick courses, the sign's glow on them in flat rings
+    banded_shade(s, (0, 12, W, 140), wall, lambda x, y: 0.3 + ((x // 16 + y // 8) % 2) * 0.08
+                 + max(0, 0.5 - math.hypot(x - 200, y - 40) / 120), soft=0.3)
     for y in range(12, 140, 8):
         s.line([(0, y), (W, y)], wall[0])
-    s.shade((0, 140, W, H), ground, lambda x, y: 0.3 + 0.3 * ((x + y * 2) % 23 < 3))
+    s.shade((0, 140, W, H), ground, lambda x, y: 0.25 + 0.25 * ((x + y * 2) % 23 < 3))   # wet streaks, two flat tones
     # neon pawn sign
     s.rect((150, 26, 254, 52), wall[0], outline=neon[3])
     s.text(160, 30, "PAWN", neon[3])
@@ -4929,15 +4941,17 @@ def nightfern(s):
         for fx, fy in ((40, 60), (200, 40), (120, 130), (230, 120)):
             v += 0.5 / (1 + ((x - fx) ** 2 + (y - fy) ** 2) / 1500)
         return v
-    s.shade((0, 0, 250, H), stone, lambda x, y: 0.1 + glow(x, y) + ((x // 12 + y // 8) % 2) * 0.04)
+    # the tower wall in blocks, the fern light falling off in bands
+    banded_shade(s, (0, 0, 250, H), stone, lambda x, y: 0.1 + glow(x, y) + ((x // 12 + y // 8) % 2) * 0.04, soft=0.3)
     # spiral stair steps
     for k in range(9):
         a = k / 9 * math.pi
         x = 125 + math.cos(a) * 90
         y = 180 - k * 18
-        s.poly_shade([(125, y + 3), (x, y + 1), (x, y + 8), (125, y + 10)], stone, lambda px, py: 0.2 + glow(px, py) * 0.6)
-        s.poly_shade([(125, y), (x, y - 4), (x, y + 1), (125, y + 3)], stone,
-                     lambda px, py, y=y: 0.55 + glow(px, py) - ((px * 7 + py * 3) % 13) / 60)
+        riser, riser_box = s.poly_mask([(125, y + 3), (x, y + 1), (x, y + 8), (125, y + 10)])
+        banded_shade(s, riser_box, stone, lambda px, py: 0.2 + glow(px, py) * 0.6, riser, soft=0.3)
+        tread, tread_box = s.poly_mask([(125, y), (x, y - 4), (x, y + 1), (125, y + 3)])
+        banded_shade(s, tread_box, stone, lambda px, py: 0.5 + glow(px, py), tread, soft=0.3)
         s.line([(125, y), (x, y - 4)], stone[7])
     for _ in range(30):
         fx, fy = s.rng.randrange(0, 250), s.rng.randrange(0, 200)
@@ -5076,8 +5090,12 @@ def red_tundra(s):
     grey = greys(s)
     text = s.colour((60, 60, 54))
     # snowfield with drifts, the frozen river winding across it
-    s.shade((0, 0, 250, H), snow, lambda x, y: 0.62 + 0.12 * math.sin(x / 19.0 + y / 27.0)
-            + 0.08 * math.sin((x - y) / 7.0) + ((x * 7919 + y * 104729) % 13) / 150.0)
+    # drifts in broad bands, with wind ridges laid across them by hand
+    banded_shade(s, (0, 0, 250, H), snow, lambda x, y: 0.66 + 0.16 * math.sin(x / 19.0 + y / 27.0), soft=0.25)
+    for row, y in enumerate(range(8, H, 16)):
+        for x in range((row % 2) * 20 + 4, 250, 40):
+            s.line([(x, y + 1), (x + 4, y), (x + 10, y)], snow[7])
+            s.line([(x + 3, y + 1), (x + 11, y + 1)], snow[2])
     pts = [(0, 40), (60, 60), (110, 50), (160, 90), (200, 80), (250, 120)]
     s.line(pts, snow[1], 13)
     s.line(pts, ice[1], 10)
@@ -5091,7 +5109,7 @@ def red_tundra(s):
     for _ in range(70):
         x, y = s.rng.randrange(0, 130), s.rng.randrange(108, 200)
         s.ellipse((x - 1, y + 3, x + 5, y + 6), shadow)
-        f = Figure(s)
+        f = BandedFigure(s)                                    # crowns in flat steps of green
         f.ellipsoid(x, y, 4, 3.5, birch)
         f.paint(outline)
         s.line([(x, y + 2), (x, y + 5)], bark[2])
@@ -6995,16 +7013,21 @@ def quillon_cistern(s):
             block = ((x // 20) + (y // 10)) % 2
             mortar = (x % 20 == 0) or (y % 10 == 0)
             v = light(x, y)
-            if v > 0.05:
-                s.px[x, y] = s.level(warm, x, y, v * 0.9 + block * 0.05 - mortar * 0.2)
+            if v > 0.05:                                       # the lamp's pool in rings of flat colour
+                s.px[x, y] = banded_level(s, warm, x, y, v * 0.9 + block * 0.05 - mortar * 0.2, soft=0.3)
             else:
-                s.px[x, y] = s.level(shadow, x, y, 0.35 + block * 0.1 - mortar * 0.2 + 0.2 * math.sin(x / 50))
+                s.px[x, y] = banded_level(s, shadow, x, y, 0.35 + block * 0.1 - mortar * 0.2 + 0.2 * math.sin(x / 50), soft=0.3)
     # arches of the flooded hall
     for ax in (40, 280):
         s.ellipse((ax - 30, 20, ax + 30, 100), shadow[0])
         s.rect((ax - 30, 60, ax + 30, 140), shadow[0])
     # rising water
-    s.shade((0, 140, W, H), water, lambda x, y: 0.5 + 0.3 * math.sin(x / 6 + y / 2) * math.sin(y / 3) + light(x, y - 60) * 0.6)
+    # rising water: flat, the lamp's reflection banded, ripples drawn in staggered rows
+    banded_shade(s, (0, 140, W, H), water, lambda x, y: 0.4 + light(x, y - 60) * 0.6, soft=0.3)
+    for row, y in enumerate(range(146, H, 7)):
+        for x in range((row % 2) * 12, W, 24):
+            s.line([(x, y), (x + 7, y)], water[4] if light(x, y - 60) < 0.3 else warm[5])
+            s.line([(x + 2, y + 1), (x + 9, y + 1)], water[0])
     for x in range(0, W, 3):
         s.put(x, 140, water[4] if light(x, 80) < 0.1 else warm[6])
     # the wet ladder and the lamplighter climbing it

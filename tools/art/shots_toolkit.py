@@ -475,6 +475,20 @@ def banded_shade(shot, box, ramp, fn, mask=None, soft=0.4):
                 shot.px[x, y] = banded_level(shot, ramp, x, y, fn(x, y), soft)
 
 
+def banded_ellipse_shade(shot, box, ramp, light=(-0.4, -0.4), lo=0.15, hi=1.0, soft=0.3):
+    """Shot.ellipse_shade's lit ball or dome, in flat bands of its ramp."""
+    cx, cy = (box[0] + box[2]) / 2, (box[1] + box[3]) / 2
+    rx, ry = max(1, (box[2] - box[0]) / 2), max(1, (box[3] - box[1]) / 2)
+
+    def inside(x, y):
+        return ((x + 0.5 - cx) / rx) ** 2 + ((y + 0.5 - cy) / ry) ** 2 <= 1
+
+    def fn(x, y):
+        d = math.hypot((x - cx) / rx - light[0], (y - cy) / ry - light[1])
+        return hi - (hi - lo) * min(1, d / 1.6)
+    banded_shade(shot, (int(box[0]), int(box[1]), int(box[2]) + 1, int(box[3]) + 1), ramp, fn, inside, soft)
+
+
 class BandedFigure(Figure):
     """A Figure shaded in flat steps of its ramps (soft: the share of each
     step that is dithered into the next): small sprites read cleaner that
