@@ -4065,7 +4065,7 @@ def knucklebone(s):
     hp = s.ramp((40, 40, 0), (63, 63, 20), n=4)
     # brick courses, the sign's glow on them in flat rings
     banded_shade(s, (0, 12, W, 140), wall, lambda x, y: 0.3 + ((x // 16 + y // 8) % 2) * 0.08
-                 + max(0, 0.5 - math.hypot(x - 200, y - 40) / 120), soft=0.3)
+                 + max(0, 0.5 - math.hypot(x - 200, y - 40) / 120), soft=0.15)
     for y in range(12, 140, 8):
         s.line([(0, y), (W, y)], wall[0])
     s.shade((0, 140, W, H), ground, lambda x, y: 0.25 + 0.25 * ((x + y * 2) % 23 < 3))   # wet streaks, two flat tones
@@ -4942,7 +4942,7 @@ def nightfern(s):
             v += 0.5 / (1 + ((x - fx) ** 2 + (y - fy) ** 2) / 1500)
         return v
     # the tower wall in blocks, the fern light falling off in bands
-    banded_shade(s, (0, 0, 250, H), stone, lambda x, y: 0.1 + glow(x, y) + ((x // 12 + y // 8) % 2) * 0.04, soft=0.3)
+    banded_shade(s, (0, 0, 250, H), stone, lambda x, y: 0.1 + glow(x, y) + ((x // 12 + y // 8) % 2) * 0.04, soft=0.15)
     # spiral stair steps
     for k in range(9):
         a = k / 9 * math.pi
@@ -5091,7 +5091,7 @@ def red_tundra(s):
     text = s.colour((60, 60, 54))
     # snowfield with drifts, the frozen river winding across it
     # drifts in broad bands, with wind ridges laid across them by hand
-    banded_shade(s, (0, 0, 250, H), snow, lambda x, y: 0.66 + 0.16 * math.sin(x / 19.0 + y / 27.0), soft=0.25)
+    banded_shade(s, (0, 0, 250, H), snow, lambda x, y: 0.66 + 0.16 * math.sin(x / 19.0 + y / 27.0), soft=0.15)
     for row, y in enumerate(range(8, H, 16)):
         for x in range((row % 2) * 20 + 4, 250, 40):
             s.line([(x, y + 1), (x + 4, y), (x + 10, y)], snow[7])
@@ -7014,9 +7014,9 @@ def quillon_cistern(s):
             mortar = (x % 20 == 0) or (y % 10 == 0)
             v = light(x, y)
             if v > 0.05:                                       # the lamp's pool in rings of flat colour
-                s.px[x, y] = banded_level(s, warm, x, y, v * 0.9 + block * 0.05 - mortar * 0.2, soft=0.3)
+                s.px[x, y] = banded_level(s, warm, x, y, v * 0.9 + block * 0.05 - mortar * 0.2, soft=0.15)
             else:
-                s.px[x, y] = banded_level(s, shadow, x, y, 0.35 + block * 0.1 - mortar * 0.2 + 0.2 * math.sin(x / 50), soft=0.3)
+                s.px[x, y] = banded_level(s, shadow, x, y, 0.35 + block * 0.1 - mortar * 0.2 + 0.2 * math.sin(x / 50), soft=0.15)
     # arches of the flooded hall
     for ax in (40, 280):
         s.ellipse((ax - 30, 20, ax + 30, 100), shadow[0])
