@@ -19,3 +19,4 @@ constexpr uint8_t FontCode = 0xFB;
 constexpr uint8_t ForegroundCode = 0xF9;
 constexpr uint8_t BackgroundCode = 0xFE;
 #define FOREGROUND_CODE(digit) "\xF9" digit
+#define BACKGROUND_CODE(digit) "\xFE" digit

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "display/colour_codes.h"
 #include "display/display.h"
 #include "display/text_steps.h"
 #include "platform/platform.h"
@@ -132,7 +133,7 @@ TEST(BuilderReaderView, NamesEachFieldWhoseLineRunsPastTheEdge) {
         IssueReleases releases = index_of({{1, 1}});
         c.fill(releases.records[0]);
         std::string review(ReviewLineSize, '\0');
-        const std::string font2_line = "\xFB" "2" + std::string(45, 'W');
+        const std::string font2_line = FONT_CODE("2") + std::string(45, 'W');
         review.replace(0, font2_line.size(), font2_line);
         releases.review_text.assign(review.begin(), review.end());
         std::vector<std::string> warnings;
@@ -154,8 +155,8 @@ TEST(BuilderReaderView, TheRightEdgeIsWhereDrawTextStops) {
     glyph_fonts_changed();
     set_video_mode(GraphicsMode);
     const char* const texts[] = {
-        "", " ", "A", "Hello, World.", "a\xFB" "2bc", "\xFA" "4\xFB" "2WIDE LETTERS", "ends in spaces   ",
-        "{|}~ and \x80\xFF take cells", "\xFA" "1Date/Dist.       :\xFA" "407/31/93/Harrow Point BBS",
+        "", " ", "A", "Hello, World.", "a" FONT_CODE("2") "bc", COLOUR_CODE("4") FONT_CODE("2") "WIDE LETTERS", "ends in spaces   ",
+        "{|}~ and \x80\xFF take cells", COLOUR_CODE("1") "Date/Dist.       :" COLOUR_CODE("4") "07/31/93/Harrow Point BBS",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);

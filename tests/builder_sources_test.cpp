@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "display/colour_codes.h"
 #include "tools/lib/issue_builder.h"
 #include "tools/lib/png.h"
 
@@ -86,7 +87,7 @@ TEST(BuilderArticles, CountIsTheShownLengthPlusTwo) {
         {"A\nB", std::string("\x06\x00" "A\r\nB", 6)},        // no final newline: the block ends at B
         {"A\r\nB\r\n", std::string("\x06\x00" "A\r\nB\r\n", 8)},
         {"A\n\nB\n", std::string("\x08\x00" "A\r\n\r\nB\r\n", 10)},
-        {"{3}Hi{{\n", std::string("\x07\x00" "\xFA" "3Hi{\r\n", 9)},
+        {"{3}Hi{{\n", std::string("\x07\x00" COLOUR_CODE("3") "Hi{\r\n", 9)},
         {"", std::string("\x02\x00", 2)},
     };
     TempFolder folder;
@@ -121,7 +122,7 @@ TEST(BuilderArticles, ReleaseListsComeFromTheIndex) {
     std::string error;
     ASSERT_TRUE(read_article_block(path, releases, block, error)) << error;
     const std::string shown(block.begin() + 2, block.end() - 2);
-    EXPECT_EQ(shown, "\xFA" "3LIST\xFA" "4\r\n"
+    EXPECT_EQ(shown, COLOUR_CODE("3") "LIST" COLOUR_CODE("4") "\r\n"
                      " 1. Abbey of Salt                       NVS\r\n"
                      " 2. " + std::string(35, 'W') + " NVS\r\n"
                      " 3. Lone Wolf Demo                      INDIE\r\n"

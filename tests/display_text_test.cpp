@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "display/colour_codes.h"
 #include "tests/display_text_fixture.h"
 
 namespace {
@@ -27,7 +28,7 @@ struct TextCase {
 constexpr Ink Green{false, 0}, Grey{false, 15}, Red{false, 10}, Colour7{false, 30}, AsStored{false, 0},
     Black{true, 0}, FlatRed{true, 21};
 
-const std::string F2 = "\xFB" "2", F1 = "\xFB" "1";
+const std::string F2 = FONT_CODE("2"), F1 = FONT_CODE("1");
 std::string colour(char digit) { return std::string("\xFA") + digit; }
 
 const TextCase TextCases[] = {
@@ -46,8 +47,8 @@ const TextCase TextCases[] = {
     {"colour 7 in font 1", 10, 20, colour('7') + "A", 1, {{11, 1, 'A', Colour7}}, 7},
     {"colour change mid-string", 10, 20, "A" + colour('3') + "B",
      1, {{11, 1, 'A', Green}, {17, 1, 'B', Red}}, 3},
-    {"non-digit colour code gives 0", 10, 20, "\xFA" "xA", 2, {{11, 1, 'A', Black}}, 0},
-    {"non-digit font code keeps font 1", 10, 20, "\xFB" "xA", 1, {{11, 1, 'A', Green}}, 1},
+    {"non-digit colour code gives 0", 10, 20, COLOUR_CODE("x") "A", 2, {{11, 1, 'A', Black}}, 0},
+    {"non-digit font code keeps font 1", 10, 20, FONT_CODE("x") "A", 1, {{11, 1, 'A', Green}}, 1},
     {"code at the very end ends the string", 10, 20, "A\xFA", 4, {{11, 1, 'A', Grey}}, 4},
     {"the last cell of a pager line", 10, 100, std::string(50, ' ') + "`", 4, {{311, 1, '`', Grey}}, 4},
     {"pixels off the right edge are dropped", 316, 20, "AB", 1,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "display/colour_codes.h"
 #include "pages_fixture.h"
 #include "shell/run_error.h"
 
@@ -41,11 +42,11 @@ TEST(StripColourCodes, CodesGoWithTheirCharacterFromTheLeft) {
         std::string plain;
     } cases[] = {
         {"plain text", "plain text"},
-        {"\xFA" "1Label:\xFA" "4value", "Label:value"},
-        {"\xFB" "2Big", "Big"},
-        {"\xFA" "1\xFA" "4\xFB" "2", ""},
-        {"\xFA\xFA" "x", "x"},       // the pair is the code and its character
-        {"\xFA\xFB\xFA" "1y", "y"},
+        {COLOUR_CODE("1") "Label:" COLOUR_CODE("4") "value", "Label:value"},
+        {FONT_CODE("2") "Big", "Big"},
+        {COLOUR_CODE("1") COLOUR_CODE("4") FONT_CODE("2"), ""},
+        {"\xFA" COLOUR_CODE("x"), "x"},       // the pair is the code and its character
+        {"\xFA\xFB" COLOUR_CODE("1") "y", "y"},
         {"end\xFA", "end"},          // a code byte at the end goes alone
         {"\xFA", ""},
         {"", ""},
@@ -67,7 +68,7 @@ protected:
 };
 
 TEST_F(Extract, WritesEveryLineWithoutCodesEndedByCrLf) {
-    set_lines({"\xFA" "1Game Name:\xFA" "4\xFB" "2Moonwar 2", "", "\xFA" "1\xFA" "4",
+    set_lines({COLOUR_CODE("1") "Game Name:" COLOUR_CODE("4") FONT_CODE("2") "Moonwar 2", "", COLOUR_CODE("1") COLOUR_CODE("4"),
                "   indented  ", "\xB0\xB1\xB2"});
     // Lines past line_count are not part of the page.
     PageBuffer.lines[6].assign("NOT PART OF THE PAGE");

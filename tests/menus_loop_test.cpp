@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "display/colour_codes.h"
 #include "display/display.h"
 #include "menus/menus.h"
 #include "menus_screen_capture.h"
@@ -166,7 +167,7 @@ TEST_F(MenuLoop, ARemovedHighlightFallsBackToTheFirstSelectableItem) {
 TEST_F(MenuLoop, ANoticeCanBeHighlightedButLeadsNowhere) {
     settings.sort_type = 2;
     MenuTable[13].count = 0;
-    append_menu_item(13, "\xFB" "2Puzzle Game", Label, 0);
+    append_menu_item(13, FONT_CODE("2") "Puzzle Game", Label, 0);
     append_menu_item(13, "", Label, 0);
     append_menu_item(13, "No releases of this type.", Notice, 0);
     menu_depth = 1;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "display/colour_codes.h"
 #include "display/display.h"
 #include "menus/menus.h"
 #include "menus_screen_capture.h"
@@ -72,7 +73,7 @@ TEST_F(MenuPanel, TitlesStandInColourZeroSevenPixelsApart) {
         draw_panel(c.width, c.height, c.left, c.top);
         for (int i = 1; i <= MenuTable[c.menu].count; ++i)
             draw_text(c.left + 15, c.top + 7 * (i - 1) + 5,
-                      "\xFA" "0" + std::string(menu_item(c.menu, i).title.view()));
+                      COLOUR_CODE("0") + std::string(menu_item(c.menu, i).title.view()));
         EXPECT_TRUE(shown == std::vector<uint8_t>(frame_buffer(), frame_buffer() + FrameBytes));
     }
 }

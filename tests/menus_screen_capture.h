@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "display/colour_codes.h"
 #include "display/display.h"
 #include "menus/menus.h"
 #include "platform/headless/headless.h"
@@ -95,7 +96,7 @@ inline const ScreenCapture& shot(const std::string& name) {
 // `releases` releases.
 inline void fill_release_list(uint8_t menu, int releases) {
     MenuTable[menu].count = 0;
-    append_menu_item(menu, "\xFB" "2Heading", Label, 0);
+    append_menu_item(menu, FONT_CODE("2") "Heading", Label, 0);
     append_menu_item(menu, "", Label, 0);
     for (int i = 0; i < releases; ++i) append_menu_item(menu, "Release", Page, i);
 }

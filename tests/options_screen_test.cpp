@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "display/colour_codes.h"
 #include "display/display.h"
 #include "menus/menus.h"
 #include "menus_screen_capture.h"
@@ -36,7 +37,7 @@ std::vector<uint8_t> status_panel(const char* music, const char* sort, const cha
                                   const char* backdrop, const char* text_colour) {
     screen_transition(TransitionCode::CopyPageBackdrop);
     draw_panel(166, 42, 25, 25);
-    const std::string label = "\xFA" "4", value = "\xFA" "3";
+    const std::string label = COLOUR_CODE("4"), value = COLOUR_CODE("3");
     draw_text(30, 30, label + "Music is       : " + value + music);
     draw_text(30, 36, label + "Sorted by      : " + value + sort);
     draw_text(30, 42, label + "Scroller is    : " + value + scroller);
@@ -79,7 +80,7 @@ TEST_F(OptionsScreen, OpensWithTheStartingValuesAndAFullBar) {
     settings.scroller_on = 1;
     EXPECT_FALSE(run("shot:start"));
     const ScreenCapture& start = shot("start");
-    const auto expected = status_panel("Off", "Group", "On", "\xFA" "2Blue", "\xFA" "1Green");
+    const auto expected = status_panel("Off", "Group", "On", COLOUR_CODE("2") "Blue", COLOUR_CODE("1") "Green");
     EXPECT_TRUE(panel_matches(start.frame, expected));
     EXPECT_EQ(filled_rows(start.frame), 52);
     for (int x = 79; x <= 99; ++x) {
@@ -103,10 +104,10 @@ TEST_F(OptionsScreen, OpensWithTheStartingValuesAndAFullBar) {
 TEST_F(OptionsScreen, MusicTogglesOnAndOffAndSetsTheVolume) {
     EXPECT_FALSE(run("M shot:on m shot:off"));
     EXPECT_TRUE(panel_matches(shot("on").frame,
-                              status_panel("On", "Group", "Off", "\xFA" "2Blue", "\xFA" "1Green")));
+                              status_panel("On", "Group", "Off", COLOUR_CODE("2") "Blue", COLOUR_CODE("1") "Green")));
     EXPECT_EQ(filled_rows(shot("on").frame), 52);
     EXPECT_TRUE(panel_matches(shot("off").frame,
-                              status_panel("Off", "Group", "Off", "\xFA" "2Blue", "\xFA" "1Green")));
+                              status_panel("Off", "Group", "Off", COLOUR_CODE("2") "Blue", COLOUR_CODE("1") "Green")));
     EXPECT_EQ(filled_rows(shot("off").frame), 1);
     EXPECT_EQ(settings.volume, 0);
     EXPECT_EQ(settings.music_on, 0);
@@ -128,12 +129,12 @@ TEST_F(OptionsScreen, VolumeMovesInStepsOfFiveWithinItsLimits) {
 
 TEST_F(OptionsScreen, BackdropColourRunsOffRedGreenBlue) {
     EXPECT_FALSE(run("B shot:1 b shot:2 B shot:3 B shot:4"));
-    const char* names[] = {"", "\xFA" "0Off", "\xFA" "3Red", "\xFA" "1Green", "\xFA" "2Blue"};
+    const char* names[] = {"", COLOUR_CODE("0") "Off", COLOUR_CODE("3") "Red", COLOUR_CODE("1") "Green", COLOUR_CODE("2") "Blue"};
     const int channel[] = {0, -1, 0, 1, 2};
     for (int press = 1; press <= 4; ++press) {
         SCOPED_TRACE(press);
         const ScreenCapture& capture = shot(std::to_string(press));
-        EXPECT_TRUE(panel_matches(capture.frame, status_panel("Off", "Group", "Off", names[press], "\xFA" "1Green")));
+        EXPECT_TRUE(panel_matches(capture.frame, status_panel("Off", "Group", "Off", names[press], COLOUR_CODE("1") "Green")));
         for (int entry = 50; entry <= 100; ++entry)
             for (int component = 0; component < 3; ++component) {
                 const uint8_t expected = component == channel[press] ? entry - 40 : 0;
@@ -155,10 +156,10 @@ TEST_F(OptionsScreen, BackdropColourRunsOffRedGreenBlue) {
 
 TEST_F(OptionsScreen, TextColourCyclesBackToGreen) {
     EXPECT_FALSE(run("T shot:1 t shot:2 T shot:3 T shot:4"));
-    const char* names[] = {"", "\xFA" "2Blue", "\xFA" "3Red", "\xFA" "4Grey", "\xFA" "1Green"};
+    const char* names[] = {"", COLOUR_CODE("2") "Blue", COLOUR_CODE("3") "Red", COLOUR_CODE("4") "Grey", COLOUR_CODE("1") "Green"};
     for (int press = 1; press <= 4; ++press)
         EXPECT_TRUE(panel_matches(shot(std::to_string(press)).frame,
-                                  status_panel("Off", "Group", "Off", "\xFA" "2Blue", names[press])))
+                                  status_panel("Off", "Group", "Off", COLOUR_CODE("2") "Blue", names[press])))
             << press;
     EXPECT_EQ(settings.text_colour, 1);
 }
@@ -174,8 +175,8 @@ TEST_F(OptionsScreen, ScrollerToggleClearsTheTopRows) {
               std::vector<uint8_t>(2880, 0));
     EXPECT_EQ(std::vector<uint8_t>(off.frame.begin(), off.frame.begin() + 2880), std::vector<uint8_t>(2880, 0));
     EXPECT_EQ(shot("still").frame, off.frame);
-    EXPECT_TRUE(panel_matches(off.frame, status_panel("Off", "Group", "Off", "\xFA" "2Blue", "\xFA" "1Green")));
-    EXPECT_TRUE(panel_matches(shot("on").frame, status_panel("Off", "Group", "On", "\xFA" "2Blue", "\xFA" "1Green")));
+    EXPECT_TRUE(panel_matches(off.frame, status_panel("Off", "Group", "Off", COLOUR_CODE("2") "Blue", COLOUR_CODE("1") "Green")));
+    EXPECT_TRUE(panel_matches(shot("on").frame, status_panel("Off", "Group", "On", COLOUR_CODE("2") "Blue", COLOUR_CODE("1") "Green")));
 }
 
 TEST_F(OptionsScreen, EscLeavesAndOtherKeysDoNothing) {
@@ -218,9 +219,9 @@ TEST_F(OptionsWithReleases, SortTypeRebuildsTheReleaseMenusEachTime) {
     MenuTable[10].count = 0;  // only a rebuild fills it again
     EXPECT_FALSE(run("S shot:types s shot:groups"));
     EXPECT_TRUE(panel_matches(shot("types").frame,
-                              status_panel("Off", "Game Type", "Off", "\xFA" "2Blue", "\xFA" "1Green")));
+                              status_panel("Off", "Game Type", "Off", COLOUR_CODE("2") "Blue", COLOUR_CODE("1") "Green")));
     EXPECT_TRUE(panel_matches(shot("groups").frame,
-                              status_panel("Off", "Group", "Off", "\xFA" "2Blue", "\xFA" "1Green")));
+                              status_panel("Off", "Group", "Off", COLOUR_CODE("2") "Blue", COLOUR_CODE("1") "Green")));
     EXPECT_EQ(settings.sort_type, 1);
     EXPECT_EQ(menu_item(1, 1).value, 7);
     ASSERT_EQ(MenuTable[10].count, 12);  // heading, empty line, ten releases

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "display/colour_codes.h"
 #include "pages_fixture.h"
 #include "tools/lib/text_source.h"
 
@@ -44,18 +45,18 @@ struct ArticleCase {
 
 TEST(PageBuilder, ArticlesBreakAtCarriageReturnsAndNeverWrap) {
     const std::string seventy_five(75, 'X');
-    const std::string coloured = "\xFA" "3" + std::string(70, 'C');
+    const std::string coloured = COLOUR_CODE("3") + std::string(70, 'C');
     const std::vector<ArticleCase> cases = {
         {"A CR LF B: the closing CR LF is not a line", "A\r\nB", {"A", "B"}},
         {"a 75-character line keeps its first 60", seventy_five + "\r\nnext",
          {std::string(60, 'X'), "next"}},
         {"a colour code counts towards the 60", coloured + "\r\nnext",
-         {"\xFA" "3" + std::string(58, 'C'), "next"}},
+         {COLOUR_CODE("3") + std::string(58, 'C'), "next"}},
         {"two CR LF give an empty line", "A\r\n\r\nB", {"A", "", "B"}},
         {"an LF alone is dropped", "A\nB", {"AB"}},
         {"a CR alone starts a line", "A\rB", {"A", "B"}},
         {"a trailing CR LF in the shown text gives an empty last line", "A\r\n", {"A", ""}},
-        {"tabs and code bytes are kept as they are", "\tT\xFB" "2Z", {"\tT\xFB" "2Z"}},
+        {"tabs and code bytes are kept as they are", "\tT" FONT_CODE("2") "Z", {"\tT" FONT_CODE("2") "Z"}},
     };
     for (const ArticleCase& c : cases) {
         lay_out(c.shown);

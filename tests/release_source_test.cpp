@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "display/colour_codes.h"
 #include "tools/lib/release_source.h"
 
 namespace {
@@ -125,7 +126,7 @@ TEST(ReleaseSource, EveryFieldAtItsLimitReachesTheRecord) {
 
     ASSERT_EQ(review.size(), 3u * 60);
     std::string line1(reinterpret_cast<const char*>(review.data()), 60);
-    EXPECT_EQ(line1, std::string("\xFA" "3F\x81nf \x8E") + std::string(52, '\0'));
+    EXPECT_EQ(line1, std::string(COLOUR_CODE("3") "F\x81nf \x8E") + std::string(52, '\0'));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(review.data() + 60), 60), std::string(60, '\0'));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(review.data() + 120), 50),
               "{" + std::string(48, 'x') + "}");

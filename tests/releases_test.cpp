@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "display/colour_codes.h"
 #include "menus/menus.h"
 #include "pages/pages.h"
 #include "platform/headless/headless.h"
@@ -189,8 +190,8 @@ TEST_F(ReleaseFiles, EveryFieldIsReadFromItsOffset) {
     EXPECT_EQ(r.sound_score, 253);
     EXPECT_EQ(r.bonus, 254);
     EXPECT_EQ(r.penalty, 255);
-    EXPECT_EQ(page_line(7), "\xFA" "1Installed Size   :\xFA" "4-1,234,567 bytes");
-    EXPECT_EQ(page_line(8), "\xFA" "1Zip Size         :\xFA" "4-2,147,483,648 bytes");
+    EXPECT_EQ(page_line(7), COLOUR_CODE("1") "Installed Size   :" COLOUR_CODE("4") "-1,234,567 bytes");
+    EXPECT_EQ(page_line(8), COLOUR_CODE("1") "Zip Size         :" COLOUR_CODE("4") "-2,147,483,648 bytes");
     EXPECT_EQ(page_line(19), "first");
     EXPECT_EQ(page_line(20), "second");
 
@@ -199,7 +200,7 @@ TEST_F(ReleaseFiles, EveryFieldIsReadFromItsOffset) {
     for (const TextField& f : text_fields) EXPECT_EQ(f.get(CurrentRelease), "ok") << "field at " << f.offset;
     EXPECT_EQ(+CurrentRelease.platform, 0xBEEF);
     EXPECT_EQ(+CurrentRelease.first_review_line, 70000);
-    EXPECT_EQ(page_line(4), "\xFA" "1File Name        :\xFA" "4ok");
+    EXPECT_EQ(page_line(4), COLOUR_CODE("1") "File Name        :" COLOUR_CODE("4") "ok");
 }
 
 // ---- the release menus -----------------------------------------------------
@@ -223,7 +224,7 @@ std::vector<Item> items_of(uint8_t menu) {
     return items;
 }
 
-std::vector<Item> heading(const std::string& name) { return {{"\xFB" "2" + name, Label, 0}, {"", Label, 0}}; }
+std::vector<Item> heading(const std::string& name) { return {{FONT_CODE("2") + name, Label, 0}, {"", Label, 0}}; }
 std::vector<Item> operator+(std::vector<Item> a, const std::vector<Item>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -434,30 +435,30 @@ TEST_F(ReleaseFiles, PageLinesOfARelease) {
     build_release_page(1);
     const std::vector<std::string> expected = {
         "",
-        "\xFA" "1Game Name:\xFA" "4\xFB" "2Lantern Quest",
+        COLOUR_CODE("1") "Game Name:" COLOUR_CODE("4") FONT_CODE("2") "Lantern Quest",
         "",
-        "\xFA" "1Game Type        :\xFA" "4Puzzle Game",
-        "\xFA" "1File Name        :\xFA" "4LQUEST.ZIP",
-        "\xFA" "1Group            :\xFA" "4" + std::string(GroupTable[3].tag),
-        "\xFA" "1Date/Dist.       :\xFA" "406/14/93/Distant Soft",
-        "\xFA" "1Installed Size   :\xFA" "464,000 bytes",
-        "\xFA" "1Zip Size         :\xFA" "4999 bytes",
-        "\xFA" "1Number of Disks  :\xFA" "43",
-        "\xFA" "1Installation Note:\xFA" "4Run SETUP first",
+        COLOUR_CODE("1") "Game Type        :" COLOUR_CODE("4") "Puzzle Game",
+        COLOUR_CODE("1") "File Name        :" COLOUR_CODE("4") "LQUEST.ZIP",
+        COLOUR_CODE("1") "Group            :" COLOUR_CODE("4") + std::string(GroupTable[3].tag),
+        COLOUR_CODE("1") "Date/Dist.       :" COLOUR_CODE("4") "06/14/93/Distant Soft",
+        COLOUR_CODE("1") "Installed Size   :" COLOUR_CODE("4") "64,000 bytes",
+        COLOUR_CODE("1") "Zip Size         :" COLOUR_CODE("4") "999 bytes",
+        COLOUR_CODE("1") "Number of Disks  :" COLOUR_CODE("4") "3",
+        COLOUR_CODE("1") "Installation Note:" COLOUR_CODE("4") "Run SETUP first",
         "                    then LQ.EXE",
-        "\xFA" "1Sound     :\xFA" "4Tone card",
-        "\xFA" "1Video     :\xFA" "4VGA",
-        "\xFA" "1Docs      :\xFA" "4Included",
-        "\xFA" "1Cheats    :\xFA" "4None known",
-        "\xFA" "1Game Score:\xFA" "414.0",  // 13 + 2 - 1 + 0.001998
-        "  \xFA" "1[Bonus  :\xFA" "42   \xFA" "1Penalty:\xFA" "41\xFA" "1]",
+        COLOUR_CODE("1") "Sound     :" COLOUR_CODE("4") "Tone card",
+        COLOUR_CODE("1") "Video     :" COLOUR_CODE("4") "VGA",
+        COLOUR_CODE("1") "Docs      :" COLOUR_CODE("4") "Included",
+        COLOUR_CODE("1") "Cheats    :" COLOUR_CODE("4") "None known",
+        COLOUR_CODE("1") "Game Score:" COLOUR_CODE("4") "14.0",  // 13 + 2 - 1 + 0.001998
+        "  " COLOUR_CODE("1") "[Bonus  :" COLOUR_CODE("4") "2   " COLOUR_CODE("1") "Penalty:" COLOUR_CODE("4") "1" COLOUR_CODE("1") "]",
         "",
-        "{\xFA" "2Colour",
+        "{" COLOUR_CODE("2") "Colour",
         "",
         std::string(48, 'a') + "bc",
         "",
-        "\xFA" "1Review Time: \xFA" "42 hours",
-        "\xFA" "1Reviewed By: \xFA" "4Mira Quell",
+        COLOUR_CODE("1") "Review Time: " COLOUR_CODE("4") "2 hours",
+        COLOUR_CODE("1") "Reviewed By: " COLOUR_CODE("4") "Mira Quell",
     };
     ASSERT_EQ(PageBuffer.line_count, 24);
     for (int line = 1; line <= 24; ++line) EXPECT_EQ(page_line(line), expected[line]) << "line " << line;
@@ -473,25 +474,25 @@ TEST_F(ReleaseFiles, PageVariants) {
     };
     const Case cases[] = {
         {"group 0 shows its own text", [](ReleaseRecord& r) { r.group = 0; }, 5,
-         "\xFA" "1Group            :\xFA" "4free grp"},
+         COLOUR_CODE("1") "Group            :" COLOUR_CODE("4") "free grp"},
         {"group above 11 shows its own text", [](ReleaseRecord& r) { r.group = 200; }, 5,
-         "\xFA" "1Group            :\xFA" "4free grp"},
+         COLOUR_CODE("1") "Group            :" COLOUR_CODE("4") "free grp"},
         {"game type 0 shows its own text", [](ReleaseRecord& r) { r.game_type = 0; }, 3,
-         "\xFA" "1Game Type        :\xFA" "4free type"},
+         COLOUR_CODE("1") "Game Type        :" COLOUR_CODE("4") "free type"},
         {"game type above 17 shows its own text", [](ReleaseRecord& r) { r.game_type = 99; }, 3,
-         "\xFA" "1Game Type        :\xFA" "4free type"},
+         COLOUR_CODE("1") "Game Type        :" COLOUR_CODE("4") "free type"},
         {"platform shows the format", [](ReleaseRecord& r) { r.platform = 2; r.format.assign("CRT"); }, 7,
-         "\xFA" "1Format           :\xFA" "4CRT"},
+         COLOUR_CODE("1") "Format           :" COLOUR_CODE("4") "CRT"},
         {"platform shows the megabits", [](ReleaseRecord& r) { r.platform = 2; r.mbits = 16; }, 8,
-         "\xFA" "1MBits            :\xFA" "416 Mbits"},
+         COLOUR_CODE("1") "MBits            :" COLOUR_CODE("4") "16 Mbits"},
         {"a full date and distributor are cut at 60",
          [](ReleaseRecord& r) { r.date.assign("12345678"); r.distributor.assign(std::string(30, 'd')); }, 6,
-         ("\xFA" "1Date/Dist.       :\xFA" "412345678/" + std::string(30, 'd')).substr(0, 60)},
+         (COLOUR_CODE("1") "Date/Dist.       :" COLOUR_CODE("4") "12345678/" + std::string(30, 'd')).substr(0, 60)},
         {"a penalty makes the score negative", [](ReleaseRecord& r) { r.penalty = 20; r.zip_size = 0; }, 16,
-         "\xFA" "1Game Score:\xFA" "4-5.0"},
-        {"no review: line 20 holds the time", [](ReleaseRecord&) {}, 20, "\xFA" "1Review Time: \xFA" "42 hours"},
+         COLOUR_CODE("1") "Game Score:" COLOUR_CODE("4") "-5.0"},
+        {"no review: line 20 holds the time", [](ReleaseRecord&) {}, 20, COLOUR_CODE("1") "Review Time: " COLOUR_CODE("4") "2 hours"},
         {"no review: line 21 holds the reviewer", [](ReleaseRecord&) {}, 21,
-         "\xFA" "1Reviewed By: \xFA" "4Mira Quell"},
+         COLOUR_CODE("1") "Reviewed By: " COLOUR_CODE("4") "Mira Quell"},
         {"no review: line 19 is empty", [](ReleaseRecord&) {}, 19, ""},
     };
     write_review({});
@@ -519,7 +520,7 @@ TEST_F(ReleaseFiles, ALongReviewIsCutToThePage) {
     EXPECT_EQ(page_line(19), "line 5");
     EXPECT_EQ(page_line(122), "line 108");
     EXPECT_EQ(page_line(123), "");
-    EXPECT_EQ(page_line(125), "\xFA" "1Reviewed By: \xFA" "4Mira Quell");
+    EXPECT_EQ(page_line(125), COLOUR_CODE("1") "Reviewed By: " COLOUR_CODE("4") "Mira Quell");
 }
 
 TEST_F(ReleaseFiles, PageFaultsEndInTheErrorScreen) {

@@ -9,6 +9,7 @@
 #include <regex>
 #include <string>
 
+#include "display/colour_codes.h"
 #include "menus/menus.h"
 #include "resources/resources.h"
 #include "file_faults.h"
@@ -52,10 +53,10 @@ TEST(Processor, EachClassHasItsReportLineInLightBlue) {
         const char* line;
     };
     const Case cases[] = {
-        {1, "\xF9" "9" "8088 CPU Detected"},
-        {2, "\xF9" "9" "80286 CPU Detected"},
-        {3, "\xF9" "9" "80386 CPU Detected (32 Bit Code Enabled)"},
-        {4, "\xF9" "9" "80486 CPU Detected (32 Bit Code Enabled)"},
+        {1, FOREGROUND_CODE("9") "8088 CPU Detected"},
+        {2, FOREGROUND_CODE("9") "80286 CPU Detected"},
+        {3, FOREGROUND_CODE("9") "80386 CPU Detected (32 Bit Code Enabled)"},
+        {4, FOREGROUND_CODE("9") "80486 CPU Detected (32 Bit Code Enabled)"},
     };
     for (const Case& c : cases) EXPECT_EQ(processor_line(c.processor_class), c.line) << int(c.processor_class);
 }

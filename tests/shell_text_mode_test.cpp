@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "display/colour_codes.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/text_mode.h"
@@ -22,13 +23,13 @@ const ColourLineCase ColourLineCases[] = {
     {"plain characters in the current colours", "Ab", 0x07, "Ab", "\x07\x07", 0x07},
     {"0xF9 0xF9 writes one 0xF9", "\xF9\xF9", 0x07, "\xF9", "\x07", 0x07},
     {"0xFE 0xFE writes one 0xFE", "\xFE\xFE", 0x1E, "\xFE", "\x1E", 0x1E},
-    {"a digit sets the foreground", "\xF9" "9X", 0x07, "X", "\x09", 0x09},
-    {"upper-case A..F set 10..15", "\xF9" "AX\xF9" "FY", 0x07, "XY", "\x0A\x0F", 0x0F},
-    {"lower-case 'a' changes nothing and both bytes go", "\xF9" "aX", 0x07, "X", "\x07", 0x07},
-    {"a foreground code keeps the background and ends blinking", "\xF9" "2X", 0x97, "X", "\x12", 0x12},
-    {"a background code keeps the foreground", "\xFE" "4X", 0x0E, "X", "\x4E", 0x4E},
-    {"background 8 is no code and both bytes go", "\xFE" "8X", 0x07, "X", "\x07", 0x07},
-    {"both codes in a row", "\xFE" "1\xF9" "CX", 0x07, "X", "\x1C", 0x1C},
+    {"a digit sets the foreground", FOREGROUND_CODE("9") "X", 0x07, "X", "\x09", 0x09},
+    {"upper-case A..F set 10..15", FOREGROUND_CODE("A") "X" FOREGROUND_CODE("F") "Y", 0x07, "XY", "\x0A\x0F", 0x0F},
+    {"lower-case 'a' changes nothing and both bytes go", FOREGROUND_CODE("a") "X", 0x07, "X", "\x07", 0x07},
+    {"a foreground code keeps the background and ends blinking", FOREGROUND_CODE("2") "X", 0x97, "X", "\x12", 0x12},
+    {"a background code keeps the foreground", BACKGROUND_CODE("4") "X", 0x0E, "X", "\x4E", 0x4E},
+    {"background 8 is no code and both bytes go", BACKGROUND_CODE("8") "X", 0x07, "X", "\x07", 0x07},
+    {"both codes in a row", BACKGROUND_CODE("1") FOREGROUND_CODE("C") "X", 0x07, "X", "\x1C", 0x1C},
     {"a code byte in the last position is ignored", "X\xF9", 0x07, "X", "\x07", 0x07},
     {"a background code byte at the end is ignored", "X\xFE", 0x07, "X", "\x07", 0x07},
     {"an empty line writes nothing", "", 0x07, "", "", 0x07},

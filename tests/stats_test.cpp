@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "display/colour_codes.h"
 #include "pages/pages.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -91,11 +92,11 @@ TEST_F(GroupFiguresFixture, FooterLinesShowTheGroupsFigures) {
     std::string lines[5];
     group_footer_lines(4, lines);
     const char* const expected4[5] = {
-        "\xFA" "4# of Releases               : \xFA" "33",
-        "\xFA" "4Total Meggage for this Issue: \xFA" "31,234,567",
-        "\xFA" "4Cumulative Meggage          : \xFA" "341,234,567",
-        "\xFA" "4Group Score for this Issue  : \xFA" "312.3",
-        "\xFA" "4Cumulative Group Score      : \xFA" "3312.3",
+        COLOUR_CODE("4") "# of Releases               : " COLOUR_CODE("3") "3",
+        COLOUR_CODE("4") "Total Meggage for this Issue: " COLOUR_CODE("3") "1,234,567",
+        COLOUR_CODE("4") "Cumulative Meggage          : " COLOUR_CODE("3") "41,234,567",
+        COLOUR_CODE("4") "Group Score for this Issue  : " COLOUR_CODE("3") "12.3",
+        COLOUR_CODE("4") "Cumulative Group Score      : " COLOUR_CODE("3") "312.3",
     };
     for (int k = 0; k < 5; ++k) EXPECT_EQ(lines[k], expected4[k]) << "line " << k + 1;
     group_footer_lines(5, lines);
@@ -164,8 +165,8 @@ TEST(RankingRow, ColumnsOfNamesAndValues) {
     for (const Case& c : cases) {
         std::string row = ranking_row(c.name, c.value, c.width);
         EXPECT_EQ(visible(row), c.shown) << c.name;
-        EXPECT_EQ(row.substr(0, 2), "\xFA" "4");
-        EXPECT_NE(row.find(": \xFA" "1"), std::string::npos) << "the value is in colour 1";
+        EXPECT_EQ(row.substr(0, 2), COLOUR_CODE("4"));
+        EXPECT_NE(row.find(": " COLOUR_CODE("1")), std::string::npos) << "the value is in colour 1";
     }
     EXPECT_EQ(visible(ranking_row("Alpha", "12.5", 5)).size(), 39u);
     EXPECT_EQ(visible(ranking_row("Alpha", "34,760", 11)).size(), 45u);
@@ -199,14 +200,14 @@ TEST_F(GroupFiguresFixture, PagesHaveTheirHeadingsSeparatorsAndTotals) {
     for (const Case& c : cases) {
         c.build();
         EXPECT_EQ(PageBuffer.line_count, 41);
-        EXPECT_EQ(page_line(1), std::string("\xFA" "1") + c.first_heading);
-        EXPECT_EQ(page_line(27), std::string("\xFA" "1") + c.second_heading);
+        EXPECT_EQ(page_line(1), std::string(COLOUR_CODE("1")) + c.first_heading);
+        EXPECT_EQ(page_line(27), std::string(COLOUR_CODE("1")) + c.second_heading);
         for (int line : {2, 28}) EXPECT_EQ(page_line(line), "") << line;
         for (int line = 16; line <= 26; ++line) EXPECT_EQ(page_line(line), "") << line;
-        for (int line : {14, 40}) EXPECT_EQ(page_line(line), std::string(33, ' ') + "\xFA" "4" + c.separator);
+        for (int line : {14, 40}) EXPECT_EQ(page_line(line), std::string(33, ' ') + COLOUR_CODE("4") + c.separator);
         EXPECT_EQ(visible(page_line(15)), std::string(c.value_end - c.first_total.size(), ' ') + c.first_total);
         EXPECT_EQ(visible(page_line(41)), std::string(c.last_total_end - c.second_total.size(), ' ') + c.second_total);
-        EXPECT_EQ(page_line(15).substr(34, 2), "\xFA" "1");
+        EXPECT_EQ(page_line(15).substr(34, 2), COLOUR_CODE("1"));
         for (int line = 3; line <= 13; ++line) EXPECT_EQ(visible(page_line(line)).size(), c.value_end) << line;
         for (int line = 29; line <= 39; ++line) EXPECT_EQ(visible(page_line(line)).size(), c.value_end) << line;
         // Descending: group 11 has the most of everything.
