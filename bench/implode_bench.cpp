@@ -85,8 +85,8 @@ std::vector<Sample> resource_samples() {
 void decode(benchmark::State& state, const Sample* s) {
     std::vector<uint8_t> out(s->data.size());
     for (auto _ : state) {
-        UnpackResult r = unpack_stream(s->framed.data() + 2, out.data(), uint32_t(s->framed.size() - 2),
-                                       uint32_t(out.size()));
+        UnpackResult r =
+            unpack_stream(s->framed.data() + 2, out.data(), uint32_t(s->framed.size() - 2), uint32_t(out.size()));
         benchmark::DoNotOptimize(r);
         benchmark::ClobberMemory();
     }
@@ -158,9 +158,11 @@ BENCHMARK(BM_StartupUnpack)->Unit(benchmark::kMillisecond);
     for (const Sample& s : vectors) benchmark::RegisterBenchmark(("ImplodeDecode/" + s.name).c_str(), decode, &s);
     for (const Sample& s : resources) benchmark::RegisterBenchmark(("ImplodeDecode/" + s.name).c_str(), decode, &s);
     for (const Sample& s : vectors)
-        benchmark::RegisterBenchmark(("ImplodeCompress/" + s.name).c_str(), compress, &s)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ImplodeCompress/" + s.name).c_str(), compress, &s)
+            ->Unit(benchmark::kMillisecond);
     for (const Sample& s : resources)
-        benchmark::RegisterBenchmark(("ImplodeCompress/" + s.name).c_str(), compress, &s)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ImplodeCompress/" + s.name).c_str(), compress, &s)
+            ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -21,8 +21,7 @@ int main(int argc, char** argv) {
     const Uint64 frequency = SDL_GetPerformanceFrequency(), start = SDL_GetPerformanceCounter();
     for (long frame = 1;; ++frame) {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-        }
+        while (SDL_PollEvent(&event)) {}
         memset(pixels, (int)(frame & 0xFF), sizeof pixels);
         SDL_UpdateTexture(texture, NULL, pixels, 320 * 3);
         SDL_RenderClear(renderer);

@@ -78,8 +78,7 @@ void BM_ScrollerPaceHeadless(benchmark::State& state) {
         const uint64_t from = headless::now_us();
         try {
             menu_loop();
-        } catch (const headless::ScriptEnded&) {
-        }
+        } catch (const headless::ScriptEnded&) {}
         int steps = 0;
         for (const headless::DelayRecord& delay : headless::delays())
             if (delay.milliseconds == StepMilliseconds) ++steps;

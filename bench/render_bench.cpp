@@ -28,8 +28,7 @@ struct Screen {
     }
 };
 
-template <class Work>
-void measure(benchmark::State& state, Work work) {
+template <class Work> void measure(benchmark::State& state, Work work) {
     Screen screen;
     for (auto _ : state) {
         work(screen);

@@ -26,7 +26,7 @@ static FILE* out;
 
 __attribute__((constructor)) static void open_probe(void) {
     const char* path = getenv("PROBE_OUT");
-    out = path ? fopen(path, "a") : NULL;  /* appends, so that the file can be emptied meanwhile */
+    out = path ? fopen(path, "a") : NULL; /* appends, so that the file can be emptied meanwhile */
 }
 
 static double now_ms(void) {

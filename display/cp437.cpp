@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const char32_t Cp437[256] = {
     0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
@@ -38,6 +39,7 @@ const char32_t Cp437[256] = {
     0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
+// clang-format on
 
 void append_utf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -78,12 +80,26 @@ bool utf8_to_cp437(std::string_view utf8, std::string& bytes, std::string& error
         unsigned char lead = static_cast<unsigned char>(utf8[i]);
         char32_t c;
         size_t length;
-        if (lead < 0x80) { c = lead; length = 1; }
-        else if ((lead & 0xE0) == 0xC0) { c = lead & 0x1F; length = 2; }
-        else if ((lead & 0xF0) == 0xE0) { c = lead & 0x0F; length = 3; }
-        else if ((lead & 0xF8) == 0xF0) { c = lead & 0x07; length = 4; }
-        else { error = "invalid UTF-8 at byte " + std::to_string(i); return false; }
-        if (i + length > utf8.size()) { error = "truncated UTF-8 at byte " + std::to_string(i); return false; }
+        if (lead < 0x80) {
+            c = lead;
+            length = 1;
+        } else if ((lead & 0xE0) == 0xC0) {
+            c = lead & 0x1F;
+            length = 2;
+        } else if ((lead & 0xF0) == 0xE0) {
+            c = lead & 0x0F;
+            length = 3;
+        } else if ((lead & 0xF8) == 0xF0) {
+            c = lead & 0x07;
+            length = 4;
+        } else {
+            error = "invalid UTF-8 at byte " + std::to_string(i);
+            return false;
+        }
+        if (i + length > utf8.size()) {
+            error = "truncated UTF-8 at byte " + std::to_string(i);
+            return false;
+        }
         bool continued = true;
         for (size_t k = 1; k < length; ++k) {
             const unsigned char next = static_cast<unsigned char>(utf8[i + k]);
@@ -93,7 +109,10 @@ bool utf8_to_cp437(std::string_view utf8, std::string& bytes, std::string& error
         // Each character has one form: a byte that does not continue the
         // sequence, or a longer form than the character needs, is no UTF-8.
         const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : length == 4 ? 0x10000 : 0;
-        if (!continued || c < smallest) { error = "invalid UTF-8 at byte " + std::to_string(i); return false; }
+        if (!continued || c < smallest) {
+            error = "invalid UTF-8 at byte " + std::to_string(i);
+            return false;
+        }
         auto found = reverse.find(c);
         if (found == reverse.end()) {
             char code_point[16];

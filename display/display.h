@@ -14,8 +14,8 @@ struct Palette {
     uint8_t rgb[768];  // 256 entries of red, green, blue, 6-bit
 };
 
-extern Palette MainPalette;       // mutable: 130..255 menu backdrop, 50..100 page backdrop
-extern Palette AdvertPalette1;    // rotated while advert 1 runs
+extern Palette MainPalette;     // mutable: 130..255 menu backdrop, 50..100 page backdrop
+extern Palette AdvertPalette1;  // rotated while advert 1 runs
 extern const Palette TitlePalette;
 extern const Palette AdvertPalette2;
 extern const Palette AdvertPalette4;

@@ -12,35 +12,26 @@ const uint8_t* PageBackdrop = PageBackdropPixels;
 void screen_transition(TransitionCode code) {
     uint8_t* frame = frame_buffer();
     switch (code) {
-    case TransitionCode::CopyPageBackdrop:
-        copy_block(PageBackdrop, frame, FrameBytes);
-        break;
-    case TransitionCode::ClearFrame:
-        fill_block(frame, FrameBytes, 0);
-        break;
-    case TransitionCode::CopyMenuBackdrop:
-        copy_block(MenuBackdrop, frame, FrameBytes);
-        break;
-    case TransitionCode::LoadMainPalette:
-        set_palette(MainPalette);
-        break;
-    case TransitionCode::MenuScreen:  // cleared under the old palette; the backdrop shows in the new one
-        fill_block(frame, FrameBytes, 0);
-        set_palette(MainPalette);
-        copy_block(MenuBackdrop, frame, FrameBytes);
-        break;
-    case TransitionCode::PageScreen:
-        fill_block(frame, FrameBytes, 0);
-        set_palette(MainPalette);
-        copy_block(PageBackdrop, frame, FrameBytes);
-        break;
-    case TransitionCode::BlackOut: {  // black at once, the picture kept for a later fade
-        static const uint8_t black[768] = {};
-        load_dac(0, black, 256);
-        break;
-    }
-    default:
-        break;
+        case TransitionCode::CopyPageBackdrop: copy_block(PageBackdrop, frame, FrameBytes); break;
+        case TransitionCode::ClearFrame: fill_block(frame, FrameBytes, 0); break;
+        case TransitionCode::CopyMenuBackdrop: copy_block(MenuBackdrop, frame, FrameBytes); break;
+        case TransitionCode::LoadMainPalette: set_palette(MainPalette); break;
+        case TransitionCode::MenuScreen:  // cleared under the old palette; the backdrop shows in the new one
+            fill_block(frame, FrameBytes, 0);
+            set_palette(MainPalette);
+            copy_block(MenuBackdrop, frame, FrameBytes);
+            break;
+        case TransitionCode::PageScreen:
+            fill_block(frame, FrameBytes, 0);
+            set_palette(MainPalette);
+            copy_block(PageBackdrop, frame, FrameBytes);
+            break;
+        case TransitionCode::BlackOut: {  // black at once, the picture kept for a later fade
+            static const uint8_t black[768] = {};
+            load_dac(0, black, 256);
+            break;
+        }
+        default: break;
     }
 }
 

@@ -51,8 +51,8 @@ bool GlyphBlank[2][GlyphCount];
 struct Pen {
     const GlyphRow (*rows)[FontRows];  // the font's glyph 0
     const bool* blank;
-    int width, height;  // the font's metrics: columns 0..width, rows 0..height are drawn
-    uint64_t ink;       // flat: the index in every byte; else what is added to v
+    int width, height;    // the font's metrics: columns 0..width, rows 0..height are drawn
+    uint64_t ink;         // flat: the index in every byte; else what is added to v
     uint64_t shade_kept;  // 0 when flat: the shade is not added
 };
 
@@ -70,8 +70,7 @@ Pen pen_for(int font, uint8_t colour) {
 
 // A glyph's rows, eight pixels at a time. The number of rows is known when
 // compiled, so nothing but the pixels is worked out per row.
-template <int Rows>
-void draw_rows(uint8_t* out, const GlyphRow* rows, const Pen& pen) {
+template <int Rows> void draw_rows(uint8_t* out, const GlyphRow* rows, const Pen& pen) {
 #pragma GCC unroll 8
     for (int r = 0; r < Rows; ++r, out += ScreenWidth) {
         const uint64_t colours = add_bytes(rows[r].shades & pen.shade_kept, pen.ink);

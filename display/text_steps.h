@@ -22,8 +22,7 @@ struct TextStep {
 };
 
 // Calls `step` for every colour code, font code and drawn glyph, in order.
-template <typename Step>
-void for_each_text_step(std::string_view text, Step&& step) {
+template <typename Step> void for_each_text_step(std::string_view text, Step&& step) {
     int cell = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         uint8_t byte = static_cast<uint8_t>(text[i]);

@@ -25,9 +25,11 @@ void decode(const std::vector<uint8_t>& file) {
 void decode_behind_header(uint8_t mode, const uint8_t* data, size_t size) {
     if (size < 5) return;
     const uint8_t bits = static_cast<uint8_t>((mode & 7) + 1);
-    std::vector<uint8_t> file = {'G', 'I', 'F', '8', '7', 'a', 64, 1, 200, 0, static_cast<uint8_t>(0x80 | (bits - 1)), 0, 0};
+    std::vector<uint8_t> file = {'G', 'I', 'F', '8', '7', 'a', 64, 1, 200, 0, static_cast<uint8_t>(0x80 | (bits - 1)),
+                                 0,   0};
     for (uint32_t i = 0; i < (3u << bits); ++i) file.push_back(static_cast<uint8_t>(i));
-    file.insert(file.end(), {',', 0, 0, 0, 0, data[0], data[1], data[2], data[3], static_cast<uint8_t>(mode & 0x40), data[4]});
+    file.insert(file.end(),
+                {',', 0, 0, 0, 0, data[0], data[1], data[2], data[3], static_cast<uint8_t>(mode & 0x40), data[4]});
     file.insert(file.end(), data + 5, data + size);
     decode(file);
 }
@@ -46,7 +48,8 @@ void round_trip(const uint8_t* data, size_t size) {
     uint8_t palette[768];
     if (!gif_decode_memory(gif.data(), static_cast<uint32_t>(gif.size()), page.data(), palette)) __builtin_trap();
     for (int y = 0; y < image.height; ++y)
-        if (std::memcmp(page.data() + y * GifPageWidth, image.pixels.data() + size_t(y) * image.width, image.width) != 0)
+        if (std::memcmp(page.data() + y * GifPageWidth, image.pixels.data() + size_t(y) * image.width, image.width) !=
+            0)
             __builtin_trap();
 }
 
@@ -55,11 +58,8 @@ void round_trip(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const uint8_t mode = data[0];
-    if (!(mode & 0x80))
-        decode(std::vector<uint8_t>(data + 1, data + size));
-    else if (!(mode & 0x20))
-        decode_behind_header(mode, data + 1, size - 1);
-    else
-        round_trip(data + 1, size - 1);
+    if (!(mode & 0x80)) decode(std::vector<uint8_t>(data + 1, data + size));
+    else if (!(mode & 0x20)) decode_behind_header(mode, data + 1, size - 1);
+    else round_trip(data + 1, size - 1);
     return 0;
 }

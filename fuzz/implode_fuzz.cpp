@@ -24,7 +24,8 @@ void unpack_bounded(const uint8_t* data, size_t size) {
     UnpackReport report = unpack_stream_counted(stream.data() + 2, output.data(), uint32_t(size - 4), capacity);
     if (report.produced > capacity) __builtin_trap();
     std::vector<uint8_t> fast;
-    UnpackReport fast_report = explode_stream(uint16_t(data[0] | data[1] << 8), stream.data() + 2, size - 4, capacity, fast);
+    UnpackReport fast_report =
+        explode_stream(uint16_t(data[0] | data[1] << 8), stream.data() + 2, size - 4, capacity, fast);
     // An empty output may have no storage at all, which memcmp must not see.
     if (fast_report.result != report.result || fast_report.produced != report.produced ||
         (report.produced != 0 && std::memcmp(fast.data(), output.data(), report.produced) != 0))

@@ -10,18 +10,12 @@ constexpr uint8_t PanelFace = 33;
 
 // 5 x 5, 0 transparent.
 constexpr uint8_t HighlightMarker[5][5] = {
-    {0, 5, 5, 5, 0},
-    {5, 4, 4, 4, 3},
-    {5, 4, 3, 3, 2},
-    {5, 4, 3, 2, 1},
-    {0, 3, 2, 1, 0},
+    {0, 5, 5, 5, 0}, {5, 4, 4, 4, 3}, {5, 4, 3, 3, 2}, {5, 4, 3, 2, 1}, {0, 3, 2, 1, 0},
 };
 
 uint8_t* pixel(uint8_t* frame, int x, int y) { return frame + y * 320 + x; }
 
-bool selectable(int region) {
-    return region >= 1 && region <= hot_region_count && HotRegionList[region].item != 0;
-}
+bool selectable(int region) { return region >= 1 && region <= hot_region_count && HotRegionList[region].item != 0; }
 
 uint8_t lowest_selectable() {
     for (uint8_t region = 1; region <= hot_region_count; ++region)

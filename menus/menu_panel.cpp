@@ -11,17 +11,15 @@
 
 namespace {
 
-constexpr int MenuAreaHeight = 175;             // the button line lies below, at y 190
-constexpr int RowPitch = Font1.height + 2;      // 7
+constexpr int MenuAreaHeight = 175;              // the button line lies below, at y 190
+constexpr int RowPitch = Font1.height + 2;       // 7
 constexpr int CharacterWidth = Font2.width + 1;  // 7
 constexpr int MaxRows = (MenuAreaHeight - 10) / RowPitch;
 constexpr int MaxRowsAboveFooter = (MenuAreaHeight - 25 - 10) / RowPitch;
 static_assert(MaxRows == MenuRowsShown && MaxRowsAboveFooter == MenuRowsShownAboveFooter);
 
 // The release list of group 1..11 leaves room for the group's figures below.
-bool has_group_footer() {
-    return settings.sort_type == 1 && current_menu >= 10 && current_menu <= 20;
-}
+bool has_group_footer() { return settings.sort_type == 1 && current_menu >= 10 && current_menu <= 20; }
 
 // A place or size on the screen as the drawing takes it; the panel always
 // lies within the screen.
@@ -38,7 +36,8 @@ void draw_menu() {
 
     int longest = 0;
     for (int i = 1; i <= rows; ++i)
-        longest = std::max<int>(longest, static_cast<int>(menu_item(current_menu, static_cast<uint8_t>(i)).title.view().size()));
+        longest = std::max<int>(longest,
+                                static_cast<int>(menu_item(current_menu, static_cast<uint8_t>(i)).title.view().size()));
     const int height = RowPitch * rows + 10;
     const int width = CharacterWidth * longest + 22;
     const int x = (ScreenWidth - width) / 2;

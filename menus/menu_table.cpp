@@ -26,9 +26,7 @@ void allocate_menu_item(uint8_t menu, uint8_t item) {
     *slot.item = MenuItem{};
 }
 
-MenuItem& menu_item(uint8_t menu, uint8_t item) {
-    return *MenuTable[menu].slots[item].item;
-}
+MenuItem& menu_item(uint8_t menu, uint8_t item) { return *MenuTable[menu].slots[item].item; }
 
 void append_menu_item(uint8_t menu, std::string_view title, uint8_t kind, uint8_t value) {
     Menu& table = MenuTable[menu];

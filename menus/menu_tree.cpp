@@ -24,20 +24,14 @@ struct FixedItem {
 
 constexpr FixedItem MainMenu[] = {
     {"IBM Reviews", Submenu, 7},  // or 8: set from the sort type
-    {"BBS Adverts", Submenu, 3},
-    {"General Notes", Submenu, 2},
-    {"Group Scoring", Submenu, 6},
-    {"CES Updates", Submenu, 4},
-    {"Options", Options, 1},
+    {"BBS Adverts", Submenu, 3}, {"General Notes", Submenu, 2}, {"Group Scoring", Submenu, 6},
+    {"CES Updates", Submenu, 4}, {"Options", Options, 1},
 };
 
 constexpr FixedItem GeneralNotes[] = {
-    {"Notes from the Editor", Page, 200},
-    {"Programmer's Note", Page, 202},
-    {"[1/2] Warez in this Issue", Page, 201},
-    {"[2/2] Warez in this Issue", Page, 208},
-    {"Kro Review Policy", Page, 204},
-    {"Disclaimer", Page, 203},
+    {"Notes from the Editor", Page, 200},     {"Programmer's Note", Page, 202},
+    {"[1/2] Warez in this Issue", Page, 201}, {"[2/2] Warez in this Issue", Page, 208},
+    {"Kro Review Policy", Page, 204},         {"Disclaimer", Page, 203},
 };
 
 constexpr FixedItem GroupScoring[] = {
@@ -45,8 +39,7 @@ constexpr FixedItem GroupScoring[] = {
     {"Group Rankings by Score", RankingsByScore, 0},
 };
 
-template <std::size_t N>
-void add_all(uint8_t menu, const FixedItem (&items)[N]) {
+template <std::size_t N> void add_all(uint8_t menu, const FixedItem (&items)[N]) {
     for (const FixedItem& item : items) append_menu_item(menu, item.title, item.kind, item.value);
 }
 
@@ -57,8 +50,7 @@ void build_main_menu() {
 
 void build_adverts() {
     constexpr uint8_t AdvertNumbers[3] = {1, 2, 4};
-    for (int i = 0; i < 3; ++i)
-        append_menu_item(3, text_or_empty(AdvertMenuTitles[i]), Advert, AdvertNumbers[i]);
+    for (int i = 0; i < 3; ++i) append_menu_item(3, text_or_empty(AdvertMenuTitles[i]), Advert, AdvertNumbers[i]);
 }
 
 void build_trade_show() {

@@ -52,7 +52,7 @@ void release_menu_items();
 // Navigation state.
 extern uint8_t current_menu;
 extern uint8_t menu_depth;
-extern uint8_t MenuStack[6];             // 1..5
+extern uint8_t MenuStack[6];  // 1..5
 extern uint8_t highlighted_region[MenuCount + 1];
 extern uint8_t background_state;
 

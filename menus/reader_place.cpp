@@ -71,8 +71,8 @@ void tell_page_place(uint8_t page_code, int16_t top_line) {
     if (told_item != 0) path[length++] = told_item;
     std::vector<std::string> lines;
     const int16_t per_page = PageBuffer.lines_per_page;
-    for (int16_t line = top_line; line < top_line + per_page && line <= PageBuffer.line_count && line <= PageLineCapacity;
-         ++line)
+    for (int16_t line = top_line;
+         line < top_line + per_page && line <= PageBuffer.line_count && line <= PageLineCapacity; ++line)
         lines.push_back(strip_colour_codes(PageBuffer.lines[line].view()));
     std::vector<std::string_view> views(lines.begin(), lines.end());
     ReaderPlace place;

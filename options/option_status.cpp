@@ -14,12 +14,10 @@ const char* const SortNames[3] = {"", "Group", "Game Type"};
 // Each colour name is drawn in its own font colour.
 const char* const BackdropColourNames[5] = {"", COLOUR_CODE("3") "Red", COLOUR_CODE("1") "Green",
                                             COLOUR_CODE("2") "Blue", COLOUR_CODE("0") "Off"};
-const char* const TextColourNames[5] = {"", COLOUR_CODE("1") "Green", COLOUR_CODE("2") "Blue",
-                                        COLOUR_CODE("3") "Red", COLOUR_CODE("4") "Grey"};
+const char* const TextColourNames[5] = {"", COLOUR_CODE("1") "Green", COLOUR_CODE("2") "Blue", COLOUR_CODE("3") "Red",
+                                        COLOUR_CODE("4") "Grey"};
 
-const char* name_in(const char* const* names, int size, uint8_t value) {
-    return value < size ? names[value] : "";
-}
+const char* name_in(const char* const* names, int size, uint8_t value) { return value < size ? names[value] : ""; }
 
 // A plain value is red; a colour's name carries its own colour.
 void draw_status_line(uint16_t y, const char* label, bool plain_value, const char* value) {
@@ -33,8 +31,7 @@ void draw_status_line(uint16_t y, const char* label, bool plain_value, const cha
 void fill_columns(int first_row, int last_row, int first_column, int last_column, uint8_t colour) {
     uint8_t* screen = frame_buffer();
     for (int row = first_row; row <= last_row; ++row)
-        for (int column = first_column; column <= last_column; ++column)
-            screen[row * ScreenWidth + column] = colour;
+        for (int column = first_column; column <= last_column; ++column) screen[row * ScreenWidth + column] = colour;
 }
 
 }  // namespace
@@ -44,8 +41,7 @@ void draw_option_status() {
     draw_status_line(30, "Music is       : ", true, name_in(OnOffNames, 2, settings.music_on));
     draw_status_line(36, "Sorted by      : ", true, name_in(SortNames, 3, settings.sort_type));
     draw_status_line(42, "Scroller is    : ", true, name_in(OnOffNames, 2, settings.scroller_on));
-    draw_status_line(48, "Background is  : ", false,
-                     name_in(BackdropColourNames, 5, settings.page_backdrop_colour));
+    draw_status_line(48, "Background is  : ", false, name_in(BackdropColourNames, 5, settings.page_backdrop_colour));
     draw_status_line(54, "Text Colour is : ", false, name_in(TextColourNames, 5, settings.text_colour));
 }
 

@@ -15,8 +15,8 @@ constexpr uint16_t KeyMusic = 'M', KeySort = 'S', KeyScroller = 'K', KeyBackdrop
 
 struct OptionButton {
     const char* caption;
-    uint16_t x, y;                // caption
-    uint16_t x1, y1, x2, y2;      // hot region
+    uint16_t x, y;            // caption
+    uint16_t x1, y1, x2, y2;  // hot region
     uint16_t key;
 };
 // Region numbers follow this order.
@@ -90,10 +90,8 @@ bool act_on_option(uint16_t key) {
             settings.text_colour = settings.text_colour >= 4 ? 1 : settings.text_colour + 1;
             draw_option_status();
             return true;
-        case KeyEsc:
-            return false;
-        default:
-            return true;
+        case KeyEsc: return false;
+        default: return true;
     }
 }
 

@@ -28,6 +28,5 @@ void scroller_step() {
 
     delay_ms(4);
     for (int row = 1; row <= StripRows; ++row)
-        copy_block(ScrollerStrip + (row - 1) * StripWidth, screen + row * ScreenWidth + scroller_position,
-                   StripWidth);
+        copy_block(ScrollerStrip + (row - 1) * StripWidth, screen + row * ScreenWidth + scroller_position, StripWidth);
 }

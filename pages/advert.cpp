@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int BandTop = 181;            // rows 181..196 carry the ticker
+constexpr int BandTop = 181;  // rows 181..196 carry the ticker
 constexpr int GlyphRows = 16;
 constexpr uint16_t ClearedBandStart = 181 * ScreenWidth;
 constexpr uint16_t ClearedBandBytes = 17 * ScreenWidth;  // rows 181..197

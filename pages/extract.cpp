@@ -13,11 +13,16 @@ namespace {
 // file out of the current directory (a path separator, a control byte).
 bool replaced_in_file_name(uint8_t c) {
     switch (c) {
-        case ' ': case '"': case '&': case ',': case '.': case ':': case ';':
-        case '/': case '\\':
-            return true;
-        default:
-            return c < 0x20 || c == 0x7F;
+        case ' ':
+        case '"':
+        case '&':
+        case ',':
+        case '.':
+        case ':':
+        case ';':
+        case '/':
+        case '\\': return true;
+        default: return c < 0x20 || c == 0x7F;
     }
 }
 

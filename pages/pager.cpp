@@ -66,9 +66,7 @@ int16_t last_shown_line(int16_t top_line) {
     return last;
 }
 
-bool more_below(int16_t top_line) {
-    return PageBuffer.line_count - top_line + 1 > PageBuffer.lines_per_page;
-}
+bool more_below(int16_t top_line) { return PageBuffer.line_count - top_line + 1 > PageBuffer.lines_per_page; }
 
 int16_t page_above(int16_t top_line) {
     const int16_t per_page = PageBuffer.lines_per_page;
@@ -117,9 +115,7 @@ void show_page(uint8_t page_code) {
         switch (next_key()) {
             case KeyEsc:
             case 'Q':
-            case KeyAltQ:
-                quit = true;
-                break;
+            case KeyAltQ: quit = true; break;
             case 'E':
             case KeyAltE:
                 if (showing_release()) extract_review();
@@ -145,8 +141,7 @@ void show_page(uint8_t page_code) {
                     show(top_line);
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     screen_transition(TransitionCode::MenuScreen);

@@ -8,8 +8,8 @@ namespace {
 
 constexpr uint8_t BarOutlineColour = 21;
 constexpr uint8_t BarDarkestColour = 30;
-constexpr uint16_t BarWidth = 70;   // the right edge, counted from x
-constexpr uint16_t BarHeight = 5;   // the bottom edge, counted from y
+constexpr uint16_t BarWidth = 70;  // the right edge, counted from x
+constexpr uint16_t BarHeight = 5;  // the bottom edge, counted from y
 
 void put_pixel(uint16_t x, uint16_t y, uint8_t colour) {
     if (x >= ScreenWidth || y >= ScreenHeight) return;

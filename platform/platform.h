@@ -63,8 +63,7 @@ void* take_block(uint32_t bytes);
 void release_block(void* block);
 
 // ---- MiniMod music kit (never started by this magazine) ----------------
-void minimod_set_channel_volumes(uint8_t channel1, uint8_t channel2, uint8_t channel3,
-                                 uint8_t channel4);
+void minimod_set_channel_volumes(uint8_t channel1, uint8_t channel2, uint8_t channel3, uint8_t channel4);
 void minimod_stop();
 
 // ---- processor -----------------------------------------------------------
@@ -126,11 +125,11 @@ bool file_arrived(const char* name);
 struct ReaderPlace {
     const uint8_t* path = nullptr;  // the items chosen from the main menu down, then the highlighted one
     uint8_t path_length = 0;
-    std::string_view menu_title;    // at a menu
-    std::string_view item_title;    // at a menu: the highlighted item
-    uint8_t item_kind = 0;          // at a menu: the highlighted item's MenuKind
-    uint8_t page_code = 0;          // on a page: its code; 0 at a menu
-    uint8_t page_screen = 0;        // on a page: 1 for its first screenful, 2 for the next, ...
+    std::string_view menu_title;              // at a menu
+    std::string_view item_title;              // at a menu: the highlighted item
+    uint8_t item_kind = 0;                    // at a menu: the highlighted item's MenuKind
+    uint8_t page_code = 0;                    // on a page: its code; 0 at a menu
+    uint8_t page_screen = 0;                  // on a page: 1 for its first screenful, 2 for the next, ...
     const std::string_view* lines = nullptr;  // on a page: the lines shown, as Extract writes them
     uint8_t line_count = 0;
 };

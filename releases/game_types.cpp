@@ -2,22 +2,8 @@
 #include "releases/releases.h"
 
 const char* const GameTypeTable[GameTypeCount + 1] = {
-    "Other",
-    "Action/Arcade",
-    "Educational",
-    "Board Game",
-    "Card Game",
-    "Puzzle Game",
-    "Shooting/Fighting",
-    "Role Playing",
-    "Sports Sim.",
-    "Flight Sim.",
-    "Gambling Sim.",
-    "Strategic Sim.",
-    "Auto Sim.",
-    "Graphic Advent.",
-    "Text Adventure",
-    "Non-Releases",
-    "Updates & Add-Ons",
-    "Foreign Release",
+    "Other",         "Action/Arcade",     "Educational",     "Board Game",      "Card Game",
+    "Puzzle Game",   "Shooting/Fighting", "Role Playing",    "Sports Sim.",     "Flight Sim.",
+    "Gambling Sim.", "Strategic Sim.",    "Auto Sim.",       "Graphic Advent.", "Text Adventure",
+    "Non-Releases",  "Updates & Add-Ons", "Foreign Release",
 };

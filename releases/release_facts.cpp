@@ -12,7 +12,9 @@ constexpr uint8_t ShownReviewBytes = 50;
 const std::string LabelColour = COLOUR_CODE("1");
 const std::string ValueColour = COLOUR_CODE("4");
 
-std::string fact(const char* label, std::string_view value) { return LabelColour + label + ValueColour + std::string(value); }
+std::string fact(const char* label, std::string_view value) {
+    return LabelColour + label + ValueColour + std::string(value);
+}
 
 std::string_view game_type_text(const ReleaseRecord& record) {
     if (record.game_type >= 1 && record.game_type <= GameTypeCount) return GameTypeTable[record.game_type];

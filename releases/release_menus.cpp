@@ -43,9 +43,7 @@ uint8_t chooser_entry(uint8_t sort_type, const ReleaseRecord& record) {
 
 bool is_list_menu(uint8_t menu) { return menu >= FirstListMenu && menu <= LastListMenu; }
 
-uint8_t list_menu_of(const SortLayout& layout, uint8_t entry) {
-    return menu_item(layout.chooser, entry).value;
-}
+uint8_t list_menu_of(const SortLayout& layout, uint8_t entry) { return menu_item(layout.chooser, entry).value; }
 
 void append_headings(uint8_t sort_type, const SortLayout& layout) {
     for (uint8_t entry = 1; entry <= layout.named; ++entry) {
@@ -68,9 +66,8 @@ void append_releases(uint8_t sort_type, const SortLayout& layout) {
         must(file_read(index, &CurrentRelease, 1));
         add_release_to_group_totals(CurrentRelease);
         if (number > LastReleasePage) continue;
-        uint8_t menu = CurrentRelease.platform != 0
-                           ? PlatformMenu
-                           : list_menu_of(layout, chooser_entry(sort_type, CurrentRelease));
+        uint8_t menu = CurrentRelease.platform != 0 ? PlatformMenu
+                                                    : list_menu_of(layout, chooser_entry(sort_type, CurrentRelease));
         if (!is_list_menu(menu)) continue;
         append_menu_item(menu, CurrentRelease.name.view(), Page, static_cast<uint8_t>(number));
     }
@@ -88,7 +85,8 @@ void append_notices(const SortLayout& layout) {
     uint8_t other = layout.named + 1;
     if (MenuTable[layout.chooser].count == other) {
         uint8_t menu = list_menu_of(layout, other);
-        if (!is_list_menu(menu) || MenuTable[menu].count < OtherListMinimumItems) MenuTable[layout.chooser].count = layout.named;
+        if (!is_list_menu(menu) || MenuTable[menu].count < OtherListMinimumItems)
+            MenuTable[layout.chooser].count = layout.named;
     }
 }
 

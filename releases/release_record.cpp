@@ -6,8 +6,6 @@
 
 ReleaseRecord CurrentRelease;
 
-void clear_current_release() {
-    std::memset(static_cast<void*>(&CurrentRelease), 0, sizeof CurrentRelease);
-}
+void clear_current_release() { std::memset(static_cast<void*>(&CurrentRelease), 0, sizeof CurrentRelease); }
 
 double release_score(const ReleaseRecord& record) { return compute_release_score(record); }

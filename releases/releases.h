@@ -59,7 +59,7 @@ struct GroupEntry {
     const char* tag;
     const char* name;
 };
-extern const GroupEntry GroupTable[GroupCount + 1];  // 0 "OTHER"/"Other", 1..11 the groups
+extern const GroupEntry GroupTable[GroupCount + 1];         // 0 "OTHER"/"Other", 1..11 the groups
 extern const char* const GameTypeTable[GameTypeCount + 1];  // 0 "Other", 1..17
 
 struct GroupFigures {

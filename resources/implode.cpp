@@ -51,8 +51,7 @@ bool insert_code(uint16_t (*nodes)[2], uint16_t root, uint16_t largest_leaf, con
 
 }  // namespace
 
-bool build_code_tree(uint16_t (*nodes)[2], uint16_t root, uint16_t largest_leaf, CodeEntry* list,
-                     unsigned count) {
+bool build_code_tree(uint16_t (*nodes)[2], uint16_t root, uint16_t largest_leaf, CodeEntry* list, unsigned count) {
     sort_code_list(list, count);
     uint16_t code = 0;
     uint16_t increment = 0;
@@ -141,8 +140,7 @@ UnpackResult read_tree(BitReader& reader, const CodeTree& tree, CodeEntry* list)
         unsigned bit_length = (byte & 15u) + 1;
         unsigned run = (byte >> 4) + 1;
         if (count + run > tree.largest_leaf + 1u) return UnpackResult::BadCode;
-        for (unsigned r = 0; r < run; ++r, ++count)
-            list[count] = CodeEntry{uint8_t(bit_length), uint8_t(count), 0};
+        for (unsigned r = 0; r < run; ++r, ++count) list[count] = CodeEntry{uint8_t(bit_length), uint8_t(count), 0};
     }
     if (!build_code_tree(tree.nodes, tree.root, tree.largest_leaf, list, count)) return UnpackResult::BadCode;
     return UnpackResult::Ok;
@@ -216,7 +214,6 @@ UnpackReport unpack_stream_counted(const uint8_t* source, uint8_t* destination, 
     }
 }
 
-UnpackResult unpack_stream(const uint8_t* source, uint8_t* destination, uint32_t packed_size,
-                           uint32_t capacity) {
+UnpackResult unpack_stream(const uint8_t* source, uint8_t* destination, uint32_t packed_size, uint32_t capacity) {
     return unpack_stream_counted(source, destination, packed_size, capacity).result;
 }

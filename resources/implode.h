@@ -20,8 +20,7 @@ constexpr uint16_t ImplodeLiteralTree = 4;      // three trees: literals are cod
 // Nothing is read outside source[-2 .. packed_size) and the output already
 // written (a match copies from it), and nothing is written outside
 // destination[0 .. capacity).
-UnpackResult unpack_stream(const uint8_t* source, uint8_t* destination, uint32_t packed_size,
-                           uint32_t capacity);
+UnpackResult unpack_stream(const uint8_t* source, uint8_t* destination, uint32_t packed_size, uint32_t capacity);
 
 // The same call, also telling how many bytes it wrote.
 struct UnpackReport {
@@ -46,5 +45,4 @@ constexpr uint16_t EmptyCodeSlot = 0xFFFF;
 // cleared nodes below `root`; a child at or below `largest_leaf` is a
 // symbol, inner nodes are taken downwards from `root - 1`. False when the
 // lengths form no prefix code or run out of nodes.
-bool build_code_tree(uint16_t (*nodes)[2], uint16_t root, uint16_t largest_leaf, CodeEntry* list,
-                     unsigned count);
+bool build_code_tree(uint16_t (*nodes)[2], uint16_t root, uint16_t largest_leaf, CodeEntry* list, unsigned count);

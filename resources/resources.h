@@ -5,7 +5,7 @@
 #include <cstdint>
 
 struct PackedResource {
-    const uint8_t* stream;   // first stream byte; the flags word is in the two bytes before
+    const uint8_t* stream;  // first stream byte; the flags word is in the two bytes before
     uint16_t packed_size;
     uint16_t unpacked_size;
 };
@@ -31,8 +31,8 @@ extern const uint8_t AdvertPalette4Data[768];
 extern const uint8_t GlyphFontSetData[8320];
 extern const uint8_t BitmapFont[4096];
 extern const uint8_t ScrollerStripData[1752];
-extern const uint8_t AdvertTicker[256];     // length byte, then the text
-extern const uint8_t StartupScreen[4006];   // header of three words, then 4,000 cell bytes
+extern const uint8_t AdvertTicker[256];    // length byte, then the text
+extern const uint8_t StartupScreen[4006];  // header of three words, then 4,000 cell bytes
 
 // Article blocks: a 16-bit count L, then the text; found by page code.
 const uint8_t* find_article_block(uint8_t page_code);  // nullptr when none

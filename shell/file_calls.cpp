@@ -13,9 +13,7 @@ int16_t file_read_bytes(DosFile& file, void* destination, uint32_t max_bytes, ui
     return file_layer::read_bytes(file, destination, max_bytes, bytes_read);
 }
 int16_t file_at_end(DosFile& file, bool& at_end) { return file_layer::at_end(file, at_end); }
-int16_t file_write(DosFile& file, const void* source, uint32_t bytes) {
-    return file_layer::write(file, source, bytes);
-}
+int16_t file_write(DosFile& file, const void* source, uint32_t bytes) { return file_layer::write(file, source, bytes); }
 int16_t file_close(DosFile& file) { return file_layer::close(file); }
 int16_t file_delete(const char* name) { return file_layer::remove(name); }
 bool file_exists(const char* name) { return file_layer::exists(name); }

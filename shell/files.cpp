@@ -165,8 +165,7 @@ int16_t file_layer::read(DosFile& file, void* destination, uint32_t records) {
     return got == wanted ? 0 : ReadPastEnd;
 }
 
-int16_t file_layer::read_bytes(DosFile& file, void* destination, uint32_t max_bytes,
-                               uint32_t& bytes_read) {
+int16_t file_layer::read_bytes(DosFile& file, void* destination, uint32_t max_bytes, uint32_t& bytes_read) {
     bytes_read = 0;
     if (file.mode == FileMode::Closed) return NotOpen;
     if (file.mode != FileMode::Input) return NotOpenForInput;

@@ -41,8 +41,7 @@ void end_run(int16_t code, ErrorAddress where) {
     // nothing. The code becomes the exit status.
     if (where.segment != 0 || where.offset != 0) {
         char report[64];
-        std::snprintf(report, sizeof report, "Runtime error %d at %04X:%04X.", code, where.segment,
-                      where.offset);
+        std::snprintf(report, sizeof report, "Runtime error %d at %04X:%04X.", code, where.segment, where.offset);
         if (current_video_mode() != TextMode) set_video_mode(TextMode);
         write_line(report);
     }
@@ -121,8 +120,8 @@ void show_error_screen(int16_t code, uint16_t segment, uint16_t offset) {
     write_line("Our apologies, an error has occured.  Please contact a KRO member with the");
     write_line("following information: ");
     write_line("");
-    write_line("  Runtime Error : " + std::to_string(code) + " [" + message + "] at " +
-               std::to_string(segment) + ":" + std::to_string(offset));
+    write_line("  Runtime Error : " + std::to_string(code) + " [" + message + "] at " + std::to_string(segment) + ":" +
+               std::to_string(offset));
     write_line("");
     write_line("Please also include a brief description of what the magazine was doing when");
     write_line("the error occured.");

@@ -24,8 +24,7 @@ struct ErrorAddress {
 ErrorAddress error_address_of(const std::source_location& where);
 
 // A run-time error (a failed file operation, exhausted memory: 203, ...).
-[[noreturn]] void run_error(int16_t code,
-                            std::source_location where = std::source_location::current());
+[[noreturn]] void run_error(int16_t code, std::source_location where = std::source_location::current());
 
 // A stop the program asks for itself (break key 255, the GIF decoder's 0):
 // its address is 0:0.

@@ -6,15 +6,12 @@
 #include <cstdint>
 #include <string_view>
 
-template <std::size_t N>
-struct ShortString {
+template <std::size_t N> struct ShortString {
     static_assert(N <= 255);
     uint8_t length = 0;
     char chars[N] = {};
 
-    std::string_view view() const {
-        return {chars, std::min<std::size_t>(length, N)};
-    }
+    std::string_view view() const { return {chars, std::min<std::size_t>(length, N)}; }
     void clear() { length = 0; }
     void assign(std::string_view text) {
         length = static_cast<uint8_t>(std::min(text.size(), N));

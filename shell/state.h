@@ -5,10 +5,10 @@
 struct Settings {
     uint8_t music_on = 0;
     uint8_t volume = 255;
-    uint8_t sort_type = 1;              // 1 by group, 2 by game type
+    uint8_t sort_type = 1;  // 1 by group, 2 by game type
     uint8_t scroller_on = 1;
-    uint8_t page_backdrop_colour = 3;   // 1 red, 2 green, 3 blue, 4 off
-    uint8_t text_colour = 1;            // 1 green, 2 blue, 3 red, 4 grey
+    uint8_t page_backdrop_colour = 3;  // 1 red, 2 green, 3 blue, 4 off
+    uint8_t text_colour = 1;           // 1 green, 2 blue, 3 red, 4 grey
 };
 
 extern Settings settings;

@@ -79,10 +79,8 @@ bool read_code(CodeReader& reader, uint16_t& code) {
     const uint8_t* bytes = store.code_buffer + index;
     uint32_t value = bytes[0];
     // The look-ahead stays inside the data: missing bytes count as zero.
-    if (index + 2 < store.code_length)
-        value |= (uint32_t{bytes[1]} << 8) | (uint32_t{bytes[2]} << 16);
-    else if (index + 1 < store.code_length)
-        value |= uint32_t{bytes[1]} << 8;
+    if (index + 2 < store.code_length) value |= (uint32_t{bytes[1]} << 8) | (uint32_t{bytes[2]} << 16);
+    else if (index + 1 < store.code_length) value |= uint32_t{bytes[1]} << 8;
     code = static_cast<uint16_t>((value >> (reader.bit_position & 7)) & reader.code_mask);
     reader.bit_position += reader.code_size;
     if (store.overflow_count == 1 && index >= GifShiftStart && index <= GifShiftEnd) shift_overflow(reader);
@@ -142,8 +140,7 @@ bool gif_read_header(GifByteReader& reader, GifHeader& header) {
         if (!next_byte(reader, byte) || byte != expected) return false;
     }
     if (!next_word(reader, header.screen_width) || !next_word(reader, header.screen_height) ||
-        !next_byte(reader, header.packed) || !next_byte(reader, header.background) ||
-        !next_byte(reader, header.aspect))
+        !next_byte(reader, header.packed) || !next_byte(reader, header.background) || !next_byte(reader, header.aspect))
         return false;
     header.bits_per_pixel = static_cast<uint8_t>((header.packed & 7) + 1);
     header.has_colour_table = (header.packed & 0x80) != 0;
@@ -200,10 +197,8 @@ void gif_gather(GifByteReader& reader, GifCodeStore& store, const GifBlocks& blo
             const uint32_t take = std::min({uint32_t{count}, reader.filled - reader.index, room});
             std::memcpy(target, reader.buffer + reader.index, take);
             reader.index += take;
-            if (store.code_length < GifBlockBytes)
-                store.code_length += take;
-            else
-                store.overflow_length += take;
+            if (store.code_length < GifBlockBytes) store.code_length += take;
+            else store.overflow_length += take;
             count = static_cast<uint8_t>(count - take);
         }
     }
@@ -293,8 +288,7 @@ void release_nothing(void*, void*) {}
 
 }  // namespace
 
-bool gif_decode_memory(const uint8_t* data, uint32_t size, uint8_t* page, uint8_t palette[768],
-                       GifHeader* header_out) {
+bool gif_decode_memory(const uint8_t* data, uint32_t size, uint8_t* page, uint8_t palette[768], GifHeader* header_out) {
     GifByteReader reader;
     // The reader never writes its buffer without a refill.
     reader.buffer = const_cast<uint8_t*>(data);

@@ -6,10 +6,10 @@
 #pragma once
 #include <cstdint>
 
-constexpr uint32_t GifBlockBytes = 64000;      // file buffer, code buffer, overflow block
-constexpr uint32_t GifShiftStart = 62976;      // from here the overflow moves into the code buffer
+constexpr uint32_t GifBlockBytes = 64000;  // file buffer, code buffer, overflow block
+constexpr uint32_t GifShiftStart = 62976;  // from here the overflow moves into the code buffer
 constexpr uint32_t GifShiftEnd = 63231;
-constexpr uint32_t GifShiftMaxBytes = 63000;   // overflow bytes moved at most
+constexpr uint32_t GifShiftMaxBytes = 63000;  // overflow bytes moved at most
 constexpr uint16_t GifPageWidth = 320;
 constexpr uint16_t GifPageHeight = 200;
 constexpr uint16_t GifStringStackBytes = 1024;

@@ -24,8 +24,7 @@ using Ranking = uint8_t[GroupCount + 1];  // positions 1..11 hold group numbers
 
 // Descending by key with the magazine's exchange scheme; equal keys are
 // never exchanged, which fixes the order of ties.
-template <class Key>
-void sort_ranking(Ranking ranking, Key key) {
+template <class Key> void sort_ranking(Ranking ranking, Key key) {
     for (int i = 1; i < GroupCount; ++i)
         for (int j = i; j <= GroupCount; ++j)
             if (key(ranking[i]) < key(ranking[j])) std::swap(ranking[i], ranking[j]);
@@ -50,8 +49,7 @@ std::string total_line(const std::string& total, int width) {
 
 // How one page ranks: its keys, how a group's figure joins a running total
 // and how a value is written.
-template <class Figure>
-struct RankingFigures {
+template <class Figure> struct RankingFigures {
     Figure (*first_key)(uint8_t group);
     Figure (*second_key)(uint8_t group);
     void (*add_first)(Figure& total, uint8_t group);
@@ -72,8 +70,7 @@ void append_ranking(const RankingPage& page, const Ranking ranking, uint8_t firs
     set_line(first_line + GroupCount + 1, total_line(format(total), total_width));
 }
 
-template <class Figure>
-void build_rankings(const RankingPage& page, const RankingFigures<Figure>& figures) {
+template <class Figure> void build_rankings(const RankingPage& page, const RankingFigures<Figure>& figures) {
     Ranking ranking;
     for (uint8_t p = 1; p <= GroupCount; ++p) ranking[p] = p;
 
@@ -86,8 +83,7 @@ void build_rankings(const RankingPage& page, const RankingFigures<Figure>& figur
     set_line(27, std::string(COLOUR_CODE("1")) + page.second_heading);
     set_line(28, "");
     sort_ranking(ranking, figures.second_key);  // from the first ranking's order
-    append_ranking(page, ranking, 29, figures.second_key, figures.add_second, figures.format,
-                   page.last_total_width);
+    append_ranking(page, ranking, 29, figures.second_key, figures.add_second, figures.format, page.last_total_width);
     PageBuffer.line_count = 41;
 }
 

@@ -81,7 +81,7 @@ TEST_F(Adverts, AdvertOneTurnsItsPaletteAndPulsesEntryOne) {
     std::memset(expected.rgb + 3, brightness, 3);
     EXPECT_EQ(std::memcmp(running.advert_palette.rgb, expected.rgb, 768), 0) << passes;
     EXPECT_EQ(running.dac, std::vector<uint8_t>(expected.rgb, expected.rgb + 768));
-    EXPECT_EQ(std::memcmp(running.advert_palette.rgb, start.rgb, 3), 0);      // entry 0 stays
+    EXPECT_EQ(std::memcmp(running.advert_palette.rgb, start.rgb, 3), 0);          // entry 0 stays
     EXPECT_EQ(std::memcmp(running.advert_palette.rgb + 6, start.rgb + 6, 6), 0);  // 2 and 3 too
     EXPECT_TRUE(menu_screen_restored());
 }

@@ -77,7 +77,9 @@ TEST(BuilderReaderView, NamesEachReleaseNoListShows) {
         {"alone in \"Other\" by group, in a named list by game type", many(1, {0, 4}), {}, {}},
         {"a group or type no table has counts as \"Other\"", many(2, {12, 18}), {"001.txt", "002.txt"}, {}},
         {"another platform's releases: in their own menu only, not in \"Other\"",
-         many(2, {0, 0, 1}) + many(3, {0, 0}), {}, {"001.txt", "002.txt"}},
+         many(2, {0, 0, 1}) + many(3, {0, 0}),
+         {},
+         {"001.txt", "002.txt"}},
         {"an \"Other\" list cut at 23 rows under both sorts", many(24, {0, 0}), {"024.txt"}, {}},
     };
     for (const auto& c : cases) {
@@ -93,9 +95,10 @@ TEST(BuilderReaderView, TheWarningSaysWhyUnderEachSortOrder) {
     std::vector<std::string> warnings, notes;
     check_release_reach(index_of(many(22, {1, 1}) + many(1, {0, 0})), warnings, notes);
     ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_EQ(warnings[0],
-              "022.txt: \"R21\" (release 21) is in no list a reader can open: by Group, row 24 of the list "
-              "\"Group 1\", which shows 20 rows; by Game Type, row 24 of the list \"Action/Arcade\", which shows 23 rows");
+    EXPECT_EQ(
+        warnings[0],
+        "022.txt: \"R21\" (release 21) is in no list a reader can open: by Group, row 24 of the list "
+        "\"Group 1\", which shows 20 rows; by Game Type, row 24 of the list \"Action/Arcade\", which shows 23 rows");
     EXPECT_EQ(warnings[1],
               "023.txt: \"R22\" (release 22) is in no list a reader can open: by Group, the \"Other\" list of 1 "
               "release is not offered (it needs 3); by Game Type, the \"Other\" list of 1 release is not offered "
@@ -116,16 +119,26 @@ TEST(BuilderReaderView, NamesEachFieldWhoseLineRunsPastTheEdge) {
         // 18 label cells, the date, "/" and the distributor: 51 cells end at
         // x = 316, 52 at x = 322.
         {"date and distributor in 51 cells",
-         [](ReleaseRecord& r) { r.date.assign("07/31/93"); r.distributor.assign(std::string(24, 'D')); }, {}},
+         [](ReleaseRecord& r) {
+             r.date.assign("07/31/93");
+             r.distributor.assign(std::string(24, 'D'));
+         },
+         {}},
         {"date and distributor in 52 cells",
-         [](ReleaseRecord& r) { r.date.assign("07/31/93"); r.distributor.assign(std::string(25, 'D')); },
+         [](ReleaseRecord& r) {
+             r.date.assign("07/31/93");
+             r.distributor.assign(std::string(25, 'D'));
+         },
          {"date and distributor"}},
         // The name is in font 2, 7 pixels a cell, after the 10 cells of its label.
         {"a name of 34 characters", [](ReleaseRecord& r) { r.name.assign(std::string(34, 'N')); }, {}},
         {"a name of 35 characters", [](ReleaseRecord& r) { r.name.assign(std::string(35, 'N')); }, {"name"}},
-        {"install note 2 after its 20 spaces", [](ReleaseRecord& r) { r.install_note_2.assign(std::string(29, 'I')); }, {}},
+        {"install note 2 after its 20 spaces",
+         [](ReleaseRecord& r) { r.install_note_2.assign(std::string(29, 'I')); },
+         {}},
         {"the cheats line, 11 label cells and 40 characters",
-         [](ReleaseRecord& r) { r.cheats.assign(std::string(40, 'C')); }, {}},
+         [](ReleaseRecord& r) { r.cheats.assign(std::string(40, 'C')); },
+         {}},
         {"a review line in font 2", [](ReleaseRecord& r) { r.review_line_count = 1; }, {"review line 1"}},
     };
     for (const auto& c : cases) {
@@ -155,8 +168,15 @@ TEST(BuilderReaderView, TheRightEdgeIsWhereDrawTextStops) {
     glyph_fonts_changed();
     set_video_mode(GraphicsMode);
     const char* const texts[] = {
-        "", " ", "A", "Hello, World.", "a" FONT_CODE("2") "bc", COLOUR_CODE("4") FONT_CODE("2") "WIDE LETTERS", "ends in spaces   ",
-        "{|}~ and \x80\xFF take cells", COLOUR_CODE("1") "Date/Dist.       :" COLOUR_CODE("4") "07/31/93/Harrow Point BBS",
+        "",
+        " ",
+        "A",
+        "Hello, World.",
+        "a" FONT_CODE("2") "bc",
+        COLOUR_CODE("4") FONT_CODE("2") "WIDE LETTERS",
+        "ends in spaces   ",
+        "{|}~ and \x80\xFF take cells",
+        COLOUR_CODE("1") "Date/Dist.       :" COLOUR_CODE("4") "07/31/93/Harrow Point BBS",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);

@@ -23,9 +23,8 @@ const fs::path IssueDir = ZIRUVAZI_SOURCE_DIR "/issue";
 struct TempFolder {
     fs::path root;
     explicit TempFolder(const std::string& suffix = "") {
-        root = fs::temp_directory_path() /
-               ("ziruvazi-builder-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + suffix);
+        root = fs::temp_directory_path() / ("ziruvazi-builder-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name() + suffix);
         fs::remove_all(root);
         fs::create_directories(root);
     }
@@ -83,10 +82,18 @@ TEST(BuilderArticles, CountIsTheShownLengthPlusTwo) {
         const char* source;
         std::string block;
     } cases[] = {
-        {"A\nB\n", std::string("\x06\x00" "A\r\nB\r\n", 8)},  // the closing CR LF is not counted
-        {"A\nB", std::string("\x06\x00" "A\r\nB", 6)},        // no final newline: the block ends at B
-        {"A\r\nB\r\n", std::string("\x06\x00" "A\r\nB\r\n", 8)},
-        {"A\n\nB\n", std::string("\x08\x00" "A\r\n\r\nB\r\n", 10)},
+        {"A\nB\n", std::string("\x06\x00"
+                               "A\r\nB\r\n",
+                               8)},  // the closing CR LF is not counted
+        {"A\nB", std::string("\x06\x00"
+                             "A\r\nB",
+                             6)},  // no final newline: the block ends at B
+        {"A\r\nB\r\n", std::string("\x06\x00"
+                                   "A\r\nB\r\n",
+                                   8)},
+        {"A\n\nB\n", std::string("\x08\x00"
+                                 "A\r\n\r\nB\r\n",
+                                 10)},
         {"{3}Hi{{\n", std::string("\x07\x00" COLOUR_CODE("3") "Hi{\r\n", 9)},
         {"", std::string("\x02\x00", 2)},
     };
@@ -122,11 +129,14 @@ TEST(BuilderArticles, ReleaseListsComeFromTheIndex) {
     std::string error;
     ASSERT_TRUE(read_article_block(path, releases, block, error)) << error;
     const std::string shown(block.begin() + 2, block.end() - 2);
-    EXPECT_EQ(shown, COLOUR_CODE("3") "LIST" COLOUR_CODE("4") "\r\n"
-                     " 1. Abbey of Salt                       NVS\r\n"
-                     " 2. " + std::string(35, 'W') + " NVS\r\n"
-                     " 3. Lone Wolf Demo                      INDIE\r\n"
-                     "end");
+    EXPECT_EQ(shown, COLOUR_CODE("3") "LIST" COLOUR_CODE(
+                         "4") "\r\n"
+                              " 1. Abbey of Salt                       NVS\r\n"
+                              " 2. " +
+                         std::string(35, 'W') +
+                         " NVS\r\n"
+                         " 3. Lone Wolf Demo                      INDIE\r\n"
+                         "end");
     EXPECT_EQ(release_list_line(79, release(std::string(35, 'N').c_str(), 3), releases.groups).size(), 43u);
 
     const struct {
@@ -156,7 +166,7 @@ TEST(BuilderArticles, RefusesLinesThatDoNotFitAPageLine) {
     } cases[] = {
         {std::string(50, 'a'), true},
         {std::string(51, 'a'), false},
-        {"{1}" + std::string(50, 'a'), true},  // codes take no place on screen
+        {"{1}" + std::string(50, 'a'), true},                  // codes take no place on screen
         {"{1}{2}{3}{4}{5}{6}" + std::string(49, 'a'), false},  // but 61 bytes do not fit 60
         {"caf\xC3\xA9 {x}", false},
         {"snow \xE2\x98\x83", false},  // no such character in the PC set
@@ -180,10 +190,12 @@ TEST(BuilderNames, AdvertTitlesAreComposedInColumns) {
     const std::string path = folder.write("names.txt",
                                           "# boards\n"
                                           "advert1_board: Cobalt Mirage\n"
-                                          "advert2_board: " + std::string(24, 'B') + "\n"
-                                          "advert4_board:   Frost Hollow  \n"
-                                          "trade_show_publisher: Caf\xC3\xA9 Soft\n"
-                                          "trade_show_game: Quillon's Descent\n");
+                                          "advert2_board: " +
+                                              std::string(24, 'B') +
+                                              "\n"
+                                              "advert4_board:   Frost Hollow  \n"
+                                              "trade_show_publisher: Caf\xC3\xA9 Soft\n"
+                                              "trade_show_game: Quillon's Descent\n");
     IssueNames names;
     std::string error;
     ASSERT_TRUE(read_names_file(path, names, error)) << error;
@@ -202,7 +214,9 @@ TEST(BuilderNames, AdvertTitlesAreComposedInColumns) {
         {"advert1_board:", "takes 1 to 24"},
         {"advert9_board: X", "unknown key"},
         {"advert1_board: A\nadvert1_board: B", "given twice"},
-        {"advert1_board: A\xC2\xB7" "B", "cannot be shown"},
+        {"advert1_board: A\xC2\xB7"
+         "B",
+         "cannot be shown"},
         {"advert1_board: A", "\"advert2_board\" is missing"},
     };
     for (const auto& fault : faults) {
@@ -224,7 +238,9 @@ TEST(BuilderStartup, GridsBecomeCellsAndAttributes) {
     ASSERT_TRUE(read_startup_screen((folder.root / "startup").string(), screen, error)) << error;
     ASSERT_EQ(screen.size(), 4006u);
     EXPECT_EQ(std::vector<uint8_t>(screen.begin(), screen.begin() + 6), (std::vector<uint8_t>{80, 0, 25, 0, 160, 15}));
-    auto cell = [&](int row, int column) { return std::pair<int, int>(screen[6 + (row * 80 + column) * 2], screen[7 + (row * 80 + column) * 2]); };
+    auto cell = [&](int row, int column) {
+        return std::pair<int, int>(screen[6 + (row * 80 + column) * 2], screen[7 + (row * 80 + column) * 2]);
+    };
     EXPECT_EQ(cell(0, 0), std::make_pair(0xDB, 0x1F));
     EXPECT_EQ(cell(0, 1), std::make_pair(int('K'), 0x0C));
     EXPECT_EQ(cell(2, 2), std::make_pair(0xB0, 0x08));
@@ -362,8 +378,7 @@ TEST(BuilderIssue, RefusesABrokenSourceNamingIt) {
          "the picture is 220x8, it must be 219x8"},
         {"pictures/ADVERT2.png", [](const fs::path& p) { change_picture(p, 320, 200, 0, 0, 0); },
          "the picture is 320x200, it must be 320x199"},
-        {"pictures/TITLE.png", [](const fs::path& p) { change_picture(p, 320, 199, 0, 0, 0); },
-         "it must be 320x200"},
+        {"pictures/TITLE.png", [](const fs::path& p) { change_picture(p, 320, 199, 0, 0, 0); }, "it must be 320x200"},
         {"pictures/ADVERT1.png", [](const fs::path& p) { fs::remove(p); }, "cannot open"},
         {"pictures/ADVERT4.png",
          [](const fs::path& p) {
@@ -388,19 +403,42 @@ TEST(BuilderIssue, RefusesABrokenSourceNamingIt) {
         {"releases/001.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << std::string(51, 'x') << "\n"; },
          ""},
         // Whatever stands under a source's name: a loop of links, a folder.
-        {"articles/204.txt", [](const fs::path& p) { fs::remove(p); fs::create_symlink(p.filename(), p); },
+        {"articles/204.txt",
+         [](const fs::path& p) {
+             fs::remove(p);
+             fs::create_symlink(p.filename(), p);
+         },
          "a loop of symbolic links"},
-        {"startup/LOGO.txt", [](const fs::path& p) { fs::remove(p); fs::create_symlink(p.filename(), p); },
+        {"startup/LOGO.txt",
+         [](const fs::path& p) {
+             fs::remove(p);
+             fs::create_symlink(p.filename(), p);
+         },
          "a loop of symbolic links"},
-        {"releases/002.txt", [](const fs::path& p) { fs::remove(p); fs::create_symlink(p.filename(), p); },
+        {"releases/002.txt",
+         [](const fs::path& p) {
+             fs::remove(p);
+             fs::create_symlink(p.filename(), p);
+         },
          "a loop of symbolic links"},
-        {"articles/205.txt", [](const fs::path& p) { fs::remove(p); fs::create_directory(p); }, "a folder, not a text file"},
-        {"releases/003.txt", [](const fs::path& p) { fs::remove(p); fs::create_directory(p); }, "a folder, not a text file"},
+        {"articles/205.txt",
+         [](const fs::path& p) {
+             fs::remove(p);
+             fs::create_directory(p);
+         },
+         "a folder, not a text file"},
+        {"releases/003.txt",
+         [](const fs::path& p) {
+             fs::remove(p);
+             fs::create_directory(p);
+         },
+         "a folder, not a text file"},
         // Text that is not UTF-8: a lead byte without its continuation, an
         // overlong form, a byte that starts nothing.
         {"articles/203.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "Caf\xC3)\n"; },
          "not UTF-8 (byte 0xC3 at column 4)"},
-        {"names.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "# \xC0\xAF\n"; }, "not UTF-8 (byte 0xC0"},
+        {"names.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "# \xC0\xAF\n"; },
+         "not UTF-8 (byte 0xC0"},
         {"ticker.txt", [](const fs::path& p) { std::ofstream(p) << "\xFF\n"; }, ":1: not UTF-8 (byte 0xFF"},
         {"articles/203.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "smile \xF0\x9F\x98\x80\n"; },
          "character U+1F600"},

@@ -8,8 +8,7 @@
 
 struct CaseNameFromWhat {
     static constexpr size_t MaxLength = 32;
-    template <class Info>
-    std::string operator()(const Info& info) const {
+    template <class Info> std::string operator()(const Info& info) const {
         std::string name;
         for (const char* p = info.param.what; *p; ++p) {
             const bool kept = std::isalnum(static_cast<unsigned char>(*p)) != 0;

@@ -61,7 +61,10 @@ std::string glyph_rows(const std::string& rows, int count) {
 std::string font1_source(const std::string& changed) {
     std::string text = "; test font\n";
     for (int ch = 0x20; ch <= 0x60; ++ch) {
-        if (ch == 'A') { text += changed; continue; }
+        if (ch == 'A') {
+            text += changed;
+            continue;
+        }
         text += "glyph " + (ch == ' ' ? std::string("space") : std::string(1, char(ch))) + "\n";
         text += glyph_rows("#.#.#", 5) + "\n";
     }
@@ -74,7 +77,7 @@ TEST(ArtSources, ReadersRejectBrokenSourcesNamingWhereAndWhat) {
     struct BrokenCase {
         const char* name;
         std::string text;
-        int kind;  // 0 palette, 1 glyph font 1, 2 bitmap font
+        int kind;             // 0 palette, 1 glyph font 1, 2 bitmap font
         std::string message;  // part of the error
     };
     std::string palette255;
@@ -86,8 +89,7 @@ TEST(ArtSources, ReadersRejectBrokenSourcesNamingWhereAndWhat) {
         {"pal_long", palette255 + "0 0 0\n0 0 0\n", 0, ":257: more than 256"},
         {"f_wide", font1_source("glyph A\n" + glyph_rows("#.#.#", 2) + "#.#.#.\n" + glyph_rows("#.#.#", 2)), 1,
          "glyph A row 3 has 6 columns, not 5"},
-        {"f_char", font1_source("glyph A\n" + glyph_rows("#.#.#", 4) + "#.x.#\n"), 1,
-         "glyph A row 5 holds 'x'"},
+        {"f_char", font1_source("glyph A\n" + glyph_rows("#.#.#", 4) + "#.x.#\n"), 1, "glyph A row 5 holds 'x'"},
         {"f_tall", font1_source("glyph A\n" + glyph_rows("#.#.#", 6)), 1, "glyph A has more than 5 rows"},
         {"f_missing", font1_source(""), 1, "f_missing: glyph A is missing"},
         {"f_twice", font1_source("glyph B\n" + glyph_rows("#####", 5)), 1, "glyph B is drawn twice"},
@@ -137,15 +139,15 @@ TEST(ArtSources, GlyphReaderAppliesEachFontsShades) {
 TEST(IssueArt, MainPaletteHoldsEveryFixedRange) {
     struct Range {
         int first, last;
-        int r, g, b;      // entry `first`
-        int dr, dg, db;   // change per entry
+        int r, g, b;     // entry `first`
+        int dr, dg, db;  // change per entry
     };
     const Range ranges[] = {
-        {0, 0, 0, 0, 0, 0, 0, 0},          {1, 5, 0, 63, 0, 0, -8, 0},      {6, 10, 0, 0, 63, 0, 0, -8},
-        {11, 15, 63, 0, 0, -8, 0, 0},      {16, 20, 35, 35, 35, -4, -4, -4}, {21, 30, 63, 0, 0, -5, 0, 0},
-        {31, 31, 40, 40, 40, 0, 0, 0},     {32, 32, 63, 63, 63, 0, 0, 0},   {33, 33, 48, 48, 48, 0, 0, 0},
-        {34, 34, 33, 33, 33, 0, 0, 0},     {50, 100, 0, 0, 10, 0, 0, 1},    {101, 115, 7, 7, 0, 4, 4, 0},
-        {116, 120, 0, 0, 0, 0, 0, 0},      {121, 129, 0, 0, 1, 0, 0, 1},    {130, 131, 63, 0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0, 0, 0, 0},      {1, 5, 0, 63, 0, 0, -8, 0},       {6, 10, 0, 0, 63, 0, 0, -8},
+        {11, 15, 63, 0, 0, -8, 0, 0},  {16, 20, 35, 35, 35, -4, -4, -4}, {21, 30, 63, 0, 0, -5, 0, 0},
+        {31, 31, 40, 40, 40, 0, 0, 0}, {32, 32, 63, 63, 63, 0, 0, 0},    {33, 33, 48, 48, 48, 0, 0, 0},
+        {34, 34, 33, 33, 33, 0, 0, 0}, {50, 100, 0, 0, 10, 0, 0, 1},     {101, 115, 7, 7, 0, 4, 4, 0},
+        {116, 120, 0, 0, 0, 0, 0, 0},  {121, 129, 0, 0, 1, 0, 0, 1},     {130, 131, 63, 0, 0, 0, 0, 0},
     };
     const uint8_t* p = art().palette;
     for (const Range& range : ranges)
@@ -220,12 +222,14 @@ TEST(IssueArt, PageBackdropLeavesEveryTextColourAndScoreBarReadable) {
     const int behind_bars = std::max(brightest(80, 151, 172, 187), brightest(230, 301, 172, 187));
     struct Band {
         const char* name;
-        int dimmest;     // palette entry of the band's darkest shade
-        int min_apart;   // in 6-bit steps, in the channel where they differ most
-        int backdrop;    // the brightest backdrop level behind it
+        int dimmest;    // palette entry of the band's darkest shade
+        int min_apart;  // in 6-bit steps, in the channel where they differ most
+        int backdrop;   // the brightest backdrop level behind it
     };
-    const Band bands[] = {{"green text", 5, 12, behind_text}, {"blue text", 10, 12, behind_text},
-                          {"red text", 15, 12, behind_text},  {"grey text", 20, 12, behind_text},
+    const Band bands[] = {{"green text", 5, 12, behind_text},
+                          {"blue text", 10, 12, behind_text},
+                          {"red text", 15, 12, behind_text},
+                          {"grey text", 20, 12, behind_text},
                           {"score bar", 30, 4, behind_bars}};
     const char* backdrops[] = {"red", "green", "blue"};
     for (const Band& band : bands)
@@ -264,7 +268,9 @@ TEST(IssueArt, GlyphFontsFollowTheirShadeRulesAndDrawEveryCharacter) {
 
 TEST(IssueArt, BitmapFontHasTheTickerCharacters) {
     const uint8_t* font = art().bitmap;
-    auto blank = [&](int code) { return std::all_of(font + code * 16, font + code * 16 + 16, [](uint8_t b) { return b == 0; }); };
+    auto blank = [&](int code) {
+        return std::all_of(font + code * 16, font + code * 16 + 16, [](uint8_t b) { return b == 0; });
+    };
     EXPECT_TRUE(blank(' '));
     EXPECT_TRUE(blank(0));
     for (int code = 0x21; code < 0x7F; ++code) EXPECT_FALSE(blank(code)) << code;

@@ -15,8 +15,7 @@ struct MoveCase {
     uint16_t count;
     size_t offset;  // misaligns the areas
 };
-const MoveCase MoveCases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 3}, {5, 2}, {7, 1}, {64000, 0}, {64000, 3},
-                              {65535, 1}};
+const MoveCase MoveCases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 3}, {5, 2}, {7, 1}, {64000, 0}, {64000, 3}, {65535, 1}};
 
 std::vector<uint8_t> guarded(size_t count) { return std::vector<uint8_t>(count + 2 * Guard, GuardByte); }
 

@@ -49,9 +49,9 @@ struct TransitionCase {
     bool blacks_dac;
 };
 const TransitionCase TransitionCases[] = {
-    {1, TransitionCase::Page, false, false},      {2, TransitionCase::Zero, false, false},
-    {3, TransitionCase::Menu, false, false},      {4, TransitionCase::Unchanged, true, false},
-    {5, TransitionCase::Menu, true, false},       {6, TransitionCase::Page, true, false},
+    {1, TransitionCase::Page, false, false},     {2, TransitionCase::Zero, false, false},
+    {3, TransitionCase::Menu, false, false},     {4, TransitionCase::Unchanged, true, false},
+    {5, TransitionCase::Menu, true, false},      {6, TransitionCase::Page, true, false},
     {7, TransitionCase::Unchanged, false, true},
 };
 
@@ -64,11 +64,10 @@ TEST_F(ScreenFixture, EachTransitionChangesTheScreenAndDacAsNumbered) {
         uint64_t retraces_before = headless::retrace_count();
         screen_transition(static_cast<TransitionCode>(c.code));
 
-        std::vector<uint8_t> expected_frame =
-            c.frame == TransitionCase::Page   ? page_picture
-            : c.frame == TransitionCase::Menu ? menu_picture
-            : c.frame == TransitionCase::Zero ? std::vector<uint8_t>(FrameBytes, 0)
-                                              : old_frame;
+        std::vector<uint8_t> expected_frame = c.frame == TransitionCase::Page   ? page_picture
+                                              : c.frame == TransitionCase::Menu ? menu_picture
+                                              : c.frame == TransitionCase::Zero ? std::vector<uint8_t>(FrameBytes, 0)
+                                                                                : old_frame;
         EXPECT_TRUE(frame() == expected_frame) << "code " << int(c.code);
 
         const auto& loads = headless::dac_loads();
@@ -149,11 +148,13 @@ TEST_F(ScreenFixture, SetPaletteEntryLoadsOneEntryAtOnce) {
 TEST_F(ScreenFixture, FadesTakeSixtyFourRetracesEach) {
     struct FadeCase {
         const char* name;
-        int start;   // DAC start: -1 the fixture's, 0 black, 63 white
+        int start;  // DAC start: -1 the fixture's, 0 black, 63 white
         bool in;
     };
-    const FadeCase cases[] = {{"in from black", 0, true}, {"in from mixed", -1, true},
-                              {"out from mixed", -1, false}, {"out from black", 0, false},
+    const FadeCase cases[] = {{"in from black", 0, true},
+                              {"in from mixed", -1, true},
+                              {"out from mixed", -1, false},
+                              {"out from black", 0, false},
                               {"out from white", 63, false}};
     for (const FadeCase& c : cases) {
         SetUp();

@@ -22,9 +22,11 @@ struct PanelCase {
 
 const PanelCase PanelCases[] = {
     {4, 5, 7, 3, {"LLLL", "LLLS", "LLSS", "LSSS", "SSSS"}},
-    {9, 8, 100, 50,
-     {"LLLLLLLLL", "LLLLLLLLS", "LLFFFFFSS", "LLFFFFFSS", "LLFFFFFSS", "LLFFFFFSS", "LSSSSSSSS",
-      "SSSSSSSSS"}},
+    {9,
+     8,
+     100,
+     50,
+     {"LLLLLLLLL", "LLLLLLLLS", "LLFFFFFSS", "LLFFFFFSS", "LLFFFFFSS", "LLFFFFFSS", "LSSSSSSSS", "SSSSSSSSS"}},
     {5, 6, 315, 194, {"LLLLL", "LLLLS", "LLFSS", "LLFSS", "LSSSS", "SSSSS"}},
     {7, 6, 316, 196, {"LLLLLLL", "LLLLLLS", "LLFFFSS", "LLFFFSS", "LSSSSSS", "SSSSSSS"}},
 };

@@ -104,7 +104,9 @@ struct Reach {
 void walk(uint8_t menu, uint8_t sort_type, int depth, Reach& reach) {
     char name[48];
     std::snprintf(name, sizeof name, "menu-%02u%s.png", menu,
-                  menu < 9 ? "" : sort_type == 2 ? "-by-type" : "-by-group");
+                  menu < 9         ? ""
+                  : sort_type == 2 ? "-by-type"
+                                   : "-by-group");
     reach.menu_files.insert(name);
     for (uint8_t i = 1; i <= MenuTable[menu].count; ++i) {
         const MenuItem& item = menu_item(menu, i);
@@ -366,7 +368,8 @@ TEST_F(Export, EveryPictureIsAnIndexedPng) {
         ++pictures;
         IndexedImage indexed;
         std::string error;
-        ASSERT_TRUE(read_indexed_png(entry.path().string(), indexed, error, PngLimits{TextPixelWidth, TextPixelHeight})) << error;
+        ASSERT_TRUE(read_indexed_png(entry.path().string(), indexed, error, PngLimits{TextPixelWidth, TextPixelHeight}))
+            << error;
         int width = 0, height = 0;
         const std::vector<uint8_t> rgb = read_png(entry.path(), width, height);
         bool same = true;

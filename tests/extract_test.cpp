@@ -17,15 +17,15 @@ TEST(ReviewFileName, FirstEightCharactersWithTroublesomeOnesReplaced) {
         const char* name;
         const char* file;
     } cases[] = {
-        {"Moonwar 2", "Moonwar_.REV"},             // the eighth a space
+        {"Moonwar 2", "Moonwar_.REV"},  // the eighth a space
         {"Moonwar Returns", "Moonwar_.REV"},
         {"Zot", "Zot.REV"},
         {"Skyblade", "Skyblade.REV"},
         {"A\"B&C,D.", "A_B_C_D_.REV"},
         {"E:F;G H", "E_F_G_H.REV"},
-        {"mIxEd cAse", "mIxEd_cA.REV"},             // letter case stays
-        {"Why?*!", "Why?*!.REV"},                  // other characters stay
-        {"../Evil", "___Evil.REV"},                // never out of the current directory
+        {"mIxEd cAse", "mIxEd_cA.REV"},  // letter case stays
+        {"Why?*!", "Why?*!.REV"},        // other characters stay
+        {"../Evil", "___Evil.REV"},      // never out of the current directory
         {"/tmp/x", "_tmp_x.REV"},
         {"..\\..\\x", "______x.REV"},
         {"Tab\tBell\a", "Tab_Bell.REV"},
@@ -45,9 +45,9 @@ TEST(StripColourCodes, CodesGoWithTheirCharacterFromTheLeft) {
         {COLOUR_CODE("1") "Label:" COLOUR_CODE("4") "value", "Label:value"},
         {FONT_CODE("2") "Big", "Big"},
         {COLOUR_CODE("1") COLOUR_CODE("4") FONT_CODE("2"), ""},
-        {"\xFA" COLOUR_CODE("x"), "x"},       // the pair is the code and its character
+        {"\xFA" COLOUR_CODE("x"), "x"},  // the pair is the code and its character
         {"\xFA\xFB" COLOUR_CODE("1") "y", "y"},
-        {"end\xFA", "end"},          // a code byte at the end goes alone
+        {"end\xFA", "end"},  // a code byte at the end goes alone
         {"\xFA", ""},
         {"", ""},
     };
@@ -68,8 +68,8 @@ protected:
 };
 
 TEST_F(Extract, WritesEveryLineWithoutCodesEndedByCrLf) {
-    set_lines({COLOUR_CODE("1") "Game Name:" COLOUR_CODE("4") FONT_CODE("2") "Moonwar 2", "", COLOUR_CODE("1") COLOUR_CODE("4"),
-               "   indented  ", "\xB0\xB1\xB2"});
+    set_lines({COLOUR_CODE("1") "Game Name:" COLOUR_CODE("4") FONT_CODE("2") "Moonwar 2", "",
+               COLOUR_CODE("1") COLOUR_CODE("4"), "   indented  ", "\xB0\xB1\xB2"});
     // Lines past line_count are not part of the page.
     PageBuffer.lines[6].assign("NOT PART OF THE PAGE");
     extract_review();
@@ -114,7 +114,10 @@ TEST_F(Extract, ANameBeyondAsciiIsWrittenInTheHostsCharacters) {
         const char* release;
         const char* host_name;
     } cases[] = {
-        {"Caf\x82 \x9A" "berbyte", "Caf\xC3\xA9_\xC3\x9C" "be.REV"},  // Café_Übe.REV
+        {"Caf\x82 \x9A"
+         "berbyte",
+         "Caf\xC3\xA9_\xC3\x9C"
+         "be.REV"},  // Café_Übe.REV
         {"\x9B\x9C\x9D\xE1 \xB0\xDB\xFE!", "\xC2\xA2\xC2\xA3\xC2\xA5\xC3\x9F_\xE2\x96\x91\xE2\x96\x88\xE2\x96\xA0.REV"},
         {"Moonwar 2", "Moonwar_.REV"},
     };
@@ -168,8 +171,7 @@ TEST_F(Extract, FailedFileOperationsEndTheRun) {
         }
         remove_error_screen();
         clear_file_faults();
-        EXPECT_NE(error_line.find("Runtime Error : " + std::to_string(c.code) + " "), std::string::npos)
-            << error_line;
+        EXPECT_NE(error_line.find("Runtime Error : " + std::to_string(c.code) + " "), std::string::npos) << error_line;
         EXPECT_TRUE(headless::tones().empty()) << "no beeps after a failure";
     }
 }
@@ -179,10 +181,8 @@ TEST_F(Extract, ConfirmsWithTwoBeeps) {
     const uint64_t start = headless::now_us();
     extract_review();
     std::vector<std::pair<uint64_t, uint32_t>> tones;
-    for (const headless::Tone& tone : headless::tones())
-        tones.emplace_back((tone.time_us - start) / 1000, tone.hertz);
-    const std::vector<std::pair<uint64_t, uint32_t>> expected = {
-        {200, 1000}, {300, 0}, {400, 500}, {500, 0}};
+    for (const headless::Tone& tone : headless::tones()) tones.emplace_back((tone.time_us - start) / 1000, tone.hertz);
+    const std::vector<std::pair<uint64_t, uint32_t>> expected = {{200, 1000}, {300, 0}, {400, 500}, {500, 0}};
     EXPECT_EQ(tones, expected);
     std::vector<uint32_t> delays;
     for (const headless::DelayRecord& delay : headless::delays()) delays.push_back(delay.milliseconds);

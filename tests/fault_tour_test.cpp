@@ -50,14 +50,14 @@ const char* const Tour =
     "Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Esc Esc";
 
 constexpr int KindCount = 9;
-const char* const KindNames[KindCount] = {"create", "write", "close", "open", "seek",
+const char* const KindNames[KindCount] = {"create", "write",  "close",  "open",    "seek",
                                           "read",   "delete", "lookup", "end test"};
 // The code each kind fails with: a code of the error table that such an
 // operation gives on DOS.
 const int16_t KindCodes[KindCount] = {5, 101, 160, 4, 156, 161, 5, 2, 161};
 // The engine's call for each kind, as it stands in the sources.
-const char* const KindCalls[KindCount] = {"file_create", "file_write", "file_close", "file_open_read", "file_seek",
-                                          "file_read", "file_delete", "file_exists", "file_at_end"};
+const char* const KindCalls[KindCount] = {"file_create", "file_write",  "file_close",  "file_open_read", "file_seek",
+                                          "file_read",   "file_delete", "file_exists", "file_at_end"};
 
 struct Site {
     FileOperation kind;
@@ -96,20 +96,22 @@ std::string place_of(const void* return_address) {
 // file:line, the kind of each call on it (two calls on a line are two sites).
 std::map<std::string, std::vector<FileOperation>> calls_in_sources() {
     std::map<std::string, std::vector<FileOperation>> calls;
-    const char* const folders[] = {"shell", "display", "resources", "menus", "pages",
-                                   "releases", "stats", "shots", "options"};
+    const char* const folders[] = {"shell",    "display", "resources", "menus",  "pages",
+                                   "releases", "stats",   "shots",     "options"};
     for (const char* folder : folders) {
         for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(ZIRUVAZI_SOURCE_DIR) / folder)) {
             const std::string name = entry.path().filename().string();
             if (entry.path().extension() != ".cpp" || name == "files.cpp" || name == "file_calls.cpp" ||
-                name == "bootstrap_stubs.cpp") continue;
+                name == "bootstrap_stubs.cpp")
+                continue;
             std::ifstream in(entry.path());
             std::string line;
             for (int number = 1; std::getline(in, line); ++number) {
                 const size_t comment = line.find("//");
                 if (comment != std::string::npos) line.erase(comment);
                 for (int kind = 0; kind < KindCount; ++kind) {
-                    const std::string suffix = static_cast<FileOperation>(kind) == FileOperation::Read ? "(_bytes)?" : "";
+                    const std::string suffix =
+                        static_cast<FileOperation>(kind) == FileOperation::Read ? "(_bytes)?" : "";
                     const std::regex call(std::string("(^|[^A-Za-z_])") + KindCalls[kind] + suffix + "\\s*\\(");
                     for (auto found = std::sregex_iterator(line.begin(), line.end(), call);
                          found != std::sregex_iterator(); ++found)
@@ -271,7 +273,8 @@ TEST(EveryFaultInjected, EachFileCallSiteEndsInTheErrorScreenOrGoesOnByDesign) {
     {
         std::ifstream in(archive, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (size_t at = bytes.find("GIF87a"); at != std::string::npos; at = bytes.find("GIF87a", at + 1)) bytes[at] = 'X';
+        for (size_t at = bytes.find("GIF87a"); at != std::string::npos; at = bytes.find("GIF87a", at + 1))
+            bytes[at] = 'X';
         std::ofstream(damaged, std::ios::binary) << bytes;
     }
     TourEnd damaged_end;
@@ -301,9 +304,8 @@ TEST(EveryFaultInjected, EachFileCallSiteEndsInTheErrorScreenOrGoesOnByDesign) {
         std::map<int, size_t> wanted;
         for (FileOperation kind : kinds) ++wanted[static_cast<int>(kind)];
         for (const auto& [kind, count] : wanted)
-            EXPECT_GE((reached[{place, kind}]), count)
-                << "not reached by the tour: " << KindNames[kind] << " at " << place << " (" << count
-                << (count == 1 ? " call)" : " calls)");
+            EXPECT_GE((reached[{place, kind}]), count) << "not reached by the tour: " << KindNames[kind] << " at "
+                                                       << place << " (" << count << (count == 1 ? " call)" : " calls)");
     }
     for (const auto& [key, where] : exercised) {
         const auto found = calls.find(where.first);

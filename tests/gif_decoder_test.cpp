@@ -402,8 +402,15 @@ TEST_F(GifDecoder, DamagedImagesStayInsideTheirBuffers) {
         return build_gif(f, codes);
     };
     std::vector<std::pair<std::string, std::vector<uint8_t>>> cases;
-    cases.push_back({"wider and taller than the page", with([](GifFields& f) { f.width = 1000; f.height = 1000; })});
-    cases.push_back({"65535 by 65535, interlaced", with([](GifFields& f) { f.width = 65535; f.height = 65535; f.interlaced = true; })});
+    cases.push_back({"wider and taller than the page", with([](GifFields& f) {
+                         f.width = 1000;
+                         f.height = 1000;
+                     })});
+    cases.push_back({"65535 by 65535, interlaced", with([](GifFields& f) {
+                         f.width = 65535;
+                         f.height = 65535;
+                         f.interlaced = true;
+                     })});
     cases.push_back({"no width", with([](GifFields& f) { f.width = 0; })});
     cases.push_back({"no height", with([](GifFields& f) { f.height = 0; })});
     cases.push_back({"code size 11", with([](GifFields& f) { f.min_code_size = 11; })});
@@ -458,7 +465,8 @@ TEST_F(GifDecoder, DamagedImagesStayInsideTheirBuffers) {
         std::vector<uint8_t> noise = build_gif(GifFields{}, {});
         noise.resize(noise.size() - 2);
         uint32_t state = 99;
-        for (int i = 0; i < 150000; ++i) noise.push_back(static_cast<uint8_t>((state = state * 1664525u + 1013904223u) >> 24));
+        for (int i = 0; i < 150000; ++i)
+            noise.push_back(static_cast<uint8_t>((state = state * 1664525u + 1013904223u) >> 24));
         cases.push_back({"noise after the header", noise});
     }
     for (const auto& [what, bytes] : cases) {
@@ -487,7 +495,8 @@ TEST_F(GifDecoder, WideImagesAreClippedToThePage) {
     f.height = 260;
     for (bool interlaced : {false, true}) {
         f.interlaced = interlaced;
-        write_file("WIDE.GIF", build_gif(f, lzw_codes(interlaced ? interlace_rows(pixels, 400, 260) : pixels, 8, true)));
+        write_file("WIDE.GIF",
+                   build_gif(f, lzw_codes(interlaced ? interlace_rows(pixels, 400, 260) : pixels, 8, true)));
         expect_shown("WIDE.GIF", pixels, 400, 260, interlaced ? "interlaced" : "not interlaced");
     }
 }

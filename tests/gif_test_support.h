@@ -36,7 +36,7 @@ struct CodeStream {
 struct GifFields {
     const char* signature = "GIF87a";
     uint16_t width = 320, height = 200;
-    uint8_t bits = 8;              // n
+    uint8_t bits = 8;  // n
     bool colour_table = true;
     uint16_t left = 0, top = 0;
     bool interlaced = false;
@@ -156,8 +156,8 @@ inline std::vector<uint8_t> test_picture(int width, int height, uint8_t bits, ui
         for (int x = 0; x < width; ++x) {
             state = state * 1103515245u + 12345u;
             const uint32_t noise = (state >> 16) & 7;
-            pixels[size_t(y) * width + x] = static_cast<uint8_t>(((x / 13 + y / 7) + (noise == 0 ? noise + (state >> 20) : 0)) &
-                                                                 ((1u << bits) - 1));
+            pixels[size_t(y) * width + x] = static_cast<uint8_t>(
+                ((x / 13 + y / 7) + (noise == 0 ? noise + (state >> 20) : 0)) & ((1u << bits) - 1));
         }
     return pixels;
 }

@@ -24,10 +24,14 @@ struct Target {
     void (*entry)(const uint8_t* data, size_t size);
 };
 const Target Targets[] = {
-    {"release_files", fuzz_entry::release_files},   {"show_gif", fuzz_entry::show_gif_archive},
-    {"article", fuzz_entry::article},               {"release_source", fuzz_entry::release_source},
-    {"art_source", fuzz_entry::art_source},         {"text_source", fuzz_entry::text_source},
-    {"zip_archive", fuzz_entry::zip_archive},       {"png_reader", fuzz_entry::png_reader},
+    {"release_files", fuzz_entry::release_files},
+    {"show_gif", fuzz_entry::show_gif_archive},
+    {"article", fuzz_entry::article},
+    {"release_source", fuzz_entry::release_source},
+    {"art_source", fuzz_entry::art_source},
+    {"text_source", fuzz_entry::text_source},
+    {"zip_archive", fuzz_entry::zip_archive},
+    {"png_reader", fuzz_entry::png_reader},
 };
 
 std::vector<uint8_t> read_whole(const fs::path& path) {

@@ -44,7 +44,8 @@ protected:
     Outcome run(const std::string& command, const std::string& environment = "") {
         const fs::path out = folder / "stdout.txt", errors = folder / "stderr.txt";
         const std::string exported = environment.empty() ? "" : "export " + environment + "; ";
-        const int raw = std::system(("(" + exported + command + ") >" + out.string() + " 2>" + errors.string()).c_str());
+        const int raw =
+            std::system(("(" + exported + command + ") >" + out.string() + " 2>" + errors.string()).c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_text(out), read_text(errors)};
     }
 
@@ -85,8 +86,8 @@ TEST_F(HostToolWrites, EveryWriteSiteFailsLoudlyAndLeavesNothingHalfWritten) {
     const std::string f = folder.string() + "/";
     struct Case {
         std::string command;
-        int status;              // when a write fails
-        std::string output;      // what must not be left half-written; a folder: every file in it whole
+        int status;          // when a write fails
+        std::string output;  // what must not be left half-written; a folder: every file in it whole
     } cases[] = {
         {Bin + "ziruvazi-tool-faulty implode " + f + "text.txt " + f + "out.imp", 1, "out.imp"},
         {Bin + "ziruvazi-tool-faulty explode " + f + "text.imp " + f + "out.txt", 1, "out.txt"},
@@ -94,8 +95,10 @@ TEST_F(HostToolWrites, EveryWriteSiteFailsLoudlyAndLeavesNothingHalfWritten) {
         {"cd " + f + " && " + Bin + "ziruvazi-tool-faulty unzip text.zip unzipped", 1, "unzipped/text.txt"},
         {Bin + "ziruvazi-tool-faulty png2gif " + f + "picture.png " + f + "out.gif", 1, "out.gif"},
         {Bin + "ziruvazi-tool-faulty gif2png " + f + "picture.gif " + f + "out.png", 1, "out.png"},
-        {"cd " + f + " && " + Bin + "ziruvazi-play-faulty --shots shots --text-screens screens "
-             "'shot:report Space shot:menu page:menu Esc'", 3, "shots"},
+        {"cd " + f + " && " + Bin +
+             "ziruvazi-play-faulty --shots shots --text-screens screens "
+             "'shot:report Space shot:menu page:menu Esc'",
+         3, "shots"},
         {Bin + "ziruvazi-export-faulty " + f + "export", 1, "export"},
     };
     for (const Case& c : cases) {

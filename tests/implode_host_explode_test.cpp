@@ -96,7 +96,8 @@ TEST(HostExplode, RandomBodiesDecodeAsTheUnpackerDoes) {
             for (int i = int(random() % 3000); i > 0; --i) h.value(random() & 1, 1);
             Stream s{"random body", flags, std::vector<uint8_t>(h.bytes.begin() + 2, h.bytes.end()), 0};
             for (size_t limit : {size_t(100), size_t(70000)})
-                expect_same_as_unpacker(s, limit, "flags " + std::to_string(flags) + ", trial " + std::to_string(trial));
+                expect_same_as_unpacker(s, limit,
+                                        "flags " + std::to_string(flags) + ", trial " + std::to_string(trial));
         }
 }
 

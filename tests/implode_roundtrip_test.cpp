@@ -159,7 +159,8 @@ TEST(ImplodeCompress, ShortInputsEndOnTheirLastSymbol) {
             std::vector<uint8_t> data(size);
             for (uint8_t& b : data) b = uint8_t('a' + random() % alphabet);
             for (uint16_t flags : AllFlags)
-                expect_round_trip(data, flags, "size " + std::to_string(size) + " alphabet " + std::to_string(alphabet));
+                expect_round_trip(data, flags,
+                                  "size " + std::to_string(size) + " alphabet " + std::to_string(alphabet));
         }
 }
 

@@ -52,9 +52,8 @@ class ImplodeTools : public ::testing::Test {
 protected:
     fs::path folder;
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("ziruvazi-implode-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() / ("ziruvazi-implode-" + std::to_string(getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -225,14 +224,15 @@ TEST_F(ImplodeTools, BadInputGivesOneLineAndAFailingStatus) {
 TEST_F(ImplodeTools, ArchivesOfCommonWordsPassInfoZipWithoutWarnings) {
     if (!have_info_zip()) GTEST_SKIP() << "Info-ZIP unzip is not installed";
     const char* const words[] = {
-        "the", "of", "and", "to", "in", "is", "you", "that", "it", "he", "was", "for", "on", "are", "as",
-        "with", "his", "they", "at", "be", "this", "from", "have", "or", "by", "one", "had", "not", "but",
-        "what", "all", "were", "when", "we", "there", "can", "an", "your", "which", "their", "said", "if",
-        "do", "will", "each", "about", "how", "up", "out", "them", "then", "she", "many", "some", "so",
-        "these", "would", "other", "into", "has", "more", "her", "two", "like", "him", "see", "time",
-        "could", "no", "make", "than", "first", "been", "its", "who", "now", "people", "my", "made", "over",
-        "did", "down", "only", "way", "find", "use", "may", "water", "long", "little", "very", "after",
-        "words", "called", "just", "where", "most", "know"};
+        "the",   "of",     "and",   "to",    "in",    "is",     "you",   "that",  "it",   "he",   "was",
+        "for",   "on",     "are",   "as",    "with",  "his",    "they",  "at",    "be",   "this", "from",
+        "have",  "or",     "by",    "one",   "had",   "not",    "but",   "what",  "all",  "were", "when",
+        "we",    "there",  "can",   "an",    "your",  "which",  "their", "said",  "if",   "do",   "will",
+        "each",  "about",  "how",   "up",    "out",   "them",   "then",  "she",   "many", "some", "so",
+        "these", "would",  "other", "into",  "has",   "more",   "her",   "two",   "like", "him",  "see",
+        "time",  "could",  "no",    "make",  "than",  "first",  "been",  "its",   "who",  "now",  "people",
+        "my",    "made",   "over",  "did",   "down",  "only",   "way",   "find",  "use",  "may",  "water",
+        "long",  "little", "very",  "after", "words", "called", "just",  "where", "most", "know"};
     std::vector<ZipMember> texts;
     std::mt19937 random(7664);
     for (int n = 0; n < 200; ++n) {
@@ -242,7 +242,8 @@ TEST_F(ImplodeTools, ArchivesOfCommonWordsPassInfoZipWithoutWarnings) {
             if (i) text += ' ';
             text += words[random() % std::size(words)];
         }
-        texts.push_back(ZipMember{"words" + std::to_string(n) + ".txt", std::vector<uint8_t>(text.begin(), text.end()), 0, 33});
+        texts.push_back(
+            ZipMember{"words" + std::to_string(n) + ".txt", std::vector<uint8_t>(text.begin(), text.end()), 0, 33});
     }
     std::vector<uint8_t> archives[4];
     std::vector<std::thread> workers;

@@ -30,10 +30,8 @@ HandStream three_tree_stream() {
 
 void literal(HandStream& s, uint8_t byte, bool literal_tree) {
     s.code("1");
-    if (literal_tree)
-        s.code(flat_code(byte, 256).c_str());
-    else
-        s.value(byte, 8);
+    if (literal_tree) s.code(flat_code(byte, 256).c_str());
+    else s.value(byte, 8);
 }
 
 // A match: the low distance bits, the upper bits through the distance tree,
@@ -87,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"length symbol 63 plus 255 gives 321", true, "q", 0, 63, 255, std::string(322, 'q')},
         MatchCase{"two trees: length symbol 63 plus 255 gives 320", false, "q", 0, 63, 255, std::string(321, 'q')},
         // d = 130: upper bits 1 through the tree, low bits 2 plain.
-        MatchCase{"upper and low distance bits", true, pattern(200), 130, 0, 0, pattern(200) + pattern(200).substr(69, 3)},
+        MatchCase{"upper and low distance bits", true, pattern(200), 130, 0, 0,
+                  pattern(200) + pattern(200).substr(69, 3)},
         MatchCase{"8 KB window reaches 4,200 back", true, pattern(4200), 4199, 0, 0, pattern(4200) + pattern(3)},
         MatchCase{"4 KB window is a ring of 4,096", false, pattern(4100), 4095, 1, 0,
                   pattern(4100) + pattern(4100).substr(4, 3)}),
@@ -126,8 +125,8 @@ TEST(Implode, CodesFollowTheSortedOrderOfLengthsAndSymbols) {
 // stream's last byte; what follows in that byte is spare.
 struct StopCase {
     const char* what;
-    int literals;          // two-tree literals of 9 bits after 10 bytes of trees
-    int spare_bytes;       // whole zero bytes added after the data
+    int literals;     // two-tree literals of 9 bits after 10 bytes of trees
+    int spare_bytes;  // whole zero bytes added after the data
     UnpackResult result;
     int produced;
 };
@@ -148,12 +147,11 @@ TEST_P(UnpackStopRule, EndsOnTheLastSymbol) {
 
 INSTANTIATE_TEST_SUITE_P(
     Implode, UnpackStopRule,
-    ::testing::Values(
-        StopCase{"last symbol ends at the end of the last byte", 8, 0, UnpackResult::Ok, 8},  // 72 bits
-        StopCase{"spare zero bits after the last symbol", 3, 0, UnpackResult::Ok, 3},          // 27 of 32 bits
-        StopCase{"a whole spare zero byte", 8, 1, UnpackResult::Ok, 8},
-        // Two spare bytes: the zeros read as a match that runs out of stream.
-        StopCase{"more spare bytes than the rule allows", 8, 2, UnpackResult::StreamEnded, 8}),
+    ::testing::Values(StopCase{"last symbol ends at the end of the last byte", 8, 0, UnpackResult::Ok, 8},  // 72 bits
+                      StopCase{"spare zero bits after the last symbol", 3, 0, UnpackResult::Ok, 3},  // 27 of 32 bits
+                      StopCase{"a whole spare zero byte", 8, 1, UnpackResult::Ok, 8},
+                      // Two spare bytes: the zeros read as a match that runs out of stream.
+                      StopCase{"more spare bytes than the rule allows", 8, 2, UnpackResult::StreamEnded, 8}),
     CaseNameFromWhat());
 
 // Three trees, 'a' coded as the single bit 1 (one symbol has 8 bits, the
@@ -161,9 +159,25 @@ INSTANTIATE_TEST_SUITE_P(
 // last byte the decoder stops, though that byte holds more literals.
 TEST(Implode, SymbolsAfterTheFirstToReachTheLastByteAreNotDecoded) {
     HandStream s(4);
-    s.tree({{16, 9}, {16, 9}, {16, 9}, {16, 9}, {16, 9}, {16, 9}, {1, 9},  // 0..96
-            {1, 1}, {1, 8},                                              // 'a', 'b'
-            {16, 9}, {16, 9}, {16, 9}, {16, 9}, {16, 9}, {16, 9}, {16, 9}, {16, 9}, {16, 9}, {13, 9}});
+    s.tree({{16, 9},
+            {16, 9},
+            {16, 9},
+            {16, 9},
+            {16, 9},
+            {16, 9},
+            {1, 9},  // 0..96
+            {1, 1},
+            {1, 8},  // 'a', 'b'
+            {16, 9},
+            {16, 9},
+            {16, 9},
+            {16, 9},
+            {16, 9},
+            {16, 9},
+            {16, 9},
+            {16, 9},
+            {16, 9},
+            {13, 9}});
     s.flat_tree(64).flat_tree(64);
     ASSERT_EQ(s.packed_size(), 30u);
     for (int i = 0; i < 6; ++i) s.code("1").code("1");  // 12 bits: the stream is 32 bytes
@@ -256,8 +270,10 @@ TEST(Implode, ACodeIntoAnEmptySlotIsABadCode) {
 
 std::vector<uint8_t> packed_text(uint16_t flags, std::string& original) {
     original.clear();
-    for (int i = 0; i < 60; ++i) original += "Every output byte also goes to the window, line " + std::to_string(i) + ".\n";
-    std::vector<uint8_t> stream = implode_compress(reinterpret_cast<const uint8_t*>(original.data()), original.size(), flags);
+    for (int i = 0; i < 60; ++i)
+        original += "Every output byte also goes to the window, line " + std::to_string(i) + ".\n";
+    std::vector<uint8_t> stream =
+        implode_compress(reinterpret_cast<const uint8_t*>(original.data()), original.size(), flags);
     stream.insert(stream.begin(), {uint8_t(flags), 0});
     return stream;
 }

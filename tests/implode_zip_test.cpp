@@ -106,10 +106,11 @@ TEST(ImplodeZip, NamesMustStayInsideTheFolder) {
         const char* name;
         bool safe;
     } cases[] = {
-        {"README.TXT", true},   {"DOCS/GAME.NFO", true}, {"a..b", true},          {"..a/b", true},
-        {"./x", true},          {"", false},             {"..", false},           {"../x", false},
-        {"a/../../x", false},   {"a\\..\\x", false},     {"/etc/passwd", false},  {"\\WINDOWS\\x", false},
-        {"C:GAME.EXE", false},  {"a/..", false},
+        {"README.TXT", true},  {"DOCS/GAME.NFO", true}, {"a..b", true},
+        {"..a/b", true},       {"./x", true},           {"", false},
+        {"..", false},         {"../x", false},         {"a/../../x", false},
+        {"a\\..\\x", false},   {"/etc/passwd", false},  {"\\WINDOWS\\x", false},
+        {"C:GAME.EXE", false}, {"a/..", false},
     };
     for (const Case& c : cases) EXPECT_EQ(zip_name_is_safe(c.name), c.safe) << c.name;
 }

@@ -57,9 +57,7 @@ protected:
         std::filesystem::remove_all(directory_);
     }
 
-    static size_t release_count() {
-        return std::filesystem::file_size(ReleaseIndexFileName) / ReleaseRecordSize;
-    }
+    static size_t release_count() { return std::filesystem::file_size(ReleaseIndexFileName) / ReleaseRecordSize; }
     // The lines of a built page, 1..line_count.
     static std::vector<std::string> page_lines(uint8_t code) {
         build_page(code);
@@ -154,8 +152,8 @@ TEST_F(IssueWalk, ReleaseListArticlesNameEveryReleaseOfTheIndexInOrder) {
             const ReleaseRecord record = release(static_cast<uint8_t>(next - 1));
             EXPECT_EQ(rtrim(line.substr(4, 35)), std::string(record.name.view()));
             const std::string tag = line.size() > 40 ? line.substr(40) : std::string();
-            const std::string expected = record.group == 0 ? std::string(record.group_text.view())
-                                                           : std::string(GroupTable[record.group].tag);
+            const std::string expected =
+                record.group == 0 ? std::string(record.group_text.view()) : std::string(GroupTable[record.group].tag);
             EXPECT_EQ(tag, expected);
             ++next;
         }
@@ -183,8 +181,7 @@ TEST_F(IssueWalk, ReviewPolicyStatesTheScoreTheProgramComputes) {
     // And the formula as the article words it, on every release of the issue.
     for (size_t n = 0; n < release_count(); ++n) {
         const ReleaseRecord record = release(static_cast<uint8_t>(n));
-        double by_the_article = (record.playability + record.graphics + record.originality + record.sound_score) /
-                                    2.0 +
+        double by_the_article = (record.playability + record.graphics + record.originality + record.sound_score) / 2.0 +
                                 record.bonus - record.penalty + record.zip_size / 500000.0;
         EXPECT_NEAR(release_score(record), by_the_article, 1e-9) << "release " << n;
     }

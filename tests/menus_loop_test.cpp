@@ -207,8 +207,8 @@ TEST(MenuHighlight, EraseRestoresWhatDrawChanged) {
     EXPECT_EQ(screen[67 * 320 + 119], 5);
     EXPECT_EQ(screen[68 * 320 + 120], 4);
     EXPECT_EQ(screen[71 * 320 + 121], 1);
-    EXPECT_EQ(screen[72 * 320 + 130], 0);  // the bottom row keeps colour 0
-    EXPECT_EQ(screen[67 * 320 + 216], 5);  // the column beyond the panel too
+    EXPECT_EQ(screen[72 * 320 + 130], 0);   // the bottom row keeps colour 0
+    EXPECT_EQ(screen[67 * 320 + 216], 5);   // the column beyond the panel too
     EXPECT_EQ(screen[67 * 320 + 108], 33);  // the marker's corner is transparent
     EXPECT_EQ(screen[67 * 320 + 109], 5);
     EXPECT_EQ(screen[70 * 320 + 112], 1);

@@ -171,8 +171,7 @@ TEST_F(MenuModel, TheWholeTableCanBeFilled) {
         for (int i = 1; i <= SlotsPerMenu; ++i) append_menu_item(menu, std::to_string(menu * 100 + i), Page, i);
     }
     for (uint8_t menu = 1; menu <= MenuCount; ++menu)
-        for (uint8_t i = 1; i <= SlotsPerMenu; ++i)
-            ASSERT_EQ(title_of(menu, i), std::to_string(menu * 100 + i));
+        for (uint8_t i = 1; i <= SlotsPerMenu; ++i) ASSERT_EQ(title_of(menu, i), std::to_string(menu * 100 + i));
     EXPECT_EQ(headless::blocks_in_use(), 0u);
     build_menu_tree();
 }

@@ -95,8 +95,7 @@ TEST_F(MenuPanel, GroupListsLeaveRoomForTheFooter) {
         uint8_t sort_type, menu;
         bool footer;
     };
-    const Case cases[] = {{1, 10, true}, {1, 20, true}, {1, 21, false}, {2, 10, false}, {2, 20, false},
-                          {2, 27, false}};
+    const Case cases[] = {{1, 10, true}, {1, 20, true}, {1, 21, false}, {2, 10, false}, {2, 20, false}, {2, 27, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "sort " << int(c.sort_type) << " menu " << int(c.menu));
         settings.sort_type = c.sort_type;

@@ -76,8 +76,7 @@ inline void start_scripted_screen(std::string_view script) {
 }
 
 // Runs a modal screen until it returns (true) or the script runs out (false).
-template <class Screen>
-bool run_until_script_ends(Screen screen) {
+template <class Screen> bool run_until_script_ends(Screen screen) {
     try {
         screen();
         return true;

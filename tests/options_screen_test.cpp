@@ -33,8 +33,8 @@ protected:
 };
 
 // The status panel as it must read, drawn from the texts themselves.
-std::vector<uint8_t> status_panel(const char* music, const char* sort, const char* scroller,
-                                  const char* backdrop, const char* text_colour) {
+std::vector<uint8_t> status_panel(const char* music, const char* sort, const char* scroller, const char* backdrop,
+                                  const char* text_colour) {
     screen_transition(TransitionCode::CopyPageBackdrop);
     draw_panel(166, 42, 25, 25);
     const std::string label = COLOUR_CODE("4"), value = COLOUR_CODE("3");
@@ -129,12 +129,14 @@ TEST_F(OptionsScreen, VolumeMovesInStepsOfFiveWithinItsLimits) {
 
 TEST_F(OptionsScreen, BackdropColourRunsOffRedGreenBlue) {
     EXPECT_FALSE(run("B shot:1 b shot:2 B shot:3 B shot:4"));
-    const char* names[] = {"", COLOUR_CODE("0") "Off", COLOUR_CODE("3") "Red", COLOUR_CODE("1") "Green", COLOUR_CODE("2") "Blue"};
+    const char* names[] = {"", COLOUR_CODE("0") "Off", COLOUR_CODE("3") "Red", COLOUR_CODE("1") "Green",
+                           COLOUR_CODE("2") "Blue"};
     const int channel[] = {0, -1, 0, 1, 2};
     for (int press = 1; press <= 4; ++press) {
         SCOPED_TRACE(press);
         const ScreenCapture& capture = shot(std::to_string(press));
-        EXPECT_TRUE(panel_matches(capture.frame, status_panel("Off", "Group", "Off", names[press], COLOUR_CODE("1") "Green")));
+        EXPECT_TRUE(
+            panel_matches(capture.frame, status_panel("Off", "Group", "Off", names[press], COLOUR_CODE("1") "Green")));
         for (int entry = 50; entry <= 100; ++entry)
             for (int component = 0; component < 3; ++component) {
                 const uint8_t expected = component == channel[press] ? entry - 40 : 0;
@@ -156,7 +158,8 @@ TEST_F(OptionsScreen, BackdropColourRunsOffRedGreenBlue) {
 
 TEST_F(OptionsScreen, TextColourCyclesBackToGreen) {
     EXPECT_FALSE(run("T shot:1 t shot:2 T shot:3 T shot:4"));
-    const char* names[] = {"", COLOUR_CODE("2") "Blue", COLOUR_CODE("3") "Red", COLOUR_CODE("4") "Grey", COLOUR_CODE("1") "Green"};
+    const char* names[] = {"", COLOUR_CODE("2") "Blue", COLOUR_CODE("3") "Red", COLOUR_CODE("4") "Grey",
+                           COLOUR_CODE("1") "Green"};
     for (int press = 1; press <= 4; ++press)
         EXPECT_TRUE(panel_matches(shot(std::to_string(press)).frame,
                                   status_panel("Off", "Group", "Off", COLOUR_CODE("2") "Blue", names[press])))
@@ -171,12 +174,13 @@ TEST_F(OptionsScreen, ScrollerToggleClearsTheTopRows) {
     EXPECT_FALSE(go());
     const ScreenCapture& moving = shot("moving");
     const ScreenCapture& off = shot("off");
-    EXPECT_NE(std::vector<uint8_t>(moving.frame.begin(), moving.frame.begin() + 2880),
-              std::vector<uint8_t>(2880, 0));
+    EXPECT_NE(std::vector<uint8_t>(moving.frame.begin(), moving.frame.begin() + 2880), std::vector<uint8_t>(2880, 0));
     EXPECT_EQ(std::vector<uint8_t>(off.frame.begin(), off.frame.begin() + 2880), std::vector<uint8_t>(2880, 0));
     EXPECT_EQ(shot("still").frame, off.frame);
-    EXPECT_TRUE(panel_matches(off.frame, status_panel("Off", "Group", "Off", COLOUR_CODE("2") "Blue", COLOUR_CODE("1") "Green")));
-    EXPECT_TRUE(panel_matches(shot("on").frame, status_panel("Off", "Group", "On", COLOUR_CODE("2") "Blue", COLOUR_CODE("1") "Green")));
+    EXPECT_TRUE(panel_matches(off.frame,
+                              status_panel("Off", "Group", "Off", COLOUR_CODE("2") "Blue", COLOUR_CODE("1") "Green")));
+    EXPECT_TRUE(panel_matches(shot("on").frame,
+                              status_panel("Off", "Group", "On", COLOUR_CODE("2") "Blue", COLOUR_CODE("1") "Green")));
 }
 
 TEST_F(OptionsScreen, EscLeavesAndOtherKeysDoNothing) {
@@ -218,8 +222,8 @@ protected:
 TEST_F(OptionsWithReleases, SortTypeRebuildsTheReleaseMenusEachTime) {
     MenuTable[10].count = 0;  // only a rebuild fills it again
     EXPECT_FALSE(run("S shot:types s shot:groups"));
-    EXPECT_TRUE(panel_matches(shot("types").frame,
-                              status_panel("Off", "Game Type", "Off", COLOUR_CODE("2") "Blue", COLOUR_CODE("1") "Green")));
+    EXPECT_TRUE(panel_matches(shot("types").frame, status_panel("Off", "Game Type", "Off", COLOUR_CODE("2") "Blue",
+                                                                COLOUR_CODE("1") "Green")));
     EXPECT_TRUE(panel_matches(shot("groups").frame,
                               status_panel("Off", "Group", "Off", COLOUR_CODE("2") "Blue", COLOUR_CODE("1") "Green")));
     EXPECT_EQ(settings.sort_type, 1);

@@ -21,9 +21,7 @@ uint8_t pixel(int x, int y) { return frame_buffer()[y * ScreenWidth + x]; }
 // page backdrop back over it.
 constexpr int MarkerX = 315, MarkerY = 2;
 constexpr uint8_t MarkerColour = 255;
-void mark_screen(std::string_view, std::string_view) {
-    frame_buffer()[MarkerY * ScreenWidth + MarkerX] = MarkerColour;
-}
+void mark_screen(std::string_view, std::string_view) { frame_buffer()[MarkerY * ScreenWidth + MarkerX] = MarkerColour; }
 
 class Pager : public ScratchDirectory {
 protected:
@@ -56,9 +54,9 @@ TEST_F(Pager, MovesByWholePages) {
         const char* keys;
         int16_t top_line;
     } cases[] = {
-        {0, "PgDn", 1},             // 26 lines on a 26-line page do not page
+        {0, "PgDn", 1},  // 26 lines on a 26-line page do not page
         {0, "Down Down", 1},
-        {1, "PgDn", 27},            // 27 lines page once, line 27 alone
+        {1, "PgDn", 27},  // 27 lines page once, line 27 alone
         {1, "PgDn PgDn Down", 27},
         {1, "PgDn PgUp", 1},
         {2, "Down Down Down", 79},  // 81 lines: pages at 1, 27, 53, 79
@@ -85,12 +83,10 @@ TEST_F(Pager, ShowsTheLinesFromTheTopLineSixPixelsApart) {
         uint8_t count, per_page;
         int16_t top_line, first, last;  // first > last: no line shown
     } cases[] = {
-        {26, 26, 1, 1, 26},       // the last line at y 160
-        {27, 26, 27, 27, 27},     // line 27 alone at the top
-        {60, 29, 30, 30, 58},     // the last line at y 178
-        {125, 26, 105, 105, 125},
-        {10, 29, 1, 1, 10},
-        {5, 26, 27, 1, 0},
+        {26, 26, 1, 1, 26},    // the last line at y 160
+        {27, 26, 27, 27, 27},  // line 27 alone at the top
+        {60, 29, 30, 30, 58},  // the last line at y 178
+        {125, 26, 105, 105, 125}, {10, 29, 1, 1, 10}, {5, 26, 27, 1, 0},
     };
     for (const auto& c : cases) {
         settings.text_colour = 3;
@@ -103,8 +99,7 @@ TEST_F(Pager, ShowsTheLinesFromTheTopLineSixPixelsApart) {
         current_text_colour = 1;
         fill_document(c.count, c.per_page);
         draw_page(c.top_line);
-        EXPECT_TRUE(screen() == expected) << c.count << " lines, " << int(c.per_page) << " a page, from "
-                                          << c.top_line;
+        EXPECT_TRUE(screen() == expected) << c.count << " lines, " << int(c.per_page) << " a page, from " << c.top_line;
     }
 }
 
@@ -115,10 +110,8 @@ TEST_F(Pager, PageUpOnTheFirstPageDoesNotRedraw) {
         const char* keys;
         bool redrawn;
     } cases[] = {
-        {"shot:mark PgUp", false},
-        {"shot:mark Up", false},
-        {"PgDn PgUp shot:mark PgUp", false},
-        {"shot:mark PgDn", true},  // the marker does show a redraw
+        {"shot:mark PgUp", false},           {"shot:mark Up", false},
+        {"PgDn PgUp shot:mark PgUp", false}, {"shot:mark PgDn", true},  // the marker does show a redraw
         {"PgDn shot:mark PgUp", true},
     };
     for (const auto& c : cases) {
@@ -172,9 +165,7 @@ std::vector<ButtonRegion> shown_regions() {
     }
     return regions;
 }
-bool operator==(const ButtonRegion& a, const ButtonRegion& b) {
-    return a.x1 == b.x1 && a.x2 == b.x2 && a.key == b.key;
-}
+bool operator==(const ButtonRegion& a, const ButtonRegion& b) { return a.x1 == b.x1 && a.x2 == b.x2 && a.key == b.key; }
 void PrintTo(const ButtonRegion& r, std::ostream* out) {
     *out << "(" << r.x1 << ".." << r.x2 << " key " << r.key << ")";
 }
@@ -283,7 +274,7 @@ TEST_F(Pager, ExtractKeysSaveReleasePagesOnly) {
         const char* keys;
         bool written;
     } cases[] = {
-        {0, "E", true}, {0, "e", true}, {0, "Alt-E", true},
+        {0, "E", true},    {0, "e", true},    {0, "Alt-E", true},
         {160, "E", false}, {161, "e", false}, {200, "E Alt-E", false},
     };
     for (const auto& c : cases) {
@@ -292,8 +283,7 @@ TEST_F(Pager, ExtractKeysSaveReleasePagesOnly) {
         set_video_mode(GraphicsMode);
         headless::set_end_of_script(headless::EndOfScript::Throw);
         run_pager(c.code, c.keys);
-        EXPECT_EQ(std::filesystem::exists(here() / "Alpha_Qu.REV"), c.written)
-            << c.keys << " on page " << int(c.code);
+        EXPECT_EQ(std::filesystem::exists(here() / "Alpha_Qu.REV"), c.written) << c.keys << " on page " << int(c.code);
         EXPECT_EQ(!headless::tones().empty(), c.written) << c.keys << " on page " << int(c.code);
     }
 }

@@ -16,8 +16,7 @@ using pages_test::ScratchDirectory;
 // closing CR LF that is stored but never shown.
 std::vector<uint8_t> article_block(const std::string& shown) {
     const size_t stored = shown.size() + 2;
-    std::vector<uint8_t> block = {static_cast<uint8_t>(stored & 0xFF),
-                                  static_cast<uint8_t>(stored >> 8)};
+    std::vector<uint8_t> block = {static_cast<uint8_t>(stored & 0xFF), static_cast<uint8_t>(stored >> 8)};
     block.insert(block.end(), shown.begin(), shown.end());
     block.push_back('\r');
     block.push_back('\n');
@@ -26,8 +25,7 @@ std::vector<uint8_t> article_block(const std::string& shown) {
 
 std::vector<std::string> document_lines() {
     std::vector<std::string> lines;
-    for (int k = 1; k <= PageBuffer.line_count; ++k)
-        lines.emplace_back(PageBuffer.lines[k].view());
+    for (int k = 1; k <= PageBuffer.line_count; ++k) lines.emplace_back(PageBuffer.lines[k].view());
     return lines;
 }
 
@@ -48,9 +46,9 @@ TEST(PageBuilder, ArticlesBreakAtCarriageReturnsAndNeverWrap) {
     const std::string coloured = COLOUR_CODE("3") + std::string(70, 'C');
     const std::vector<ArticleCase> cases = {
         {"A CR LF B: the closing CR LF is not a line", "A\r\nB", {"A", "B"}},
-        {"a 75-character line keeps its first 60", seventy_five + "\r\nnext",
-         {std::string(60, 'X'), "next"}},
-        {"a colour code counts towards the 60", coloured + "\r\nnext",
+        {"a 75-character line keeps its first 60", seventy_five + "\r\nnext", {std::string(60, 'X'), "next"}},
+        {"a colour code counts towards the 60",
+         coloured + "\r\nnext",
          {COLOUR_CODE("3") + std::string(58, 'C'), "next"}},
         {"two CR LF give an empty line", "A\r\n\r\nB", {"A", "", "B"}},
         {"an LF alone is dropped", "A\nB", {"AB"}},
@@ -142,16 +140,15 @@ TEST_F(PageCodes, NothingOfAnEarlierPageSurvives) {
     // count, so it stays what the page before left.
     build_page(180);
     EXPECT_EQ(PageBuffer.line_count, release_lines);
-    for (int k = 1; k <= PageLineCapacity; ++k)
-        ASSERT_TRUE(PageBuffer.lines[k].empty()) << "line " << k;
+    for (int k = 1; k <= PageLineCapacity; ++k) ASSERT_TRUE(PageBuffer.lines[k].empty()) << "line " << k;
 }
 
 // The shown article is its source, line for line, each line cut at 60 bytes.
 TEST(PageBuilderArticles, ArticlePagesShowTheirSourceLines) {
     int compared = 0;
     for (uint8_t code = 200; code <= 208; ++code) {
-        const std::filesystem::path source = std::filesystem::path(ZIRUVAZI_SOURCE_DIR) /
-                                             "issue/articles" / (std::to_string(code) + ".txt");
+        const std::filesystem::path source =
+            std::filesystem::path(ZIRUVAZI_SOURCE_DIR) / "issue/articles" / (std::to_string(code) + ".txt");
         const std::string utf8 = pages_test::read_whole_file(source);
         if (utf8.empty() || utf8.find("@@RELEASES") != std::string::npos) continue;
         if (!find_article_block(code)) continue;

@@ -103,9 +103,7 @@ protected:
 
     // Loads release n into CurrentRelease as the release page does, for the
     // tests that fill the PageBuffer themselves.
-    void load_release(uint8_t n) {
-        CurrentRelease = record_of(releases_.at(n), 0);
-    }
+    void load_release(uint8_t n) { CurrentRelease = record_of(releases_.at(n), 0); }
 
     // A document of `count` lines "LINE k" shown `per_page` at a time.
     static void fill_document(uint8_t count, uint8_t per_page) {

@@ -16,9 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 int play(const fs::path& folder, const std::string& script) {
-    const std::string command = std::string(ZIRUVAZI_BINARY_DIR "/bin/ziruvazi-play --dir ") +
-                                folder.string() + " --shots " + folder.string() + " \"" + script +
-                                "\" >/dev/null 2>&1";
+    const std::string command = std::string(ZIRUVAZI_BINARY_DIR "/bin/ziruvazi-play --dir ") + folder.string() +
+                                " --shots " + folder.string() + " \"" + script + "\" >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -55,8 +54,9 @@ TEST_F(PagesInAWholeRun, ExtractWritesTheShownReleasePage) {
 
 TEST_F(PagesInAWholeRun, ArticlesAndRankingsAreNotExtracted) {
     // General Notes, its first article; then Group Scoring, its first page.
-    ASSERT_EQ(play(here(), "Space Down Down Enter Enter page:article E e Alt-E Esc Esc "
-                           "Down Enter Enter page:ranking E Esc Esc Esc"),
+    ASSERT_EQ(play(here(),
+                   "Space Down Down Enter Enter page:article E e Alt-E Esc Esc "
+                   "Down Enter Enter page:ranking E Esc Esc Esc"),
               0);
     EXPECT_TRUE(review_files(here()).empty());
     EXPECT_FALSE(pages_test::read_whole_file(here() / "article.txt").empty());

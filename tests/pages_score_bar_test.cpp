@@ -37,8 +37,7 @@ TEST(ScoreBar, FillsSevenColumnsAPointInTheRamp) {
         for (int py = y - 2; py <= y + 7; ++py)
             for (int px = x - 2; px <= x + 72; ++px)
                 if (pixel(px, py) != expected_pixel(x, y, score, px, py) && wrong++ < 5)
-                    ADD_FAILURE() << "score " << score << " pixel " << px << "," << py << " is "
-                                  << int(pixel(px, py));
+                    ADD_FAILURE() << "score " << score << " pixel " << px << "," << py << " is " << int(pixel(px, py));
         EXPECT_EQ(wrong, 0) << "score " << score;
     }
 }

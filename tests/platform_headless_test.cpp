@@ -85,10 +85,10 @@ struct CursorCase {
 
 TEST(ScreenRender, CursorShapesAsTheVgaShowsThem) {
     const CursorCase cases[] = {
-        {6, 7, true, 13, 14},   // the usual underline
-        {14, 0, false, 0, 0},   // start below end: no cursor
-        {0, 7, true, 1, 14},    // a block
-        {13, 15, true, 13, 15}, // lines of the 16-line cell as they are
+        {6, 7, true, 13, 14},    // the usual underline
+        {14, 0, false, 0, 0},    // start below end: no cursor
+        {0, 7, true, 1, 14},     // a block
+        {13, 15, true, 13, 15},  // lines of the 16-line cell as they are
         {16, 17, false, 0, 0},
     };
     for (const CursorCase& c : cases) {
@@ -111,8 +111,8 @@ TEST(ScreenRender, TheColourTableIsBuiltAgainOnlyWhenTheDacChanges) {
     dac[200 * 3 + 1] = 32;
     EXPECT_TRUE(update_colour_table(table, dac)) << "one component changed";
     EXPECT_EQ(table.rgb[200][1], dac_to_8bit(32));
-    const uint32_t expected = uint32_t{0xFF} << 24 | uint32_t{table.rgb[200][2]} << 16 | uint32_t{table.rgb[200][1]} << 8 |
-                              table.rgb[200][0];
+    const uint32_t expected =
+        uint32_t{0xFF} << 24 | uint32_t{table.rgb[200][2]} << 16 | uint32_t{table.rgb[200][1]} << 8 | table.rgb[200][0];
     EXPECT_EQ(table.packed[200], expected) << "red first in memory, then green, blue and an opaque alpha";
     ColourTable window_table;
     update_colour_table(window_table, dac);
@@ -158,7 +158,8 @@ TEST(ScreenRender, RowsDrawnAloneMatchTheWholeScreen) {
     for (int y = 0; y < 400; ++y) {
         const bool inside = y >= 32 && y < 48;
         for (int x = 0; x < 640; x += 3)
-            ASSERT_EQ(pixel(rows, 640, x, y), inside ? pixel(screen, 640, x, y) : (Rgb{0xEE, 0xEE, 0xEE})) << x << "," << y;
+            ASSERT_EQ(pixel(rows, 640, x, y), inside ? pixel(screen, 640, x, y) : (Rgb{0xEE, 0xEE, 0xEE}))
+                << x << "," << y;
     }
 }
 
@@ -196,10 +197,10 @@ TEST(HeadlessMachine, ScriptKeysArriveAsTheBiosHandsThemOver) {
         std::vector<uint8_t> bytes;
     };
     const Case cases[] = {
-        {"Esc", {27}},       {"Enter", {13}},     {"Tab", {9}},        {"Space", {' '}},   {"Plus", {'+'}},
-        {"Minus", {'-'}},    {"Up", {0, 72}},     {"Down", {0, 80}},   {"Left", {0, 75}},  {"Right", {0, 77}},
-        {"PgUp", {0, 73}},   {"PgDn", {0, 81}},   {"Home", {0, 71}},   {"End", {0, 79}},   {"S-Tab", {0, 15}},
-        {"Del", {0, 83}},    {"Alt-Q", {0, 16}},  {"Alt-E", {0, 18}},  {"x", {'x'}},      {"9", {'9'}},
+        {"Esc", {27}},     {"Enter", {13}},    {"Tab", {9}},       {"Space", {' '}},  {"Plus", {'+'}},
+        {"Minus", {'-'}},  {"Up", {0, 72}},    {"Down", {0, 80}},  {"Left", {0, 75}}, {"Right", {0, 77}},
+        {"PgUp", {0, 73}}, {"PgDn", {0, 81}},  {"Home", {0, 71}},  {"End", {0, 79}},  {"S-Tab", {0, 15}},
+        {"Del", {0, 83}},  {"Alt-Q", {0, 16}}, {"Alt-E", {0, 18}}, {"x", {'x'}},      {"9", {'9'}},
     };
     for (const Case& c : cases) {
         headless::reset();
@@ -252,8 +253,7 @@ TEST(HeadlessMachine, KeysComeWhenTheProgramPollsAndWaitsPassVirtualTime) {
     headless::set_token_handler(note_token);
     ASSERT_TRUE(headless::add_script("wait:250 shot:after a"));
     uint64_t start = headless::now_us();
-    while (!key_waiting()) {
-    }
+    while (!key_waiting()) {}
     EXPECT_GE(headless::now_us() - start, 250000u) << "the key came after the wait";
     EXPECT_EQ(reached, (std::vector<std::string>{"shot:after"}));
     EXPECT_GE(reached_at - start, 250000u) << "the shot is taken when its turn comes";

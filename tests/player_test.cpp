@@ -177,14 +177,14 @@ TEST(Player, WithTheMouseAPressDoesWhatItsKeyDoes) {
         const char* typed;
     };
     const Case cases[] = {
-        {"--mouse", "Enter click:160,80 shot:s", "Enter Down Down Enter shot:s"},    // the third main menu item
+        {"--mouse", "Enter click:160,80 shot:s", "Enter Down Down Enter shot:s"},  // the third main menu item
         {"--mouse", "Enter click:160,80 wait:50 click:160,67 shot:s", "Enter Down Down Enter Enter shot:s"},
         {"--mouse", "Enter Down Down Enter Enter click:120,195 shot:s", "Enter Down Down Enter Enter PgDn shot:s"},
         {"--mouse", "Enter Down Down Enter Enter click:20,195 shot:s", "Enter Down Down Enter Enter Esc shot:s"},
-        {"--mouse", "Enter click:60,195 shot:s", "Enter B shot:s"},                  // the background button
-        {"--mouse", "Enter click:20,195", "Enter Esc"},                              // Quit ends the run
-        {"--mouse", "Enter click:300,10 shot:s", "Enter shot:s"},                    // on no region
-        {"", "Enter click:160,80 shot:s", "Enter shot:s"},                           // the pointer off
+        {"--mouse", "Enter click:60,195 shot:s", "Enter B shot:s"},  // the background button
+        {"--mouse", "Enter click:20,195", "Enter Esc"},              // Quit ends the run
+        {"--mouse", "Enter click:300,10 shot:s", "Enter shot:s"},    // on no region
+        {"", "Enter click:160,80 shot:s", "Enter shot:s"},           // the pointer off
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> shots[2];
@@ -232,7 +232,8 @@ TEST(Player, AScriptOfAnyLengthComesFromAFile) {
     ASSERT_GT(script.size(), 128u * 1024);
     std::ofstream(folder.path / "script.txt") << script;
     const std::string dir = folder.path.string();
-    for (const std::string& from : {"--script-file " + dir + "/script.txt", "--script-file - < " + dir + "/script.txt"}) {
+    for (const std::string& from :
+         {"--script-file " + dir + "/script.txt", "--script-file - < " + dir + "/script.txt"}) {
         std::filesystem::remove(folder.path / "menu.png");
         Played played = play("--dir " + dir + " --shots " + dir + " " + from);
         EXPECT_EQ(played.status, 0) << from << ": " << played.out;

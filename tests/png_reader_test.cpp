@@ -101,8 +101,8 @@ TEST_F(PngReader, ADamagedFileGivesOneLineOfOurs) {
         EXPECT_FALSE(read_indexed_png_data(cut.data(), cut.size(), "cut.png", GifPictureLimits, image, error));
         EXPECT_EQ(error.rfind("cut.png: not a readable PNG file", 0), 0u) << error;
 
-        std::ofstream(folder / "cut.png", std::ios::binary).write(reinterpret_cast<const char*>(cut.data()),
-                                                                  std::streamsize(cut.size()));
+        std::ofstream(folder / "cut.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(cut.data()), std::streamsize(cut.size()));
         const std::string command = Tool + " png2gif " + (folder / "cut.png").string() + " " +
                                     (folder / "out.gif").string() + " 2>" + (folder / "errors.txt").string();
         const int status = std::system(command.c_str());
@@ -119,8 +119,8 @@ TEST_F(PngReader, Png2gifRefusesWhatAGifCannotHold) {
     IndexedImage wide{70000, 1, std::vector<uint8_t>(70000, 1), {0, 0, 0, 255, 255, 255}};
     std::string error;
     ASSERT_TRUE(write_indexed_png((folder / "wide.png").string(), wide, error)) << error;
-    const std::string command = Tool + " png2gif " + (folder / "wide.png").string() + " " +
-                                (folder / "wide.gif").string() + " 2>/dev/null";
+    const std::string command =
+        Tool + " png2gif " + (folder / "wide.png").string() + " " + (folder / "wide.gif").string() + " 2>/dev/null";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
     EXPECT_FALSE(fs::exists(folder / "wide.gif"));

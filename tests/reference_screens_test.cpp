@@ -82,8 +82,14 @@ void on_mode_change(uint8_t from_mode, uint8_t to_mode) {
     uint8_t text_colours[768];
     load_default_text_dac(text_colours);
     std::vector<uint8_t> rgb(size_t{TextPixelWidth} * TextPixelHeight * 3);
-    const TextView view{text_page(),   text_colours, cursor_column(), cursor_row(), headless::cursor_start_line(),
-                        headless::cursor_end_line(), true, true};
+    const TextView view{text_page(),
+                        text_colours,
+                        cursor_column(),
+                        cursor_row(),
+                        headless::cursor_start_line(),
+                        headless::cursor_end_line(),
+                        true,
+                        true};
     render_text_page(view, rgb.data());
     if (!indexed_from_rgb(TextPixelWidth, TextPixelHeight, rgb, taken)) taken = {};
 }
@@ -99,8 +105,7 @@ void run_to_the_end(const char* script) {
     headless::set_mode_change_handler(on_mode_change);
     try {
         magazine_main();
-    } catch (const headless::ProcessEnded&) {
-    }
+    } catch (const headless::ProcessEnded&) {}
 }
 
 // Where the two pictures first differ, in words.
@@ -162,14 +167,13 @@ TEST_P(ReferenceScreens, LookAsTheirPictures) {
     const fs::path now = DifferingFolder / (std::string(screen.what) + ".png");
     std::string ignored;
     write_indexed_png(now.string(), taken, ignored);
-    ADD_FAILURE() << (have_reference ? "the screen differs from " + reference.string() + ": " +
-                                           first_difference(expected, taken)
-                                     : error)
+    ADD_FAILURE() << (have_reference
+                          ? "the screen differs from " + reference.string() + ": " + first_difference(expected, taken)
+                          : error)
                   << ".\nThe screen as it is now: " << now.string() << ".\n"
                   << UpdateHint;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ReferenceScreens, ::testing::ValuesIn(PinnedScreens),
-                         CaseNameFromWhat());
+INSTANTIATE_TEST_SUITE_P(Screens, ReferenceScreens, ::testing::ValuesIn(PinnedScreens), CaseNameFromWhat());
 
 }  // namespace

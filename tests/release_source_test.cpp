@@ -19,9 +19,8 @@ namespace fs = std::filesystem;
 struct SourceFolder {
     fs::path root;
     SourceFolder() {
-        root = fs::temp_directory_path() /
-               ("ziruvazi-release-source-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() / ("ziruvazi-release-source-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root);
     }
@@ -49,12 +48,19 @@ const char* const GoodGroups =
     "11 | KKK | Kilo | 11 | 11\n";
 
 std::string full_release() {
-    return "name: " + std::string(35, 'N') + "\n"
-           "file_name: " + std::string(29, 'F') + "\n"
+    return "name: " + std::string(35, 'N') +
+           "\n"
+           "file_name: " +
+           std::string(29, 'F') +
+           "\n"
            "disks: 255\n"
            "group: 11\n"
-           "group_text: " + std::string(10, 'G') + "\n"
-           "distributor: " + std::string(30, 'D') + "\n"
+           "group_text: " +
+           std::string(10, 'G') +
+           "\n"
+           "distributor: " +
+           std::string(30, 'D') +
+           "\n"
            "date: 06/30/93\n"
            "installed_size: 2147483647\n"
            "zip_size: 500000\n"
@@ -62,15 +68,33 @@ std::string full_release() {
            "mbits: 255\n"
            "format: ABC\n"
            "game_type: 17\n"
-           "game_type_text: " + std::string(35, 'T') + "\n"
-           "sound: " + std::string(40, 'S') + "\n"
-           "video: " + std::string(40, 'V') + "\n"
-           "install_note_1: " + std::string(29, '1') + "\n"
-           "install_note_2: " + std::string(29, '2') + "\n"
-           "review_time: " + std::string(10, 'R') + "\n"
-           "docs: " + std::string(40, 'o') + "\n"
-           "cheats: " + std::string(40, 'c') + "\n"
-           "reviewer: " + std::string(20, 'W') + "\n"
+           "game_type_text: " +
+           std::string(35, 'T') +
+           "\n"
+           "sound: " +
+           std::string(40, 'S') +
+           "\n"
+           "video: " +
+           std::string(40, 'V') +
+           "\n"
+           "install_note_1: " +
+           std::string(29, '1') +
+           "\n"
+           "install_note_2: " +
+           std::string(29, '2') +
+           "\n"
+           "review_time: " +
+           std::string(10, 'R') +
+           "\n"
+           "docs: " +
+           std::string(40, 'o') +
+           "\n"
+           "cheats: " +
+           std::string(40, 'c') +
+           "\n"
+           "reviewer: " +
+           std::string(20, 'W') +
+           "\n"
            "playability: 10\n"
            "graphics: 9\n"
            "originality: 8\n"
@@ -82,7 +106,8 @@ std::string full_release() {
            "review:\n"
            "{3}Fünf Ä\n"
            "\n"
-           "{{" + std::string(48, 'x') + "}\n";
+           "{{" +
+           std::string(48, 'x') + "}\n";
 }
 
 TEST(ReleaseSource, EveryFieldAtItsLimitReachesTheRecord) {
@@ -128,8 +153,7 @@ TEST(ReleaseSource, EveryFieldAtItsLimitReachesTheRecord) {
     std::string line1(reinterpret_cast<const char*>(review.data()), 60);
     EXPECT_EQ(line1, std::string(COLOUR_CODE("3") "F\x81nf \x8E") + std::string(52, '\0'));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(review.data() + 60), 60), std::string(60, '\0'));
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(review.data() + 120), 50),
-              "{" + std::string(48, 'x') + "}");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(review.data() + 120), 50), "{" + std::string(48, 'x') + "}");
 }
 
 TEST(ReleaseSource, OptionalKeysAreEmptyAndCrLfIsAccepted) {
@@ -137,8 +161,11 @@ TEST(ReleaseSource, OptionalKeysAreEmptyAndCrLfIsAccepted) {
     std::vector<uint8_t> review(120, 'q');  // two lines of an earlier release
     ReleaseRecord r;
     std::string error;
-    ASSERT_TRUE(read_release_file(folder.write("a.txt", "name: Tiny\r\ngroup: 0\r\nplayability: 1\r\ngraphics: 2\r\noriginality: 3\r\nsound_score: 4\r\nreview:\r\none\r\n"), r, review,
-                                  error)) << error;
+    ASSERT_TRUE(read_release_file(folder.write("a.txt",
+                                               "name: Tiny\r\ngroup: 0\r\nplayability: 1\r\ngraphics: "
+                                               "2\r\noriginality: 3\r\nsound_score: 4\r\nreview:\r\none\r\n"),
+                                  r, review, error))
+        << error;
     EXPECT_EQ(r.name.view(), "Tiny");
     EXPECT_EQ(+r.first_review_line, 2);
     EXPECT_EQ(r.review_line_count, 1);
@@ -182,11 +209,12 @@ TEST(ReleaseSource, FaultsNameTheFileAndLine) {
         {"name: A\nreview:\n{7x}\n", ":3: unknown code"},
         {"name: A\nreview:\ntab\there\n", ":3: control character 9"},
         {"name: A \xC2\xB7 B\nreview:\n", ":1: the characters"},
-        {"name: A\nreview:\n" + [] {
-             std::string lines;
-             for (int i = 0; i < 93; ++i) lines += "line\n";
-             return lines;
-         }(),
+        {"name: A\nreview:\n" +
+             [] {
+                 std::string lines;
+                 for (int i = 0; i < 93; ++i) lines += "line\n";
+                 return lines;
+             }(),
          "the review has 93 lines, at most 92"},
     };
     for (const Case& c : cases) {

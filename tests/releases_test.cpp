@@ -146,17 +146,17 @@ TEST_F(ReleaseFiles, EveryFieldIsReadFromItsOffset) {
         stale.text(f.offset, 2, "ok" + std::string(f.capacity - 2, 'z'));
         ++letter;
     }
-    full.number(0, 0, 2);               // platform
-    full.number(2, 1, 4);               // first_review_line
-    full.number(6, 54, 1);              // first_shot
-    full.number(7, 255, 1);             // shot_count
-    full.number(74, 255, 1);            // disk_count
-    full.number(126, -1234567, 4);      // installed_size
-    full.number(130, INT32_MIN, 4);     // zip_size
-    full.number(134, 255, 1);           // mbits
-    full.number(257, 17, 1);            // game_type
-    full.number(258, 11, 1);            // group
-    full.number(259, 2, 1);             // review_line_count
+    full.number(0, 0, 2);                                          // platform
+    full.number(2, 1, 4);                                          // first_review_line
+    full.number(6, 54, 1);                                         // first_shot
+    full.number(7, 255, 1);                                        // shot_count
+    full.number(74, 255, 1);                                       // disk_count
+    full.number(126, -1234567, 4);                                 // installed_size
+    full.number(130, INT32_MIN, 4);                                // zip_size
+    full.number(134, 255, 1);                                      // mbits
+    full.number(257, 17, 1);                                       // game_type
+    full.number(258, 11, 1);                                       // group
+    full.number(259, 2, 1);                                        // review_line_count
     for (int k = 0; k < 6; ++k) full.number(434 + k, 250 + k, 1);  // sub-scores, bonus, penalty
     stale.number(0, 0xBEEF, 2);
     stale.number(2, 70000, 4);
@@ -235,9 +235,8 @@ const Item NoType{"No releases of this type.", Notice, 0};
 // Seven releases: two groups, three of other groups, one cartridge release.
 std::vector<ReleaseRecord> small_index() {
     std::vector<ReleaseRecord> records = {
-        release("Alpha One", 1, 1),   release("Other A", 0, 2), release("Beta Disk", 2, 0),
-        release("Cart Game", 1, 1, 3), release("Alpha Two", 1, 3), release("Other B", 0, 2),
-        release("Other C", 0, 2),
+        release("Alpha One", 1, 1), release("Other A", 0, 2), release("Beta Disk", 2, 0), release("Cart Game", 1, 1, 3),
+        release("Alpha Two", 1, 3), release("Other B", 0, 2), release("Other C", 0, 2),
     };
     records[0].zip_size = 500000;
     records[0].playability = 8;
@@ -251,9 +250,11 @@ TEST_F(ReleaseFiles, ListsByGroup) {
     write_index(small_index());
     rebuild_release_menus(1);
     EXPECT_EQ(menu_item(1, 1).value, 7);
-    EXPECT_EQ(items_of(10), (heading(GroupTable[1].name) + std::vector<Item>{{"Alpha One", Page, 0}, {"Alpha Two", Page, 4}}));
+    EXPECT_EQ(items_of(10),
+              (heading(GroupTable[1].name) + std::vector<Item>{{"Alpha One", Page, 0}, {"Alpha Two", Page, 4}}));
     EXPECT_EQ(items_of(11), (heading(GroupTable[2].name) + std::vector<Item>{{"Beta Disk", Page, 2}}));
-    for (uint8_t g = 3; g <= 11; ++g) EXPECT_EQ(items_of(9 + g), (heading(GroupTable[g].name) + std::vector<Item>{NoWarez}));
+    for (uint8_t g = 3; g <= 11; ++g)
+        EXPECT_EQ(items_of(9 + g), (heading(GroupTable[g].name) + std::vector<Item>{NoWarez}));
     EXPECT_EQ(items_of(21), (std::vector<Item>{{"Other A", Page, 1}, {"Other B", Page, 5}, {"Other C", Page, 6}}));
     EXPECT_EQ(items_of(9), (std::vector<Item>{{"Cart Game", Page, 3}}));
     EXPECT_EQ(MenuTable[7].count, 12) << "an Other list of three is offered";
@@ -274,10 +275,11 @@ TEST_F(ReleaseFiles, ListsByGameType) {
     rebuild_release_menus(2);
     EXPECT_EQ(menu_item(1, 1).value, 8);
     EXPECT_EQ(items_of(10), (heading("Action/Arcade") + std::vector<Item>{{"Alpha One", Page, 0}}));
-    EXPECT_EQ(items_of(11), (heading("Educational") + std::vector<Item>{{"Other A", Page, 1}, {"Other B", Page, 5},
-                                                                        {"Other C", Page, 6}}));
+    EXPECT_EQ(items_of(11), (heading("Educational") +
+                             std::vector<Item>{{"Other A", Page, 1}, {"Other B", Page, 5}, {"Other C", Page, 6}}));
     EXPECT_EQ(items_of(12), (heading("Board Game") + std::vector<Item>{{"Alpha Two", Page, 4}}));
-    for (uint8_t t = 4; t <= 17; ++t) EXPECT_EQ(items_of(9 + t), (heading(GameTypeTable[t]) + std::vector<Item>{NoType}));
+    for (uint8_t t = 4; t <= 17; ++t)
+        EXPECT_EQ(items_of(9 + t), (heading(GameTypeTable[t]) + std::vector<Item>{NoType}));
     EXPECT_EQ(items_of(27), (std::vector<Item>{{"Beta Disk", Page, 2}}));
     EXPECT_EQ(MenuTable[8].count, 17) << "an Other list of one is not offered";
     EXPECT_EQ(items_of(9), (std::vector<Item>{{"Cart Game", Page, 3}}));
@@ -451,7 +453,8 @@ TEST_F(ReleaseFiles, PageLinesOfARelease) {
         COLOUR_CODE("1") "Docs      :" COLOUR_CODE("4") "Included",
         COLOUR_CODE("1") "Cheats    :" COLOUR_CODE("4") "None known",
         COLOUR_CODE("1") "Game Score:" COLOUR_CODE("4") "14.0",  // 13 + 2 - 1 + 0.001998
-        "  " COLOUR_CODE("1") "[Bonus  :" COLOUR_CODE("4") "2   " COLOUR_CODE("1") "Penalty:" COLOUR_CODE("4") "1" COLOUR_CODE("1") "]",
+        "  " COLOUR_CODE("1") "[Bonus  :" COLOUR_CODE("4") "2   " COLOUR_CODE("1") "Penalty:" COLOUR_CODE(
+            "4") "1" COLOUR_CODE("1") "]",
         "",
         "{" COLOUR_CODE("2") "Colour",
         "",
@@ -481,16 +484,32 @@ TEST_F(ReleaseFiles, PageVariants) {
          COLOUR_CODE("1") "Game Type        :" COLOUR_CODE("4") "free type"},
         {"game type above 17 shows its own text", [](ReleaseRecord& r) { r.game_type = 99; }, 3,
          COLOUR_CODE("1") "Game Type        :" COLOUR_CODE("4") "free type"},
-        {"platform shows the format", [](ReleaseRecord& r) { r.platform = 2; r.format.assign("CRT"); }, 7,
-         COLOUR_CODE("1") "Format           :" COLOUR_CODE("4") "CRT"},
-        {"platform shows the megabits", [](ReleaseRecord& r) { r.platform = 2; r.mbits = 16; }, 8,
-         COLOUR_CODE("1") "MBits            :" COLOUR_CODE("4") "16 Mbits"},
+        {"platform shows the format",
+         [](ReleaseRecord& r) {
+             r.platform = 2;
+             r.format.assign("CRT");
+         },
+         7, COLOUR_CODE("1") "Format           :" COLOUR_CODE("4") "CRT"},
+        {"platform shows the megabits",
+         [](ReleaseRecord& r) {
+             r.platform = 2;
+             r.mbits = 16;
+         },
+         8, COLOUR_CODE("1") "MBits            :" COLOUR_CODE("4") "16 Mbits"},
         {"a full date and distributor are cut at 60",
-         [](ReleaseRecord& r) { r.date.assign("12345678"); r.distributor.assign(std::string(30, 'd')); }, 6,
-         (COLOUR_CODE("1") "Date/Dist.       :" COLOUR_CODE("4") "12345678/" + std::string(30, 'd')).substr(0, 60)},
-        {"a penalty makes the score negative", [](ReleaseRecord& r) { r.penalty = 20; r.zip_size = 0; }, 16,
-         COLOUR_CODE("1") "Game Score:" COLOUR_CODE("4") "-5.0"},
-        {"no review: line 20 holds the time", [](ReleaseRecord&) {}, 20, COLOUR_CODE("1") "Review Time: " COLOUR_CODE("4") "2 hours"},
+         [](ReleaseRecord& r) {
+             r.date.assign("12345678");
+             r.distributor.assign(std::string(30, 'd'));
+         },
+         6, (COLOUR_CODE("1") "Date/Dist.       :" COLOUR_CODE("4") "12345678/" + std::string(30, 'd')).substr(0, 60)},
+        {"a penalty makes the score negative",
+         [](ReleaseRecord& r) {
+             r.penalty = 20;
+             r.zip_size = 0;
+         },
+         16, COLOUR_CODE("1") "Game Score:" COLOUR_CODE("4") "-5.0"},
+        {"no review: line 20 holds the time", [](ReleaseRecord&) {}, 20,
+         COLOUR_CODE("1") "Review Time: " COLOUR_CODE("4") "2 hours"},
         {"no review: line 21 holds the reviewer", [](ReleaseRecord&) {}, 21,
          COLOUR_CODE("1") "Reviewed By: " COLOUR_CODE("4") "Mira Quell"},
         {"no review: line 19 is empty", [](ReleaseRecord&) {}, 19, ""},
@@ -612,11 +631,10 @@ TEST(NumberFormats, ScoresRoundHalfAwayFromZero) {
         const char* text;
     };
     const Case cases[] = {
-        {0, "0.0"},          {17.5, "17.5"},     {18.004658, "18.0"}, {12.25, "12.3"},
-        {12.75, "12.8"},     {0.25, "0.3"},      {0.75, "0.8"},       {-0.25, "-0.3"},
-        {-0.04, "-0.0"},     {-2.108, "-2.1"},   {-1.5, "-1.5"},      {0.04999, "0.0"},
-        {0.05, "0.1"},       {1.15, "1.2"},      {2.675, "2.7"},      {999.95, "1000.0"},
-        {1234.56, "1234.6"}, {-0.05, "-0.1"},    {0.1 + 0.2, "0.3"},  {9.94999, "9.9"},
+        {0, "0.0"},         {17.5, "17.5"},      {18.004658, "18.0"}, {12.25, "12.3"},    {12.75, "12.8"},
+        {0.25, "0.3"},      {0.75, "0.8"},       {-0.25, "-0.3"},     {-0.04, "-0.0"},    {-2.108, "-2.1"},
+        {-1.5, "-1.5"},     {0.04999, "0.0"},    {0.05, "0.1"},       {1.15, "1.2"},      {2.675, "2.7"},
+        {999.95, "1000.0"}, {1234.56, "1234.6"}, {-0.05, "-0.1"},     {0.1 + 0.2, "0.3"}, {9.94999, "9.9"},
     };
     for (const Case& c : cases) EXPECT_EQ(format_score(c.value), c.text) << c.value;
     // A score made of halves and a size share lands on the half it should.
@@ -646,11 +664,11 @@ TEST(NamingTables, GroupsAreTheIssueSourcesGroups) {
 }
 
 TEST(NamingTables, GameTypesAreTheFixedSeventeen) {
-    const char* const types[18] = {"Other", "Action/Arcade", "Educational", "Board Game", "Card Game",
-                                   "Puzzle Game", "Shooting/Fighting", "Role Playing", "Sports Sim.",
-                                   "Flight Sim.", "Gambling Sim.", "Strategic Sim.", "Auto Sim.",
-                                   "Graphic Advent.", "Text Adventure", "Non-Releases", "Updates & Add-Ons",
-                                   "Foreign Release"};
+    const char* const types[18] = {
+        "Other",         "Action/Arcade",     "Educational",    "Board Game",      "Card Game",
+        "Puzzle Game",   "Shooting/Fighting", "Role Playing",   "Sports Sim.",     "Flight Sim.",
+        "Gambling Sim.", "Strategic Sim.",    "Auto Sim.",      "Graphic Advent.", "Text Adventure",
+        "Non-Releases",  "Updates & Add-Ons", "Foreign Release"};
     for (int t = 0; t < 18; ++t) EXPECT_STREQ(GameTypeTable[t], types[t]);
 }
 

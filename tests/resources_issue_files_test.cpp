@@ -96,8 +96,8 @@ TEST_F(IssueFiles, FailedFileOperationsEndInTheErrorScreen) {
                        // writes: 1 the index, 2..4 the three review parts
         int16_t code;
     } cases[] = {
-        {FileOperation::Create, 1, 5},   {FileOperation::Create, 2, 3},  {FileOperation::Write, 1, 101},
-        {FileOperation::Write, 2, 101},  {FileOperation::Write, 4, 160}, {FileOperation::Close, 1, 6},
+        {FileOperation::Create, 1, 5},  {FileOperation::Create, 2, 3},  {FileOperation::Write, 1, 101},
+        {FileOperation::Write, 2, 101}, {FileOperation::Write, 4, 160}, {FileOperation::Close, 1, 6},
         {FileOperation::Close, 2, 152},
     };
     for (const auto& c : cases) {

@@ -190,8 +190,8 @@ TEST(ResourcesHeld, ArticleBlocksFollowTheirSources) {
         const uint8_t* block = find_article_block(static_cast<uint8_t>(code));
         ASSERT_NE(block, nullptr);
         std::vector<uint8_t> expected;
-        ASSERT_TRUE(read_article_block(IssueDir + "/articles/" + std::to_string(code) + ".txt", releases,
-                                       expected, error))
+        ASSERT_TRUE(
+            read_article_block(IssueDir + "/articles/" + std::to_string(code) + ".txt", releases, expected, error))
             << error;
         const uint16_t count = static_cast<uint16_t>(block[0] | block[1] << 8);
         // The count field, the L - 2 shown bytes, then CR LF or nothing.

@@ -22,14 +22,16 @@ struct ChangeCase {
 TEST(ScreenChanges, OnlyTheRowsThatChangedAreDrawnAgain) {
     const ChangeCase cases[] = {
         {"nothing", GraphicsMode, [](VideoPages&, bool&) {}, {false, 0, 0}},
-        {"the scroller's band", GraphicsMode,
+        {"the scroller's band",
+         GraphicsMode,
          [](VideoPages& v, bool&) {
              v.frame[1 * 320 + 5] = 9;
              v.frame[8 * 320 + 300] = 9;
          },
          {false, 1, 8}},
         {"one pixel of the last row", GraphicsMode, [](VideoPages& v, bool&) { v.frame[63999] = 1; }, {false, 199, 1}},
-        {"rows far apart: the band between", GraphicsMode,
+        {"rows far apart: the band between",
+         GraphicsMode,
          [](VideoPages& v, bool&) {
              v.frame[0] = 1;
              v.frame[190 * 320] = 1;
@@ -40,8 +42,11 @@ TEST(ScreenChanges, OnlyTheRowsThatChangedAreDrawnAgain) {
         {"a cell of text row 3", TextMode, [](VideoPages& v, bool&) { v.text[2 * 160 + 10] = 'x'; }, {false, 32, 16}},
         {"the cursor from row 1 to row 4", TextMode, [](VideoPages& v, bool&) { v.cursor_row = 4; }, {false, 0, 64}},
         {"the cursor's shape", TextMode, [](VideoPages& v, bool&) { v.cursor_start = 0; }, {false, 0, 16}},
-        {"the blink phase: the rows with blinking cells", TextMode, [](VideoPages&, bool& blink) { blink = false; },
-         {false, 80, 16}, [](VideoPages& v) { v.text[5 * 160 + 1] |= 0x80; }},
+        {"the blink phase: the rows with blinking cells",
+         TextMode,
+         [](VideoPages&, bool& blink) { blink = false; },
+         {false, 80, 16},
+         [](VideoPages& v) { v.text[5 * 160 + 1] |= 0x80; }},
     };
     for (const ChangeCase& c : cases) {
         auto video = std::make_unique<VideoPages>();

@@ -18,18 +18,30 @@ struct MessageCase {
 
 // Every group of the numbering, its edges, and codes between the groups.
 const MessageCase MessageCases[] = {
-    {1, "Invalid DOS function code"},   {2, "File not found"},
-    {6, "Invalid file handle"},         {7, "Unknown Error code"},
-    {8, "Not enough memory"},           {12, "Invalid file access code"},
-    {17, "Cannot rename across drives"}, {18, "Unknown Error code"},
-    {99, "Unknown Error code"},         {100, "Disk read error"},
-    {103, "File not open"},             {106, "Invalid numeric format"},
-    {107, "Unknown Error code"},        {150, "Disk is write-protected"},
-    {155, "Bad Drive request structure length"}, {159, "Printer out of Paper"},
-    {162, "Hardware failure"},          {163, "Unknown Error code"},
-    {200, "Division by zero"},          {203, "Heap overflow error"},
-    {209, "Overlay file read error"},   {210, "Unknown Error code"},
-    {0, "Unknown Error code"},          {255, "Unknown Error code"},
+    {1, "Invalid DOS function code"},
+    {2, "File not found"},
+    {6, "Invalid file handle"},
+    {7, "Unknown Error code"},
+    {8, "Not enough memory"},
+    {12, "Invalid file access code"},
+    {17, "Cannot rename across drives"},
+    {18, "Unknown Error code"},
+    {99, "Unknown Error code"},
+    {100, "Disk read error"},
+    {103, "File not open"},
+    {106, "Invalid numeric format"},
+    {107, "Unknown Error code"},
+    {150, "Disk is write-protected"},
+    {155, "Bad Drive request structure length"},
+    {159, "Printer out of Paper"},
+    {162, "Hardware failure"},
+    {163, "Unknown Error code"},
+    {200, "Division by zero"},
+    {203, "Heap overflow error"},
+    {209, "Overlay file read error"},
+    {210, "Unknown Error code"},
+    {0, "Unknown Error code"},
+    {255, "Unknown Error code"},
     {-2, "Unknown Error code"},
 };
 
@@ -115,11 +127,11 @@ TEST(RunError, AddressesComeFromTheSourcePlace) {
     install_error_screen();
     int line = 0;
     try {
-        line = __LINE__; run_error(203);
-    } catch (const headless::ProcessEnded&) {
-    }
-    std::string expected = "  Runtime Error : 203 [Heap overflow error] at " + std::to_string(a.segment) + ":" +
-                           std::to_string(line);
+        line = __LINE__ + 1;  // the line of the call below
+        run_error(203);
+    } catch (const headless::ProcessEnded&) {}
+    std::string expected =
+        "  Runtime Error : 203 [Heap overflow error] at " + std::to_string(a.segment) + ":" + std::to_string(line);
     EXPECT_EQ(headless::text_lines()[3], expected);
 }
 

@@ -19,9 +19,7 @@ namespace {
 
 using shell_test::TempFolder;
 
-void put_file(const char* name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-}
+void put_file(const char* name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
 std::string file_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -71,15 +69,57 @@ struct FailureCase {
 };
 
 const FailureCase FailureCases[] = {
-    {"opening a missing file", [] { DosFile f; return file_open_read(f, "NOFILE.DAT", 1); }, 2},
+    {"opening a missing file",
+     [] {
+         DosFile f;
+         return file_open_read(f, "NOFILE.DAT", 1);
+     },
+     2},
     {"deleting a missing file", [] { return file_delete("NOFILE.DAT"); }, 2},
-    {"a name with a directory part", [] { DosFile f; return file_open_read(f, "SUB/FILE.DAT", 1); }, 3},
-    {"creating under a directory part", [] { DosFile f; return file_create(f, "../ESCAPE.TXT"); }, 3},
-    {"reading a file never opened", [] { DosFile f; char b[1]; return file_read(f, b, 1); }, 103},
-    {"writing a file never opened", [] { DosFile f; return file_write(f, "x", 1); }, 103},
-    {"seeking a file never opened", [] { DosFile f; return file_seek(f, 0); }, 103},
-    {"closing a file never opened", [] { DosFile f; return file_close(f); }, 103},
-    {"the end test of a file never opened", [] { DosFile f; bool e; return file_at_end(f, e); }, 103},
+    {"a name with a directory part",
+     [] {
+         DosFile f;
+         return file_open_read(f, "SUB/FILE.DAT", 1);
+     },
+     3},
+    {"creating under a directory part",
+     [] {
+         DosFile f;
+         return file_create(f, "../ESCAPE.TXT");
+     },
+     3},
+    {"reading a file never opened",
+     [] {
+         DosFile f;
+         char b[1];
+         return file_read(f, b, 1);
+     },
+     103},
+    {"writing a file never opened",
+     [] {
+         DosFile f;
+         return file_write(f, "x", 1);
+     },
+     103},
+    {"seeking a file never opened",
+     [] {
+         DosFile f;
+         return file_seek(f, 0);
+     },
+     103},
+    {"closing a file never opened",
+     [] {
+         DosFile f;
+         return file_close(f);
+     },
+     103},
+    {"the end test of a file never opened",
+     [] {
+         DosFile f;
+         bool e;
+         return file_at_end(f, e);
+     },
+     103},
     {"closing twice",
      [] {
          DosFile f;
@@ -119,7 +159,13 @@ const FailureCase FailureCases[] = {
          return r;
      },
      100},
-    {"a record size of 0", [] { put_file("Z.TXT", "z"); DosFile f; return file_open_read(f, "Z.TXT", 0); }, 12},
+    {"a record size of 0",
+     [] {
+         put_file("Z.TXT", "z");
+         DosFile f;
+         return file_open_read(f, "Z.TXT", 0);
+     },
+     12},
     {"creating over a read-only file",
      [] {
          put_file("RO.TXT", "keep");
@@ -156,7 +202,13 @@ const FailureCase FailureCases[] = {
      },
      5},
     // No writer ever opens these FIFOs: an open that waited would wait for good.
-    {"opening a FIFO", [] { mkfifo("PIPE.DAT", 0644); DosFile f; return file_open_read(f, "PIPE.DAT", 1); }, 5},
+    {"opening a FIFO",
+     [] {
+         mkfifo("PIPE.DAT", 0644);
+         DosFile f;
+         return file_open_read(f, "PIPE.DAT", 1);
+     },
+     5},
     {"opening a link to a FIFO",
      [] {
          mkfifo("pipe", 0644);
@@ -165,9 +217,26 @@ const FailureCase FailureCases[] = {
          return file_open_read(f, "LINK.DAT", 1);
      },
      5},
-    {"opening a device", [] { symlink("/dev/zero", "ZERO.DAT"); DosFile f; return file_open_read(f, "ZERO.DAT", 1); }, 5},
-    {"creating over a FIFO", [] { mkfifo("PIPE.IDX", 0644); DosFile f; return file_create(f, "PIPE.IDX"); }, 5},
-    {"deleting a FIFO", [] { mkfifo("PIPE.TXT", 0644); return file_delete("PIPE.TXT"); }, 5},
+    {"opening a device",
+     [] {
+         symlink("/dev/zero", "ZERO.DAT");
+         DosFile f;
+         return file_open_read(f, "ZERO.DAT", 1);
+     },
+     5},
+    {"creating over a FIFO",
+     [] {
+         mkfifo("PIPE.IDX", 0644);
+         DosFile f;
+         return file_create(f, "PIPE.IDX");
+     },
+     5},
+    {"deleting a FIFO",
+     [] {
+         mkfifo("PIPE.TXT", 0644);
+         return file_delete("PIPE.TXT");
+     },
+     5},
 };
 
 void interrupted(int) {}
@@ -304,7 +373,12 @@ TEST(Files, LookupFindsADirectoryButNoFifoOrDevice) {
         {"a directory", [] { std::filesystem::create_directory("KRO93-06.DAT"); }, true},
         {"a dangling link", [] { symlink("gone", "KRO93-06.DAT"); }, true},
         {"a FIFO", [] { mkfifo("KRO93-06.DAT", 0644); }, false},
-        {"a link to a FIFO", [] { mkfifo("pipe", 0644); symlink("pipe", "KRO93-06.DAT"); }, false},
+        {"a link to a FIFO",
+         [] {
+             mkfifo("pipe", 0644);
+             symlink("pipe", "KRO93-06.DAT");
+         },
+         false},
         {"a link to a device", [] { symlink("/dev/null", "KRO93-06.DAT"); }, false},
     };
     for (const Case& c : cases) {
@@ -336,8 +410,16 @@ const FaultCase FaultCases[] = {
     {FileOperation::Write, [](DosFile& f) { return file_write(f, "x", 1); }},
     {FileOperation::Open, [](DosFile& f) { return file_open_read(f, "R.TXT", 1); }},
     {FileOperation::Seek, [](DosFile& f) { return file_seek(f, 0); }},
-    {FileOperation::Read, [](DosFile& f) { char b; return file_read(f, &b, 1); }},
-    {FileOperation::Delete, [](DosFile&) { put_file("D.TXT", "d"); return file_delete("D.TXT"); }},
+    {FileOperation::Read,
+     [](DosFile& f) {
+         char b;
+         return file_read(f, &b, 1);
+     }},
+    {FileOperation::Delete,
+     [](DosFile&) {
+         put_file("D.TXT", "d");
+         return file_delete("D.TXT");
+     }},
     {FileOperation::Lookup, [](DosFile&) { return static_cast<int16_t>(file_exists("R.TXT") ? 0 : 18); }},
 };
 

@@ -39,7 +39,7 @@ struct TempFolder {
 
 struct RunResult {
     int status = -1;
-    std::vector<std::string> screen;           // the last text screen
+    std::vector<std::string> screen;            // the last text screen
     std::vector<std::string> left_text_screen;  // the text screen when graphics mode began
     std::vector<uint8_t> cells;                 // the last 4,000 cell bytes
     std::vector<uint8_t> left_cells;            // the cells when graphics mode began

@@ -24,8 +24,8 @@
 namespace {
 
 using shell_test::provide_working_files;
-using shell_test::RunResult;
 using shell_test::run_magazine;
+using shell_test::RunResult;
 using shell_test::TempFolder;
 
 const char* const Closing[3] = {"Digital Release Review '93 - Issue #6", "August 5th, 1993",
@@ -89,9 +89,22 @@ TEST(MagazineRun, ClosingLinesAreShadedWordByWord) {
     RunResult run = run_magazine("Enter Esc");
     // The foreground colour of each character of the three lines.
     const std::string shades[3] = {
-        "8877FFFF" "8877FFFF" "87FFFFF" "87FF" "8887FFFF7F",  // Digital Release Review '93 - Issue #6
-        "877FFFF" "87F" "888" "7" "FF",                      // August 5th, 1993
-        "877FFF" "7FF" "5DFF" "5DFF" "555DDDDFFFFF" "5DFF",  // Coded By The Kro Programming Team
+        "8877FFFF"
+        "8877FFFF"
+        "87FFFFF"
+        "87FF"
+        "8887FFFF7F",  // Digital Release Review '93 - Issue #6
+        "877FFFF"
+        "87F"
+        "888"
+        "7"
+        "FF",  // August 5th, 1993
+        "877FFF"
+        "7FF"
+        "5DFF"
+        "5DFF"
+        "555DDDDFFFFF"
+        "5DFF",  // Coded By The Kro Programming Team
     };
     for (int line = 0; line < 3; ++line) {
         ASSERT_EQ(shades[line].size(), std::string(Closing[line]).size()) << "line " << line + 1;
@@ -314,13 +327,26 @@ struct WaitCase {
 };
 
 const WaitCase WaitCases[] = {
-    {"an ordinary key is consumed", [] { headless::type_byte('x'); headless::type_byte('y'); }, 'Y'},
-    {"an extended key is consumed whole", [] { headless::type_extended(72); headless::type_byte('q'); }, 'Q'},
+    {"an ordinary key is consumed",
+     [] {
+         headless::type_byte('x');
+         headless::type_byte('y');
+     },
+     'Y'},
+    {"an extended key is consumed whole",
+     [] {
+         headless::type_extended(72);
+         headless::type_byte('q');
+     },
+     'Q'},
     {"a click leaves the keys waiting", [] { headless::press_mouse(); }, 0},
     {"a key before a click: the key goes, the click stays",
-     [] { headless::type_byte('a'); headless::press_mouse(); }, 0},
-    {"a key that comes in with the click goes too",
-     [] { headless::press_mouse_with_key(27); }, 0},
+     [] {
+         headless::type_byte('a');
+         headless::press_mouse();
+     },
+     0},
+    {"a key that comes in with the click goes too", [] { headless::press_mouse_with_key(27); }, 0},
 };
 
 TEST(WaitForKeyOrClick, ConsumesWhatDismissedThePicture) {
@@ -351,10 +377,22 @@ TEST(KeyCodes, ExtendedKeysAre255PlusTheScanCode) {
         const char* script;
         uint16_t code;
     };
-    const Case cases[] = {{"Up", KeyUp},       {"Down", KeyDown},   {"PgUp", KeyPageUp}, {"PgDn", KeyPageDown},
-                          {"S-Tab", KeyShiftTab}, {"Del", KeyDelete}, {"Alt-Q", KeyAltQ}, {"Alt-E", KeyAltE},
-                          {"a", 'A'},          {"Enter", KeyEnter}, {"Esc", KeyEsc},     {"Tab", KeyTab},
-                          {"Plus", '+'},       {"Minus", '-'},      {"Space", ' '},      {"7", '7'}};
+    const Case cases[] = {{"Up", KeyUp},
+                          {"Down", KeyDown},
+                          {"PgUp", KeyPageUp},
+                          {"PgDn", KeyPageDown},
+                          {"S-Tab", KeyShiftTab},
+                          {"Del", KeyDelete},
+                          {"Alt-Q", KeyAltQ},
+                          {"Alt-E", KeyAltE},
+                          {"a", 'A'},
+                          {"Enter", KeyEnter},
+                          {"Esc", KeyEsc},
+                          {"Tab", KeyTab},
+                          {"Plus", '+'},
+                          {"Minus", '-'},
+                          {"Space", ' '},
+                          {"7", '7'}};
     for (const Case& c : cases) {
         headless::reset();
         headless::set_end_of_script(headless::EndOfScript::Throw);

@@ -14,8 +14,8 @@ struct ColourLineCase {
     const char* what;
     std::string line;
     uint8_t attribute_before;
-    std::string shown;         // the characters written, in order
-    std::string attributes;    // their attributes, one byte each
+    std::string shown;       // the characters written, in order
+    std::string attributes;  // their attributes, one byte each
     uint8_t attribute_after;
 };
 

@@ -154,10 +154,8 @@ TEST_F(ShotViewer, ShotsThatCannotBeShownStillWait) {
             show_shot(c.shot);
             ASSERT_EQ(captures.count("shown"), 1u) << c.what;
             const bool shows_53 = c.shot == 0x10000u + 53;
-            if (shows_53)
-                EXPECT_TRUE(captures["shown"].screen == shot_in_archive(53).screen) << c.what;
-            else
-                EXPECT_TRUE(captures["shown"].screen == before) << c.what;
+            if (shows_53) EXPECT_TRUE(captures["shown"].screen == shot_in_archive(53).screen) << c.what;
+            else EXPECT_TRUE(captures["shown"].screen == before) << c.what;
             EXPECT_TRUE(std::equal(MenuBackdrop, MenuBackdrop + 64000, frame_buffer())) << c.what;
         } else {
             show_shot(c.shot);

@@ -192,10 +192,10 @@ TEST_F(GroupFiguresFixture, PagesHaveTheirHeadingsSeparatorsAndTotals) {
         size_t value_end, last_total_end;
     };
     const Case cases[] = {
-        {build_rankings_by_score, "Group Score for this Issue", "Cumulative Group Score", "------", "33.0", "44.0",
-         39, 40},
-        {build_rankings_by_size, "Total Meggage per Group this Issue", "Cumulative Meggage per Group",
-         "------------", "66,000", "67,100", 45, 45},
+        {build_rankings_by_score, "Group Score for this Issue", "Cumulative Group Score", "------", "33.0", "44.0", 39,
+         40},
+        {build_rankings_by_size, "Total Meggage per Group this Issue", "Cumulative Meggage per Group", "------------",
+         "66,000", "67,100", 45, 45},
     };
     for (const Case& c : cases) {
         c.build();
@@ -291,8 +291,8 @@ TEST_F(GroupFiguresFixture, ReleasesOfOtherGroupsCountNowhere) {
         uint8_t playability;
     };
     std::string index;
-    for (const Release& r : {Release{0, 900000, 10}, Release{2, 1000, 2}, Release{0, 5, 4}, Release{2, 500, 0},
-                             Release{10, 250000, 3}}) {
+    for (const Release& r :
+         {Release{0, 900000, 10}, Release{2, 1000, 2}, Release{0, 5, 4}, Release{2, 500, 0}, Release{10, 250000, 3}}) {
         ReleaseRecord record;
         std::memset(static_cast<void*>(&record), 0, sizeof record);
         record.name.assign("R");

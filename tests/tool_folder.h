@@ -15,9 +15,9 @@ class InFolder : public ::testing::Test {
 protected:
     std::filesystem::path folder;
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("ziruvazi-tools-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("ziruvazi-tools-" + std::to_string(getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }

@@ -70,7 +70,8 @@ protected:
     Outcome unzip(const std::vector<uint8_t>& archive) {
         write_bytes(folder / "in.zip", archive);
         const int raw = std::system((Tool + " unzip " + (folder / "in.zip").string() + " " + target.string() + " 2>" +
-                                     (folder / "errors.txt").string()).c_str());
+                                     (folder / "errors.txt").string())
+                                        .c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_text(folder / "errors.txt")};
     }
     size_t files_in_target() {
@@ -87,9 +88,8 @@ TEST_F(Unzip, ALinkInTheFolderIsReplacedNeverWrittenThrough) {
     fs::create_symlink(outside / "not-there.txt", target / "dangling");
     fs::create_directories(target / "real");
     fs::create_symlink(outside / "kept.txt", target / "real" / "deep");
-    const Outcome outcome = unzip(archive_of({{"x", "from the archive\n"},
-                                              {"dangling", "also\n"},
-                                              {"real/deep", "deep\n"}}));
+    const Outcome outcome =
+        unzip(archive_of({{"x", "from the archive\n"}, {"dangling", "also\n"}, {"real/deep", "deep\n"}}));
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_EQ(read_text(outside / "kept.txt"), "untouched\n");
     EXPECT_FALSE(fs::exists(fs::symlink_status(outside / "not-there.txt")));

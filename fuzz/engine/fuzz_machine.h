@@ -45,8 +45,7 @@ inline void start_program() {
 // Runs `step`; a run that ends (the error screen, a requested stop) or waits
 // for a key is a normal end for a fuzzed input, told by true. Anything else
 // escapes.
-template <typename Step>
-bool run_to_end(Step step) {
+template <typename Step> bool run_to_end(Step step) {
     try {
         step();
     } catch (const headless::ProcessEnded&) {

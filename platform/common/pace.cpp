@@ -7,6 +7,4 @@ uint64_t pace_delay(Pace& pace, uint64_t now_us, uint32_t milliseconds) {
     return pace.due_us;
 }
 
-bool pace_running(const Pace& pace, uint64_t now_us) {
-    return pace.started && now_us <= pace.due_us + PaceBreakUs;
-}
+bool pace_running(const Pace& pace, uint64_t now_us) { return pace.started && now_us <= pace.due_us + PaceBreakUs; }

@@ -80,7 +80,8 @@ void remember_shown(ShownScreen& shown, const VideoPages& video, bool blink, boo
         std::memcpy(shown.frame + at, video.frame + at, static_cast<size_t>(update.row_count) * GraphicsPixelWidth);
     } else {
         const int at = update.first_row / TextCellHeight * TextRowBytes;
-        std::memcpy(shown.text + at, video.text + at, static_cast<size_t>(update.row_count / TextCellHeight) * TextRowBytes);
+        std::memcpy(shown.text + at, video.text + at,
+                    static_cast<size_t>(update.row_count / TextCellHeight) * TextRowBytes);
     }
     shown.valid = true;
     shown.mode = video.mode;
@@ -94,6 +95,6 @@ void remember_shown(ShownScreen& shown, const VideoPages& video, bool blink, boo
 }
 
 TextView text_view(const VideoPages& video, bool blink, bool cursor) {
-    return {video.text,         video.dac,        video.cursor_column, video.cursor_row,
-            video.cursor_start, video.cursor_end, blink,               cursor};
+    return {video.text, video.dac, video.cursor_column, video.cursor_row, video.cursor_start, video.cursor_end,
+            blink,      cursor};
 }

@@ -54,8 +54,7 @@ struct PackedOut {
     static void put(uint32_t* row, int x, const ColourTable& table, uint8_t entry) { row[x] = table.packed[entry]; }
 };
 
-template <class Out>
-void graphics_rows(const uint8_t* frame, int first_row, int row_count, const Out& out) {
+template <class Out> void graphics_rows(const uint8_t* frame, int first_row, int row_count, const Out& out) {
     for (int y = first_row; y < first_row + row_count; ++y) {
         const uint8_t* in = frame + y * GraphicsPixelWidth;
         auto* line = out.row(y);
@@ -63,8 +62,7 @@ void graphics_rows(const uint8_t* frame, int first_row, int row_count, const Out
     }
 }
 
-template <class Out>
-void text_rows(const TextView& view, int first_cell_row, int cell_row_count, const Out& out) {
+template <class Out> void text_rows(const TextView& view, int first_cell_row, int cell_row_count, const Out& out) {
     int first_line = 0, last_line = -1;
     bool cursor_on = view.cursor_visible && cursor_lines(view.cursor_start, view.cursor_end, first_line, last_line);
     for (int row = first_cell_row; row < first_cell_row + cell_row_count; ++row) {
@@ -87,8 +85,8 @@ void text_rows(const TextView& view, int first_cell_row, int cell_row_count, con
 
 }  // namespace
 
-void render_graphics_rows(const uint8_t* frame, const ColourTable& table, int first_row, int row_count,
-                          uint8_t* rgb, int pitch) {
+void render_graphics_rows(const uint8_t* frame, const ColourTable& table, int first_row, int row_count, uint8_t* rgb,
+                          int pitch) {
     graphics_rows(frame, first_row, row_count, RgbOut{table, rgb, pitch});
 }
 
@@ -102,8 +100,8 @@ void render_text_rows(const TextView& view, const ColourTable& table, int first_
     text_rows(view, first_cell_row, cell_row_count, RgbOut{table, rgb, pitch});
 }
 
-void render_text_rows_packed(const TextView& view, const ColourTable& table, int first_cell_row,
-                             int cell_row_count, uint32_t* out, int pitch) {
+void render_text_rows_packed(const TextView& view, const ColourTable& table, int first_cell_row, int cell_row_count,
+                             uint32_t* out, int pitch) {
     text_rows(view, first_cell_row, cell_row_count, PackedOut{table, out, pitch});
 }
 

@@ -7,12 +7,12 @@
 #include <cstdint>
 
 struct TextView {
-    const uint8_t* cells;  // 4,000 bytes
-    const uint8_t* dac;    // 768 six-bit components
+    const uint8_t* cells;               // 4,000 bytes
+    const uint8_t* dac;                 // 768 six-bit components
     uint8_t cursor_column, cursor_row;  // 1-based
     uint8_t cursor_start, cursor_end;   // scan lines
-    bool blink_visible;   // the blinking characters' phase
-    bool cursor_visible;  // the cursor's phase
+    bool blink_visible;                 // the blinking characters' phase
+    bool cursor_visible;                // the cursor's phase
 };
 
 constexpr int TextPixelWidth = 640, TextPixelHeight = 400;
@@ -25,7 +25,7 @@ constexpr int TextCellHeight = 16;  // pixel rows of one row of text cells
 struct PixelPacking {
     uint8_t red_shift, green_shift, blue_shift, alpha_shift;
 };
-constexpr PixelPacking Xrgb8888{16, 8, 0, 24};    // 0xAARRGGBB in a 32-bit word
+constexpr PixelPacking Xrgb8888{16, 8, 0, 24};      // 0xAARRGGBB in a 32-bit word
 constexpr PixelPacking RgbaInMemory{0, 8, 16, 24};  // bytes R, G, B, A on a little-endian machine
 
 struct ColourTable {
@@ -43,14 +43,14 @@ bool update_colour_table(ColourTable& table, const uint8_t* dac);
 // Rows first_row .. first_row + row_count - 1 of the picture. `out` points
 // at the output's row 0, `pitch` is the output's row length in bytes (rgb)
 // or in pixels (packed). The text page is drawn in whole rows of cells.
-void render_graphics_rows(const uint8_t* frame, const ColourTable& table, int first_row, int row_count,
-                          uint8_t* rgb, int pitch);
+void render_graphics_rows(const uint8_t* frame, const ColourTable& table, int first_row, int row_count, uint8_t* rgb,
+                          int pitch);
 void render_graphics_rows_packed(const uint8_t* frame, const ColourTable& table, int first_row, int row_count,
                                  uint32_t* out, int pitch);
 void render_text_rows(const TextView& view, const ColourTable& table, int first_cell_row, int cell_row_count,
                       uint8_t* rgb, int pitch);
-void render_text_rows_packed(const TextView& view, const ColourTable& table, int first_cell_row,
-                             int cell_row_count, uint32_t* out, int pitch);
+void render_text_rows_packed(const TextView& view, const ColourTable& table, int first_cell_row, int cell_row_count,
+                             uint32_t* out, int pitch);
 
 // The whole screen at once, 3 bytes a pixel: rgb holds 640 * 400 * 3 bytes
 // for the text page, 320 * 200 * 3 for the graphics page.

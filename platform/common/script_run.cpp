@@ -5,7 +5,7 @@
 namespace {
 
 constexpr double RetraceIntervalUs = 1e6 / RetracesPerSecond;
-constexpr uint64_t IdlePollUs = 1000;  // a poll that finds nothing gives away 1 ms
+constexpr uint64_t IdlePollUs = 1000;           // a poll that finds nothing gives away 1 ms
 constexpr unsigned StillPollsBeforeSkip = 100;  // about 0.1 s of polling only
 
 void advance(ScriptRun& run, uint64_t microseconds) {
@@ -40,11 +40,8 @@ bool take_script_input(ScriptRun& run, ReaderInput& input) {
                 input.press_x = token.x;
                 input.press_y = token.y;
                 return false;
-            case ScriptToken::Break:
-                on_break_key();
-            case ScriptToken::Wait:
-                run.waiting_until_us = run.now_us + uint64_t{token.wait_ms} * 1000;
-                return false;
+            case ScriptToken::Break: on_break_key();
+            case ScriptToken::Wait: run.waiting_until_us = run.now_us + uint64_t{token.wait_ms} * 1000; return false;
             case ScriptToken::Shot:
             case ScriptToken::PageText:
                 if (run.named_token) run.named_token(token);

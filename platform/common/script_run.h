@@ -23,7 +23,7 @@ struct ScriptRun {
     uint64_t waiting_until_us = 0;
     uint64_t click_taken_us = UINT64_MAX;  // when a mouse poll last took a click
     Pace pace;
-    unsigned still_polls = 0;  // empty polls in a row, with no delay or retrace between
+    unsigned still_polls = 0;       // empty polls in a row, with no delay or retrace between
     size_t tokens_kept = SIZE_MAX;  // used tokens beyond this many are let go
     // What the backend does with its script, or nullptr for nothing:
     void (*clock_moved)() = nullptr;                    // after the clock moved on

@@ -64,14 +64,19 @@ bool parse_token(std::string_view word, ScriptToken& token) {
             return true;
         }
     }
-    if (word.size() == 1 && static_cast<unsigned char>(word[0]) > ' ' &&
-        static_cast<unsigned char>(word[0]) < 127) {
+    if (word.size() == 1 && static_cast<unsigned char>(word[0]) > ' ' && static_cast<unsigned char>(word[0]) < 127) {
         token.kind = ScriptToken::Bytes;
         token.bytes = std::string(word);
         return true;
     }
-    if (word == "click") { token.kind = ScriptToken::Click; return true; }
-    if (word == "break") { token.kind = ScriptToken::Break; return true; }
+    if (word == "click") {
+        token.kind = ScriptToken::Click;
+        return true;
+    }
+    if (word == "break") {
+        token.kind = ScriptToken::Break;
+        return true;
+    }
     auto prefixed = [&](std::string_view prefix) {
         return word.size() > prefix.size() && word.substr(0, prefix.size()) == prefix;
     };
@@ -87,8 +92,16 @@ bool parse_token(std::string_view word, ScriptToken& token) {
         token.wait_ms = static_cast<uint32_t>(ms);
         return true;
     }
-    if (prefixed("shot:")) { token.kind = ScriptToken::Shot; token.bytes = word.substr(5); return true; }
-    if (prefixed("page:")) { token.kind = ScriptToken::PageText; token.bytes = word.substr(5); return true; }
+    if (prefixed("shot:")) {
+        token.kind = ScriptToken::Shot;
+        token.bytes = word.substr(5);
+        return true;
+    }
+    if (prefixed("page:")) {
+        token.kind = ScriptToken::PageText;
+        token.bytes = word.substr(5);
+        return true;
+    }
     return false;
 }
 

@@ -38,12 +38,30 @@ void load_default_graphics_dac(uint8_t* dac768) {
         int rise = hue % 4 * bright / 4, fall = bright - rise;
         int r = 0, g = 0, b = 0;
         switch (hue / 4) {
-            case 0: r = bright; g = rise; break;
-            case 1: r = fall; g = bright; break;
-            case 2: g = bright; b = rise; break;
-            case 3: g = fall; b = bright; break;
-            case 4: b = bright; r = rise; break;
-            default: b = fall; r = bright; break;
+            case 0:
+                r = bright;
+                g = rise;
+                break;
+            case 1:
+                r = fall;
+                g = bright;
+                break;
+            case 2:
+                g = bright;
+                b = rise;
+                break;
+            case 3:
+                g = fall;
+                b = bright;
+                break;
+            case 4:
+                b = bright;
+                r = rise;
+                break;
+            default:
+                b = fall;
+                r = bright;
+                break;
         }
         dac768[i * 3 + 0] = static_cast<uint8_t>(r);
         dac768[i * 3 + 1] = static_cast<uint8_t>(g);

@@ -14,8 +14,8 @@ constexpr uint16_t PressWidth = 320, PressHeight = 200, NoPressPosition = 0xFFFF
 
 // What the reader typed and clicked, as the backend collected it.
 struct ReaderInput {
-    std::deque<uint8_t> keys;     // the type-ahead buffer
-    bool mouse_pending = false;   // the left button went down since the last query
+    std::deque<uint8_t> keys;                                       // the type-ahead buffer
+    bool mouse_pending = false;                                     // the left button went down since the last query
     uint16_t press_x = NoPressPosition, press_y = NoPressPosition;  // where it went down last
     bool click_deferred = false;  // a scripted key poll already left a pending click to a mouse poll
     bool closed = false;          // nobody can type any more: a wait for a key gets Esc

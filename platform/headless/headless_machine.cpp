@@ -27,7 +27,9 @@ void script_used_up();
 struct Machine {
     VideoPages video;
     ReaderInput input;
-    ScriptRun run{.active = true, .tokens_kept = headless::RecordLimit, .named_token = tell_named_token,
+    ScriptRun run{.active = true,
+                  .tokens_kept = headless::RecordLimit,
+                  .named_token = tell_named_token,
                   .used_up = script_used_up};
     std::deque<uint8_t> keys_with_click;  // keys that one event pump brings in with the click
     std::string offered_file;             // the last file offered to the reader
@@ -46,8 +48,7 @@ Machine machine;
 
 // What the tests read is a bounded log: the newest records, the older half
 // dropped whenever it is full, so a run of any length keeps its memory flat.
-template <typename Record>
-void keep(std::vector<Record>& log, const Record& record) {
+template <typename Record> void keep(std::vector<Record>& log, const Record& record) {
     if (log.size() >= headless::RecordLimit) log.erase(log.begin(), log.begin() + headless::RecordLimit / 2);
     log.push_back(record);
 }
@@ -185,8 +186,14 @@ std::vector<uint8_t> render_rgb(int& width, int& height) {
     width = TextPixelWidth;
     height = TextPixelHeight;
     rgb.resize(size_t{640} * 400 * 3);
-    TextView view{machine.video.text,         machine.video.dac,        machine.video.cursor_column, machine.video.cursor_row,
-                  machine.video.cursor_start, machine.video.cursor_end, true, true};
+    TextView view{machine.video.text,
+                  machine.video.dac,
+                  machine.video.cursor_column,
+                  machine.video.cursor_row,
+                  machine.video.cursor_start,
+                  machine.video.cursor_end,
+                  true,
+                  true};
     render_text_page(view, rgb.data());
     return rgb;
 }
@@ -195,7 +202,8 @@ std::vector<std::string> text_lines() {
     std::vector<std::string> lines;
     for (int row = 0; row < 25; ++row) {
         std::string line;
-        for (int column = 0; column < 80; ++column) line += static_cast<char>(machine.video.text[(row * 80 + column) * 2]);
+        for (int column = 0; column < 80; ++column)
+            line += static_cast<char>(machine.video.text[(row * 80 + column) * 2]);
         while (!line.empty() && (line.back() == ' ' || line.back() == '\0')) line.pop_back();
         lines.push_back(line);
     }

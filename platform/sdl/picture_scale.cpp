@@ -43,8 +43,8 @@ SDL_Rect picture_rectangle(ScaleMode mode, int width, int height) {
     return rectangle;
 }
 
-bool page_position(ScaleMode mode, int width, int height, int x, int y, int page_width, int page_height,
-                   int& page_x, int& page_y) {
+bool page_position(ScaleMode mode, int width, int height, int x, int y, int page_width, int page_height, int& page_x,
+                   int& page_y) {
     const SDL_Rect rectangle = picture_rectangle(mode, width, height);
     if (x < rectangle.x || y < rectangle.y || x >= rectangle.x + rectangle.w || y >= rectangle.y + rectangle.h)
         return false;
@@ -53,8 +53,8 @@ bool page_position(ScaleMode mode, int width, int height, int x, int y, int page
     return true;
 }
 
-bool draw_picture(SDL_Renderer* renderer, PictureScaler& scaler, SDL_Texture* page, int source_width,
-                  int source_height, ScaleMode mode, int width, int height) {
+bool draw_picture(SDL_Renderer* renderer, PictureScaler& scaler, SDL_Texture* page, int source_width, int source_height,
+                  ScaleMode mode, int width, int height) {
     const SDL_Rect rectangle = picture_rectangle(mode, width, height);
     SDL_SetTextureScaleMode(page, SDL_ScaleModeNearest);
     SDL_Texture* drawn = page;

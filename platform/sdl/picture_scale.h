@@ -14,8 +14,8 @@ SDL_Rect picture_rectangle(ScaleMode mode, int width, int height);
 
 // The place on a page of page_width x page_height under the output point
 // (x, y); false when the point lies on the bars.
-bool page_position(ScaleMode mode, int width, int height, int x, int y, int page_width, int page_height,
-                   int& page_x, int& page_y);
+bool page_position(ScaleMode mode, int width, int height, int x, int y, int page_width, int page_height, int& page_x,
+                   int& page_y);
 
 // The render target sharp scaling draws through, kept between frames.
 struct PictureScaler {
@@ -26,8 +26,8 @@ struct PictureScaler {
 
 // Draws the page texture (source_width x source_height, already updated)
 // over a black output of width x height. False when the renderer failed.
-bool draw_picture(SDL_Renderer* renderer, PictureScaler& scaler, SDL_Texture* page, int source_width,
-                  int source_height, ScaleMode mode, int width, int height);
+bool draw_picture(SDL_Renderer* renderer, PictureScaler& scaler, SDL_Texture* page, int source_width, int source_height,
+                  ScaleMode mode, int width, int height);
 // Sharp scaling of the changed source rows alone, after a whole draw of the
 // same page at the same size: the rows are upscaled again and the window
 // lines they reach are filtered again. `drawn` is the part of the output

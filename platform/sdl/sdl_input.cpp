@@ -31,12 +31,12 @@ struct ExtendedKey {
     uint8_t scan;
 };
 const ExtendedKey ExtendedKeys[] = {
-    {SDLK_UP, ScanCode::Up},         {SDLK_DOWN, ScanCode::Down},         {SDLK_LEFT, ScanCode::Left},
-    {SDLK_RIGHT, ScanCode::Right},   {SDLK_PAGEUP, ScanCode::PageUp},     {SDLK_PAGEDOWN, ScanCode::PageDown},
-    {SDLK_HOME, ScanCode::Home},     {SDLK_END, ScanCode::End},           {SDLK_DELETE, ScanCode::Delete},
-    {SDLK_INSERT, ScanCode::Insert}, {SDLK_F1, ScanCode::F1},             {SDLK_F2, ScanCode::F2},
-    {SDLK_F3, ScanCode::F3},         {SDLK_F4, ScanCode::F4},             {SDLK_F5, ScanCode::F5},
-    {SDLK_F6, ScanCode::F6},         {SDLK_F7, ScanCode::F7},             {SDLK_F8, ScanCode::F8},
+    {SDLK_UP, ScanCode::Up},         {SDLK_DOWN, ScanCode::Down},     {SDLK_LEFT, ScanCode::Left},
+    {SDLK_RIGHT, ScanCode::Right},   {SDLK_PAGEUP, ScanCode::PageUp}, {SDLK_PAGEDOWN, ScanCode::PageDown},
+    {SDLK_HOME, ScanCode::Home},     {SDLK_END, ScanCode::End},       {SDLK_DELETE, ScanCode::Delete},
+    {SDLK_INSERT, ScanCode::Insert}, {SDLK_F1, ScanCode::F1},         {SDLK_F2, ScanCode::F2},
+    {SDLK_F3, ScanCode::F3},         {SDLK_F4, ScanCode::F4},         {SDLK_F5, ScanCode::F5},
+    {SDLK_F6, ScanCode::F6},         {SDLK_F7, ScanCode::F7},         {SDLK_F8, ScanCode::F8},
     {SDLK_F9, ScanCode::F9},         {SDLK_F10, ScanCode::F10},
 };
 
@@ -47,17 +47,26 @@ struct KeypadKey {
     uint8_t scan;  // 0: none
 };
 const KeypadKey KeypadKeys[] = {
-    {SDLK_KP_0, '0', ScanCode::Insert}, {SDLK_KP_1, '1', ScanCode::End},   {SDLK_KP_2, '2', ScanCode::Down},
-    {SDLK_KP_3, '3', ScanCode::PageDown}, {SDLK_KP_4, '4', ScanCode::Left}, {SDLK_KP_5, '5', 0},
-    {SDLK_KP_6, '6', ScanCode::Right},  {SDLK_KP_7, '7', ScanCode::Home},  {SDLK_KP_8, '8', ScanCode::Up},
-    {SDLK_KP_9, '9', ScanCode::PageUp}, {SDLK_KP_PERIOD, '.', ScanCode::Delete},
+    {SDLK_KP_0, '0', ScanCode::Insert},   {SDLK_KP_1, '1', ScanCode::End},         {SDLK_KP_2, '2', ScanCode::Down},
+    {SDLK_KP_3, '3', ScanCode::PageDown}, {SDLK_KP_4, '4', ScanCode::Left},        {SDLK_KP_5, '5', 0},
+    {SDLK_KP_6, '6', ScanCode::Right},    {SDLK_KP_7, '7', ScanCode::Home},        {SDLK_KP_8, '8', ScanCode::Up},
+    {SDLK_KP_9, '9', ScanCode::PageUp},   {SDLK_KP_PERIOD, '.', ScanCode::Delete},
 };
 
 bool modifier_key(SDL_Keycode key) {
     switch (key) {
-        case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LALT:
-        case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI: case SDLK_MODE: case SDLK_CAPSLOCK:
-        case SDLK_NUMLOCKCLEAR: case SDLK_SCROLLLOCK: return true;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+        case SDLK_LALT:
+        case SDLK_RALT:
+        case SDLK_LGUI:
+        case SDLK_RGUI:
+        case SDLK_MODE:
+        case SDLK_CAPSLOCK:
+        case SDLK_NUMLOCKCLEAR:
+        case SDLK_SCROLLLOCK: return true;
         default: return false;
     }
 }
@@ -191,9 +200,7 @@ void pump_events() {
                 if (event.window.event == SDL_WINDOWEVENT_EXPOSED) machine.needs_whole_present = true;
                 break;
             case SDL_KEYDOWN: key_down(event.key); break;
-            case SDL_MOUSEMOTION:
-                machine.pointer_moved = Clock::now();
-                break;
+            case SDL_MOUSEMOTION: machine.pointer_moved = Clock::now(); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT) left_button_down(event.button.x, event.button.y);
                 if (machine.ending) machine.dismissed = true;

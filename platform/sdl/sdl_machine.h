@@ -20,16 +20,16 @@ struct Machine {
     WindowOptions options;
     VideoPages video;
     ReaderInput input;
-    bool closed = false;       // the reader closed the window; waits no longer wait
-    bool ending = false;       // the run is over; the last screen waits for a key
-    bool dismissed = false;    // a key, a click or a close ended the last screen
+    bool closed = false;     // the reader closed the window; waits no longer wait
+    bool ending = false;     // the run is over; the last screen waits for a key
+    bool dismissed = false;  // a key, a click or a close ended the last screen
     bool fullscreen = false;
     bool needs_whole_present = false;  // the window was uncovered: its picture is sent whole
     bool pointer_shown = true;
     Clock::time_point pointer_moved;  // the last movement of the mouse over the window
-    unsigned idle_polls = 0;   // key polls in a row that found nothing, with no timed wait between
+    unsigned idle_polls = 0;          // key polls in a row that found nothing, with no timed wait between
     Clock::time_point started;
-    Pace pace;                 // the delays' base, on the clock since `started`
+    Pace pace;  // the delays' base, on the clock since `started`
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* graphics_texture = nullptr;

@@ -25,14 +25,14 @@ namespace {
 
 // What the last frame showed, to present only what changed.
 ShownScreen shown;
-int shown_width = 0, shown_height = 0;   // the window's output size then
-bool partial_presents = false;           // the software renderer: the window surface can be sent in parts
-uint64_t shown_retrace = ~uint64_t{0};   // the retrace period of the last frame
+int shown_width = 0, shown_height = 0;    // the window's output size then
+bool partial_presents = false;            // the software renderer: the window surface can be sent in parts
+uint64_t shown_retrace = ~uint64_t{0};    // the retrace period of the last frame
 uint64_t checked_retrace = ~uint64_t{0};  // the retrace period of the last look for changes
 ColourTable colours;                      // the textures' pixels: 0xFFRRGGBB
 uint32_t pixels[640 * 400];
-PictureScaler scaler;                      // sharp scaling's upscaled page
-WindowLines window_lines;                  // sharp scaling drawn straight into the window surface
+PictureScaler scaler;      // sharp scaling's upscaled page
+WindowLines window_lines;  // sharp scaling drawn straight into the window surface
 
 // The VGA blinks characters every 16 retraces and the cursor every 8.
 constexpr uint64_t BlinkRetraces = 16, CursorRetraces = 8;
@@ -127,9 +127,9 @@ bool present_lines(int picture_width, int picture_height, int width, int height,
 
 // The icon the build cut from the title picture (generated window_icon.cpp).
 void set_window_icon() {
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(WindowIcon), WindowIconSize,
-                                                           WindowIconSize, 24, WindowIconSize * 3,
-                                                           SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(WindowIcon), WindowIconSize, WindowIconSize, 24,
+                                           WindowIconSize * 3, SDL_PIXELFORMAT_RGB24);
     if (!icon) return;
     SDL_SetWindowIcon(machine.window, icon);
     SDL_FreeSurface(icon);
@@ -199,9 +199,8 @@ bool open_window() {
         scale = std::min(usable.w * 9 / 10 / 320, usable.h * 9 / 10 / 240);
         scale = std::max(1, std::min(scale, 4));
     }
-    machine.window = SDL_CreateWindow(MagazineName, SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, 320 * scale, 240 * scale,
-                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    machine.window = SDL_CreateWindow(MagazineName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale,
+                                      240 * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!machine.window) return false;
     set_window_icon();
     machine.renderer = SDL_CreateRenderer(machine.window, -1, SDL_RENDERER_ACCELERATED);

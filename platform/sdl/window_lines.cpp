@@ -94,12 +94,14 @@ bool plan_window_lines(WindowLines& lines, int page_width, int page_height, int 
     lines.width = width;
     lines.height = height;
     lines.taps.resize(static_cast<size_t>(height));
-    for (int line = 0; line < height; ++line) lines.taps[static_cast<size_t>(line)] = axis_taps(page_height, height, line);
+    for (int line = 0; line < height; ++line)
+        lines.taps[static_cast<size_t>(line)] = axis_taps(page_height, height, line);
     lines.columns.resize(static_cast<size_t>(width));
     lines.blended_columns.clear();
     for (int column = 0; column < width; ++column) {
         lines.columns[static_cast<size_t>(column)] = axis_taps(page_width, width, column);
-        if (lines.columns[static_cast<size_t>(column)].weight) lines.blended_columns.push_back(static_cast<uint16_t>(column));
+        if (lines.columns[static_cast<size_t>(column)].weight)
+            lines.blended_columns.push_back(static_cast<uint16_t>(column));
     }
     lines.row.resize(static_cast<size_t>(page_width));
     return true;

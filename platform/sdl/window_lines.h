@@ -18,11 +18,11 @@ struct LineTaps {
 
 struct WindowLines {
     int page_width = 0, page_height = 0;
-    int width = 0, height = 0;  // the picture in the window
-    std::vector<LineTaps> taps;     // one per window line
-    std::vector<LineTaps> columns;  // one per window column
+    int width = 0, height = 0;              // the picture in the window
+    std::vector<LineTaps> taps;             // one per window line
+    std::vector<LineTaps> columns;          // one per window column
     std::vector<uint16_t> blended_columns;  // the columns that blend two page columns
-    std::vector<uint32_t> row;      // room for a blend of two rows
+    std::vector<uint32_t> row;              // room for a blend of two rows
 };
 
 // The plan for a picture of width x height; false when it is larger than

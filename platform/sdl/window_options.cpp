@@ -104,7 +104,8 @@ std::string usage_text(const std::string& archive_places) {
            "or Ctrl+Break is the break key. The last screen stays until a key.\n"
            "\n"
            "The screen-shot archive KRO93-06.DAT is looked for in the magazine's folder,\n"
-           "then " + archive_places + ".\n";
+           "then " +
+           archive_places + ".\n";
 }
 
 std::string version_text() {

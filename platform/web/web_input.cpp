@@ -46,12 +46,15 @@ struct ExtendedKey {
 };
 // The keypad's movement keys arrive under the same names when Num Lock is off.
 const ExtendedKey ExtendedKeys[] = {
-    {"ArrowUp", ScanCode::Up},     {"ArrowDown", ScanCode::Down}, {"ArrowLeft", ScanCode::Left},
-    {"ArrowRight", ScanCode::Right}, {"PageUp", ScanCode::PageUp}, {"PageDown", ScanCode::PageDown},
-    {"Home", ScanCode::Home},      {"End", ScanCode::End},        {"Delete", ScanCode::Delete},
-    {"Insert", ScanCode::Insert},  {"F1", ScanCode::F1},          {"F2", ScanCode::F2},
-    {"F3", ScanCode::F3},          {"F4", ScanCode::F4},          {"F5", ScanCode::F5},
-    {"F6", ScanCode::F6},          {"F7", ScanCode::F7},          {"F8", ScanCode::F8},
+    {"ArrowUp", ScanCode::Up},     {"ArrowDown", ScanCode::Down},
+    {"ArrowLeft", ScanCode::Left}, {"ArrowRight", ScanCode::Right},
+    {"PageUp", ScanCode::PageUp},  {"PageDown", ScanCode::PageDown},
+    {"Home", ScanCode::Home},      {"End", ScanCode::End},
+    {"Delete", ScanCode::Delete},  {"Insert", ScanCode::Insert},
+    {"F1", ScanCode::F1},          {"F2", ScanCode::F2},
+    {"F3", ScanCode::F3},          {"F4", ScanCode::F4},
+    {"F5", ScanCode::F5},          {"F6", ScanCode::F6},
+    {"F7", ScanCode::F7},          {"F8", ScanCode::F8},
     {"F9", ScanCode::F9},          {"F10", ScanCode::F10},
 };
 
@@ -133,7 +136,7 @@ bool key_waiting() {
 // The bytes a key press gives, for the browser test's table of keys; the
 // break keys are left out, since they end the run.
 extern "C" EMSCRIPTEN_KEEPALIVE int ziruvazi_key_bytes(const char* key, const char* code, int modifiers,
-                                                        uint8_t* out4) {
+                                                       uint8_t* out4) {
     std::deque<uint8_t> waiting;
     waiting.swap(machine.input.keys);
     web::key_down(key, code, modifiers);

@@ -64,8 +64,8 @@ struct Walk {
     uint8_t length = 0;
     uint8_t screen = 0;  // 0: the menu item only
     int keys = 0;
-    int move = 0;        // +1 after a Down, -1 after an Up
-    Place before_key;    // where the reader was when the last key went
+    int move = 0;      // +1 after a Down, -1 after an Up
+    Place before_key;  // where the reader was when the last key went
 };
 
 Place place;
@@ -106,7 +106,8 @@ void start_walk() {
     } else {
         walk.length = static_cast<uint8_t>(js_link_path(walk.path));
         if (!menu_path_exists(walk.path, walk.length, walk.screen != 0)) {
-            give_up("no " + std::string(walk.screen ? "page" : "menu item") + " at " + path_text(walk.path, walk.length));
+            give_up("no " + std::string(walk.screen ? "page" : "menu item") + " at " +
+                    path_text(walk.path, walk.length));
             return;
         }
     }
@@ -115,9 +116,7 @@ void start_walk() {
     walk.state = Walk::Walking;
 }
 
-bool same_prefix(uint8_t levels) {
-    return place.length >= levels && std::memcmp(place.path, walk.path, levels) == 0;
-}
+bool same_prefix(uint8_t levels) { return place.length >= levels && std::memcmp(place.path, walk.path, levels) == 0; }
 
 // The next key toward the address: 0 and the scan code for an extended
 // key, or the character; -1 when there is no key to press.
@@ -146,7 +145,8 @@ bool feed_link_key() {
     if (walk.state == Walk::Waiting && machine.video.mode == GraphicsMode) start_walk();
     if (walk.state != Walk::Walking) return false;
     if (walk.keys > 0 && walk.before_key == place) {
-        give_up("the way to " + path_text(walk.path, walk.length) + " stopped at " + path_text(place.path, place.length));
+        give_up("the way to " + path_text(walk.path, walk.length) + " stopped at " +
+                path_text(place.path, place.length));
         return false;
     }
     // A Down that wrapped round or went past the item, or an Up that did:
@@ -154,7 +154,8 @@ bool feed_link_key() {
     if (walk.move != 0 && !place.page_code && place.length > 0 && walk.before_key.length == place.length) {
         const uint8_t level = static_cast<uint8_t>(place.length - 1);
         const int here = place.path[level], before = walk.before_key.path[level], wanted = walk.path[level];
-        if ((walk.move > 0 && (here < before || here > wanted)) || (walk.move < 0 && (here > before || here < wanted))) {
+        if ((walk.move > 0 && (here < before || here > wanted)) ||
+            (walk.move < 0 && (here > before || here < wanted))) {
             give_up("no way to item " + std::to_string(wanted) + " of the menu at " + path_text(place.path, level));
             return false;
         }

@@ -166,8 +166,14 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* ziruvazi_shot_rgb(int index) {
     if (shot->mode == GraphicsMode) {
         render_graphics_page(shot->page.data(), shot->dac, shot_rgb);
     } else {
-        TextView view{shot->page.data(),  shot->dac,        shot->cursor_column, shot->cursor_row,
-                      shot->cursor_start, shot->cursor_end, true,                true};
+        TextView view{shot->page.data(),
+                      shot->dac,
+                      shot->cursor_column,
+                      shot->cursor_row,
+                      shot->cursor_start,
+                      shot->cursor_end,
+                      true,
+                      true};
         render_text_page(view, shot_rgb);
     }
     return shot_rgb;

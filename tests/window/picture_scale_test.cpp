@@ -44,8 +44,8 @@ void draw_page(Screen& screen, int source_width, int source_height, ScaleMode mo
         for (int x = 0; x < source_width; ++x)
             std::fill_n(&rgb[(size_t(y) * source_width + x) * 3], 3, white(x, y) ? 255 : 0);
     SDL_UpdateTexture(page, nullptr, rgb.data(), source_width * 3);
-    ASSERT_TRUE(draw_picture(screen.renderer, screen.scaler, page, source_width, source_height, mode,
-                             screen.surface->w, screen.surface->h))
+    ASSERT_TRUE(draw_picture(screen.renderer, screen.scaler, page, source_width, source_height, mode, screen.surface->w,
+                             screen.surface->h))
         << SDL_GetError();
     SDL_RenderPresent(screen.renderer);
     SDL_DestroyTexture(page);
@@ -100,10 +100,8 @@ TEST_F(PictureScale, PlacesThePictureInAnyWindow) {
         SDL_Rect expected;
     };
     const Case cases[] = {
-        {ScaleMode::Sharp, 1280, 960, {0, 0, 1280, 960}},
-        {ScaleMode::Sharp, 1000, 1000, {0, 125, 1000, 750}},
-        {ScaleMode::Sharp, 300, 200, {0 + 17, 0, 266, 200}},
-        {ScaleMode::Integer, 1000, 1000, {20, 140, 960, 720}},
+        {ScaleMode::Sharp, 1280, 960, {0, 0, 1280, 960}},    {ScaleMode::Sharp, 1000, 1000, {0, 125, 1000, 750}},
+        {ScaleMode::Sharp, 300, 200, {0 + 17, 0, 266, 200}}, {ScaleMode::Integer, 1000, 1000, {20, 140, 960, 720}},
         {ScaleMode::Integer, 300, 200, {17, 0, 266, 200}},  // smaller than one multiple: fitted
     };
     for (const Case& c : cases) {
@@ -178,10 +176,9 @@ TEST(PictureScaleBands, ABandDrawnAloneMatchesTheWholeDraw) {
         int width, height, first_row, row_count;
     };
     const Case cases[] = {
-        {1920, 1080, 1, 8},     // the scroller's rows at 1080p
-        {1920, 1080, 97, 23},
-        {1280, 960, 1, 8},      // the first window on a 1080p screen
-        {1280, 960, 190, 10},   // the last rows
+        {1920, 1080, 1, 8},                       // the scroller's rows at 1080p
+        {1920, 1080, 97, 23}, {1280, 960, 1, 8},  // the first window on a 1080p screen
+        {1280, 960, 190, 10},                     // the last rows
         {1024, 768, 0, 200},
     };
     auto before = [](int x, int y) { return (x / 3 + y) % 5 == 0; };
@@ -233,13 +230,10 @@ TEST(PictureScalePresses, FindTheirPlaceOnThePage) {
         int page_x, page_y;
     };
     const Case cases[] = {
-        {ScaleMode::Sharp, 240, 0, true, 0, 0},
-        {ScaleMode::Sharp, 1679, 1079, true, 319, 199},
-        {ScaleMode::Sharp, 960, 540, true, 160, 100},
-        {ScaleMode::Sharp, 239, 540, false, 0, 0},   // the left bar
-        {ScaleMode::Sharp, 1680, 540, false, 0, 0},  // the right bar
-        {ScaleMode::Integer, 320, 60, true, 0, 0},
-        {ScaleMode::Integer, 319, 500, false, 0, 0},
+        {ScaleMode::Sharp, 240, 0, true, 0, 0},          {ScaleMode::Sharp, 1679, 1079, true, 319, 199},
+        {ScaleMode::Sharp, 960, 540, true, 160, 100},    {ScaleMode::Sharp, 239, 540, false, 0, 0},  // the left bar
+        {ScaleMode::Sharp, 1680, 540, false, 0, 0},                                                  // the right bar
+        {ScaleMode::Integer, 320, 60, true, 0, 0},       {ScaleMode::Integer, 319, 500, false, 0, 0},
         {ScaleMode::Integer, 800, 1019, true, 120, 199},
     };
     for (const Case& c : cases) {

@@ -32,8 +32,8 @@ TEST(TerminalText, KeepsTheRowsAboveTheCursorAndTrimsTheRest) {
 
 TEST(TerminalText, ColoursOnlyWhenAsked) {
     Page page;
-    page.write(1, 1, "A", 0x0F);   // bright white on black
-    page.write(1, 2, "b", 0x1C);   // light red on blue
+    page.write(1, 1, "A", 0x0F);     // bright white on black
+    page.write(1, 2, "b", 0x1C);     // light red on blue
     page.write(2, 1, "\xB0", 0x07);  // a shade block, in UTF-8
     EXPECT_EQ(terminal_text(page.cells, 0, true),
               "\x1b[0;97;40mA\x1b[0;91;44mb\x1b[0m\n\x1b[0;37;40m\xE2\x96\x91\x1b[0m\n");

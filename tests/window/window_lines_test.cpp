@@ -28,8 +28,8 @@ std::vector<uint32_t> drawn_by_sdl(const std::vector<uint32_t>& page, int page_w
                                    int height, SDL_Rect& picture) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                             page_width, page_height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, page_width, page_height);
     SDL_UpdateTexture(texture, nullptr, page.data(), page_width * 4);
     PictureScaler scaler;
     EXPECT_TRUE(draw_picture(renderer, scaler, texture, page_width, page_height, ScaleMode::Sharp, width, height));
@@ -62,7 +62,8 @@ TEST(WindowLines, AreTheLinesSdlDrawsForSharpScaling) {
         {640, 400, 960, 720},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " from " + std::to_string(c.page_width));
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " from " +
+                     std::to_string(c.page_width));
         const std::vector<uint32_t> page = test_page(c.page_width, c.page_height);
         SDL_Rect picture;
         const std::vector<uint32_t> expected =
@@ -99,12 +100,15 @@ TEST(WindowLines, ABandReachesTheLinesThatShowIt) {
         WindowLines lines;
         ASSERT_TRUE(plan_window_lines(lines, 320, 200, c.width, c.height));
         std::vector<uint32_t> old_lines(size_t(c.width) * size_t(c.height)), new_lines = old_lines;
-        draw_window_lines(lines, before.data(), 320, 0, c.height, reinterpret_cast<uint8_t*>(old_lines.data()), c.width * 4);
-        draw_window_lines(lines, after.data(), 320, 0, c.height, reinterpret_cast<uint8_t*>(new_lines.data()), c.width * 4);
+        draw_window_lines(lines, before.data(), 320, 0, c.height, reinterpret_cast<uint8_t*>(old_lines.data()),
+                          c.width * 4);
+        draw_window_lines(lines, after.data(), 320, 0, c.height, reinterpret_cast<uint8_t*>(new_lines.data()),
+                          c.width * 4);
         int changed_from = c.height, changed_to = 0;
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x)
-                if (old_lines[size_t(y) * size_t(c.width) + size_t(x)] != new_lines[size_t(y) * size_t(c.width) + size_t(x)]) {
+                if (old_lines[size_t(y) * size_t(c.width) + size_t(x)] !=
+                    new_lines[size_t(y) * size_t(c.width) + size_t(x)]) {
                     changed_from = std::min(changed_from, y);
                     changed_to = std::max(changed_to, y + 1);
                 }

@@ -49,7 +49,7 @@ struct Capture {
     std::string file;       // Still, Menu, Shot
     uint8_t page_code = 0;  // Pager
     std::vector<std::string> screens;
-    bool blank = false;     // Shot: the viewer drew nothing
+    bool blank = false;  // Shot: the viewer drew nothing
 };
 Capture capture;
 int token_serial = 0;
@@ -133,19 +133,14 @@ void on_token(std::string_view kind, std::string_view name) {
             // Nothing follows: the end of the script leaves the menu loop.
             capture.written_ok = write_screen(capture.file);
             break;
-        case Job::Pager:
-            on_pager_hook();
-            break;
+        case Job::Pager: on_pager_hook(); break;
         case Job::Shot:
             capture.blank = frame_is_blank();
             if (!capture.blank) capture.written_ok = write_screen(capture.file);
             headless::add_script("Esc");
             break;
-        case Job::SortSwitch:
-            headless::add_script("S Esc");
-            break;
-        case Job::None:
-            break;
+        case Job::SortSwitch: headless::add_script("S Esc"); break;
+        case Job::None: break;
     }
 }
 
@@ -160,16 +155,21 @@ void on_mode_change(uint8_t from_mode, uint8_t to_mode) {
     startup_screen.width = TextPixelWidth;
     startup_screen.height = TextPixelHeight;
     startup_screen.rgb.assign(size_t{TextPixelWidth} * TextPixelHeight * 3, 0);
-    const TextView view{text_page(),         text_colours,        cursor_column(), cursor_row(),
-                        headless::cursor_start_line(), headless::cursor_end_line(), true, true};
+    const TextView view{text_page(),
+                        text_colours,
+                        cursor_column(),
+                        cursor_row(),
+                        headless::cursor_start_line(),
+                        headless::cursor_end_line(),
+                        true,
+                        true};
     render_text_page(view, startup_screen.rgb.data());
     startup_screen.text = utf8_text_lines();
 }
 
 // Runs one screen. The menu loop is left by the end of the script; every
 // other screen returns by the keys its hook added.
-template <typename Screen>
-bool run_screen(const std::string& what, Screen screen) {
+template <typename Screen> bool run_screen(const std::string& what, Screen screen) {
     try {
         screen();
     } catch (const headless::ScriptEnded&) {

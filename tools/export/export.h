@@ -15,10 +15,10 @@
 // holds the items its panel shows, in their order; an item the panel cannot
 // show (beyond its last row) is not reachable and not listed.
 struct Entry {
-    uint8_t kind = 0;        // MenuKind
-    uint8_t value = 0;       // menu number, page code, advert or shot number
-    uint8_t sort_type = 1;   // the sort type the entry was reached with
-    std::string title;       // UTF-8, codes removed
+    uint8_t kind = 0;              // MenuKind
+    uint8_t value = 0;             // menu number, page code, advert or shot number
+    uint8_t sort_type = 1;         // the sort type the entry was reached with
+    std::string title;             // UTF-8, codes removed
     std::vector<uint8_t> parents;  // the menus above a submenu, main menu first
     std::vector<Entry> children;
     std::vector<std::string> footer;  // a group list's figures, UTF-8
@@ -118,7 +118,7 @@ bool export_closing();
 
 // The names of the files in the export folder.
 std::string menu_file(uint8_t menu, uint8_t sort_type);
-std::string page_file(uint8_t page_code);           // the text
+std::string page_file(uint8_t page_code);  // the text
 std::string page_screen_file(uint8_t page_code, int screen);
 std::string shot_file(uint32_t number);
 std::string advert_file(uint8_t number);

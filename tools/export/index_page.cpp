@@ -107,12 +107,11 @@ std::string page_item(const Entry& entry) {
     const int code = page_code_of(entry);
     const auto found = written.pages.find(static_cast<uint8_t>(code));
     if (found == written.pages.end()) return "<li>" + escaped(entry.title) + " (not written)</li>\n";
-    return "<li>" + link(page_file(static_cast<uint8_t>(code)), entry.title) + " (screens: " +
-           screen_links(found->second.screens) + ")</li>\n";
+    return "<li>" + link(page_file(static_cast<uint8_t>(code)), entry.title) +
+           " (screens: " + screen_links(found->second.screens) + ")</li>\n";
 }
 
-template <typename Map, typename Key>
-std::string file_of(const Map& map, Key key) {
+template <typename Map, typename Key> std::string file_of(const Map& map, Key key) {
     const auto found = map.find(key);
     return found == map.end() ? std::string() : found->second;
 }
@@ -121,8 +120,7 @@ std::string leaf_item(const Entry& entry) {
     switch (entry.kind) {
         case Page:
         case RankingsBySize:
-        case RankingsByScore:
-            return page_item(entry);
+        case RankingsByScore: return page_item(entry);
         case Advert: {
             std::string item = "<li>" + link(file_of(written.adverts, entry.value), entry.title);
             if (entry.value == 1 && !written.advert1_frames.empty()) {
@@ -137,12 +135,9 @@ std::string leaf_item(const Entry& entry) {
             const std::string file = file_of(written.shots, uint32_t{entry.value});
             return "<li>" + link(file, entry.title) + (file.empty() ? " (not in the archive)" : "") + "</li>\n";
         }
-        case Options:
-            return "<li>" + link(written.options, entry.title) + "</li>\n";
-        case Notice:
-            return "<li><em>" + escaped(entry.title) + "</em></li>\n";
-        default:
-            return "";
+        case Options: return "<li>" + link(written.options, entry.title) + "</li>\n";
+        case Notice: return "<li><em>" + escaped(entry.title) + "</em></li>\n";
+        default: return "";
     }
 }
 
@@ -156,7 +151,8 @@ std::string menu_section(const Entry& menu, int level) {
     const std::string file = file_of(written.menus_by_sort[menu.value >= 9 ? menu.sort_type : 1], menu.value);
     std::string title = escaped(menu.title);
     if (!menu.note.empty()) title += " <small>(" + escaped(menu.note) + ")</small>";
-    std::string out = "<section>\n" + heading(level, title + " <small>[" + link(file, "menu screen") + "]</small>", menu_id(menu));
+    std::string out =
+        "<section>\n" + heading(level, title + " <small>[" + link(file, "menu screen") + "]</small>", menu_id(menu));
 
     std::vector<const Entry*> releases;
     std::string items;
@@ -233,19 +229,22 @@ std::string index_html(const Entry& main_menu) {
                       escaped(title) + "</title>\n<style>" + Style + "</style>\n</head>\n<body>\n";
     out += "<h1>" + escaped(title) + "</h1>\n";
     out += "<p>" + escaped(closing_line(1)) + ". " + escaped(closing_line(2)) + ".</p>\n";
-    out += "<p>Every page is here as UTF-8 text (the lines Extract saves, with LF line ends) and as the "
-           "pager's screens, one PNG per page of the pager; every menu and picture as PNG, in the order "
-           "of the menu tree.</p>\n";
+    out +=
+        "<p>Every page is here as UTF-8 text (the lines Extract saves, with LF line ends) and as the "
+        "pager's screens, one PNG per page of the pager; every menu and picture as PNG, in the order "
+        "of the menu tree.</p>\n";
     out += contents(main_menu);
 
     out += "<section>\n" + heading(2, "Start-up", "start-up") + "<ul>\n";
-    out += "<li>" + link(written.startup, "The start-up report") + " (" + link(written.startup_text, "text") + ")</li>\n";
+    out +=
+        "<li>" + link(written.startup, "The start-up report") + " (" + link(written.startup_text, "text") + ")</li>\n";
     out += "<li>" + link(written.title, "The title picture") + "</li>\n</ul>\n</section>\n";
 
     out += menu_section(main_menu, 2);
     out += shots_section();
 
     out += "<section>\n" + heading(2, "Closing screen", "closing") + "<ul>\n<li>" +
-           link(written.closing, "The closing screen") + " (" + link(written.closing_text, "text") + ")</li>\n</ul>\n</section>\n";
+           link(written.closing, "The closing screen") + " (" + link(written.closing_text, "text") +
+           ")</li>\n</ul>\n</section>\n";
     return out + "</body>\n</html>\n";
 }

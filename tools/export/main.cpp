@@ -166,9 +166,7 @@ void export_entry(const Entry& entry) {
                 report_progress(numbered("advert", entry.value, 1) + " " + entry.title);
             }
             break;
-        case ScreenShot:
-            shot_item(entry.value, entry.title);
-            break;
+        case ScreenShot: shot_item(entry.value, entry.title); break;
         case Options:
             if (!options_done) {
                 options_done = true;
@@ -176,8 +174,7 @@ void export_entry(const Entry& entry) {
                 report_progress("options screen");
             }
             break;
-        default:
-            break;  // labels and notices show nothing of their own
+        default: break;  // labels and notices show nothing of their own
     }
 }
 
@@ -262,7 +259,8 @@ int main(int argc, char** argv) {
     }
     written.shots_available = !archive.empty();
     std::printf("Exporting the issue into %s\n", output_folder.c_str());
-    std::printf("Screen shots: %s\n", archive.empty() ? "off (no KRO93-06.DAT here or beside the program)" : archive.c_str());
+    std::printf("Screen shots: %s\n",
+                archive.empty() ? "off (no KRO93-06.DAT here or beside the program)" : archive.c_str());
     std::fflush(stdout);
 
     int result = 0;
@@ -284,7 +282,8 @@ int main(int argc, char** argv) {
         if (chdir(here.c_str()) != 0) std::fprintf(stderr, "ziruvazi-export: cannot return to %s\n", here.c_str());
     }
     fs::remove_all(working, error);
-    if (error) std::fprintf(stderr, "ziruvazi-export: cannot remove %s: %s\n", working.c_str(), error.message().c_str());
+    if (error)
+        std::fprintf(stderr, "ziruvazi-export: cannot remove %s: %s\n", working.c_str(), error.message().c_str());
 
     if (result == 0 && failures > 0) {
         std::fprintf(stderr, "ziruvazi-export: %d item(s) could not be written\n", failures);

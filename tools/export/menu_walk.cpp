@@ -15,9 +15,7 @@ namespace {
 constexpr uint8_t MainMenu = 1;
 constexpr uint8_t MaxDepth = 5;  // the menu stack holds five parents
 
-bool has_group_footer(uint8_t menu, uint8_t sort_type) {
-    return sort_type == 1 && menu >= 10 && menu <= 20;
-}
+bool has_group_footer(uint8_t menu, uint8_t sort_type) { return sort_type == 1 && menu >= 10 && menu <= 20; }
 
 // The items the panel of a menu offers, in region order.
 std::vector<uint8_t> offered_items(uint8_t menu) {

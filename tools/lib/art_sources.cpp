@@ -24,16 +24,13 @@ bool read_lines(const std::string& path, std::vector<SourceLine>& lines, std::st
     int number = 0;
     while (std::getline(file, text)) {
         ++number;
-        while (!text.empty() && (text.back() == '\r' || text.back() == ' ' || text.back() == '\t'))
-            text.pop_back();
+        while (!text.empty() && (text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) text.pop_back();
         lines.push_back({number, text});
     }
     return true;
 }
 
-std::string at(const std::string& path, int line) {
-    return path + ":" + std::to_string(line) + ": ";
-}
+std::string at(const std::string& path, int line) { return path + ":" + std::to_string(line) + ": "; }
 
 bool is_blank_or_comment(const std::string& text, char comment) {
     size_t first = text.find_first_not_of(" \t");
@@ -47,29 +44,27 @@ std::string glyph_name(int code) {
 
 // Reads a grid of '#' and '.' rows after a glyph header; `pixels` gets one
 // bool per pixel, row-major.
-bool read_grid(const std::string& path, const std::vector<SourceLine>& lines, size_t& index,
-               int columns, int rows, const std::string& glyph, std::vector<bool>& pixels,
-               std::string& error) {
+bool read_grid(const std::string& path, const std::vector<SourceLine>& lines, size_t& index, int columns, int rows,
+               const std::string& glyph, std::vector<bool>& pixels, std::string& error) {
     pixels.assign(static_cast<size_t>(columns * rows), false);
     for (int r = 0; r < rows; ++r) {
         while (index < lines.size() && lines[index].text.rfind(';', 0) == 0) ++index;
         if (index >= lines.size()) {
-            error = path + ": glyph " + glyph + " ends after " + std::to_string(r) + " of " +
-                    std::to_string(rows) + " rows";
+            error = path + ": glyph " + glyph + " ends after " + std::to_string(r) + " of " + std::to_string(rows) +
+                    " rows";
             return false;
         }
         const SourceLine& line = lines[index++];
         if (static_cast<int>(line.text.size()) != columns) {
-            error = at(path, line.number) + "glyph " + glyph + " row " + std::to_string(r + 1) +
-                    " has " + std::to_string(line.text.size()) + " columns, not " +
-                    std::to_string(columns);
+            error = at(path, line.number) + "glyph " + glyph + " row " + std::to_string(r + 1) + " has " +
+                    std::to_string(line.text.size()) + " columns, not " + std::to_string(columns);
             return false;
         }
         for (int c = 0; c < columns; ++c) {
             char ch = line.text[static_cast<size_t>(c)];
             if (ch != '#' && ch != '.') {
-                error = at(path, line.number) + "glyph " + glyph + " row " + std::to_string(r + 1) +
-                        " holds '" + std::string(1, ch) + "'; rows use only '#' and '.'";
+                error = at(path, line.number) + "glyph " + glyph + " row " + std::to_string(r + 1) + " holds '" +
+                        std::string(1, ch) + "'; rows use only '#' and '.'";
                 return false;
             }
             pixels[static_cast<size_t>(r * columns + c)] = ch == '#';
@@ -83,8 +78,7 @@ bool expect_header_next(const std::string& path, const std::vector<SourceLine>& 
                         const std::string& glyph, int rows, std::string& error) {
     if (index < lines.size() && !is_blank_or_comment(lines[index].text, ';') &&
         lines[index].text.rfind("glyph ", 0) != 0) {
-        error = at(path, lines[index].number) + "glyph " + glyph + " has more than " +
-                std::to_string(rows) + " rows";
+        error = at(path, lines[index].number) + "glyph " + glyph + " has more than " + std::to_string(rows) + " rows";
         return false;
     }
     return true;
@@ -108,16 +102,14 @@ struct GlyphListFormat {
     int columns, rows, glyph_count;
     // The glyph number of a header line, or -1 with `error` set; `name`
     // gets the glyph's name for later messages.
-    int (*read_header)(const std::string& path, const SourceLine& line, std::string& name,
-                       std::string& error);
+    int (*read_header)(const std::string& path, const SourceLine& line, std::string& name, std::string& error);
     std::string (*glyph_name)(int glyph);
 };
 
 // Glyph fonts: "glyph C" or "glyph space", C from space to the grave accent.
 std::string character_glyph_name(int glyph) { return glyph_name(0x20 + glyph); }
 
-int read_character_header(const std::string& path, const SourceLine& line, std::string& name,
-                          std::string& error) {
+int read_character_header(const std::string& path, const SourceLine& line, std::string& name, std::string& error) {
     if (line.text.rfind("glyph ", 0) != 0) {
         error = at(path, line.number) + "expected a header \"glyph C\", found \"" + line.text + "\"";
         return -1;
@@ -131,8 +123,8 @@ int read_character_header(const std::string& path, const SourceLine& line, std::
         return -1;
     }
     if (code >= 'a' && code <= 'z') {
-        error = at(path, line.number) + "glyph " + name +
-                ": lower case is drawn with the upper-case glyph; name it " + glyph_name(code - 32);
+        error = at(path, line.number) + "glyph " + name + ": lower case is drawn with the upper-case glyph; name it " +
+                glyph_name(code - 32);
         return -1;
     }
     if (code < 0x20 || code > 0x60) {
@@ -149,11 +141,9 @@ std::string code_glyph_name(int glyph) {
     return name;
 }
 
-int read_code_header(const std::string& path, const SourceLine& line, std::string& name,
-                     std::string& error) {
-    int code = line.text.rfind("glyph 0x", 0) == 0 && line.text.size() >= 10
-                   ? hex_byte(line.text[8], line.text[9])
-                   : -1;
+int read_code_header(const std::string& path, const SourceLine& line, std::string& name, std::string& error) {
+    int code =
+        line.text.rfind("glyph 0x", 0) == 0 && line.text.size() >= 10 ? hex_byte(line.text[8], line.text[9]) : -1;
     if (code < 0 || (line.text.size() > 10 && line.text[10] != ' ')) {
         error = at(path, line.number) + "expected a header \"glyph 0xHH\", found \"" + line.text + "\"";
         return -1;
@@ -164,8 +154,8 @@ int read_code_header(const std::string& path, const SourceLine& line, std::strin
 
 // Every glyph of the list exactly once, in any order; `glyphs` gets one
 // bool per pixel of each, row-major.
-bool read_glyph_list(const std::string& path, const GlyphListFormat& format,
-                     std::vector<std::vector<bool>>& glyphs, std::string& error) {
+bool read_glyph_list(const std::string& path, const GlyphListFormat& format, std::vector<std::vector<bool>>& glyphs,
+                     std::string& error) {
     std::vector<SourceLine> lines;
     if (!read_lines(path, lines, error)) return false;
     glyphs.assign(static_cast<size_t>(format.glyph_count), {});
@@ -213,8 +203,7 @@ bool read_palette_file(const std::string& path, uint8_t out[768], std::string& e
         long values[3];
         std::string rest;
         if (!(fields >> values[0] >> values[1] >> values[2]) || (fields >> rest)) {
-            error = at(path, line.number) + "entry " + std::to_string(entry) +
-                    " is not three numbers \"R G B\"";
+            error = at(path, line.number) + "entry " + std::to_string(entry) + " is not three numbers \"R G B\"";
             return false;
         }
         for (int k = 0; k < 3; ++k) {

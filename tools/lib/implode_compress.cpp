@@ -137,9 +137,9 @@ void load_block(Block& block, const uint8_t* data, size_t start, size_t size, co
 struct Candidates {
     Match found[MostMatchesKept];
     unsigned count = 0;
-    unsigned best;  // the longest length so far
-    unsigned kept;  // at most this many
-    unsigned limit; // the longest length possible here
+    unsigned best;   // the longest length so far
+    unsigned kept;   // at most this many
+    unsigned limit;  // the longest length possible here
 
     // Records the match when it is longer than all before it; true when it
     // reaches `limit` or `enough`.
@@ -210,8 +210,7 @@ void insert_through(Block& block, size_t last, const Variant& v, Finder& f) {
 // The matches at buffer position p, which is on its chain, into `c`. A
 // position searched after later ones were put on the chains still finds
 // only matches that start before it.
-void search_position(const Block& block, size_t p, const Variant& v, const Effort& effort, Finder& f,
-                     Candidates& c) {
+void search_position(const Block& block, size_t p, const Variant& v, const Effort& effort, Finder& f, Candidates& c) {
     const uint8_t* b = block.buffer.data();
     const int32_t* previous = block.previous.data();
     const size_t end = block.lead + block.size;
@@ -343,8 +342,7 @@ struct TokenStore {
         last = t;
     }
 
-    template <class Visit>
-    void for_each(Visit visit) const {
+    template <class Visit> void for_each(Visit visit) const {
         size_t literal = 0, match = 0;
         for (size_t i = 0; i < count; ++i) {
             if (is_match[i / 64] >> (i % 64) & 1) {
@@ -606,11 +604,11 @@ unsigned all_descriptions(const TreeLengths& l, const Variant& v) {
 
 uint64_t data_bits(const SymbolCounts& c, const TreeLengths& l, const Variant& v) {
     uint64_t bits = 0;
-    for (unsigned s = 0; s < 64; ++s) bits += uint64_t(c.length[s]) * l.length[s] + uint64_t(c.distance[s]) * l.distance[s];
+    for (unsigned s = 0; s < 64; ++s)
+        bits += uint64_t(c.length[s]) * l.length[s] + uint64_t(c.distance[s]) * l.distance[s];
     if (v.literal_tree)
         for (unsigned s = 0; s < 256; ++s) bits += uint64_t(c.literal[s]) * l.literal[s];
-    else
-        bits += 8 * c.literals;
+    else bits += 8 * c.literals;
     // Each token's flag bit; each match's low distance bits and the long lengths' extra byte.
     bits += c.tokens + (c.tokens - c.literals) * v.low_bits + 8 * c.long_lengths;
     return bits;
@@ -631,8 +629,7 @@ size_t plan_size(uint64_t total_bits, int padding) { return size_t((total_bits +
 // The quick plan compares parses: a few length sets per tree, and a stream
 // that needs the swap below counted one byte longer. The final plan makes
 // the swap; a thorough plan tries every length set.
-Plan plan_stream(const SymbolCounts& counts, const Token& last_token, const Variant& v, bool final,
-                 bool thorough) {
+Plan plan_stream(const SymbolCounts& counts, const Token& last_token, const Variant& v, bool final, bool thorough) {
     Plan plan{};
     if (v.literal_tree) choose_lengths(counts.literal, 256, thorough, plan.lengths.literal);
     choose_lengths(counts.length, 64, thorough, plan.lengths.length);
@@ -711,7 +708,8 @@ void refine_parse(const Block& block, const SymbolCounts& before, const Variant&
 // plain areas and some detail).
 bool worth_refining(const std::vector<Token>& tokens, size_t size, const Effort& effort) {
     if (tokens.empty() || size / tokens.size() < effort.refine_from) return false;
-    const size_t literals = size_t(std::count_if(tokens.begin(), tokens.end(), [](const Token& t) { return t.length == 0; }));
+    const size_t literals =
+        size_t(std::count_if(tokens.begin(), tokens.end(), [](const Token& t) { return t.length == 0; }));
     return literals * RefineLiteralShare >= tokens.size();
 }
 
@@ -842,10 +840,8 @@ std::vector<uint8_t> write_stream(const TokenStore& tokens, const Plan& plan, co
     write_description(out, l.distance, 64);
     tokens.for_each([&](const Token& t) {
         if (t.length == 0) {
-            if (v.literal_tree)
-                out.put_bits(1u | literal_codes[t.value] << 1, 1 + l.literal[t.value]);
-            else
-                out.put_bits(1u | unsigned(t.value) << 1, 9);
+            if (v.literal_tree) out.put_bits(1u | literal_codes[t.value] << 1, 1 + l.literal[t.value]);
+            else out.put_bits(1u | unsigned(t.value) << 1, 9);
             return;
         }
         unsigned d = t.value - 1u;
@@ -916,6 +912,7 @@ ImplodedStream implode_smallest(const uint8_t* data, size_t size, ImplodeLevel l
         estimates[i] = {estimated_size(sample.data(), sample.size(), AllFlags[i], TrialEffort), AllFlags[i]};
     std::sort(estimates, estimates + 4, [](const Estimate& a, const Estimate& b) { return a.bytes < b.bytes; });
     keep_if_smaller(estimates[0].flags);
-    if (estimates[1].bytes * 100 <= estimates[0].bytes * (100 + TrialMarginPercent)) keep_if_smaller(estimates[1].flags);
+    if (estimates[1].bytes * 100 <= estimates[0].bytes * (100 + TrialMarginPercent))
+        keep_if_smaller(estimates[1].flags);
     return best;
 }

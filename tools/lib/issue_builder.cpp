@@ -38,8 +38,7 @@ const PictureRule Advert2Rule{"ADVERT2.png", 320, 199, {}};
 const PictureRule Advert4Rule{"ADVERT4.png", 320, 199, {}};
 const PictureRule ScrollerRule{"SCROLLER.png", 219, 8, {{0, 0}, {101, 112}}};
 
-bool read_picture(const std::string& source_dir, const PictureRule& rule, IndexedImage& image,
-                  std::string& error) {
+bool read_picture(const std::string& source_dir, const PictureRule& rule, IndexedImage& image, std::string& error) {
     return read_checked_picture(source_dir + "/pictures/" + rule.file, rule, image, error);
 }
 
@@ -90,8 +89,8 @@ std::vector<uint8_t> review_part(const std::vector<uint8_t>& text, int part) {
 
 }  // namespace
 
-bool pack_resource(const std::vector<uint8_t>& data, uint16_t flags, const std::string& what,
-                   PackedStream& packed, std::string& error) {
+bool pack_resource(const std::vector<uint8_t>& data, uint16_t flags, const std::string& what, PackedStream& packed,
+                   std::string& error) {
     if (data.size() > WorkingBlockSize) {
         error = what + ": " + std::to_string(data.size()) + " bytes; a packed resource unpacks to at most " +
                 std::to_string(WorkingBlockSize);
@@ -101,8 +100,8 @@ bool pack_resource(const std::vector<uint8_t>& data, uint16_t flags, const std::
     packed.unpacked_size = static_cast<uint16_t>(data.size());
     packed.stream = implode_compress(data.data(), data.size(), flags, ImplodeLevel::Best);
     if (packed.stream.size() > 0xFFFF) {
-        error = what + ": packs to " + std::to_string(packed.stream.size()) +
-                " bytes; a packed stream holds at most 65535";
+        error =
+            what + ": packs to " + std::to_string(packed.stream.size()) + " bytes; a packed stream holds at most 65535";
         return false;
     }
     if (data.empty()) return true;
@@ -111,9 +110,9 @@ bool pack_resource(const std::vector<uint8_t>& data, uint16_t flags, const std::
     std::vector<uint8_t> framed{static_cast<uint8_t>(flags & 0xFF), static_cast<uint8_t>(flags >> 8)};
     framed.insert(framed.end(), packed.stream.begin(), packed.stream.end());
     std::vector<uint8_t> unpacked(data.size());
-    UnpackReport report = unpack_stream_counted(framed.data() + 2, unpacked.data(),
-                                                static_cast<uint32_t>(packed.stream.size()),
-                                                static_cast<uint32_t>(unpacked.size()));
+    UnpackReport report =
+        unpack_stream_counted(framed.data() + 2, unpacked.data(), static_cast<uint32_t>(packed.stream.size()),
+                              static_cast<uint32_t>(unpacked.size()));
     if (report.result != UnpackResult::Ok || report.produced != data.size() || unpacked != data) {
         error = what + ": the packed stream does not unpack to the data (a fault of the compressor)";
         return false;

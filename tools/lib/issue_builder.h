@@ -27,8 +27,7 @@ struct PictureRule {
 
 // Reads an indexed PNG and checks its size and the indices it uses: those of
 // its rule, or, for a picture with its own palette, those the PLTE lists.
-bool read_checked_picture(const std::string& path, const PictureRule& rule, IndexedImage& image,
-                          std::string& error);
+bool read_checked_picture(const std::string& path, const PictureRule& rule, IndexedImage& image, std::string& error);
 // The picture's own palette: its PLTE entries shifted to 6-bit values;
 // entries the PNG does not list are black.
 void picture_palette(const IndexedImage& image, uint8_t palette[768]);
@@ -39,8 +38,8 @@ void picture_palette(const IndexedImage& image, uint8_t palette[768]);
 // text with CR LF line ends, then CR LF when the source ends with a newline.
 // A line "@@RELEASES FIRST LAST" becomes one line per release of that range
 // of the index (1-based), made by release_list_line.
-bool read_article_block(const std::string& path, const IssueReleases& releases,
-                        std::vector<uint8_t>& block, std::string& error);
+bool read_article_block(const std::string& path, const IssueReleases& releases, std::vector<uint8_t>& block,
+                        std::string& error);
 // "NN. NAME...                            TAG": the index position in 2
 // columns, ". ", the name in 35, a space, the group's tag (at most 50 in all).
 std::string release_list_line(int position, const ReleaseRecord& record, const GroupRow groups[12]);
@@ -72,8 +71,17 @@ struct PackedStream {
 };
 
 // The packed resources, in the order of their table.
-enum PackedIndex { ReleaseIndexStream, ReviewPart1Stream, ReviewPart2Stream, ReviewPart3Stream,
-                   TitleStream, Advert1Stream, Advert2Stream, Advert4Stream, PackedCount };
+enum PackedIndex {
+    ReleaseIndexStream,
+    ReviewPart1Stream,
+    ReviewPart2Stream,
+    ReviewPart3Stream,
+    TitleStream,
+    Advert1Stream,
+    Advert2Stream,
+    Advert4Stream,
+    PackedCount
+};
 extern const char* const PackedResourceNames[PackedCount];  // names in the program
 
 struct IssueContent {
@@ -85,7 +93,7 @@ struct IssueContent {
     uint8_t advert_palette1[768] = {}, advert_palette2[768] = {}, advert_palette4[768] = {};
     uint8_t glyph_fonts[8320] = {};
     uint8_t bitmap_font[4096] = {};
-    std::vector<uint8_t> startup_screen;           // 4,006 bytes
+    std::vector<uint8_t> startup_screen;  // 4,006 bytes
     std::string ticker;
     std::vector<uint8_t> article_blocks[ArticleCount];  // the count L, the text, CR LF or not
     IssueNames names;
@@ -96,8 +104,8 @@ struct IssueContent {
 
 // Packs a resource with our compressor and checks that the stream unpacks
 // to exactly the data; `what` names the source in a message.
-bool pack_resource(const std::vector<uint8_t>& data, uint16_t flags, const std::string& what,
-                   PackedStream& packed, std::string& error);
+bool pack_resource(const std::vector<uint8_t>& data, uint16_t flags, const std::string& what, PackedStream& packed,
+                   std::string& error);
 
 // The screen shots shots/01.png .. 54.png as GIF87a images one after
 // another; a shot without a source gets the archive's end as its offset.
@@ -123,8 +131,7 @@ bool pack_issue_resources(IssueContent& content, std::string& error);
 void issue_data_cpp(const IssueContent& content, std::string& text);
 // Reads SRC and writes OUT/issue_data.cpp and OUT/KRO93-06.DAT. With
 // `strict`, any of the warnings below stops it before it writes anything.
-bool build_issue(const std::string& source_dir, const std::string& out_dir, std::string& error,
-                 bool strict = false);
+bool build_issue(const std::string& source_dir, const std::string& out_dir, std::string& error, bool strict = false);
 
 // Notes about sources that are not there yet, or left out of a list on
 // purpose (the build goes on).

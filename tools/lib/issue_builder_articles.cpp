@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr size_t MaxArticleVisible = 50;   // characters of a line on screen
-constexpr size_t MaxArticleLineBytes = 60; // bytes of a page line, codes included
-constexpr size_t MaxArticleLines = 125;    // lines of the page document
-constexpr size_t MaxShownBytes = 5000;     // the page builder's work area
+constexpr size_t MaxArticleVisible = 50;    // characters of a line on screen
+constexpr size_t MaxArticleLineBytes = 60;  // bytes of a page line, codes included
+constexpr size_t MaxArticleLines = 125;     // lines of the page document
+constexpr size_t MaxShownBytes = 5000;      // the page builder's work area
 
 std::string at(const std::string& path, size_t line) { return path + ":" + std::to_string(line) + ": "; }
 
@@ -25,8 +25,8 @@ bool parse_position(const std::string& word, int& value) {
 }
 
 // "@@RELEASES FIRST LAST" to its lines; false with `error` for a bad range.
-bool expand_release_list(const std::string& line, const IssueReleases& releases,
-                         std::vector<std::string>& lines, std::string& error) {
+bool expand_release_list(const std::string& line, const IssueReleases& releases, std::vector<std::string>& lines,
+                         std::string& error) {
     std::istringstream words(line);
     std::string keyword, first_word, last_word, extra;
     words >> keyword >> first_word >> last_word;
@@ -63,8 +63,8 @@ std::string release_list_line(int position, const ReleaseRecord& record, const G
     return text;
 }
 
-bool read_article_block(const std::string& path, const IssueReleases& releases,
-                        std::vector<uint8_t>& block, std::string& error) {
+bool read_article_block(const std::string& path, const IssueReleases& releases, std::vector<uint8_t>& block,
+                        std::string& error) {
     std::string source;
     if (!read_source_file(path, source, error)) return false;
     const bool closing_line_end = !source.empty() && source.back() == '\n';
@@ -86,10 +86,9 @@ bool read_article_block(const std::string& path, const IssueReleases& releases,
             return false;
         }
         if (visible_length(bytes) > MaxArticleVisible || bytes.size() > MaxArticleLineBytes) {
-            error = at(path, n + 1) + "the line has " + std::to_string(visible_length(bytes)) +
-                    " characters (" + std::to_string(bytes.size()) + " bytes); at most " +
-                    std::to_string(MaxArticleVisible) + " (" + std::to_string(MaxArticleLineBytes) +
-                    " bytes) fit on a page line";
+            error = at(path, n + 1) + "the line has " + std::to_string(visible_length(bytes)) + " characters (" +
+                    std::to_string(bytes.size()) + " bytes); at most " + std::to_string(MaxArticleVisible) + " (" +
+                    std::to_string(MaxArticleLineBytes) + " bytes) fit on a page line";
             return false;
         }
         lines.push_back(bytes);

@@ -52,8 +52,8 @@ void emit_packed(std::ostream& out, const IssueContent& content) {
         emit_bytes(out, flags, 2);
         emit_bytes(out, packed.stream.data(), packed.stream.size());
         out << "};\n";
-        out << "const PackedResource " << PackedResourceNames[i] << "{" << stream << " + 2, "
-            << packed.stream.size() << ", " << packed.unpacked_size << "};\n\n";
+        out << "const PackedResource " << PackedResourceNames[i] << "{" << stream << " + 2, " << packed.stream.size()
+            << ", " << packed.unpacked_size << "};\n\n";
     }
 }
 
@@ -61,14 +61,13 @@ void emit_articles(std::ostream& out, const IssueContent& content) {
     for (int i = 0; i < ArticleCount; ++i) {
         const std::vector<uint8_t>& block = content.article_blocks[i];
         if (block.empty()) continue;
-        const std::string declaration = "static const uint8_t Article" + std::to_string(200 + i) + "[" +
-                                        std::to_string(block.size()) + "]";
+        const std::string declaration =
+            "static const uint8_t Article" + std::to_string(200 + i) + "[" + std::to_string(block.size()) + "]";
         emit_array(out, declaration.c_str(), block.data(), block.size());
     }
     out << "\nconst uint8_t* find_article_block(uint8_t page_code) {\n    switch (page_code) {\n";
     for (int i = 0; i < ArticleCount; ++i)
-        if (!content.article_blocks[i].empty())
-            out << "    case " << 200 + i << ": return Article" << 200 + i << ";\n";
+        if (!content.article_blocks[i].empty()) out << "    case " << 200 + i << ": return Article" << 200 + i << ";\n";
     out << "    default: return nullptr;\n    }\n}\n\n";
 }
 

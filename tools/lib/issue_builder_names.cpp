@@ -23,8 +23,8 @@ bool plain_cp437(const std::string& utf8, std::string& bytes, std::string& error
     if (!utf8_to_cp437(utf8, bytes, error)) return false;
     for (unsigned char c : bytes) {
         if (c < 0x20 || c == 0x7F || c == ColourCode || c == FontCode) {
-            error = "the character " + cp437_to_utf8(std::string(1, static_cast<char>(c))) +
-                    " cannot be shown in a title";
+            error =
+                "the character " + cp437_to_utf8(std::string(1, static_cast<char>(c))) + " cannot be shown in a title";
             return false;
         }
     }
@@ -40,8 +40,8 @@ struct NameKey {
     size_t max_length;
 };
 const NameKey NameKeys[] = {
-    {"advert1_board", MaxBoardName},           {"advert2_board", MaxBoardName},
-    {"advert4_board", MaxBoardName},           {"trade_show_publisher", MaxTradeShowName},
+    {"advert1_board", MaxBoardName},       {"advert2_board", MaxBoardName},
+    {"advert4_board", MaxBoardName},       {"trade_show_publisher", MaxTradeShowName},
     {"trade_show_game", MaxTradeShowName},
 };
 const char* const AdvertTags[3] = {"[KRO WHQ]", "[KRO CHQ]", "[KRO SITE]"};

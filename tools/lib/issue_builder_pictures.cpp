@@ -25,8 +25,7 @@ std::string describe(const std::vector<IndexRange>& allowed) {
 
 }  // namespace
 
-bool read_checked_picture(const std::string& path, const PictureRule& rule, IndexedImage& image,
-                          std::string& error) {
+bool read_checked_picture(const std::string& path, const PictureRule& rule, IndexedImage& image, std::string& error) {
     // The size is checked from the header, before the pixels are read.
     const PngLimits size{static_cast<uint32_t>(rule.width), static_cast<uint32_t>(rule.height), true};
     if (!read_indexed_png(path, image, error, size)) {

@@ -57,7 +57,8 @@ std::vector<std::string> hidden_under(const SortOrder& order, const IssueRelease
     for (size_t n = 0; n < records.size(); ++n) {
         if (entry[n] == 0) continue;
         const bool named = entry[n] != other;
-        const int shown = std::min<int>(SlotsPerMenu, named && order.by_group ? MenuRowsShownAboveFooter : MenuRowsShown);
+        const int shown =
+            std::min<int>(SlotsPerMenu, named && order.by_group ? MenuRowsShownAboveFooter : MenuRowsShown);
         if (!named && items[other] < OtherListMinimumItems)
             why[n] = "by " + std::string(order.name) + ", the \"Other\" list of " + std::to_string(items[other]) +
                      (items[other] == 1 ? " release" : " releases") + " is not offered (it needs " +
@@ -77,10 +78,24 @@ struct PageLine {
 };
 
 std::vector<PageLine> page_lines(const IssueReleases& releases, size_t n) {
-    static const char* const FactSources[ReleaseFactLines + 1] = {
-        "", "name", "", "game_type_text", "file_name", "group_text", "date and distributor",
-        "installed_size or format", "zip_size or mbits", "disks", "install_note_1", "install_note_2", "sound",
-        "video", "docs", "cheats", "the scores", "bonus and penalty"};
+    static const char* const FactSources[ReleaseFactLines + 1] = {"",
+                                                                  "name",
+                                                                  "",
+                                                                  "game_type_text",
+                                                                  "file_name",
+                                                                  "group_text",
+                                                                  "date and distributor",
+                                                                  "installed_size or format",
+                                                                  "zip_size or mbits",
+                                                                  "disks",
+                                                                  "install_note_1",
+                                                                  "install_note_2",
+                                                                  "sound",
+                                                                  "video",
+                                                                  "docs",
+                                                                  "cheats",
+                                                                  "the scores",
+                                                                  "bonus and penalty"};
     const ReleaseRecord& record = releases.records[n];
     std::string_view group_tags[12];
     for (int g = 0; g < 12; ++g) group_tags[g] = releases.groups[g].tag;
@@ -111,8 +126,8 @@ void check_release_reach(const IssueReleases& releases, std::vector<std::string>
             notes.push_back(file + ": " + quoted_name(record, n) + " has platform " + std::to_string(record.platform) +
                             ": it is listed only in the other platforms' menu, which no menu leads to");
         } else if (!by_group[n].empty() && !by_type[n].empty()) {
-            warnings.push_back(file + ": " + quoted_name(record, n) + " is in no list a reader can open: " +
-                               by_group[n] + "; " + by_type[n]);
+            warnings.push_back(file + ": " + quoted_name(record, n) +
+                               " is in no list a reader can open: " + by_group[n] + "; " + by_type[n]);
         }
     }
 }
@@ -123,9 +138,9 @@ void check_release_page_width(const IssueReleases& releases, const uint8_t* glyp
         for (const PageLine& line : page_lines(releases, n)) {
             const int edge = text_right_edge(PageTextLeft, line.text, glyph_fonts);
             if (edge < ScreenWidth) continue;
-            warnings.push_back(releases.files[n] + ": " + line.source + ": its line of the release page draws to x = " +
-                               std::to_string(edge) + ", past the screen's right edge (x = " +
-                               std::to_string(ScreenWidth - 1) + ")");
+            warnings.push_back(releases.files[n] + ": " + line.source +
+                               ": its line of the release page draws to x = " + std::to_string(edge) +
+                               ", past the screen's right edge (x = " + std::to_string(ScreenWidth - 1) + ")");
         }
     }
 }

@@ -35,8 +35,8 @@ bool build_shot_archive(const std::string& folder, IssueContent& content, std::s
             const std::string name = entry.path().filename().string();
             if (entry.path().extension() != ".png") continue;
             if (!is_shot_name(name)) {
-                error = entry.path().string() + ": a screen shot is named 01.png .. " + std::to_string(ShotCount) +
-                        ".png";
+                error =
+                    entry.path().string() + ": a screen shot is named 01.png .. " + std::to_string(ShotCount) + ".png";
                 return false;
             }
         }

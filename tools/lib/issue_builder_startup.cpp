@@ -81,9 +81,9 @@ bool read_startup_screen(const std::string& folder, std::vector<uint8_t>& screen
             int background = colour_digit(cell(back, row, column), 7);
             if (foreground == -2 || background == -2) {
                 const bool front = foreground == -2;
-                error = at(front ? fore_path : back_path, row + 1) + "column " + std::to_string(column + 1) +
-                        ": \"" + cell(front ? fore : back, row, column) + "\" is no colour (" +
-                        (front ? "0..9, A..F" : "0..7") + ", or . for the default)";
+                error = at(front ? fore_path : back_path, row + 1) + "column " + std::to_string(column + 1) + ": \"" +
+                        cell(front ? fore : back, row, column) + "\" is no colour (" + (front ? "0..9, A..F" : "0..7") +
+                        ", or . for the default)";
                 return false;
             }
             if (foreground < 0) foreground = BlankAttribute & 0x0F;

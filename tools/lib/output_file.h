@@ -35,8 +35,7 @@ bool output_create(OutputFile& file, int folder, const std::string& name, Output
 bool output_write(OutputFile& file, const void* data, size_t size, std::string& error,
                   std::source_location site = std::source_location::current());
 // Writes what is buffered and closes; the file is complete only when this succeeds.
-bool output_close(OutputFile& file, std::string& error,
-                  std::source_location site = std::source_location::current());
+bool output_close(OutputFile& file, std::string& error, std::source_location site = std::source_location::current());
 // After a failure: closes and removes a file this layer made.
 void output_abandon(OutputFile& file);
 

@@ -200,7 +200,8 @@ bool read_indexed_png_data(const uint8_t* data, size_t size, const std::string& 
         return false;
     }
     image.palette.clear();
-    for (int i = 0; i < count; ++i) image.palette.insert(image.palette.end(), {colours[i].red, colours[i].green, colours[i].blue});
+    for (int i = 0; i < count; ++i)
+        image.palette.insert(image.palette.end(), {colours[i].red, colours[i].green, colours[i].blue});
     return true;
 }
 
@@ -223,20 +224,20 @@ bool write_indexed_png(const std::string& path, const IndexedImage& image, std::
     const size_t entries = std::min<size_t>(256, image.palette.size() / 3);
     for (size_t i = 0; i < entries; ++i)
         colours[i] = {image.palette[i * 3], image.palette[i * 3 + 1], image.palette[i * 3 + 2]};
-    const PngPicture picture{png_uint_32(image.width), png_uint_32(image.height), PNG_COLOR_TYPE_PALETTE,
-                             colours, int(std::max<size_t>(1, entries)), image.pixels.data(), size_t(image.width)};
+    const PngPicture picture{
+        png_uint_32(image.width),          png_uint_32(image.height), PNG_COLOR_TYPE_PALETTE, colours,
+        int(std::max<size_t>(1, entries)), image.pixels.data(),       size_t(image.width)};
     return write_png(path, picture, error);
 }
 
 bool write_rgb_png(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb,
                    std::string& error) {
-    const PngPicture picture{png_uint_32(width), png_uint_32(height), PNG_COLOR_TYPE_RGB, nullptr, 0, rgb.data(),
-                             size_t(width) * 3};
+    const PngPicture picture{png_uint_32(width), png_uint_32(height), PNG_COLOR_TYPE_RGB, nullptr, 0,
+                             rgb.data(),         size_t(width) * 3};
     return write_png(path, picture, error);
 }
 
-bool read_rgb_png(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgb,
-                  std::string& error) {
+bool read_rgb_png(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgb, std::string& error) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, path.c_str())) {

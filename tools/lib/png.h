@@ -33,8 +33,6 @@ bool read_indexed_png_data(const uint8_t* data, size_t size, const std::string& 
 // written whole is removed (a device named as the output is left alone).
 bool write_indexed_png(const std::string& path, const IndexedImage& image, std::string& error);
 // rgb: width * height * 3 bytes.
-bool write_rgb_png(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb,
-                   std::string& error);
+bool write_rgb_png(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb, std::string& error);
 // Reads any PNG as 8-bit RGB.
-bool read_rgb_png(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgb,
-                  std::string& error);
+bool read_rgb_png(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgb, std::string& error);

@@ -18,9 +18,7 @@ namespace {
 constexpr int64_t Int32Max = std::numeric_limits<int32_t>::max();
 constexpr double EarlierScoreLimit = 1e7;
 
-std::string where(const std::string& path, size_t line) {
-    return path + ":" + std::to_string(line) + ": ";
-}
+std::string where(const std::string& path, size_t line) { return path + ":" + std::to_string(line) + ": "; }
 
 bool read_source_lines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
     std::string text;
@@ -77,9 +75,7 @@ bool parse_real(const std::string& text, double& value) {
 // ---- the keys of a release file ---------------------------------------
 
 template <class T> struct Capacity;
-template <std::size_t N> struct Capacity<ShortString<N>> {
-    static constexpr std::size_t value = N;
-};
+template <std::size_t N> struct Capacity<ShortString<N>> { static constexpr std::size_t value = N; };
 
 struct FieldRule {
     const char* key;
@@ -89,13 +85,16 @@ struct FieldRule {
     void (*set_number)(ReleaseRecord&, int64_t);
 };
 
-#define TEXT_FIELD(key, field)                                                     \
-    FieldRule{key, Capacity<decltype(ReleaseRecord::field)>::value, 0, 0,          \
-              [](ReleaseRecord& r, const std::string& s) { r.field.assign(s); }, nullptr}
-#define NUMBER_FIELD(key, field, low, high)                                          \
-    FieldRule{key, 0, low, high, nullptr, [](ReleaseRecord& r, int64_t v) {           \
-                  r.field = static_cast<decltype(ReleaseRecord::field)>(v);          \
-              }}
+#define TEXT_FIELD(key, field)                                                         \
+    FieldRule {                                                                        \
+        key, Capacity<decltype(ReleaseRecord::field)>::value, 0, 0,                    \
+            [](ReleaseRecord& r, const std::string& s) { r.field.assign(s); }, nullptr \
+    }
+#define NUMBER_FIELD(key, field, low, high)                                                               \
+    FieldRule {                                                                                           \
+        key, 0, low, high, nullptr,                                                                       \
+            [](ReleaseRecord& r, int64_t v) { r.field = static_cast<decltype(ReleaseRecord::field)>(v); } \
+    }
 
 const FieldRule FieldRules[] = {
     TEXT_FIELD("name", name),
@@ -139,14 +138,13 @@ const FieldRule* find_rule(const std::string& key) {
     return nullptr;
 }
 
-bool set_field(const FieldRule& rule, const std::string& value, ReleaseRecord& record,
-               std::string& error) {
+bool set_field(const FieldRule& rule, const std::string& value, ReleaseRecord& record, std::string& error) {
     if (rule.set_text) {
         std::string bytes;
         if (!source_text_to_bytes(value, bytes, error)) return false;
         if (bytes.size() > rule.max_bytes) {
-            error = std::string(rule.key) + " is " + std::to_string(bytes.size()) +
-                    " bytes, at most " + std::to_string(rule.max_bytes) + " fit";
+            error = std::string(rule.key) + " is " + std::to_string(bytes.size()) + " bytes, at most " +
+                    std::to_string(rule.max_bytes) + " fit";
             return false;
         }
         rule.set_text(record, bytes);
@@ -158,8 +156,8 @@ bool set_field(const FieldRule& rule, const std::string& value, ReleaseRecord& r
         return false;
     }
     if (number < rule.low || number > rule.high) {
-        error = std::string(rule.key) + " " + std::to_string(number) + " is out of range " +
-                std::to_string(rule.low) + ".." + std::to_string(rule.high);
+        error = std::string(rule.key) + " " + std::to_string(number) + " is out of range " + std::to_string(rule.low) +
+                ".." + std::to_string(rule.high);
         return false;
     }
     rule.set_number(record, number);
@@ -168,25 +166,23 @@ bool set_field(const FieldRule& rule, const std::string& value, ReleaseRecord& r
 
 // A review line as the reader sees it: only its first 50 bytes are drawn,
 // so text reaching further would be lost.
-bool append_review_line(const std::string& source, std::vector<uint8_t>& review_text,
-                        std::string& error) {
+bool append_review_line(const std::string& source, std::vector<uint8_t>& review_text, std::string& error) {
     std::string bytes;
     if (!source_text_to_bytes(source, bytes, error)) return false;
     if (bytes.size() > ReviewLineSize) {
-        error = "review line is " + std::to_string(bytes.size()) + " bytes, at most " +
-                std::to_string(ReviewLineSize) + " fit";
+        error = "review line is " + std::to_string(bytes.size()) + " bytes, at most " + std::to_string(ReviewLineSize) +
+                " fit";
         return false;
     }
     if (visible_length(bytes) > MaxReviewVisible) {
-        error = "review line has " + std::to_string(visible_length(bytes)) +
-                " characters, at most " + std::to_string(MaxReviewVisible) + " are shown";
+        error = "review line has " + std::to_string(visible_length(bytes)) + " characters, at most " +
+                std::to_string(MaxReviewVisible) + " are shown";
         return false;
     }
     size_t shown_end = bytes.find_last_not_of(' ');
     if (shown_end != std::string::npos && shown_end >= MaxReviewVisible) {
-        error = "review line text reaches byte " + std::to_string(shown_end + 1) +
-                " with its codes; only the first " + std::to_string(MaxReviewVisible) +
-                " bytes are shown";
+        error = "review line text reaches byte " + std::to_string(shown_end + 1) + " with its codes; only the first " +
+                std::to_string(MaxReviewVisible) + " bytes are shown";
         return false;
     }
     size_t start = review_text.size();
@@ -197,8 +193,8 @@ bool append_review_line(const std::string& source, std::vector<uint8_t>& review_
 
 }  // namespace
 
-bool read_release_file(const std::string& path, ReleaseRecord& record,
-                       std::vector<uint8_t>& review_text, std::string& error) {
+bool read_release_file(const std::string& path, ReleaseRecord& record, std::vector<uint8_t>& review_text,
+                       std::string& error) {
     std::vector<std::string> lines;
     if (!read_source_lines(path, lines, error)) return false;
     std::memset(static_cast<void*>(&record), 0, sizeof record);
@@ -253,8 +249,7 @@ bool read_release_file(const std::string& path, ReleaseRecord& record,
     }
     if (record.shot_count > 0 && (record.first_shot == 0 || record.first_shot + record.shot_count - 1 > 255)) {
         error = path + ": shots " + std::to_string(record.first_shot) + ".." +
-                std::to_string(record.first_shot + record.shot_count - 1) +
-                " are not within 1..255";
+                std::to_string(record.first_shot + record.shot_count - 1) + " are not within 1..255";
         return false;
     }
 
@@ -309,7 +304,8 @@ bool read_groups_file(const std::string& path, GroupRow groups[12], std::string&
         size_t start = 0;
         while (true) {
             size_t bar = line.find('|', start);
-            fields.push_back(trim(std::string_view(line).substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
+            fields.push_back(
+                trim(std::string_view(line).substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
             if (bar == std::string::npos) break;
             start = bar + 1;
         }
@@ -346,15 +342,14 @@ bool read_groups_file(const std::string& path, GroupRow groups[12], std::string&
                 return false;
             }
             if (targets[k]->size() > 35) {
-                error = at + "the " + labels[k] + " is " + std::to_string(targets[k]->size()) +
-                        " bytes, at most 35 fit";
+                error =
+                    at + "the " + labels[k] + " is " + std::to_string(targets[k]->size()) + " bytes, at most 35 fit";
                 return false;
             }
         }
         int64_t meggage = 0;
         if (!parse_integer(fields[3], meggage) || meggage < 0 || meggage > Int32Max) {
-            error = at + "earlier_meggage '" + fields[3] + "' is not a whole number 0.." +
-                    std::to_string(Int32Max);
+            error = at + "earlier_meggage '" + fields[3] + "' is not a whole number 0.." + std::to_string(Int32Max);
             return false;
         }
         double score = 0;
@@ -420,8 +415,8 @@ bool read_release_sources(const std::string& issue_dir, IssueReleases& out, std:
         int64_t cumulative = out.groups[g].earlier_meggage + meggage[g];
         all_groups += cumulative;
         if (cumulative > Int32Max || all_groups > Int32Max) {
-            error = issue_dir + ": the cumulative meggage of the groups exceeds " +
-                    std::to_string(Int32Max) + " bytes (at group " + std::to_string(g) + ")";
+            error = issue_dir + ": the cumulative meggage of the groups exceeds " + std::to_string(Int32Max) +
+                    " bytes (at group " + std::to_string(g) + ")";
             return false;
         }
     }

@@ -23,9 +23,9 @@ struct IssueReleases {
     std::vector<std::string> files;      // the source of each record
 };
 
-constexpr int MaxReviewLines = 92;        // a review the page shows whole
-constexpr int MaxReviewVisible = 50;      // characters of a review line on screen
-constexpr int MaxReleaseRecords = 151;    // release numbers 0..150 open release pages
+constexpr int MaxReviewLines = 92;      // a review the page shows whole
+constexpr int MaxReviewVisible = 50;    // characters of a review line on screen
+constexpr int MaxReleaseRecords = 151;  // release numbers 0..150 open release pages
 
 // groups.txt: `number | tag | name | earlier_meggage | earlier_score`, each of
 // the groups 1..11 once; `#` starts a comment. Entry 0 becomes OTHER/Other.
@@ -33,8 +33,8 @@ bool read_groups_file(const std::string& path, GroupRow groups[12], std::string&
 
 // One release file; the review lines are appended to `review_text` and the
 // record's first_review_line is set from the lines already there.
-bool read_release_file(const std::string& path, ReleaseRecord& record,
-                       std::vector<uint8_t>& review_text, std::string& error);
+bool read_release_file(const std::string& path, ReleaseRecord& record, std::vector<uint8_t>& review_text,
+                       std::string& error);
 
 // issue_dir/groups.txt and issue_dir/releases/*.txt in name order; a missing
 // releases folder gives no records.

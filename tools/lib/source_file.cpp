@@ -18,11 +18,23 @@ size_t first_invalid_utf8(const std::string& text) {
         const unsigned char lead = static_cast<unsigned char>(text[i]);
         size_t length;
         char32_t c, smallest;
-        if (lead < 0x80) { ++i; continue; }
-        if (lead >= 0xC2 && lead <= 0xDF) { length = 2; c = lead & 0x1F; smallest = 0x80; }
-        else if (lead >= 0xE0 && lead <= 0xEF) { length = 3; c = lead & 0x0F; smallest = 0x800; }
-        else if (lead >= 0xF0 && lead <= 0xF4) { length = 4; c = lead & 0x07; smallest = 0x10000; }
-        else return i;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            c = lead & 0x1F;
+            smallest = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            c = lead & 0x0F;
+            smallest = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            c = lead & 0x07;
+            smallest = 0x10000;
+        } else return i;
         if (i + length > text.size()) return i;
         for (size_t k = 1; k < length; ++k) {
             const unsigned char next = static_cast<unsigned char>(text[i + k]);
@@ -41,7 +53,7 @@ bool read_source_file(const std::string& path, std::string& text, std::string& e
     struct stat status;
     if (stat(path.c_str(), &status) != 0) {
         const int code = errno;
-        error = path + (code == ENOENT ? ": missing"
+        error = path + (code == ENOENT  ? ": missing"
                         : code == ELOOP ? ": a loop of symbolic links"
                                         : std::string(": cannot be read: ") + std::strerror(code));
         return false;

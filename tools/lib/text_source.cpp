@@ -52,7 +52,10 @@ size_t visible_length(std::string_view bytes) {
     size_t n = 0;
     for (size_t i = 0; i < bytes.size(); ++i) {
         unsigned char b = static_cast<unsigned char>(bytes[i]);
-        if (b == ColourCode || b == FontCode) { ++i; continue; }
+        if (b == ColourCode || b == FontCode) {
+            ++i;
+            continue;
+        }
         ++n;
     }
     return n;

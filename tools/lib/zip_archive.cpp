@@ -62,8 +62,8 @@ std::vector<uint8_t> write_zip(const std::vector<ZipMember>& members, int flags,
     std::vector<uint8_t> out;
     std::vector<Written> written;
     for (const ZipMember& m : members) {
-        Written w{0, ZipStored, crc32_of(m.data.data(), m.data.size()), 0, uint32_t(m.data.size()),
-                  uint32_t(out.size())};
+        Written w{
+            0, ZipStored, crc32_of(m.data.data(), m.data.size()), 0, uint32_t(m.data.size()), uint32_t(out.size())};
         std::vector<uint8_t> packed;
         if (!m.data.empty()) {
             w.method = ZipImploded;

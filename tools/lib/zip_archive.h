@@ -67,5 +67,5 @@ bool plan_zip_extraction(const std::vector<uint8_t>& archive, const std::vector<
 // as new (whatever stood under its name is removed first, never written
 // through); no link is followed in any folder below `folder`; a file that
 // cannot be written whole is removed. On failure `error` is one line.
-bool extract_zip_into(const std::vector<uint8_t>& archive, const std::vector<ZipEntry>& plan,
-                      const std::string& folder, std::string& error);
+bool extract_zip_into(const std::vector<uint8_t>& archive, const std::vector<ZipEntry>& plan, const std::string& folder,
+                      std::string& error);

@@ -59,8 +59,8 @@ int open_folders(int top, const std::vector<std::string>& parts, size_t count, s
 
 }  // namespace
 
-bool extract_zip_into(const std::vector<uint8_t>& archive, const std::vector<ZipEntry>& plan,
-                      const std::string& folder, std::string& error) {
+bool extract_zip_into(const std::vector<uint8_t>& archive, const std::vector<ZipEntry>& plan, const std::string& folder,
+                      std::string& error) {
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     const Handle top(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -36,9 +36,10 @@ std::vector<std::string> last_text_screen;
 bool failed_writing = false;
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] [--mouse] SCRIPT\n"
-                 "       ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] --script-file FILE\n");
+    std::fprintf(
+        stderr,
+        "usage: ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] [--mouse] SCRIPT\n"
+        "       ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] --script-file FILE\n");
 }
 
 // A script too long for a command line comes from a file, or from standard input ("-").
@@ -150,9 +151,13 @@ int main(int argc, char** argv) {
         else if (argument == "--end-shot") ok = value(end_shot);
         else if (argument == "--script-file" && !have_script) ok = have_script = value(script_file);
         else if (argument == "--mouse") pointer_selects = true;
-        else if (argument == "--help" || argument == "-h") { usage(); return 0; }
-        else if (!have_script && (argument.empty() || argument[0] != '-')) { script = argv[i]; have_script = true; }
-        else ok = false;
+        else if (argument == "--help" || argument == "-h") {
+            usage();
+            return 0;
+        } else if (!have_script && (argument.empty() || argument[0] != '-')) {
+            script = argv[i];
+            have_script = true;
+        } else ok = false;
         if (!ok) {
             usage();
             return 2;

@@ -74,7 +74,8 @@ int gif2png_command(int argc, char** argv) {
     IndexedImage image;
     image.width = std::min<int>(header.width, GifPageWidth);
     image.height = std::min<int>(header.height, GifPageHeight);
-    if (image.width == 0 || image.height == 0) return fail(in + ": the image at offset " + std::to_string(offset) + " is empty");
+    if (image.width == 0 || image.height == 0)
+        return fail(in + ": the image at offset " + std::to_string(offset) + " is empty");
     for (int y = 0; y < image.height; ++y)
         image.pixels.insert(image.pixels.end(), page.begin() + y * GifPageWidth,
                             page.begin() + y * GifPageWidth + image.width);

@@ -84,12 +84,9 @@ bool parse_pack_options(int argc, char** argv, PackOptions& options, int& used) 
 // "/" or "./".
 std::string archive_name(std::string path) {
     for (;;) {
-        if (path.rfind("./", 0) == 0)
-            path.erase(0, 2);
-        else if (!path.empty() && path[0] == '/')
-            path.erase(0, 1);
-        else
-            return path;
+        if (path.rfind("./", 0) == 0) path.erase(0, 2);
+        else if (!path.empty() && path[0] == '/') path.erase(0, 1);
+        else return path;
     }
 }
 
@@ -120,10 +117,8 @@ int implode_command(int argc, char** argv) {
     if (!read_whole_file(in, data, error)) return fail(error);
     if (data.empty()) return fail(in + ": empty; an imploded stream holds at least one byte");
     ImplodedStream packed{uint16_t(options.flags), {}};
-    if (options.flags < 0)
-        packed = implode_smallest(data.data(), data.size(), options.level);
-    else
-        packed.stream = implode_compress(data.data(), data.size(), packed.flags, options.level);
+    if (options.flags < 0) packed = implode_smallest(data.data(), data.size(), options.level);
+    else packed.stream = implode_compress(data.data(), data.size(), packed.flags, options.level);
     std::vector<uint8_t> file{uint8_t(packed.flags), uint8_t(packed.flags >> 8)};
     file.insert(file.end(), packed.stream.begin(), packed.stream.end());
     if (!write_whole_file(out, file.data(), file.size(), error)) return fail(error);
@@ -157,7 +152,8 @@ int zip_command(int argc, char** argv) {
     for (int i = used + 1; i < argc; ++i) {
         ZipMember m;
         m.name = archive_name(argv[i]);
-        if (!zip_name_is_safe(m.name)) return fail(std::string(argv[i]) + ": a name with '..' cannot go into an archive");
+        if (!zip_name_is_safe(m.name))
+            return fail(std::string(argv[i]) + ": a name with '..' cannot go into an archive");
         if (!read_whole_file(argv[i], m.data, error)) return fail(error);
         if (m.data.size() > 0xFFFFFFFFu) return fail(std::string(argv[i]) + ": larger than a zip entry can be");
         dos_time_of(argv[i], m.dos_time, m.dos_date);
