@@ -25,7 +25,6 @@
 #include "platform/common/screen_render.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "platform/vga_font.h"
 #include "shell_fixture.h"
 #include "shell/state.h"
 #include "tools/lib/indexed_from_rgb.h"
@@ -79,18 +78,8 @@ void on_shot(std::string_view kind, std::string_view name) {
 void on_mode_change(uint8_t from_mode, uint8_t to_mode) {
     if (report_taken || from_mode != TextMode || to_mode == TextMode) return;
     report_taken = true;
-    uint8_t text_colours[768];
-    load_default_text_dac(text_colours);
     std::vector<uint8_t> rgb(size_t{TextPixelWidth} * TextPixelHeight * 3);
-    const TextView view{text_page(),
-                        text_colours,
-                        cursor_column(),
-                        cursor_row(),
-                        headless::cursor_start_line(),
-                        headless::cursor_end_line(),
-                        true,
-                        true};
-    render_text_page(view, rgb.data());
+    headless::render_text_in_text_colours(rgb.data());
     if (!indexed_from_rgb(TextPixelWidth, TextPixelHeight, rgb, taken)) taken = {};
 }
 

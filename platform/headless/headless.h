@@ -97,6 +97,9 @@ uint8_t cursor_end_line();
 // Graphics mode: 320x200 RGB through the DAC. Text mode: 640x400 RGB of the
 // 80x25 page in the 8x16 font.
 std::vector<uint8_t> render_rgb(int& width, int& height);
+// The text page, 640x400 RGB, in the text colours whatever the DAC holds:
+// the start-up report as it was shown, once it has faded to black.
+void render_text_in_text_colours(uint8_t* rgb);
 // The text page as lines of CP437 bytes, trailing blanks (spaces and NULs) removed.
 std::vector<std::string> text_lines();
 

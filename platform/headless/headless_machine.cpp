@@ -173,7 +173,23 @@ const uint8_t* dac() { return machine.video.dac; }
 uint8_t cursor_start_line() { return machine.video.cursor_start; }
 uint8_t cursor_end_line() { return machine.video.cursor_end; }
 
-// The screen in its steady phase: blinking characters and the cursor shown.
+namespace {
+
+// The text page in its steady phase: blinking characters and the cursor shown.
+TextView steady_text_view(const uint8_t* dac) {
+    return TextView{machine.video.text,
+                    dac,
+                    machine.video.cursor_column,
+                    machine.video.cursor_row,
+                    machine.video.cursor_start,
+                    machine.video.cursor_end,
+                    true,
+                    true};
+}
+
+}  // namespace
+
+// The screen in its steady phase.
 std::vector<uint8_t> render_rgb(int& width, int& height) {
     std::vector<uint8_t> rgb;
     if (machine.video.mode == GraphicsMode) {
@@ -186,16 +202,14 @@ std::vector<uint8_t> render_rgb(int& width, int& height) {
     width = TextPixelWidth;
     height = TextPixelHeight;
     rgb.resize(size_t{640} * 400 * 3);
-    TextView view{machine.video.text,
-                  machine.video.dac,
-                  machine.video.cursor_column,
-                  machine.video.cursor_row,
-                  machine.video.cursor_start,
-                  machine.video.cursor_end,
-                  true,
-                  true};
-    render_text_page(view, rgb.data());
+    render_text_page(steady_text_view(machine.video.dac), rgb.data());
     return rgb;
+}
+
+void render_text_in_text_colours(uint8_t* rgb) {
+    uint8_t text_colours[768];
+    load_default_text_dac(text_colours);
+    render_text_page(steady_text_view(text_colours), rgb);
 }
 
 std::vector<std::string> text_lines() {

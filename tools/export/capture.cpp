@@ -16,7 +16,6 @@
 #include "platform/common/screen_render.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "platform/vga_font.h"
 #include "releases/releases.h"
 #include "shell/shell.h"
 #include "shell/state.h"
@@ -150,20 +149,10 @@ void on_token(std::string_view kind, std::string_view name) {
 void on_mode_change(uint8_t from_mode, uint8_t to_mode) {
     if (startup_kept || from_mode != TextMode || to_mode == TextMode) return;
     startup_kept = true;
-    uint8_t text_colours[768];
-    load_default_text_dac(text_colours);
     startup_screen.width = TextPixelWidth;
     startup_screen.height = TextPixelHeight;
     startup_screen.rgb.assign(size_t{TextPixelWidth} * TextPixelHeight * 3, 0);
-    const TextView view{text_page(),
-                        text_colours,
-                        cursor_column(),
-                        cursor_row(),
-                        headless::cursor_start_line(),
-                        headless::cursor_end_line(),
-                        true,
-                        true};
-    render_text_page(view, startup_screen.rgb.data());
+    headless::render_text_in_text_colours(startup_screen.rgb.data());
     startup_screen.text = utf8_text_lines();
 }
 
