@@ -11,12 +11,10 @@
   const ArchiveName = "KRO93-06.DAT";
   const GraphicsMode = 0x13;
   const AgainAfterMs = 1000;  // a key this long after the end starts a fresh run
-  const LargestBacking = 4096;  // the canvas's backing store, in pixels across
-  const HiddenFrameMs = 100;  // a hidden page has no frames: a sleep until the next one lasts this long
+  const RetracesPerSecond = 70;  // the VGA's: the page shows no more frames a second than it did
 
   const canvas = document.getElementById("screen");
-  const context = canvas.getContext("2d", { alpha: false, desynchronized: true });
-  // The program's picture at its own size (ImageData), which the canvas
+  // The program's picture at its own size (ImageData), which the painter
   // shows scaled.
   let picture = { width: 640, height: 400 };
   const loading = document.getElementById("loading");
@@ -56,50 +54,111 @@
   }
 
   // ---- the screen -------------------------------------------------------------
-  // The program's picture goes to the canvas at a whole multiple of its own
-  // size, pixels repeated; the browser then scales that, smoothly, to the
-  // 4:3 box the page gives the canvas. Every source column and row thus
-  // comes out the same size, at any size of the box.
-  // The box's size in device pixels, as the page last laid it out.
-  let boxPixels = { width: canvas.width, height: canvas.height };
-  function scaleForBox() {
-    const wanted = Math.max(boxPixels.width / picture.width, boxPixels.height / picture.height);
-    const largest = Math.max(1, Math.floor(LargestBacking / picture.width));
-    return Math.min(largest, Math.max(1, Math.ceil(wanted)));
-  }
-  // Rows first .. first + count - 1 of the picture (all when not given),
-  // each pixel repeated scale x scale times, go to the canvas; a new size of
-  // the canvas draws everything.
-  let scaled = null;
-  function drawScaled(first, count) {
-    if (!picture.data) return;
-    const scale = scaleForBox(), width = picture.width, wide = width * scale;
-    if (canvas.width !== wide || canvas.height !== picture.height * scale || !scaled) {
-      canvas.width = wide;
-      canvas.height = picture.height * scale;
-      scaled = context.createImageData(canvas.width, canvas.height);
-      first = undefined;
+  // The painter keeps the program's picture and draws it on the canvas at a
+  // whole multiple of its own size, pixels repeated; the browser then
+  // scales that, smoothly, to the 4:3 box the page gives the canvas. Every
+  // source column and row thus comes out the same size, at any size of the
+  // box. It takes messages:
+  //   { canvas }                             the canvas to draw on, first;
+  //   { box: { width, height } }             the box's size in device pixels;
+  //   { width, height, first, last, rows }   rows first .. last - 1 of the
+  //                                          picture changed: their RGBA bytes
+  //                                          (answerDrawn: say when drawn);
+  //   { read: true }                         the canvas's pixels, for the test;
+  // and answers { drawnAt } and { pixels }.
+  // It runs in a worker where the browser lets one draw the page's canvas:
+  // handing each changed canvas on to the display costs more than drawing
+  // it, and there it costs the page's own thread nothing. Elsewhere it runs
+  // in the page. Its code goes to the worker as its source text, so it
+  // names nothing outside itself.
+  function makePainter(answer) {
+    const LargestBacking = 4096;  // the canvas's backing store, in pixels across
+    // The picture at its own size, in a canvas of its own, which the
+    // browser repeats onto the page's canvas pixel for pixel.
+    let canvas = null, context = null, picture = null, source = null, sourceContext = null;
+    let box = { width: 640, height: 400 };
+    function scaleForBox() {
+      const wanted = Math.max(box.width / picture.width, box.height / picture.height);
+      const largest = Math.max(1, Math.floor(LargestBacking / picture.width));
+      return Math.min(largest, Math.max(1, Math.ceil(wanted)));
     }
-    if (typeof first !== "number") { first = 0; count = picture.height; }
-    const from = new Uint32Array(picture.data.buffer), to = new Uint32Array(scaled.data.buffer);
-    for (let y = first; y < first + count; y++) {
-      const row = y * scale * wide;
-      for (let x = 0, at = row; x < width; x++) {
-        const pixel = from[y * width + x];
-        for (let k = 0; k < scale; k++) to[at++] = pixel;
+    function newPicture(width, height) {
+      picture = new ImageData(width, height);
+      source = typeof OffscreenCanvas === "function" ? new OffscreenCanvas(width, height)
+                                                     : Object.assign(document.createElement("canvas"), { width, height });
+      sourceContext = source.getContext("2d", { alpha: false });
+    }
+    // Rows first .. last - 1, each pixel repeated scale x scale times; a new
+    // size of the canvas draws everything.
+    function draw(first, last) {
+      const scale = scaleForBox(), width = picture.width;
+      if (canvas.width !== width * scale || canvas.height !== picture.height * scale) {
+        canvas.width = width * scale;
+        canvas.height = picture.height * scale;
+        first = 0;
+        last = picture.height;
       }
-      for (let k = 1; k < scale; k++) to.copyWithin(row + k * wide, row, row + wide);
+      sourceContext.putImageData(picture, 0, 0, 0, first, width, last - first);
+      context.imageSmoothingEnabled = false;
+      context.drawImage(source, 0, first, width, last - first, 0, first * scale, width * scale, (last - first) * scale);
     }
-    context.putImageData(scaled, 0, 0, 0, first * scale, wide, count * scale);
+    return function take(message) {
+      if (message.canvas) {
+        canvas = message.canvas;
+        context = canvas.getContext("2d", { alpha: false, desynchronized: true });
+      } else if (message.box) {
+        box = message.box;
+        if (picture) draw(0, picture.height);
+      } else if (message.read) {
+        const pixels = picture ? context.getImageData(0, 0, canvas.width, canvas.height).data : null;
+        answer({ pixels: { width: canvas.width, height: canvas.height, data: pixels } });
+      } else {
+        const { width, height, first, last, rows } = message;
+        if (!picture || picture.width !== width || picture.height !== height) newPicture(width, height);
+        picture.data.set(new Uint8ClampedArray(rows), first * width * 4);
+        draw(first, last);
+        // When, on the page's clock (a worker has a clock of its own).
+        if (message.answerDrawn) answer({ drawnAt: performance.timeOrigin + performance.now() });
+      }
+    };
   }
+  let readWaiting = null;  // the test's read of the canvas
+  function painterAnswered(message) {
+    if (message.drawnAt) {
+      if (ziruvazi.firstFrameAt === null) ziruvazi.firstFrameAt = message.drawnAt - performance.timeOrigin;
+    } else if (message.pixels && readWaiting) {
+      readWaiting(message.pixels);
+      readWaiting = null;
+    }
+  }
+  function startPainter() {
+    if (canvas.transferControlToOffscreen && window.Worker && window.OffscreenCanvas) {
+      try {
+        const source = `"use strict"; const take = (${makePainter})((message) => postMessage(message));
+                        onmessage = (event) => take(event.data);`;
+        const worker = new Worker(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
+        worker.onmessage = (event) => painterAnswered(event.data);
+        worker.onerror = (event) => console.error("ziruvazi: the screen's painter failed: " + event.message);
+        const offscreen = canvas.transferControlToOffscreen();
+        worker.postMessage({ canvas: offscreen }, [offscreen]);
+        return (message, transfer) => worker.postMessage(message, transfer || []);
+      } catch (error) {
+        console.warn("ziruvazi: the screen is drawn in the page (" + error.message + ")");
+      }
+    }
+    const take = makePainter(painterAnswered);
+    take({ canvas });
+    return (message) => take(message);
+  }
+  const paint = startPainter();
+
   // The box's size is read when it changes (the window, the phone's turn,
   // the zoom), not at every frame, which would lay out the page each time.
   const resized = new ResizeObserver(([entry]) => {
     const device = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
     const ratio = window.devicePixelRatio || 1;
-    boxPixels = device ? { width: device.inlineSize, height: device.blockSize }
-                       : { width: entry.contentRect.width * ratio, height: entry.contentRect.height * ratio };
-    drawScaled();
+    paint({ box: device ? { width: device.inlineSize, height: device.blockSize }
+                        : { width: entry.contentRect.width * ratio, height: entry.contentRect.height * ratio } });
   });
   try {
     resized.observe(canvas, { box: "device-pixel-content-box" });
@@ -311,25 +370,77 @@
   // The program's picture as the canvas will show it, and its rows not yet
   // on the canvas.
   let pending = null, frameAsked = false, frameSleeper = null;
-  function askFrame() {
-    if (frameAsked) return;
-    frameAsked = true;
-    requestAnimationFrame(onFrame);
-  }
-  // At each of the browser's frames: the rows that changed go to the
-  // canvas, then a program asleep until this frame goes on.
+  // The page's frame: the changed rows go to the canvas, then a program
+  // asleep until this frame goes on.
   function onFrame() {
     frameAsked = false;
     drawPending();
     if (frameSleeper) frameSleeper();
   }
-  // A page hidden meanwhile has no frames: its sleeper goes on at once.
-  document.addEventListener("visibilitychange", () => { if (document.hidden && frameSleeper) frameSleeper(); });
+  function askFrame() {
+    if (frameAsked) return;
+    frameAsked = true;
+    syncWithDisplay();
+    // A timer may fire a little before its time: the frame after it comes
+    // a whole tick later.
+    const now = performance.now();
+    display.nextAt = nextFrameAt(Math.max(now, display.nextAt + display.tick / 2));
+    setTimeout(onFrame, display.nextAt - now);
+  }
+
+  // ---- the display's frames ----------------------------------------------------
+  // The page's frames come from a timer set just after each frame of the
+  // display begins, no more often than the VGA's retraces. The browser's own
+  // animation frames come at those moments too, but each of them also runs
+  // the page's layout and paint, which cost several times what drawing the
+  // changed rows does (the canvas needs neither: it hands its frames to the
+  // display itself). So a few animation frames a second only tell the
+  // display's period and phase.
+  const SyncEveryMs = 1000, SyncFrames = 4;
+  const FrameDelayMs = 1;  // after the display's frame begins: a late timer still has most of the frame
+  const display = { frameAt: 0, tick: 1000 / 60, nextAt: -Infinity, syncedAt: -Infinity, syncing: false };
+  function syncWithDisplay() {
+    if (display.syncing || performance.now() - display.syncedAt < SyncEveryMs) return;
+    display.syncing = true;
+    const times = [];
+    requestAnimationFrame(function counted(time) {
+      times.push(time);
+      if (times.length < SyncFrames) {
+        requestAnimationFrame(counted);
+        return;
+      }
+      // The shortest gap is one frame of the display: a longer one missed some.
+      let period = Infinity;
+      for (let i = 1; i < times.length; i++) period = Math.min(period, times[i] - times[i - 1]);
+      if (period > 0 && Number.isFinite(period)) {
+        const framesPerTick = Math.max(1, Math.round(1000 / RetracesPerSecond / period));
+        display.tick = period * framesPerTick;
+        display.frameAt = time;
+      }
+      display.syncedAt = performance.now();
+      display.syncing = false;
+    });
+  }
+  // The first page frame after `now`.
+  function nextFrameAt(now) {
+    const base = display.frameAt + FrameDelayMs;
+    return base + (Math.floor((now - base) / display.tick) + 1) * display.tick;
+  }
+  // The rows that changed go to the painter; a run's first frame asks it to
+  // say when it is on the canvas.
+  let firstFrameSent = false;
   function drawPending() {
     if (!pending) return;
-    const { first, last } = pending;
+    const { first, last } = pending, width = picture.width;
     pending = null;
-    drawScaled(first, last - first);
+    const rows = picture.data.slice(first * width * 4, last * width * 4).buffer;
+    const message = { width, height: picture.height, first, last, rows };
+    if (!firstFrameSent) {
+      firstFrameSent = true;
+      message.answerDrawn = true;
+      loading.hidden = true;
+    }
+    paint(message, [rows]);
   }
   const ziruvazi = {
     script: script,
@@ -349,13 +460,8 @@
       }
       wakeProgram = done;
     }),
-    // Until the browser's next frame; a hidden page has no frames, and its
-    // program goes on at the timer's pace.
+    // Until the page's next frame.
     sleepFrame: () => new Promise((resolve) => {
-      if (document.hidden) {
-        setTimeout(resolve, HiddenFrameMs);
-        return;
-      }
       frameSleeper = () => {
         frameSleeper = null;
         resolve();
@@ -377,14 +483,9 @@
       const last = Math.max(first + count, pending ? pending.last : 0);
       pending = { first: Math.min(first, pending ? pending.first : first), last };
       // The first frame goes to the canvas at once; later ones at the
-      // browser's next frame, all rows that changed meanwhile in one go.
-      if (ziruvazi.firstFrameAt === null) {
-        drawPending();
-        ziruvazi.firstFrameAt = performance.now();
-        loading.hidden = true;
-      } else {
-        askFrame();
-      }
+      // page's next frame, all rows that changed meanwhile in one go.
+      if (!firstFrameSent) drawPending();
+      else askFrame();
     },
     tone: setTone,
     offerFile(name, bytes) {
@@ -448,6 +549,11 @@
       return list;
     },
     videoMode: () => run.module._ziruvazi_video_mode(),
+    // The canvas's backing store as the painter last drew it: { width, height, data }.
+    canvasPixels: () => new Promise((resolve) => {
+      readWaiting = resolve;
+      paint({ read: true });
+    }),
     archiveState: () => archive.state,
     speakerState: () => ({ audio: audio ? audio.state : "none", hertz: toneHertz }),
   };
@@ -462,6 +568,7 @@
     setTone(0);
     again.hidden = true;
     run.ended = false;
+    firstFrameSent = false;
     Object.assign(ziruvazi, { endStatus: null, endedAt: null, scriptProblem: null, scriptUsedUp: false, firstFrameAt: null, firstWaitAt: {} });
     ziruvazi.run++;
     // The address the page was opened with leads the first run; a run read

@@ -55,7 +55,7 @@ using web::machine;
 
 namespace {
 
-// A delay shorter than this sleeps until the browser's next frame.
+// A delay shorter than this sleeps until the page's next frame.
 constexpr double FrameSleepUnderMs = 2 * 1000.0 / RetracesPerSecond;
 
 }  // namespace
@@ -73,7 +73,7 @@ void delay_ms(uint32_t milliseconds) {
         if (left <= 0) break;
         // The browser paints once a frame, and each of its turns costs the
         // page: a loop with short steps (the scroller's 4 ms) sleeps until
-        // the browser's next frame and then takes the steps that came due
+        // the page's next frame and then takes the steps that came due
         // meanwhile at once, so it keeps its pace with one turn a frame.
         web::present_now();
         if (left < FrameSleepUnderMs) web::sleep_until_frame();

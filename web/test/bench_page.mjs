@@ -35,7 +35,7 @@ const { server, url } = await serve(web, modules);
 const chromium = await launchChromium(playwright, chromiumPath);
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => value.toFixed(0).padStart(6) + " ms";
-const row = (what, value, aim) => console.log(`${what.padEnd(62)} ${value.padStart(20)}  ${aim}`);
+const row = (what, value, aim) => console.log(`${what.padEnd(78)} ${value.padStart(20)}  ${aim}`);
 
 // The files the browser fetched (headers included) up to a moment of the
 // page's clock: [name, bytes] each.
@@ -51,21 +51,44 @@ async function transferred(page, until) { return sum(await fetched(page, until))
 // Bytes as the goals count them: 1 KB is 1,000 bytes.
 const kB = (bytes) => `${bytes.toLocaleString("en")} B = ${(bytes / 1000).toFixed(1)} KB`;
 
-// The share of the page's main thread spent in tasks over a stretch of
-// the browser's time, from chromium's own count of task time.
+// The processor time (seconds) of each chromium renderer's main thread so
+// far, by process id, from Linux's /proc; empty where there is none.
+function rendererMainThreads() {
+  const times = {};
+  if (!fs.existsSync("/proc/self/stat")) return times;
+  const ticksPerSecond = 100;  // Linux's USER_HZ
+  for (const pid of fs.readdirSync("/proc").filter((name) => /^[0-9]+$/.test(name))) {
+    try {
+      if (!fs.readFileSync(`/proc/${pid}/cmdline`, "utf8").includes("--type=renderer")) continue;
+      const fields = fs.readFileSync(`/proc/${pid}/task/${pid}/stat`, "utf8").split(") ")[1].split(" ");
+      times[pid] = (Number(fields[11]) + Number(fields[12])) / ticksPerSecond;  // utime, stime
+    } catch (error) {
+      // the process ended meanwhile
+    }
+  }
+  return times;
+}
+
+// The share of the page's main thread that is busy over a stretch of the
+// browser's time, two ways: chromium's own count of its tasks' time, and
+// the thread's processor time. Chromium's count leaves out what it does
+// after each task, such as handing a changed canvas on to the display; the
+// processor time has it all (of the renderer whose thread worked most).
 async function busyShare(page, seconds) {
   const session = await page.context().newCDPSession(page);
   await session.send("Performance.enable");
   const sample = async () => {
     const { metrics } = await session.send("Performance.getMetrics");
     const value = (name) => metrics.find((metric) => metric.name === name).value;
-    return { task: value("TaskDuration"), at: value("Timestamp") };
+    return { task: value("TaskDuration"), at: value("Timestamp"), threads: rendererMainThreads() };
   };
   const before = await sample();
   await page.waitForTimeout(seconds * 1000);  // the stretch measured, not a wait for a condition
   const after = await sample();
   await session.detach();
-  return (after.task - before.task) / (after.at - before.at);
+  const span = after.at - before.at;
+  const worked = Object.keys(after.threads).map((pid) => after.threads[pid] - (before.threads[pid] || 0));
+  return { tasks: (after.task - before.task) / span, processor: worked.length ? Math.max(...worked) / span : NaN };
 }
 
 // A page whose script brings it to a screen, where the reader then is.
@@ -116,13 +139,16 @@ try {
   row("page start to the title picture, fades not waited for", ms(median(titleScripted)), "(aim: under 1000 ms)");
 
   // The idle cost: the main thread's share while the reader only looks.
-  const percent = (share) => (share * 100).toFixed(1).padStart(7) + " %";
-  const menu = await openAt("shot:title Enter");
-  row("main thread busy at the main menu, the scroller on", percent(await busyShare(menu, IdleSeconds)), "(aim: at most 5 %)");
-  await menu.close();
-  const article = await openAt("shot:title Enter Down Down Enter Enter");
-  row("main thread busy on an article page, nothing moving", percent(await busyShare(article, IdleSeconds)), "(aim: under 1 %)");
-  await article.close();
+  const percent = (share) => (Number.isNaN(share) ? "n/a" : (share * 100).toFixed(1)).padStart(7) + " %";
+  const idle = [["at the main menu, the scroller on", "shot:title Enter", "(aim: at most 5 %)"],
+                ["on an article page, nothing moving", "shot:title Enter Down Down Enter Enter", "(aim: under 1 %)"]];
+  for (const [where, keys, aim] of idle) {
+    const page = await openAt(keys);
+    const busy = await busyShare(page, IdleSeconds);
+    row(`main thread busy ${where}, chromium's task time`, percent(busy.tasks), aim);
+    row(`main thread busy ${where}, its processor time`, percent(busy.processor), aim);
+    await page.close();
+  }
 } finally {
   await chromium.close();
   server.close();

@@ -253,31 +253,36 @@ async function checkKeys(page) {
 // the player's pixel repeated; the box 4:3 and as wide as a phone held
 // upright; the help line wrapped, never cut.
 const Viewports = [{ width: 960, height: 760 }, { width: 390, height: 844 }, { width: 844, height: 390 }];
-async function checkSharpScaling(page, native) {
+async function checkSharpScaling(page, native, viewports = Viewports) {
   const title = readPngRgb(path.join(native.shots, "title.png"));
-  for (const viewport of Viewports) {
+  for (const viewport of viewports) {
     await page.setViewportSize(viewport);
-    const drawn = await page.waitForFunction((expected) => {
-      const canvas = document.getElementById("screen");
-      const box = canvas.getBoundingClientRect();
-      const scale = canvas.width / 320;
-      const covering = Math.ceil(Math.max((box.width * devicePixelRatio) / 320, (box.height * devicePixelRatio) / 200));
-      if (scale !== covering || canvas.height !== 200 * scale) return null;  // not yet drawn at this size
-      const pixels = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-      let mismatch = null;
-      for (let y = 0; y < canvas.height && !mismatch; y++)
-        for (let x = 0; x < canvas.width; x++) {
-          const at = (y * canvas.width + x) * 4, from = (Math.floor(y / scale) * 320 + Math.floor(x / scale)) * 3;
-          if (pixels[at] !== expected[from] || pixels[at + 1] !== expected[from + 1] || pixels[at + 2] !== expected[from + 2]) {
-            mismatch = { x, y };
-            break;
+    // The canvas's backing store, as the page's painter drew it (in a worker
+    // or in the page), read until it is drawn at this size.
+    let result = null;
+    for (let tries = 0; !result && tries < RunLimitMs / 50; tries++) {
+      result = await page.evaluate(async (expected) => {
+        const box = document.getElementById("screen").getBoundingClientRect();
+        const canvas = await Module.ziruvazi.canvasPixels(), pixels = canvas.data;
+        const scale = canvas.width / 320;
+        const covering = Math.ceil(Math.max((box.width * devicePixelRatio) / 320, (box.height * devicePixelRatio) / 200));
+        if (!pixels || scale !== covering || canvas.height !== 200 * scale) return null;  // not yet drawn at this size
+        let mismatch = null;
+        for (let y = 0; y < canvas.height && !mismatch; y++)
+          for (let x = 0; x < canvas.width; x++) {
+            const at = (y * canvas.width + x) * 4, from = (Math.floor(y / scale) * 320 + Math.floor(x / scale)) * 3;
+            if (pixels[at] !== expected[from] || pixels[at + 1] !== expected[from + 1] || pixels[at + 2] !== expected[from + 2]) {
+              mismatch = { x, y };
+              break;
+            }
           }
-        }
-      const help = document.getElementById("help");
-      return { scale, width: box.width, height: box.height, mismatch,
-               helpCut: help.scrollWidth > help.clientWidth + 1 || getComputedStyle(help).textOverflow === "ellipsis" };
-    }, Array.from(title.rgb), { timeout: RunLimitMs, polling: 50 });
-    const result = await drawn.jsonValue();
+        const help = document.getElementById("help");
+        return { scale, width: box.width, height: box.height, mismatch,
+                 helpCut: help.scrollWidth > help.clientWidth + 1 || getComputedStyle(help).textOverflow === "ellipsis" };
+      }, Array.from(title.rgb));
+      if (!result) await page.waitForTimeout(50);  // a poll until the canvas is redrawn, not a wait for time to pass
+    }
+    if (!check(result !== null, `at ${viewport.width}x${viewport.height} the canvas was never drawn at its size`)) continue;
     const size = `${viewport.width}x${viewport.height}`;
     check(result.mismatch === null,
           `at ${size} the canvas (scale ${result.scale}) differs from the player's title at (${result.mismatch && result.mismatch.x}, ${result.mismatch && result.mismatch.y})`);
@@ -287,6 +292,28 @@ async function checkSharpScaling(page, native) {
     check(!result.helpCut, `at ${size} the help line is cut off`);
   }
   await page.setViewportSize(Viewports[0]);
+}
+
+// The page's canvas is drawn by a worker where the browser lets one draw
+// it (the page can then no longer draw it itself), and by the page where
+// it does not: both draw the same title.
+async function checkPainters(chromium, url, live, native) {
+  const inWorker = await live.evaluate(() => {
+    try {
+      document.getElementById("screen").getContext("2d");
+      return false;
+    } catch (error) {
+      return true;
+    }
+  });
+  check(inWorker, "the canvas is drawn in the page although this browser lets a worker draw it");
+  const page = await chromium.context.newPage();
+  await page.addInitScript(() => { delete HTMLCanvasElement.prototype.transferControlToOffscreen; });
+  await page.goto(url + "?script=" + encodeURIComponent(LiveScript));
+  await page.waitForFunction(() => window.Module && Module.ziruvazi && Module.ziruvazi.scriptUsedUp, null,
+                             { timeout: RunLimitMs });
+  await checkSharpScaling(page, native, Viewports.slice(0, 1));
+  await page.close();
 }
 
 // Links into the issue: the page walks to the address with a reader's keys
@@ -684,6 +711,7 @@ try {
   await checkLinks(o, chromium, url);
   const live = await openLive(chromium, url);
   await checkSharpScaling(live, native);
+  await checkPainters(chromium, url, live, native);
   await checkKeys(live);
   await checkBreakAndAgain(live, nativeBreak);
   await checkTouch(o, playwright, url);
