@@ -397,7 +397,7 @@
   // display itself). So a few animation frames a second only tell the
   // display's period and phase.
   const SyncEveryMs = 1000, SyncFrames = 4;
-  const FrameDelayMs = 1;  // after the display's frame begins: a late timer still has most of the frame
+  const FrameDelayMs = 2;  // after the display's frame begins: a timer a little early or late stays in the frame
   const display = { frameAt: 0, tick: 1000 / 60, nextAt: -Infinity, syncedAt: -Infinity, syncing: false };
   function syncWithDisplay() {
     if (display.syncing || performance.now() - display.syncedAt < SyncEveryMs) return;
@@ -409,10 +409,12 @@
         requestAnimationFrame(counted);
         return;
       }
-      // The shortest gap is one frame of the display: a longer one missed some.
-      let period = Infinity;
-      for (let i = 1; i < times.length; i++) period = Math.min(period, times[i] - times[i - 1]);
-      if (period > 0 && Number.isFinite(period)) {
+      // The shortest gap is about one frame of the display (a longer one
+      // missed some); the whole span, in whole frames, gives it exactly.
+      let shortest = Infinity;
+      for (let i = 1; i < times.length; i++) shortest = Math.min(shortest, times[i] - times[i - 1]);
+      const span = time - times[0], period = span / Math.max(1, Math.round(span / shortest));
+      if (shortest > 0 && Number.isFinite(period)) {
         const framesPerTick = Math.max(1, Math.round(1000 / RetracesPerSecond / period));
         display.tick = period * framesPerTick;
         display.frameAt = time;
