@@ -51,17 +51,21 @@ async function transferred(page, until) { return sum(await fetched(page, until))
 // Bytes as the goals count them: 1 KB is 1,000 bytes.
 const kB = (bytes) => `${bytes.toLocaleString("en")} B = ${(bytes / 1000).toFixed(1)} KB`;
 
-// The processor time (seconds) of each chromium renderer's main thread so
-// far, by process id, from Linux's /proc; empty where there is none.
-function rendererMainThreads() {
+// The processor time (seconds) so far of each chromium renderer, by process
+// id: of its main thread and of all its threads (the painter's worker
+// among them), from Linux's /proc; empty where there is none.
+function rendererTimes() {
   const times = {};
   if (!fs.existsSync("/proc/self/stat")) return times;
   const ticksPerSecond = 100;  // Linux's USER_HZ
+  const seconds = (file) => {
+    const fields = fs.readFileSync(file, "utf8").split(") ")[1].split(" ");
+    return (Number(fields[11]) + Number(fields[12])) / ticksPerSecond;  // utime, stime
+  };
   for (const pid of fs.readdirSync("/proc").filter((name) => /^[0-9]+$/.test(name))) {
     try {
       if (!fs.readFileSync(`/proc/${pid}/cmdline`, "utf8").includes("--type=renderer")) continue;
-      const fields = fs.readFileSync(`/proc/${pid}/task/${pid}/stat`, "utf8").split(") ")[1].split(" ");
-      times[pid] = (Number(fields[11]) + Number(fields[12])) / ticksPerSecond;  // utime, stime
+      times[pid] = { main: seconds(`/proc/${pid}/task/${pid}/stat`), all: seconds(`/proc/${pid}/stat`) };
     } catch (error) {
       // the process ended meanwhile
     }
@@ -73,22 +77,28 @@ function rendererMainThreads() {
 // browser's time, two ways: chromium's own count of its tasks' time, and
 // the thread's processor time. Chromium's count leaves out what it does
 // after each task, such as handing a changed canvas on to the display; the
-// processor time has it all (of the renderer whose thread worked most).
+// processor time has it all. The renderer's processor time over all its
+// threads shows what moved off the main thread.
 async function busyShare(page, seconds) {
   const session = await page.context().newCDPSession(page);
   await session.send("Performance.enable");
   const sample = async () => {
     const { metrics } = await session.send("Performance.getMetrics");
     const value = (name) => metrics.find((metric) => metric.name === name).value;
-    return { task: value("TaskDuration"), at: value("Timestamp"), threads: rendererMainThreads() };
+    return { task: value("TaskDuration"), at: value("Timestamp"), renderers: rendererTimes() };
   };
   const before = await sample();
   await page.waitForTimeout(seconds * 1000);  // the stretch measured, not a wait for a condition
   const after = await sample();
   await session.detach();
   const span = after.at - before.at;
-  const worked = Object.keys(after.threads).map((pid) => after.threads[pid] - (before.threads[pid] || 0));
-  return { tasks: (after.task - before.task) / span, processor: worked.length ? Math.max(...worked) / span : NaN };
+  // The page's renderer is the one whose main thread worked most.
+  let main = NaN, all = NaN;
+  for (const [pid, time] of Object.entries(after.renderers)) {
+    const was = before.renderers[pid] || { main: 0, all: 0 };
+    if (!(time.main - was.main <= main)) [main, all] = [time.main - was.main, time.all - was.all];
+  }
+  return { tasks: (after.task - before.task) / span, processor: main / span, renderer: all / span };
 }
 
 // A page whose script brings it to a screen, where the reader then is.
@@ -147,6 +157,7 @@ try {
     const busy = await busyShare(page, IdleSeconds);
     row(`main thread busy ${where}, chromium's task time`, percent(busy.tasks), aim);
     row(`main thread busy ${where}, its processor time`, percent(busy.processor), aim);
+    row(`the renderer's processor time, all threads, ${where}`, percent(busy.renderer), "(for scale)");
     await page.close();
   }
 } finally {
