@@ -63,9 +63,10 @@
   //   { box: { width, height } }             the box's size in device pixels;
   //   { width, height, first, last, rows }   rows first .. last - 1 of the
   //                                          picture changed: their RGBA bytes
-  //                                          (answerDrawn: say when drawn);
+  //                                          (answerDrawn: say when drawn;
+  //                                          frame: say that it is drawn);
   //   { read: true }                         the canvas's pixels, for the test;
-  // and answers { drawnAt } and { pixels }.
+  // and answers { drawnAt }, { drawnFrame } and { pixels }.
   // It runs in a worker where the browser lets one draw the page's canvas:
   // handing each changed canvas on to the display costs more than drawing
   // it, and there it costs the page's own thread nothing. Elsewhere it runs
@@ -119,6 +120,7 @@
         draw(first, last);
         // When, on the page's clock (a worker has a clock of its own).
         if (message.answerDrawn) answer({ drawnAt: performance.timeOrigin + performance.now() });
+        if (message.frame) answer({ drawnFrame: message.frame });
       }
     };
   }
@@ -131,17 +133,37 @@
       readWaiting = null;
     }
   }
+  // A worker takes a while to start, and the first frames should not wait
+  // for it: until it has drawn the latest frame sent, the page draws the
+  // frames too, on a canvas of its own over the screen, which then goes.
+  // (Should the worker fail, the page goes on drawing them there.)
   function startPainter() {
     if (canvas.transferControlToOffscreen && window.Worker && window.OffscreenCanvas) {
       try {
         const source = `"use strict"; const take = (${makePainter})((message) => postMessage(message));
                         onmessage = (event) => take(event.data);`;
         const worker = new Worker(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
-        worker.onmessage = (event) => painterAnswered(event.data);
+        const firstFrames = document.getElementById("first-frames");
+        let inPage = makePainter(painterAnswered), framesSent = 0;
+        inPage({ canvas: firstFrames });
+        firstFrames.hidden = false;
+        worker.onmessage = (event) => {
+          if (inPage && event.data.drawnFrame === framesSent) {
+            inPage = null;
+            firstFrames.remove();
+          }
+          painterAnswered(event.data);
+        };
         worker.onerror = (event) => console.error("ziruvazi: the screen's painter failed: " + event.message);
         const offscreen = canvas.transferControlToOffscreen();
         worker.postMessage({ canvas: offscreen }, [offscreen]);
-        return (message, transfer) => worker.postMessage(message, transfer || []);
+        return (message, transfer) => {
+          if (inPage && !message.read) {
+            inPage(message);  // before the rows go to the worker
+            if (message.rows) message.frame = ++framesSent;
+          }
+          worker.postMessage(message, transfer || []);
+        };
       } catch (error) {
         console.warn("ziruvazi: the screen is drawn in the page (" + error.message + ")");
       }

@@ -295,24 +295,30 @@ async function checkSharpScaling(page, native, viewports = Viewports) {
 }
 
 // The page's canvas is drawn by a worker where the browser lets one draw
-// it (the page can then no longer draw it itself), and by the page where
-// it does not: both draw the same title.
+// it (the page can then no longer draw it itself; its own drawing of the
+// first frames over the screen is gone once the worker has caught up), and
+// by the page where it does not: both draw the same title.
 async function checkPainters(chromium, url, live, native) {
-  const inWorker = await live.evaluate(() => {
+  const drawing = () => {
+    const firstFrames = document.getElementById("first-frames");
     try {
       document.getElementById("screen").getContext("2d");
-      return false;
+      return { worker: false, firstFrames: firstFrames ? !firstFrames.hidden : "gone" };
     } catch (error) {
-      return true;
+      return { worker: true, firstFrames: firstFrames ? !firstFrames.hidden : "gone" };
     }
-  });
-  check(inWorker, "the canvas is drawn in the page although this browser lets a worker draw it");
+  };
+  const inWorker = await live.evaluate(drawing);
+  check(inWorker.worker, "the canvas is drawn in the page although this browser lets a worker draw it");
+  check(inWorker.firstFrames === "gone", "the page still draws the frames over the screen after the worker has drawn them");
   const page = await chromium.context.newPage();
   await page.addInitScript(() => { delete HTMLCanvasElement.prototype.transferControlToOffscreen; });
   await page.goto(url + "?script=" + encodeURIComponent(LiveScript));
   await page.waitForFunction(() => window.Module && Module.ziruvazi && Module.ziruvazi.scriptUsedUp, null,
                              { timeout: RunLimitMs });
   await checkSharpScaling(page, native, Viewports.slice(0, 1));
+  const inPage = await page.evaluate(drawing);
+  check(!inPage.worker && inPage.firstFrames === false, "without a worker the page draws the screen's own canvas");
   await page.close();
 }
 
