@@ -133,44 +133,54 @@
       readWaiting = null;
     }
   }
+  // The painter's worker, with the canvas handed to it; null where the
+  // browser cannot give a worker the page's canvas.
+  function startWorker() {
+    if (!canvas.transferControlToOffscreen || !window.Worker || !window.OffscreenCanvas) return null;
+    let worker = null;
+    try {
+      const source = `"use strict"; const take = (${makePainter})((message) => postMessage(message));
+                      onmessage = (event) => take(event.data);`;
+      worker = new Worker(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
+      const offscreen = canvas.transferControlToOffscreen();
+      worker.postMessage({ canvas: offscreen }, [offscreen]);
+      worker.onerror = (event) => console.error("ziruvazi: the screen's painter failed: " + event.message);
+      return worker;
+    } catch (error) {
+      if (worker) worker.terminate();
+      console.warn("ziruvazi: the screen is drawn in the page (" + error.message + ")");
+      return null;
+    }
+  }
   // A worker takes a while to start, and the first frames should not wait
   // for it: until it has drawn the latest frame sent, the page draws the
   // frames too, on a canvas of its own over the screen, which then goes.
   // (Should the worker fail, the page goes on drawing them there.)
   function startPainter() {
-    if (canvas.transferControlToOffscreen && window.Worker && window.OffscreenCanvas) {
-      try {
-        const source = `"use strict"; const take = (${makePainter})((message) => postMessage(message));
-                        onmessage = (event) => take(event.data);`;
-        const worker = new Worker(URL.createObjectURL(new Blob([source], { type: "text/javascript" })));
-        const firstFrames = document.getElementById("first-frames");
-        let inPage = makePainter(painterAnswered), framesSent = 0;
-        inPage({ canvas: firstFrames });
-        firstFrames.hidden = false;
-        worker.onmessage = (event) => {
-          if (inPage && event.data.drawnFrame === framesSent) {
-            inPage = null;
-            firstFrames.remove();
-          }
-          painterAnswered(event.data);
-        };
-        worker.onerror = (event) => console.error("ziruvazi: the screen's painter failed: " + event.message);
-        const offscreen = canvas.transferControlToOffscreen();
-        worker.postMessage({ canvas: offscreen }, [offscreen]);
-        return (message, transfer) => {
-          if (inPage && !message.read) {
-            inPage(message);  // before the rows go to the worker
-            if (message.rows) message.frame = ++framesSent;
-          }
-          worker.postMessage(message, transfer || []);
-        };
-      } catch (error) {
-        console.warn("ziruvazi: the screen is drawn in the page (" + error.message + ")");
-      }
+    const worker = startWorker();
+    if (!worker) {
+      const take = makePainter(painterAnswered);
+      take({ canvas });
+      return (message) => take(message);
     }
-    const take = makePainter(painterAnswered);
-    take({ canvas });
-    return (message) => take(message);
+    const firstFrames = document.getElementById("first-frames");
+    let inPage = makePainter(painterAnswered), framesSent = 0;
+    inPage({ canvas: firstFrames });
+    firstFrames.hidden = false;
+    worker.onmessage = (event) => {
+      if (inPage && event.data.drawnFrame === framesSent) {
+        inPage = null;
+        firstFrames.remove();
+      }
+      painterAnswered(event.data);
+    };
+    return (message, transfer) => {
+      if (inPage && !message.read) {
+        inPage(message);  // before the rows go to the worker
+        if (message.rows) message.frame = ++framesSent;
+      }
+      worker.postMessage(message, transfer || []);
+    };
   }
   const paint = startPainter();
 
