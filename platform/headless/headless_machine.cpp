@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/common/memory_blocks.h"
+#include "platform/common/screen_changes.h"
 #include "platform/common/screen_render.h"
 #include "platform/common/script_run.h"
 #include "platform/common/type_ahead.h"
@@ -177,14 +178,9 @@ namespace {
 
 // The text page in its steady phase: blinking characters and the cursor shown.
 TextView steady_text_view(const uint8_t* dac) {
-    return TextView{machine.video.text,
-                    dac,
-                    machine.video.cursor_column,
-                    machine.video.cursor_row,
-                    machine.video.cursor_start,
-                    machine.video.cursor_end,
-                    true,
-                    true};
+    TextView view = text_view(machine.video, true, true);
+    view.dac = dac;
+    return view;
 }
 
 }  // namespace

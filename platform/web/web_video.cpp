@@ -107,14 +107,8 @@ void sleep_until_reader() {
 // The run has ended: its last text screen stays on the canvas, as it stays
 // on the DOS console, without blinking any more.
 void show_last_text_screen() {
-    TextView view{last_text_screen(machine.video),
-                  machine.video.dac,
-                  machine.video.cursor_column,
-                  machine.video.cursor_row,
-                  machine.video.cursor_start,
-                  machine.video.cursor_end,
-                  true,
-                  true};
+    TextView view = text_view(machine.video, true, true);
+    view.cells = last_text_screen(machine.video);
     uint8_t text_dac[768];
     if (machine.video.mode == GraphicsMode) {
         load_default_text_dac(text_dac);
