@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks the issue's release sources against what the magazine can show.
 
 Usage: tools/content_check.py [issue_dir]   (default: issue/ beside tools/)
