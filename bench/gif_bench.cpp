@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding the 54 screen shots: our decoder against giflib.
 // The archive is read from $ZIRUVAZI_ARCHIVE, else from run/ (run from the
 // build folder) by the archive name. giflib (Debian's libgif-dev) is loaded at run
