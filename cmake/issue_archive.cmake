@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The name of the issue's screen-shot archive, which the build places beside
 # the programs and installs: the "archive" line of the issue's issue.txt.
 # The issue builder checks the line and writes the archive under that name;

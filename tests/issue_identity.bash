@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The built issue's title and archive name, as the issue builder wrote them
 # into BUILD/generated/issue.cmake. Sourced by the script tests:
 #   issue_identity BUILD_DIR   sets issue_title and issue_archive

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The issue's identity as the pictures letter it, read from the issue's
 issue.txt ("key: value" lines, '#' starts a comment): its number, its date
 as the closing screen writes it, and the month and year the covers name
