@@ -12,7 +12,7 @@
 
 #include "releases/releases.h"
 #include "resources/resources.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/sdl/terminal_text.h"
 
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "platform/platform.h"
 
 namespace {

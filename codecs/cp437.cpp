@@ -1,4 +1,4 @@
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 
 #include <cstdio>
 #include <map>
