@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The engine's layers, checked by what each library links:
 #   cmake -DLAYERS=<link_layers.txt> -DNM=<nm> -DSTAMP=<file> -P check_links.cmake
 # LAYERS has a line for each library ("library NAME ARCHIVE LINK,LINK,...")

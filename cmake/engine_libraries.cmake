@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The engine's libraries: one a folder, or two where a folder's lower part
 # is used by a folder below its screens. Each names what it links; the link
 # check (cmake/check_links.cmake) reads what every library defines and uses

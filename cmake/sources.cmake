@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The source lists of the web page, which builds the engine in one program
 # (the native build has a library a folder, in each folder's CMakeLists.txt),
 # and of the backends. ROOT is the repository's root folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "codecs/cp437.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GIF87a decoding for full-screen 320x200 images with a global colour table.
 // The compressed data is held in a code buffer of 64,000 bytes plus one
 // overflow block; codes are read three bytes at a time from the byte index

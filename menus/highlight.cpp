@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The highlight of a menu item: the marker left of the title and the green
 // ramp over the title's ink, and how navigation keys move it.
 #include "menus/menus.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture adverts. Adverts 2 and 4 are still pictures; advert 1 turns its
 // palette, pulses one colour and runs a line of text along the bottom.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Extract: the shown release page, review included, saved as a plain text
 // file named after the release, confirmed by two beeps.
 #include <string>

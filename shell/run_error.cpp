@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The end of a run that went wrong: an error code and the place it arose,
 // handed to the error screen while it is installed. The error screen is the
 // apology that ends a failed run: the code, its meaning and the place, in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A working block the run cannot go on without: none to be had ends the run.
 #include "shell/working_block.h"
 

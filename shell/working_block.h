@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The large working blocks a screen takes and releases around its use.
 #pragma once
 #include <cstdint>

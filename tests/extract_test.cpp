@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Extract: the file name rule, the text written, overwriting, failures and
 // the two beeps.
 #include <string>

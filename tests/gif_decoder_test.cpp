@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // show_gif on the headless machine: third-party files decode to the indices
 // Pillow reads from them, hand-built streams reach the table's corners, and
 // a file that is not a GIF87a image changes nothing.

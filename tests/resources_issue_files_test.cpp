@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two working files written at start-up from the packed release data.
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/terminal_text.h"
 
 #include "codecs/cp437.h"
