@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding the 54 screen shots: our decoder against giflib.
 // The archive is read from $ZIRUVAZI_ARCHIVE, else run/KRO93-06.DAT (run
 // from the build folder). giflib (Debian's libgif-dev) is loaded at run

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Speed, size and memory of the host tools beside their goals and beside
 # the peers measured in the same run: hwzip's implode and explode
 # (../shared/peers/hwimp, whose README says how to call it), Info-ZIP and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unpacking speed on the third-party vectors and the issue's own packed
 // resources, and our compressor's sizes beside the vectors' own and
 // beside zip -9 (deflate).

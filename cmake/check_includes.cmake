@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The include direction, checked at build time:
 #   cmake -DROOT=<repository> -DSTAMP=<file> -P check_includes.cmake
 # The engine and the platform never include the host tools, and the codecs

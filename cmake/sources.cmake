@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The source lists the native build and the web page share. ROOT is the
 # repository's root folder.
 #   CODEC_SOURCES            the unpacker, the GIF decoder, the PC character set

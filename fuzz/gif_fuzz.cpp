@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target for the GIF87a decoder that show_gif runs. Input: a mode
 // byte, then
 //   bit 7 clear: a whole file from its signature on;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unpacking of Imploded streams: a sliding dictionary of 4 or 8 KB whose
 // literals, match lengths and upper distance bits are coded with
 // Shannon-Fano trees. Trees are walked one bit per step; there are no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two working files: the release index and the review text, unpacked
 // from the program's data at start-up, one working block at a time.
 #include "platform/platform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A packed resource: an Imploded stream tied to the size it unpacks to.
 #include "resources/implode.h"
 #include "resources/resources.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run: initialisation, the start-up report in colour text mode, the
 // title, the menus, and the shutdown with its closing screen.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's spine: initialisation, start-up report, shutdown.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The archive export: `ziruvazi-tool export DIR` run once into a scratch
 // folder, its files checked against the magazine's own pages, Extract files
 // and screens, and its index page against the files it wrote.

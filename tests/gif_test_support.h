@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the GIF tests: hand-built GIF87a files and a fresh graphics
 // screen in a scratch folder.
 #pragma once

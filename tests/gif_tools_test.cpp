@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Our GIF87a encoder and the png2gif / gif2png commands: Pillow reads our
 // files as we wrote them, and gif2png gives back the picture png2gif took.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hand-built imploded streams for the unpacker's tests: bits are written in
 // the order the decoder reads them.
 #pragma once

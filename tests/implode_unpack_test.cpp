@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The unpacker on hand-built streams: code trees, literals, matches, the
 // stop rule, and the bounded failures on damaged input.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pages in whole runs of the headless player: Extract writes the page
 // the reader sees, and only on a release page.
 #include <gtest/gtest.h>

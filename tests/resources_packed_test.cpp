@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The resources the program carries: every packed stream unpacks to its
 // size and to its source, and the unpacked resources have their forms.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen-shot viewer: a release's shots one by one from the pager, a
 // menu's shot over the menu screen, keys and clicks moving on, and the
 // issue's archive holding every shot as its source picture.

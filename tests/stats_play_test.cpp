@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rankings pages of the issue in a whole run of the headless player: the
 // figures gathered from the release index at start-up, ranked and summed.
 #include <gtest/gtest.h>

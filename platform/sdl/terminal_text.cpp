@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/terminal_text.h"
 
 #include "display/cp437.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Draws picture advert 1, issue/pictures/ADVERT1.png (320x200, its own
 palette): the KRO world headquarters board "Cobalt Mirage".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ziruvazi-export DIR: the whole issue as text and pictures for archives.
 //
 // The magazine runs on the headless machine in a working folder of its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing into the export folder, the text forms of pages and titles, and
 // the progress lines on the terminal.
 #include <unistd.h>

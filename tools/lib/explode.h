@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Host-side decoding of Imploded streams for unzip and explode: table
 // lookups instead of the magazine's bit-serial tree walk, and an output
 // that grows as the stream goes. For every stream, valid or not, the result

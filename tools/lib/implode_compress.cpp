@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Our Imploding compressor. The input is taken in blocks of fixed size, so
 // memory stays flat whatever the input's size. Each block is parsed into
 // literals and matches (hash chains over the block and the window before

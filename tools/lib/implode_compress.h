@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Our Imploding compressor (PKWARE compression method 6), for the host tools.
 #pragma once
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The issue builder's main road: read every source of the issue with its
 // checks, pack what the program carries packed, write the outputs.
 #include "tools/lib/issue_builder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names (the advert boards, the trade-show publisher and game)
 // and the advert ticker.
 #include <map>

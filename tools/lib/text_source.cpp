@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/lib/text_source.h"
 
 #include "display/colour_codes.h"

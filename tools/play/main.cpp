@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ziruvazi-play: the magazine on the headless machine, driven by a script.
 //   ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] [--mouse] SCRIPT
 //   ziruvazi-play [...] --script-file FILE   (a script of any length; "-": standard input)

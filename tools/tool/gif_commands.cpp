@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // png2gif and gif2png: our GIF87a encoder, and the magazine's own decoder
 // run on a file (an archive at an offset, or a single image).
 #include <cerrno>
