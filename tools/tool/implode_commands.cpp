@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // implode, explode, zip and unzip: raw imploded streams and .zip archives.
 // A raw stream file holds the two-byte ImplodeFlags word, then the stream.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -120,9 +121,15 @@ int implode_command(int argc, char** argv) {
     ImplodedStream packed{uint16_t(options.flags), {}};
     if (options.flags < 0) packed = implode_smallest(data.data(), data.size(), options.level);
     else packed.stream = implode_compress(data.data(), data.size(), packed.flags, options.level);
-    std::vector<uint8_t> file{uint8_t(packed.flags), uint8_t(packed.flags >> 8)};
-    file.insert(file.end(), packed.stream.begin(), packed.stream.end());
-    if (!write_whole_file(out, file.data(), file.size(), error)) return fail(error);
+    // The flags word, then the stream, without a copy of the stream.
+    const uint8_t flags_word[2] = {uint8_t(packed.flags), uint8_t(packed.flags >> 8)};
+    OutputFile file;
+    if (!output_create(file, AT_FDCWD, out, OutputMode::Truncate, error) ||
+        !output_write(file, flags_word, sizeof flags_word, error) ||
+        !output_write(file, packed.stream.data(), packed.stream.size(), error) || !output_close(file, error)) {
+        output_abandon(file);
+        return fail(error);
+    }
     return 0;
 }
 
