@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding the 54 screen shots: our decoder against giflib.
 // The archive is read from $ZIRUVAZI_ARCHIVE, else run/KRO93-06.DAT (run
 // from the build folder). giflib (Debian's libgif-dev) is loaded at run
@@ -13,7 +14,7 @@
 #include <vector>
 
 #include "resources/resources.h"
-#include "shots/gif_decode_core.h"
+#include "codecs/gif_decode_core.h"
 
 #if __has_include(<gif_lib.h>)
 #include <gif_lib.h>

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Speed, size and memory of the host tools beside their goals and, where it
 # can be measured here, beside Info-ZIP and netpbm:
 #   bench/host_tools.sh [BUILD_DIR] [RUNS]

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Speed and memory of the magazine, as a table of medians over RUNS runs:
 #   bench/run.sh [BUILD_DIR] [RUNS]
 # BUILD_DIR (default build-bench) is configured with -DZIRUVAZI_BENCH=ON.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake --install BUILD --prefix PREFIX (make install PREFIX=...): the
 # programs in bin/, the screen-shot archive in share/ziruvazi/, where the
 # programs find it from bin/, and for the window a desktop entry and the

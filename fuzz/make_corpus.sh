@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Seed corpora for the fuzz targets, made from the issue's own data:
 #   fuzz/make_corpus.sh BUILD_DIR SOURCE_DIR OUT_DIR
 # OUT_DIR/<target>/ gets one seed file per input. Nothing here is committed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the reader is, told to the platform as it changes: the menu path
 // (the items chosen from the main menu down, then the highlighted one) with
 // the menu's title and the item's, or the page being read with the lines it

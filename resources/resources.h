@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Everything the program carries: packed streams and their unpacked sizes,
 // pictures, palettes, fonts, texts and tables. The data itself is generated
 // from issue/ by the issue builder (issue_data.cpp in the build directory).

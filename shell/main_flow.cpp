@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run: initialisation, the start-up report in colour text mode, the
 // title, the menus, and the shutdown with its closing screen.
 #include <string>
@@ -126,12 +127,6 @@ void start_up() {
 }
 
 void shut_down() { close_down(true); }
-
-void* take_working_block(uint32_t bytes) {
-    void* block = take_block(bytes);
-    if (!block) run_error(ErrorCode::HeapOverflow);
-    return block;
-}
 
 int magazine_main() {
     initialise_program();

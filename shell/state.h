@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Program-wide state and the reader's settings. Nothing here is saved.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The issue builder on fixture folders: the forms it writes and the faults
 // it refuses, each named by its source file.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The display's art: the readers of its sources, the invariants the program
 // relies on (palette roles, backdrop index sets, font shades), and that the
 // built-in data is what the sources say.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every file operation of the program made to fail once, in a whole tour of
 // the magazine: each failure ends the run in the error screen with its code
 // (exit status 0), except where the program goes on by design (the screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Our GIF87a encoder and the png2gif / gif2png commands: Pillow reads our
 // files as we wrote them, and gif2png gives back the picture png2gif took.
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 
 #include "tests/gif_test_support.h"
 #include "tests/shell_fixture.h"
-#include "shots/gif_decode_core.h"
+#include "codecs/gif_decode_core.h"
 #include "tools/lib/gif_encoder.h"
 #include "tools/lib/png.h"
 

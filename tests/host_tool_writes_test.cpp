@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every place where the host tools write a file, made to fail once: each
 // failure is reported (a failing status and one line naming the file and
 // the reason, never "Done") and leaves no half-written file behind. The

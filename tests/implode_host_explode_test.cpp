@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host tools' table-driven explode against the magazine's bit-serial
 // unpacker: on valid, damaged, cut and random streams, at every limit that
 // matters, both must give the same result and the same bytes.

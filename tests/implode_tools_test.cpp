@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ziruvazi-tool implode, explode, zip and unzip as a user runs them, and
 // Info-ZIP's opinion of the archives we write.
 #include <gtest/gtest.h>

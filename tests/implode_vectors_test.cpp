@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Streams made by other compressors (PKZIP 1.10 and others), read from the
 // shared test vectors: every imploded entry must decode byte for byte.
 #include <gtest/gtest.h>

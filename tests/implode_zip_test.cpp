@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The .zip layer: header fields, CRC-32, names that stay inside the folder.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # cmake --install into a fresh prefix: the programs in bin/, the archive in
 # share/ziruvazi/, and for the window the desktop entry (started in the
 # reader's ~/ziruvazi) and the icon in every size; the installed programs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pager: paging by whole pages, the keys, the buttons with their hot
 // regions, the score area and the colour the lines start in.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page builder: page codes, lines per page, and articles broken into
 // lines without wrapping.
 #include <string>

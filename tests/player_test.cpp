@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless player as a program: whole runs in a temporary folder, the
 // screens it writes and the exit status it passes on.
 #include <gtest/gtest.h>

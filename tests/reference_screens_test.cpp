@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Six whole screens pinned by reference pictures in tests/reference/: the
 // start-up report, the main menu, a release list with its group footer, a
 // release page, an article and the options screen, each as the headless

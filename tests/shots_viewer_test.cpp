@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen-shot viewer: a release's shots one by one from the pager, a
 // menu's shot over the menu screen, keys and clicks moving on, and the
 // issue's archive holding every shot as its source picture.
@@ -23,7 +24,7 @@
 #include "tests/gif_test_support.h"
 #include "tests/pages_fixture.h"
 #include "shell/keyboard.h"
-#include "shots/gif_decode_core.h"
+#include "codecs/gif_decode_core.h"
 #include "tools/lib/png.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A soak run: 20,000 seeded random keys and clicks through the whole program
 // on the headless machine, from the title to the closing screen. At every
 // poll that finds no input the menu state is checked; on the menu screen the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The browser test: builds the web page (Emscripten), installs playwright-core
 # and http-server from npm into the build folder, and has Debian's chromium play the same key
 # script as the headless player; every screen, the closing screen and the

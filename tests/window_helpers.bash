@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The window tests' shared steps, sourced by tests/window_*.sh. They expect
 # $work (a scratch folder), $window (the program), $source_dir, and set
 # $pid, $wid, $status and $differing. The program's stdout goes to

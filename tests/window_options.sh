@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The window program's command line: --help and --version, an unknown
 # option (the usage on stderr, status 2) and every bad value (one line,
 # status 2); under a virtual X display, --dir runs the magazine in a folder

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Writes the README's gallery: six screens of the magazine as the headless
 # export renders them, the graphics screens doubled to 640x400 with nearest
 # neighbour (the text-mode start-up report is 640x400 already).

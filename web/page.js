@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page around the magazine: it loads the program, collects the reader's
 // keys (from the keyboard or the on-screen keypad) and clicks for it, shows
 // the frames the program draws, sounds the speaker and hands saved files to

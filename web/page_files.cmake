@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Puts the page's files beside the program in OUT and precompresses every
 # file the page serves: FILE.gz always, FILE.br where brotli is installed.
 # The loading indicator's total is the size of the program's code, written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine fuzz targets' bodies, shared with the regression test that
 // feeds tests/regressions/* through them in the normal test binary. Each
 // runs in the current directory; a broken promise traps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The magazine in a window. The run's last text screen stays in the window
 // until a key, and is also left on the terminal, as it would stay on the
 // DOS console after the program ends.

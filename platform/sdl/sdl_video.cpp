@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window: the graphics page or the text page, drawn through the DAC and
 // shown at 4:3 as the scaling mode places it, paced by the 70 Hz retrace of
 // a monotonic clock.

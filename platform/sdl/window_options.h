@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window program's command line: where the magazine runs, how the
 // picture is scaled, whether the mouse selects. Without options the window
 // is the 1993 program: the current folder, the mouse only dismissing

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Draws the two backdrop pictures as indexed PNGs carrying the main palette:
 issue/pictures/MENUBACK.png, a dark-edged red glow brightest in the middle
 (indices 0 and 132..255 only, so recolouring 130..255 recolours it), and

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Writes issue/fonts/BITMAP.txt, the 8x16 ticker font in CP437 order, from
 an 8x16 console font with a Unicode table (PSF1 or PSF2, gzip or plain).
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Lettering and picture helpers shared by the issue's picture generators:
 the magazine's own fonts (the 6x6 glyph font and the 8x16 bitmap font from
 issue/fonts/), TrueType lettering as hard-edged masks (DejaVu from the

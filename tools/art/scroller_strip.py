@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Draws the scroller strip, issue/pictures/SCROLLER.png: 219x8 pixels in the
 main palette's yellow ramp (entries 101..112, dark to bright) and black.
 The magazine's name in its own 6x6 glyph font, lit bright at the top and

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Writes issue/shots/01.png .. 54.png, the issue's screen shots, from the
 scenes of shots_scenes.py; with --sheet DIR also contact sheets of nine.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The scenes of the issue's screen shots, one function per shot (see
 issue/shots/SHOTS.txt), and the interface pieces several games share."""
 import math

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Drawing kit for the issue's screen shots: 320x200 indexed pictures in the
 manner of VGA games, each with its own palette of colour ramps. Ordered
 dithering between ramp steps, pixel text in an 8x8 VGA font and the 6x6

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Draws the start-up logo screen: the KRO letters in CP437 half blocks with
 a blue-to-cyan sheen and a shade-character shadow, the magazine's name and
 the issue line under them. Writes issue/startup/LOGO.txt (the characters,

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Draws the title picture, issue/pictures/TITLE.png (320x200, its own
 palette): the magazine's name in chrome letters over a starry night sky and
 the limb of a moon with its glowing rim, the issue and its date in gold

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Writes platform/common/vga_font.cpp, the 8x16 text-mode character set in
 CP437 order, from an 8x16 console font with a Unicode table (PSF1 or PSF2).
 
@@ -89,6 +90,7 @@ def main():
             sys.exit(f"{path}: {width}x{height}, not 8x16")
         fonts.append((glyphs, mapping))
     lines = [
+        "// SPDX-License-Identifier: OFL-1.1",
         "// The 8x16 character set of the text mode, CP437 order, 16 rows per",
         "// glyph, most significant bit leftmost. Generated once by",
         "// tools/art/vga_font.py from Terminus Font 16 (bold VGA style),",

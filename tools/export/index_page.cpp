@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // index.html: one plain page that leads to everything written, in the order
 // of the menu tree, with the release lists as tables. No scripts; every
 // text of the issue is escaped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ziruvazi-export DIR: the whole issue as text and pictures for archives.
 //
 // The magazine runs on the headless machine in a working folder of its own
@@ -27,7 +28,7 @@
 #include "resources/resources.h"
 #include "shell/state.h"
 #include "tools/export/export.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 
 namespace fs = std::filesystem;
 

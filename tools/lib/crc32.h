@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CRC-32 as ZIP archives use it (polynomial 0xEDB88320, reflected).
 #pragma once
 #include <cstddef>

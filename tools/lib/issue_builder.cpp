@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The issue builder's main road: read every source of the issue with its
 // checks, pack what the program carries packed, write the outputs.
 #include "tools/lib/issue_builder.h"
@@ -8,7 +9,7 @@
 #include <memory>
 #include <sstream>
 
-#include "resources/implode.h"
+#include "codecs/implode.h"
 #include "tools/lib/art_sources.h"
 #include "tools/lib/implode_compress.h"
 

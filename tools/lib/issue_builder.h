@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The issue builder: reads the editable sources of one issue (a folder in
 // the form of issue/) and writes the program's data: issue_data.cpp with
 // every resource the magazine carries, and the screen-shot archive. Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the issue as C++ source: every resource the program carries, in
 // the forms its header declares.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/lib/zip_archive.h"
 
 #include <algorithm>

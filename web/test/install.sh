@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the page's npm packages (playwright-core for the browser test and
 # the bench, http-server to serve the page), exactly as locked, into
 # BUILD_DIR/web-test/node_modules; nothing is done when they are there. No

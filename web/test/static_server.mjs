@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's folder served on 127.0.0.1 only, by http-server (from the
 // folder the test set-up filled): a precompressed FILE.br or FILE.gz goes
 // out in place of FILE with its Content-Encoding when the browser takes it.
