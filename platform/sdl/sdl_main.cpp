@@ -71,7 +71,7 @@ void say_before_any_window(const std::string& problem) {
     sdl::QuietStandardError quiet;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, MagazineName, problem.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, IssueTitle, problem.c_str(), nullptr);
     SDL_Quit();
 }
 
