@@ -233,6 +233,50 @@ TEST_F(GifDecoder, ACodePastTheNextFreeCodeDecodesOn) {
     expect_shown("PAST.GIF", {0, 1, 2, 3, 3, 3}, 6, 1, "12 after 3: the string 3 3");
 }
 
+// Codes that other GIF readers take the same way: a clear code after a clear
+// code changes nothing, an end code after a clear ends the image, and the
+// image ends where its data ends; pixels not decoded keep what the screen had.
+TEST_F(GifDecoder, RepeatedClearsAndTheEndOfTheDataEndAsOtherReadersDo) {
+    struct Code {
+        uint16_t value;
+        uint8_t size;
+    };
+    const struct {
+        const char* what;
+        uint8_t bits;
+        int width, height;
+        std::vector<Code> codes;
+        std::vector<int> pixels;  // -1: the screen's own pixel stays
+    } cases[] = {
+        {"a second clear code is skipped", 1, 2, 1, {{4, 3}, {4, 3}, {1, 3}, {1, 3}, {5, 3}}, {1, 1}},
+        {"an end code right after a clear", 1, 2, 1, {{4, 3}, {5, 3}, {1, 3}, {1, 3}}, {-1, -1}},
+        // 8-bit codes fill their bytes, so nothing past the last code is data;
+        // a row shows once it is whole.
+        {"the data ends before the image", 7, 2, 2, {{128, 8}, {1, 8}, {2, 8}, {3, 8}}, {1, 2, -1, -1}},
+    };
+    for (const auto& c : cases) {
+        headless::reset();
+        set_video_mode(GraphicsMode);
+        CodeStream stream;
+        for (const Code& code : c.codes) stream.put(code.value, code.size);
+        GifFields f;
+        f.width = static_cast<uint16_t>(c.width);
+        f.height = static_cast<uint16_t>(c.height);
+        f.bits = c.bits;
+        f.min_code_size = c.bits == 1 ? 2 : c.bits;
+        write_file("CODES.GIF", build_gif(f, stream.finish()));
+        fill_screen_pattern();
+        std::vector<uint8_t> wanted = screen();
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                if (int pixel = c.pixels[y * c.width + x]; pixel >= 0)
+                    wanted[y * 320 + x] = static_cast<uint8_t>(pixel);
+        show_gif("CODES.GIF", 0);
+        EXPECT_TRUE(screen() == wanted) << c.what;
+        EXPECT_EQ(headless::blocks_in_use(), 0u) << c.what;
+    }
+}
+
 TEST_F(GifDecoder, ImagePositionIsIgnored) {
     const std::vector<uint8_t> pixels = test_picture(100, 50, 8, 21);
     GifFields f;

@@ -58,6 +58,39 @@ def read_release(path):
     return fields, review
 
 
+BYLINE = re.compile(r'\s*-\s*[A-Z][\w.]*\.?$')
+SENTENCE_END = re.compile(r'(?<=[.!?])\s+')
+
+
+def last_sentence(review):
+    """The review's closing sentence as a reader meets it: codes dropped,
+    a byline of a name or initials (a signature, not a sentence) left off."""
+    text = ' '.join(CODE.sub('', line).strip() for _, line in review).strip()
+    text = BYLINE.sub('', text).strip()
+    sentences = [s for s in SENTENCE_END.split(text) if s]
+    return sentences[-1] if sentences else ''
+
+
+def check_closings(closings):
+    """A sign-off is a voice while it answers the game; stamped under most
+    of one reviewer's reviews it is a rubber stamp."""
+    for reviewer, ends in closings.items():
+        counts = collections.Counter(end for _, end in ends)
+        end, count = counts.most_common(1)[0]
+        if count * 2 > len(ends):
+            fail(f'reviewer {reviewer}', f'{count} of {len(ends)} reviews end with {end!r}')
+
+
+def check_editor_count(root, readable):
+    """The editor's "We reviewed N ... releases" counts the releases a
+    reader can open: those of the PC, which the release lists show."""
+    for path in sorted(glob.glob(os.path.join(root, 'articles', '*.txt'))):
+        text = ' '.join(open(path, encoding='utf-8').read().split())
+        for m in re.finditer(r'[Ww]e reviewed (\d+) (?:PC )?releases', text):
+            if int(m.group(1)) != readable:
+                fail(os.path.relpath(path, root), f'says {m.group(0)!r}; {readable} can be opened')
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), '..', 'issue')
@@ -77,6 +110,7 @@ def main():
     paths = sorted(glob.glob(os.path.join(root, 'releases', '*.txt')))
     by_group, by_type = collections.Counter(), collections.Counter()
     lines_total, next_shot, seen = 0, 1, []
+    closings = collections.defaultdict(list)
     for i, path in enumerate(paths):
         where = os.path.relpath(path, root)
         if os.path.basename(path) != f'{i + 1:03d}.txt':
@@ -105,8 +139,13 @@ def main():
         if plat == 0:
             by_group[g] += 1
             by_type[t] += 1
-        elif not f.get('format') or not int(f.get('mbits') or 0):
-            fail(where, 'a cartridge release needs format and mbits')
+        else:
+            if not f.get('format') or not int(f.get('mbits') or 0):
+                fail(where, 'a cartridge release needs format and mbits')
+            # Listed apart, under no group or game type: with a group it
+            # would still count in that group's totals and footer.
+            if g or t:
+                fail(where, 'a release of another platform needs group 0 and game type 0')
         count = int(f.get('shot_count') or 0)
         first = int(f.get('first_shot') or 0)
         if count:
@@ -127,6 +166,7 @@ def main():
         subs = sum(int(f.get(k) or 0) for k in ('playability', 'graphics', 'originality', 'sound_score'))
         score = subs / 2 + int(f.get('bonus') or 0) - int(f.get('penalty') or 0) + int(f.get('zip_size') or 0) / 500000
         seen.append((f.get('name', ''), score, len(review), g, t, plat, f))
+        closings[f.get('reviewer', '')].append((where, last_sentence(review)))
         lines_total += len(review)
         print(f'{i + 1:3d} {f.get("name", ""):35s} g{g:<2d} t{t:<2d} {score:6.1f} {len(review):3d} lines')
 
@@ -150,6 +190,8 @@ def main():
         fail('lists', 'no group without releases')
     if all(by_type[t] for t in range(1, 18)):
         fail('lists', 'no game type without releases')
+    check_closings(closings)
+    check_editor_count(root, sum(1 for *_, p, f in seen if p == 0))
     checks = {
         'a negative score': any(s < 0 for _, s, *_ in seen),
         'a size below 1,000': any(int(f['zip_size']) < 1000 for *_, f in seen),
