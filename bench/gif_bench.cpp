@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "resources/resources.h"
-#include "shots/gif_decode_core.h"
+#include "codecs/gif_decode_core.h"
 
 #if __has_include(<gif_lib.h>)
 #include <gif_lib.h>

@@ -128,12 +128,6 @@ void start_up() {
 
 void shut_down() { close_down(true); }
 
-void* take_working_block(uint32_t bytes) {
-    void* block = take_block(bytes);
-    if (!block) run_error(ErrorCode::HeapOverflow);
-    return block;
-}
-
 int magazine_main() {
     initialise_program();
     start_up();

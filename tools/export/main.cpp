@@ -28,7 +28,7 @@
 #include "resources/resources.h"
 #include "shell/state.h"
 #include "tools/export/export.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <sstream>
 
-#include "resources/implode.h"
+#include "codecs/implode.h"
 #include "tools/lib/art_sources.h"
 #include "tools/lib/implode_compress.h"
 

@@ -24,7 +24,7 @@
 #include "pages/pages.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "tools/lib/output_file.h"
 #include "tools/lib/png.h"
 
