@@ -185,7 +185,9 @@ png_bytes=$(cat "$work"/export/*.png | wc -c)
 indexed=$(for f in "$work"/export/*.png; do od -An -tu1 -j25 -N1 "$f"; done | sort -u | tr -d ' \n')
 row "export: time" "$(ms "$seconds")" "" ""
 row "export: PNG bytes (colour type $indexed)" "$png_bytes" "indexed (3)" ""
-archive="$build/generated/KRO93-06.DAT"
+# The issue's screen-shot archive, by the name the issue builder gave it.
+archive_name=$(sed -n 's/^set(ZIRUVAZI_ISSUE_ARCHIVE "\(.*\)")$/\1/p' "$build/generated/issue.cmake" 2>/dev/null)
+archive="$build/generated/$archive_name"
 pam=0
 for shot in "$here"/issue/shots/*.png; do
     pam=$((pam + $(pngtopam "$shot" 2> /dev/null | pamtogif 2> /dev/null | wc -c)))
