@@ -10,5 +10,3 @@ void shut_down();
 
 // The report's processor line for a class, with its colour code.
 std::string processor_line(uint8_t processor_class);
-// The three closing lines, with their colour codes.
-extern const char* const ClosingLines[3];
