@@ -232,6 +232,14 @@ void insert_through(Block& block, size_t last, const Variant& v, Finder& f) {
     f.nearest_inserted = std::max(f.nearest_inserted, std::min(stop, last));
 }
 
+void remember_distance(Finder& f, unsigned distance) {
+    unsigned* recent = f.recent;
+    if (distance != recent[0] && distance != recent[1] && distance != recent[2] && distance != recent[3]) {
+        std::memmove(recent + 1, recent, sizeof f.recent - sizeof recent[0]);
+        recent[0] = distance;
+    }
+}
+
 // The matches at buffer position p, which is on its chain, into `c`. A
 // position searched after later ones were put on the chains still finds
 // only matches that start before it.
@@ -281,12 +289,8 @@ void search_position(const Block& block, size_t p, const Variant& v, const Effor
             if (c.consider(here, b + start, unsigned(p - start), effort.enough)) break;
         }
     }
-    if (c.count == 0) return;
-    const unsigned distance = c.found[c.count - 1].distance;
-    if (distance != recent[0] && distance != recent[1] && distance != recent[2] && distance != recent[3]) {
-        std::memmove(recent + 1, recent, sizeof f.recent - sizeof recent[0]);
-        recent[0] = distance;
-    }
+    // The lazy pass remembers only the matches it takes.
+    if (c.count != 0 && !effort.lazy) remember_distance(f, c.found[c.count - 1].distance);
 }
 
 // The matches of every position of the block, for the shortest-path parse;
@@ -501,6 +505,7 @@ void lazy_pass(Block& block, const TreeLengths& l, const Variant& v, const Effor
                 ++back;
             }
             tokens.push_back(Token{uint16_t(here.length + back), here.distance});
+            remember_distance(q.finder, here.distance);
             i += here.length;
         } else {
             tokens.push_back(Token{0, data[i]});

@@ -134,18 +134,23 @@ int implode_command(int argc, char** argv) {
 }
 
 // The raw stream carries no unpacked size, so the stream is decoded into an
-// area that grows until the stop rule ends it; what it produced is written.
+// area as large as it could ever unpack to, whose pages are taken as they
+// are written, until the stop rule ends it; what it produced is written.
 int explode_command(int argc, char** argv) {
     if (argc != 2) return usage("explode IN OUT");
     const std::string in = argv[0], out = argv[1];
-    std::vector<uint8_t> file, data;
+    std::vector<uint8_t> file;
     std::string error;
     if (!read_whole_file(in, file, error)) return fail(error);
     if (file.size() < 3) return fail(in + ": not an imploded stream (too short)");
     const uint16_t flags = uint16_t(file[0] | file[1] << 8);
-    if (!explode_unsized(flags, file.data() + 2, file.size() - 2, data, error))
-        return fail(in + ": not a valid imploded stream (" + error + ")");
-    if (!write_whole_file(out, data.data(), data.size(), error)) return fail(error);
+    bool unpacked = false;
+    const auto write = [&](const uint8_t* bytes, size_t size, std::string& reason) {
+        unpacked = true;
+        return write_whole_file(out, bytes, size, reason);
+    };
+    if (!explode_unsized_into(flags, file.data() + 2, file.size() - 2, write, error))
+        return fail(unpacked ? error : in + ": not a valid imploded stream (" + error + ")");
     return 0;
 }
 
