@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/implode.h"
+#include "codecs/implode.h"
 #include "resources/resources.h"
 #include "tools/lib/implode_compress.h"
 #include "tools/lib/zip_archive.h"

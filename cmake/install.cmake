@@ -4,7 +4,7 @@
 # programs find it from bin/, and for the window a desktop entry and the
 # icon in the freedesktop places.
 install(TARGETS ziruvazi-play ziruvazi-tool ziruvazi-export RUNTIME DESTINATION bin)
-install(FILES ${GENERATED}/KRO93-06.DAT DESTINATION share/ziruvazi)
+install(FILES ${ISSUE_ARCHIVE} DESTINATION share/ziruvazi)
 if(TARGET ziruvazi)
   install(TARGETS ziruvazi RUNTIME DESTINATION bin)
   install(FILES ${CMAKE_SOURCE_DIR}/platform/sdl/ziruvazi.desktop DESTINATION share/applications)

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "shots/gif_decode_core.h"
+#include "codecs/gif_decode_core.h"
 #include "tools/lib/gif_encoder.h"
 
 namespace {

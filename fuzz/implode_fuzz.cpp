@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "resources/implode.h"
+#include "codecs/implode.h"
 #include "tools/lib/explode.h"
 #include "tools/lib/implode_compress.h"
 

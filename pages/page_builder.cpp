@@ -9,8 +9,6 @@
 #include "resources/resources.h"
 #include "stats/stats.h"
 
-PageDocument PageBuffer;
-
 namespace {
 
 constexpr uint16_t ArticleWorkAreaSize = 5000;

@@ -4,8 +4,8 @@
 #include "platform/platform.h"
 #include "resources/resources.h"
 #include "shell/files.h"
-#include "shell/shell.h"
 #include "shell/state.h"
+#include "shell/working_block.h"
 
 namespace {
 

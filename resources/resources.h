@@ -5,6 +5,16 @@
 #pragma once
 #include <cstdint>
 
+// The issue itself: its number, its date as the closing screen writes it
+// (UTF-8, for the host's texts), the closing screen's three lines (CP437 with
+// the text page's colour codes), the window's title (UTF-8) and the
+// screen-shot archive's 8.3 name.
+extern const int IssueNumber;
+extern const char* const IssueDate;
+extern const char* const ClosingLines[3];
+extern const char* const IssueTitle;
+extern const char* const ShotArchiveFileName;
+
 struct PackedResource {
     const uint8_t* stream;  // first stream byte; the flags word is in the two bytes before
     uint16_t packed_size;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "platform/platform.h"
 #include "shell/run_error.h"
 

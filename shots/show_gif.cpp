@@ -9,7 +9,7 @@
 #include "shell/run_error.h"
 #include "shell/text_mode.h"
 #include "shots/shots.h"
-#include "shots/gif_decode_core.h"
+#include "codecs/gif_decode_core.h"
 
 uint8_t GifPalette[768];
 

@@ -29,7 +29,7 @@
 #include "shell/shell.h"
 #include "shell/state.h"
 #include "shots/shots.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "tools/lib/indexed_from_rgb.h"
 #include "tools/lib/png.h"
 

@@ -25,6 +25,7 @@
 #include "file_faults.h"
 #include "shell/files.h"
 #include "shell/shell.h"
+#include "resources/resources.h"
 #include "shell/state.h"
 #include "shell_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shots/gif_decode_core.h"
+#include "codecs/gif_decode_core.h"
 
 namespace gif_test {
 

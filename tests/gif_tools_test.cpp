@@ -11,7 +11,7 @@
 
 #include "tests/gif_test_support.h"
 #include "tests/shell_fixture.h"
-#include "shots/gif_decode_core.h"
+#include "codecs/gif_decode_core.h"
 #include "tools/lib/gif_encoder.h"
 #include "tools/lib/png.h"
 

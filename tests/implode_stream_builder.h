@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/implode.h"
+#include "codecs/implode.h"
 
 struct HandStream {
     std::vector<uint8_t> bytes;  // the flags word, then the stream

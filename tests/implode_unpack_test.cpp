@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "resources/implode.h"
+#include "codecs/implode.h"
 #include "tests/case_names.h"
 #include "tests/implode_stream_builder.h"
 #include "tools/lib/implode_compress.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "pages_fixture.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell_fixture.h"
+#include "resources/resources.h"
 #include "shell/state.h"
 #include "tools/lib/indexed_from_rgb.h"
 #include "tools/lib/png.h"

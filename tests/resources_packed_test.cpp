@@ -13,7 +13,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "resources/implode.h"
+#include "codecs/implode.h"
 #include "resources/resources.h"
 #include "tools/lib/issue_builder.h"
 #include "tools/lib/png.h"

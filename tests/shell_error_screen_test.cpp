@@ -9,6 +9,7 @@
 #include "shell/shell.h"
 #include "shell/state.h"
 #include "shell/text_mode.h"
+#include "shell/working_block.h"
 
 namespace {
 

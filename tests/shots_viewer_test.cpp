@@ -24,7 +24,7 @@
 #include "tests/gif_test_support.h"
 #include "tests/pages_fixture.h"
 #include "shell/keyboard.h"
-#include "shots/gif_decode_core.h"
+#include "codecs/gif_decode_core.h"
 #include "tools/lib/png.h"
 
 namespace {

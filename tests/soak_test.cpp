@@ -15,6 +15,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/keyboard.h"
+#include "resources/resources.h"
 #include "shell/state.h"
 #include "shell_fixture.h"
 

@@ -13,7 +13,7 @@
 
 #include "releases/releases.h"
 #include "resources/resources.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 
 namespace {
 

@@ -20,6 +20,8 @@ command -v emcc >/dev/null || skip "no emcc on PATH (Debian package emscripten)"
 command -v node >/dev/null || skip "no node on PATH (Debian package nodejs)"
 command -v npm >/dev/null || skip "no npm on PATH (Debian package npm)"
 
+source "$source/tests/issue_identity.bash"
+issue_identity "$build"
 "$source/web/build.sh" "$build" "$build/web"
 
 # playwright-core and http-server, exactly as locked, beside the build.
@@ -27,5 +29,5 @@ command -v npm >/dev/null || skip "no npm on PATH (Debian package npm)"
 modules="$build/web-test"
 
 node "$source/web/test/browser_test.mjs" --web "$build/web" --play "$build/bin/ziruvazi-play" \
-  --archive "$build/generated/KRO93-06.DAT" --modules "$modules/node_modules" --chromium "$chromium" \
+  --archive "$build/generated/$issue_archive" --modules "$modules/node_modules" --chromium "$chromium" \
   --work "$modules/run"

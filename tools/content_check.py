@@ -8,9 +8,13 @@ Checks every field against its record width (and date and distributor
 against the width of their line on the page), every review line against the
 50 visible characters (and 60 bytes) of a review line, the list sizes each
 menu panel can hold, the screen-shot numbering and the totals the resource
-table expects. Prints each release's score and review length.
+table expects; that releases of another platform sit under no group or game
+type, that no reviewer signs off most reviews with one stamped sentence,
+that the editor's count of reviewed releases is right, and that advert 1's
+ticker stays bright in every frame. Prints each release's score and review
+length.
 """
-import collections, glob, os, re, sys
+import collections, glob, os, re, struct, sys
 
 LIMITS = dict(name=35, file_name=29, group_text=10, distributor=30, date=8,
               game_type_text=35, sound=40, video=40, format=3,
@@ -89,6 +93,40 @@ def check_editor_count(root, readable):
         for m in re.finditer(r'[Ww]e reviewed (\d+) (?:PC )?releases', text):
             if int(m.group(1)) != readable:
                 fail(os.path.relpath(path, root), f'says {m.group(0)!r}; {readable} can be opened')
+
+
+TICKER_FIRST, TICKER_LUMA = 4, 0.6   # advert 1's turning entries 4..255
+
+
+def png_palette(path):
+    """The PLTE entries of a PNG as (r, g, b) of 0..255."""
+    data = open(path, 'rb').read()
+    at = 8
+    while at + 8 <= len(data):
+        size, kind = struct.unpack('>I4s', data[at:at + 8])
+        if kind == b'PLTE':
+            body = data[at + 8:at + 8 + size]
+            return [tuple(body[i:i + 3]) for i in range(0, len(body) - 2, 3)]
+        at += 12 + size
+    return []
+
+
+def check_ticker(root):
+    """Advert 1's palette turns one place a frame through entries 4..255,
+    and the ticker takes whichever of them come round: with each of them
+    bright enough the ticker reads on black in every frame."""
+    where = 'pictures/ADVERT1.png'
+    palette = png_palette(os.path.join(root, where))
+    if len(palette) < 256:
+        fail(where, f'{len(palette)} palette entries, the turning ones need all 256')
+        return
+    # Rec. 601 luma; the entries are 6-bit values times 4
+    luma = {i: (0.299 * r + 0.587 * g + 0.114 * b) / 252 for i, (r, g, b) in enumerate(palette)}
+    dim = [i for i in range(TICKER_FIRST, 256) if luma[i] < TICKER_LUMA]
+    if dim:
+        darkest = min(dim, key=luma.get)
+        fail(where, f'{len(dim)} of entries {TICKER_FIRST}..255 are darker than {TICKER_LUMA:.0%} '
+                    f'(entry {darkest}: {luma[darkest]:.0%}), so the ticker fades on black in some frames')
 
 
 def main():
@@ -191,6 +229,7 @@ def main():
     if all(by_type[t] for t in range(1, 18)):
         fail('lists', 'no game type without releases')
     check_closings(closings)
+    check_ticker(root)
     check_editor_count(root, sum(1 for *_, p, f in seen if p == 0))
     checks = {
         'a negative score': any(s < 0 for _, s, *_ in seen),

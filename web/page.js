@@ -9,7 +9,7 @@
 // by the browser test).
 "use strict";
 (function () {
-  const ArchiveName = "KRO93-06.DAT";
+  const ArchiveName = document.querySelector('meta[name="ziruvazi-archive"]').content;
   const GraphicsMode = 0x13;
   const AgainAfterMs = 1000;  // a key this long after the end starts a fresh run
   const RetracesPerSecond = 70;  // the VGA's: the page shows no more frames a second than it did

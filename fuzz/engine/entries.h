@@ -9,6 +9,7 @@
 #include "fuzz/engine/fuzz_machine.h"
 #include "pages/pages.h"
 #include "releases/releases.h"
+#include "resources/resources.h"
 #include "shell/state.h"
 #include "shots/shots.h"
 

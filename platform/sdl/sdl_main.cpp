@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/terminal_text.h"
 #include "platform/sdl/window_options.h"
+#include "resources/resources.h"
 #include "shell/files.h"
 #include "shell/hot_regions.h"
 #include "shell/run_error.h"

@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <string>
 
-inline constexpr const char* MagazineName = "Digital Release Review '93 - Issue #6";
-
 enum class ScaleMode : uint8_t {
     Sharp,    // fills the window at 4:3; every source pixel the same size
     Integer,  // whole multiples of 320x240 only

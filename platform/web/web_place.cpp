@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "platform/common/type_ahead.h"
 #include "platform/platform.h"
 #include "platform/web/web_machine.h"

@@ -22,7 +22,7 @@
 #include "shell/state.h"
 #include "shots/shots.h"
 #include "tools/export/export.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 
 Written written;
 KeptScreen startup_screen, title_screen;

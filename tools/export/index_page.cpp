@@ -8,6 +8,7 @@
 #include "display/colour_codes.h"
 #include "menus/menus.h"
 #include "releases/releases.h"
+#include "resources/resources.h"
 #include "shell/shell.h"
 #include "tools/export/export.h"
 

@@ -11,7 +11,7 @@
 
 #include "pages/pages.h"
 #include "tools/export/export.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "tools/lib/output_file.h"
 #include "tools/lib/indexed_from_rgb.h"
 #include "tools/lib/png.h"

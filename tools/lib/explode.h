@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/implode.h"
+#include "codecs/implode.h"
 
 // Decodes `stream` (the flags given apart from it) into `data`, never more
 // than `limit` bytes; `expected` is a first guess of the size, trusted only

@@ -16,7 +16,7 @@
 #include <cstring>
 #include <limits>
 
-#include "resources/implode.h"
+#include "codecs/implode.h"
 #include "tools/lib/implode_code_lengths.h"
 
 namespace {

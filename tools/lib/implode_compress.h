@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "resources/implode.h"
+#include "codecs/implode.h"
 
 // Default packs fast and still small; Best searches and refines much
 // harder for the smallest stream.

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "display/colour_codes.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "tools/lib/issue_builder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "display/display.h"
 #include "display/text_steps.h"
 #include "menus/menus.h"

@@ -4,7 +4,7 @@
 // below the logo, so the grids cover rows 1..13 only.
 #include <filesystem>
 
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "tools/lib/issue_builder.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "pages/pages.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "tools/lib/output_file.h"
 #include "tools/lib/png.h"
 #include "tools/lib/printable_text.h"

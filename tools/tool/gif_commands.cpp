@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shots/gif_decode_core.h"
+#include "codecs/gif_decode_core.h"
 #include "tools/lib/gif_encoder.h"
 #include "tools/lib/output_file.h"
 #include "tools/lib/png.h"

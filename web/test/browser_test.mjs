@@ -4,7 +4,7 @@
 // must give the player's picture exactly; the review that Extract writes
 // must arrive as a download whose bytes are the player's file; the run must
 // end on the player's closing screen.
-//   node browser_test.mjs --web DIR --play PLAYER --archive KRO93-06.DAT
+//   node browser_test.mjs --web DIR --play PLAYER --archive BUILD/run/ARCHIVE.DAT
 //        --modules NODE_MODULES_DIR --chromium PATH --work DIR
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
@@ -29,7 +29,7 @@ const Script = [
   "Esc Esc Esc shot:main-again Esc",
 ].join(" ");
 const GraphicsMode = 0x13;
-const ArchiveName = "KRO93-06.DAT";
+let ArchiveName = "";  // the issue's, from --archive
 
 // Key presses as the browser names them, and the bytes the PC's BIOS gives
 // for them (an extended key: 0, then its scan code).
@@ -692,6 +692,7 @@ async function checkSlowAndFailedArchive(o, chromium, url) {
 }
 
 const o = options();
+ArchiveName = path.basename(o.archive);
 fs.rmSync(o.work, { recursive: true, force: true });
 fs.mkdirSync(o.work, { recursive: true });
 const native = playNative(o, "native", Script);

@@ -4,7 +4,7 @@
 // Shannon-Fano trees. Trees are walked one bit per step; there are no
 // lookup tables and no heap memory: the trees are static, the code list
 // lives on the stack of the call and the output is the dictionary.
-#include "resources/implode.h"
+#include "codecs/implode.h"
 
 #include <bit>
 #include <cstring>

@@ -4,7 +4,7 @@
 // overflow block; codes are read three bytes at a time from the byte index
 // of the bit position. Every read and write is kept inside its buffer, so a
 // damaged image decodes into whatever pixels it yields and no more.
-#include "shots/gif_decode_core.h"
+#include "codecs/gif_decode_core.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 
 #include <cstdio>
 #include <map>
