@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "tools/lib/issue_builder.h"
 
 namespace {

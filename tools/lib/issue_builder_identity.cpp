@@ -7,7 +7,7 @@
 #include <regex>
 
 #include "display/colour_codes.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "tools/lib/issue_builder.h"
 
 namespace {
