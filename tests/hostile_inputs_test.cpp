@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The host programs on hostile input: a small file that claims gigabytes, an
 // endless stream, bytes meant for the terminal. Each ends with its status and
-// one line of ours, within a memory ceiling measured here, on the program
-// run as a child: its peak resident size as wait4 reports it, and (where the
-// sanitizers do not reserve the address space for themselves) an address
-// space limit, so an allocation beyond the ceiling fails in the child too.
+// one line of ours, within a memory ceiling measured here: the program's
+// peak resident size as wait4 reports it (through peak_of, whose child starts
+// small), and, where the sanitizers do not reserve the address space for
+// themselves, an address space limit, so that an allocation beyond the
+// ceiling fails in the program too.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -36,6 +37,7 @@ constexpr bool AddressSpaceIsOurs = true;
 #endif
 
 const std::string Bin = ZIRUVAZI_BINARY_DIR "/bin/";
+const std::string PeakOf = Bin + "peak_of";
 constexpr long MB = 1024 * 1024;
 
 struct Outcome {
@@ -48,6 +50,8 @@ struct Outcome {
 // an address space limit of `address_space` bytes when that can be set.
 Outcome run(const std::vector<std::string>& argv, const std::string& input, const fs::path& errors,
             long address_space) {
+    const std::string report = errors.string() + ".peak";
+    fs::remove(report);
     const pid_t child = fork();
     if (child == 0) {
         const int in = open(input.c_str(), O_RDONLY);
@@ -61,7 +65,7 @@ Outcome run(const std::vector<std::string>& argv, const std::string& input, cons
             const rlimit limit{rlim_t(address_space), rlim_t(address_space)};
             setrlimit(RLIMIT_AS, &limit);
         }
-        std::vector<char*> args;
+        std::vector<char*> args = {const_cast<char*>(PeakOf.c_str()), const_cast<char*>(report.c_str())};
         for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
         args.push_back(nullptr);
         execv(args[0], args.data());
@@ -69,11 +73,10 @@ Outcome run(const std::vector<std::string>& argv, const std::string& input, cons
     }
     Outcome outcome;
     int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child) return outcome;
+    if (child < 0 || waitpid(child, &status, 0) != child) return outcome;
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     outcome.errors = tool_test::read_text(errors);
-    outcome.peak_bytes = usage.ru_maxrss * 1024;
+    outcome.peak_bytes = std::atol(tool_test::read_text(report).c_str()) * 1024;
     return outcome;
 }
 
