@@ -20,6 +20,14 @@ constexpr unsigned LiteralTableBits = 11;
 constexpr unsigned ShortTableBits = 8;  // the length and distance trees
 // Spare bytes after the output so that copies go eight bytes at a time.
 constexpr size_t CopySlack = 8;
+// The output starts at the size expected, but never larger than this: a
+// size claimed by an archive is only a claim, and the output grows (doubling)
+// as the stream really produces bytes.
+constexpr size_t FirstOutputMost = size_t(8) << 20;
+// No symbol yields more than 321 bytes from 17 bits, so a stream cannot grow
+// beyond 160 bytes per packed byte (the trees' own bytes give the rest).
+constexpr uint64_t MostBytesPerPackedByte = 160;
+constexpr uint64_t MostBytesBeyondRatio = 1024;
 
 // A table entry: what the next `bits` bits lead to.
 enum class Reach : uint8_t { Symbol, Nothing, Node };
@@ -239,8 +247,8 @@ UnpackReport explode_stream(uint16_t flags, const uint8_t* stream, size_t packed
         data.clear();
         return UnpackReport{UnpackResult::StreamEnded, 0};
     }
-    limit = std::min<size_t>(limit, 0xFFFFFFFFu);
-    data.resize(std::min(limit, std::max<size_t>(expected, 4096)) + CopySlack);
+    limit = std::min<size_t>({limit, 0xFFFFFFFFu, size_t(explode_most_bytes(packed_size))});
+    data.resize(std::min({limit, std::max<size_t>(expected, 4096), FirstOutputMost}) + CopySlack);
     OutputArea area{data.data(), data.size(), &data, grow_vector};
     std::vector<Tree> trees(3);
     UnpackReport report = explode_core(flags, stream, packed_size, limit, area, trees.data());
@@ -248,18 +256,10 @@ UnpackReport explode_stream(uint16_t flags, const uint8_t* stream, size_t packed
     return report;
 }
 
-namespace {
-
-// No symbol yields more than 320 bytes from 17 bits, so a stream cannot
-// grow beyond 160 bytes per packed byte.
-size_t most_unpacked(size_t packed_size) { return packed_size * 160 + 1024; }
-
-}  // namespace
-
 bool explode_unsized(uint16_t flags, const uint8_t* stream, size_t packed_size, std::vector<uint8_t>& data,
                      std::string& error) {
-    const UnpackReport report =
-        explode_stream(flags, stream, packed_size, most_unpacked(packed_size), data, packed_size * 4);
+    UnpackReport report =
+        explode_stream(flags, stream, packed_size, explode_most_bytes(packed_size), data, packed_size * 4);
     if (report.result == UnpackResult::Ok) return true;
     error = unpack_failure_text(report.result);
     return false;
@@ -274,12 +274,14 @@ bool explode_unsized_into(uint16_t flags, const uint8_t* stream, size_t packed_s
         error = unpack_failure_text(UnpackResult::StreamEnded);
         return false;
     }
-    const size_t limit = std::min<size_t>(most_unpacked(packed_size), 0xFFFFFFFFu);
+    const size_t limit = std::min<size_t>(size_t(explode_most_bytes(packed_size)), 0xFFFFFFFFu);
     const size_t reserved = limit + CopySlack;
     void* mapped = mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (mapped == MAP_FAILED) {
-        error = "no memory for the unpacked stream";
-        return false;
+        // No room to reserve (a limit on the address space): the output
+        // grows as it goes instead.
+        std::vector<uint8_t> data;
+        return explode_unsized(flags, stream, packed_size, data, error) && take(data.data(), data.size(), error);
     }
     OutputArea area{static_cast<uint8_t*>(mapped), reserved, nullptr, nullptr};
     std::vector<Tree> trees(3);
@@ -289,6 +291,10 @@ bool explode_unsized_into(uint16_t flags, const uint8_t* stream, size_t packed_s
     else taken = take(area.bytes, report.produced, error);
     munmap(mapped, reserved);
     return taken;
+}
+
+uint64_t explode_most_bytes(uint64_t packed_size) {
+    return packed_size * MostBytesPerPackedByte + MostBytesBeyondRatio;
 }
 
 const char* unpack_failure_text(UnpackResult result) {
