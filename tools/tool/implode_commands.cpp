@@ -2,6 +2,7 @@
 // implode, explode, zip and unzip: raw imploded streams and .zip archives.
 // A raw stream file holds the two-byte ImplodeFlags word, then the stream.
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -25,6 +26,8 @@ int fail(const std::string& message) {
     std::fprintf(stderr, "ziruvazi-tool: %s\n", message.c_str());
     return 1;
 }
+
+constexpr int LargeBufferBytes = 256 * 1024;
 
 int usage(const char* line) {
     std::fprintf(stderr, "usage: ziruvazi-tool %s\n", line);
@@ -106,6 +109,11 @@ void dos_time_of(const std::string& path, uint16_t& time, uint16_t& date) {
     date = uint16_t((local.tm_year - 80) << 9 | (local.tm_mon + 1) << 5 | local.tm_mday);
 }
 
+// The compressor's working buffers of a megabyte or so come and go block
+// by block; each is mapped and given back whole, so none is still held when
+// the stream is written beside the input.
+void give_back_large_buffers() { mallopt(M_MMAP_THRESHOLD, LargeBufferBytes); }
+
 }  // namespace
 
 int implode_command(int argc, char** argv) {
@@ -114,6 +122,7 @@ int implode_command(int argc, char** argv) {
     int used;
     if (!parse_pack_options(argc, argv, options, used) || argc - used != 2) return usage(line);
     const std::string in = argv[used], out = argv[used + 1];
+    give_back_large_buffers();
     std::vector<uint8_t> data;
     std::string error;
     if (!read_whole_file(in, data, error)) return fail(error);
@@ -159,6 +168,7 @@ int zip_command(int argc, char** argv) {
     PackOptions options;
     int used;
     if (!parse_pack_options(argc, argv, options, used) || argc - used < 2) return usage(line);
+    give_back_large_buffers();
     const std::string out = argv[used];
     std::vector<ZipMember> members;
     std::string error;
