@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The menu model, the menu panel and its highlight, and the main loop.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -26,6 +27,15 @@ struct MenuItem {
 };
 
 constexpr uint8_t MenuCount = 27;
+// The menus the menus.txt fills, the main menu among them, and the
+// groups' and game types' choosers that the main menu's first item leads to.
+constexpr uint8_t FixedMenuNumbers[] = {1, 2, 3, 4, 6};
+constexpr uint8_t MainMenuNumber = 1;
+constexpr uint8_t GroupsMenu = 7;
+constexpr uint8_t GameTypesMenu = 8;
+// Parent menus the MenuStack holds.
+constexpr uint8_t MaxMenuDepth = 5;
+constexpr size_t MaxMenuTitleBytes = 40;
 constexpr uint8_t SlotsPerMenu = 31;
 // The rows a menu panel shows at most: those that fit the menu area, and
 // those that leave room for a group's figures below a group's release list.
