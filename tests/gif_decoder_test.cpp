@@ -2,6 +2,7 @@
 // show_gif on the headless machine: third-party files decode to the indices
 // Pillow reads from them, hand-built streams reach the table's corners, and
 // a file that is not a GIF87a image changes nothing.
+#include "tests/skip_outside_ci.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -138,7 +139,7 @@ bool third_party_tools(std::string& missing) {
 
 TEST_F(GifDecoder, ThirdPartyFilesDecodeToTheIndicesPillowReads) {
     std::string missing;
-    if (!third_party_tools(missing)) GTEST_SKIP() << missing << " is not installed (Debian: python3-pil, netpbm)";
+    if (!third_party_tools(missing)) SKIP_OUTSIDE_CI() << missing << " is not installed (Debian: python3-pil, netpbm)";
     write_file("make.py", std::vector<uint8_t>(ThirdPartyScript, ThirdPartyScript + std::strlen(ThirdPartyScript)));
     ASSERT_EQ(std::system((std::string(Python) + " make.py").c_str()), 0);
 

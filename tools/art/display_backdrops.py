@@ -14,17 +14,9 @@ import sys
 
 from PIL import Image
 
+from dither import dither as dithered
+
 W, H = 320, 200
-
-# 4x4 ordered dither: thresholds in 0..1, so a fractional level picks the
-# upper neighbour on that share of the pixels and the ramp shows no bands.
-BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-
-
-def dithered(level, x, y):
-    base = math.floor(level)
-    return base + (1 if level - base > (BAYER[y & 3][x & 3] + 0.5) / 16 else 0)
-
 
 def read_palette(path):
     entries = []
