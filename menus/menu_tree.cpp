@@ -11,9 +11,6 @@
 
 namespace {
 
-// "IBM Reviews" leads to the groups or to the game types by sort type.
-uint8_t reviews_menu_for(uint8_t sort_type) { return sort_type == 2 ? GameTypesMenu : GroupsMenu; }
-
 std::string_view text_or_empty(const char* text) { return text ? text : ""; }
 
 // The menus 1, 2, 3, 4 and 6, menu by menu, as its menus.txt lists
@@ -23,21 +20,22 @@ void build_fixed_menus() {
         const FixedMenuItem& item = FixedMenuItems[i];
         append_menu_item(item.menu, text_or_empty(item.title), item.kind, item.value);
     }
-    if (MenuTable[MainMenuNumber].count > 0) menu_item(MainMenuNumber, 1).value = reviews_menu_for(settings.sort_type);
+    // "IBM Reviews" leads to the groups or to the game types by sort type.
+    if (MenuTable[MenuNumber::Main].count > 0) menu_item(MenuNumber::Main, 1).value = chooser_menu(settings.sort_type);
 }
 
 // Groups 1..11 lead to menus 10..20, the other groups to menu 21.
 void build_groups() {
     for (uint8_t group = 1; group <= GroupCount; ++group)
-        append_menu_item(GroupsMenu, text_or_empty(GroupTable[group].name), Submenu, group + 9);
-    append_menu_item(GroupsMenu, "Other", Submenu, 21);
+        append_menu_item(MenuNumber::Groups, text_or_empty(GroupTable[group].name), Submenu, named_list_menu(group));
+    append_menu_item(MenuNumber::Groups, "Other", Submenu, MenuNumber::OtherGroups);
 }
 
 // Game types 1..17 lead to menus 10..26, the other types to menu 27.
 void build_game_types() {
     for (uint8_t type = 1; type <= GameTypeCount; ++type)
-        append_menu_item(GameTypesMenu, text_or_empty(GameTypeTable[type]), Submenu, type + 9);
-    append_menu_item(GameTypesMenu, "Other", Submenu, 27);
+        append_menu_item(MenuNumber::GameTypes, text_or_empty(GameTypeTable[type]), Submenu, named_list_menu(type));
+    append_menu_item(MenuNumber::GameTypes, "Other", Submenu, MenuNumber::OtherGameTypes);
 }
 
 }  // namespace
@@ -47,7 +45,7 @@ void build_menu_tree() {
     for (Menu& menu : MenuTable) menu.count = 0;
     for (uint8_t& highlight : highlighted_region) highlight = 255;
     for (uint8_t& parent : MenuStack) parent = 0;
-    current_menu = 1;
+    current_menu = MenuNumber::Main;
     menu_depth = 0;
     background_state = 1;
 

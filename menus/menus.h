@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "menus/menu_numbers.h"
 #include "shell/hot_regions.h"
 #include "shell/short_string.h"
 
@@ -27,14 +28,9 @@ struct MenuItem {
 };
 
 constexpr uint8_t MenuCount = 27;
-// The menus the menus.txt fills, the main menu among them, and the
-// groups' and game types' choosers that the main menu's first item leads to.
-constexpr uint8_t FixedMenuNumbers[] = {1, 2, 3, 4, 6};
-constexpr uint8_t MainMenuNumber = 1;
-constexpr uint8_t GroupsMenu = 7;
-constexpr uint8_t GameTypesMenu = 8;
-// Parent menus the MenuStack holds.
-constexpr uint8_t MaxMenuDepth = 5;
+// The menus the menus.txt fills, the main menu among them.
+constexpr uint8_t FixedMenuNumbers[] = {MenuNumber::Main, MenuNumber::GeneralNotes, MenuNumber::Adverts,
+                                        MenuNumber::TradeShow, MenuNumber::GroupScoring};
 constexpr size_t MaxMenuTitleBytes = 40;
 constexpr uint8_t SlotsPerMenu = 31;
 // The rows a menu panel shows at most: those that fit the menu area, and
@@ -63,7 +59,7 @@ void release_menu_items();
 // Navigation state.
 extern uint8_t current_menu;
 extern uint8_t menu_depth;
-extern uint8_t MenuStack[6];  // 1..5
+extern uint8_t MenuStack[MenuDepthLimit + 1];  // 1..MenuDepthLimit
 extern uint8_t highlighted_region[MenuCount + 1];
 extern uint8_t background_state;
 
@@ -79,4 +75,4 @@ void move_highlight_to(uint8_t region);
 
 // The item chosen in each parent menu on the way to the current one, for
 // telling the reader's place (shell/reader_place.h).
-extern uint8_t ChosenItems[6];  // 1..5
+extern uint8_t ChosenItems[MenuDepthLimit + 1];  // 1..MenuDepthLimit

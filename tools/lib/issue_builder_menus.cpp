@@ -87,7 +87,7 @@ std::string fixed_menu_list() {
 bool read_item_value(uint8_t kind, const std::string& text, FixedMenuEntry& entry, std::string& error) {
     if (kind == Submenu && text == "reviews") {
         entry.reviews = true;
-        entry.value = GroupsMenu;
+        entry.value = MenuNumber::Groups;
         return true;
     }
     if (!is_number(text) || std::stoi(text) > 255) {
@@ -183,9 +183,9 @@ bool walk_menus(const IssueMenus& menus, uint8_t menu, int depth, std::vector<ui
             error = where + " leads back to itself";
             return false;
         }
-        if (depth + 1 > MaxMenuDepth) {
+        if (depth + 1 > MenuDepthLimit) {
             error = where + " would lie " + std::to_string(depth + 1) + " menus deep; the menu stack holds " +
-                    std::to_string(MaxMenuDepth);
+                    std::to_string(MenuDepthLimit);
             return false;
         }
         if (!walk_menus(menus, entry->value, depth + 1, path_here, reached, error)) return false;
@@ -227,7 +227,7 @@ bool check_menu_tree(const IssueMenus& menus, const bool article_present[Article
             return false;
         }
     }
-    const std::vector<const FixedMenuEntry*> main_items = menu_items_of(menus, MainMenuNumber);
+    const std::vector<const FixedMenuEntry*> main_items = menu_items_of(menus, MenuNumber::Main);
     if (main_items.empty()) {
         error = path + ": the main menu (menu 1) has no items";
         return false;
@@ -246,7 +246,7 @@ bool check_menu_tree(const IssueMenus& menus, const bool article_present[Article
     }
 
     std::set<uint8_t> reached_menus;
-    if (!walk_menus(menus, MainMenuNumber, 0, {}, reached_menus, error)) return false;
+    if (!walk_menus(menus, MenuNumber::Main, 0, {}, reached_menus, error)) return false;
     for (const FixedMenuEntry& entry : menus.items) {
         if (!reached_menus.count(entry.menu)) {
             error = at(path, entry.line) + "no menu leads to menu " + std::to_string(entry.menu);
