@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The browser test: builds the web page (Emscripten), installs playwright-core
 # and http-server from npm into the build folder, and has Debian's chromium play the same key
 # script as the headless player; every screen, the closing screen and the
@@ -25,6 +26,7 @@ command -v npm >/dev/null || skip "no npm on PATH (Debian package npm)"
 "$source/web/test/install.sh" "$build"
 modules="$build/web-test"
 
+archive="$(ls "$build"/generated/*.DAT)"
 node "$source/web/test/browser_test.mjs" --web "$build/web" --play "$build/bin/ziruvazi-play" \
-  --archive "$build/generated/KRO93-06.DAT" --modules "$modules/node_modules" --chromium "$chromium" \
+  --archive "$archive" --modules "$modules/node_modules" --chromium "$chromium" \
   --work "$modules/run"
