@@ -65,7 +65,9 @@ void show_animated_advert() {
     unpack(AdvertPicture1, screen);
     fill_block(screen + ClearedBandStart, ClearedBandBytes, 0);
     fade_in(AdvertPalette1);
-    tell_screen(ReaderScreen::Advert, {std::string(reinterpret_cast<const char*>(AdvertTicker + 1), AdvertTicker[0])});
+    std::string ticker(reinterpret_cast<const char*>(AdvertTicker + 1), AdvertTicker[0]);
+    ticker.erase(ticker.find_last_not_of(' ') + 1);
+    tell_screen(ReaderScreen::Advert, {ticker});
 
     Pulse pulse;
     bool stopped_by_key = false;

@@ -12,7 +12,7 @@ const ReviewType = "text/plain;charset=IBM437";
 // The words a screen reader hears at the screens that are neither a menu
 // nor a page, from the words the program gives.
 const ScreenWords = {
-  title: (words) => `${words} Press a key or tap.`,
+  title: () => `${document.title}: the title picture. Press a key or tap.`,
   shot: (words) => words,
   advert: (words) => words,
   options: (words) => words,

@@ -7,6 +7,7 @@
 //        --modules NODE_MODULES_DIR --chromium PATH --work DIR
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
+import { createRequire } from "node:module";
 import path from "node:path";
 
 import { launchChromium, loadPlaywright } from "./browser.mjs";
@@ -825,6 +826,40 @@ async function checkBreakAndAgain(page, nativeBreak) {
     polling: 50,
   });
   check(await page.evaluate(() => document.getElementById("again").hidden), '"Read again" still shows in the new run');
+  // The error screen's words, then nothing until the next run's report.
+  const { said } = await watched(page);
+  const error = said.findIndex((words) => words.startsWith("Our apologies, an error has occured."));
+  check(
+    error >= 0 && said[error].includes("Runtime Error : 255"),
+    `the live region never said the error screen's words: ${JSON.stringify(said.slice(-4))}`,
+  );
+  check(error >= 0 && said[error + 1] === "", `the next run did not clear the error screen's words`);
+}
+
+// The words the live region said in the first scripted run, one screen
+// kind after another: the start-up report, the title, a menu, an advert
+// (named by its menu item) with its ticker, the options, a release page
+// with its scores, a screen shot of its release, the closing lines.
+function checkScreenWords(said, native, title) {
+  const saysOnce = (what, test) => check(said.some(test), `the live region never said ${what}`);
+  check(
+    said[0].includes("Screen Shots Are On") && said[0].endsWith("Initializing . . ."),
+    `the live region began with "${said[0]}", not the start-up report`,
+  );
+  saysOnce("the title's words", (words) => words === `${title}: the title picture. Press a key or tap.`);
+  saysOnce("a menu's words", (words) => words === "Main Menu: General Notes");
+  saysOnce("an advert's name and ticker", (words, i) => {
+    const item = (said[i - 1] || "").split(": ").slice(1).join(": ");
+    const lines = words.split("\n");
+    return item !== "" && lines.length === 2 && lines[0] === item && lines[1].length > 20;
+  });
+  saysOnce("the options' settings", (words) => /^Music is: Off\nSorted by: \w+.*\nVolume: \d+ of 255$/s.test(words));
+  saysOnce("a release page's scores", (words) => ScoreWords.test(words.split("\n").pop()));
+  saysOnce("a screen shot's release and number", (words) => /^\S.*\nScreen shot 1 of \d+$/.test(words));
+  check(
+    said[said.length - 1] === native.closing.join("\n"),
+    `the live region ended with "${said[said.length - 1]}", not the closing lines`,
+  );
 }
 
 // "Read again" starts a fresh run in the same page: the script plays again
@@ -1026,6 +1061,178 @@ async function checkSlowAndFailedArchive(o, chromium, url) {
   await failing.close();
 }
 
+// The page as a web app: its manifest and icons, its files named by their
+// content's hash and sent with the headers of the headers file (the policy
+// among them), and, once the service worker has the page's files, a visit
+// without the network that shows the title and a screen shot as the player
+// does. The server is one of this check's own, stopped before that visit.
+async function checkWebApp(o, playwright) {
+  const names = fs.readdirSync(o.web);
+  for (const [name, pattern] of [
+    ["the program's code", /^ziruvazi\.[0-9a-f]{16}\.wasm$/],
+    ["the program's script", /^ziruvazi\.[0-9a-f]{16}\.js$/],
+    ["the screen-shot archive", new RegExp("^" + hashedPattern(archiveName()).replace(".*", "\\.[0-9a-f]{16}") + "$")],
+  ])
+    check(names.filter((file) => pattern.test(file)).length === 1, `${name} is not once under a hashed name`);
+  check(!names.includes("ziruvazi.wasm") && !names.includes(archiveName()), "the page's folder has unhashed copies");
+
+  const own = await serve(o.web, o.modules);
+  const browser = await launchChromium(playwright, o.chromium, { serviceWorkers: "allow" });
+  try {
+    const page = await browser.context.newPage();
+    await page.addInitScript(watchPage);
+    const responses = {};
+    page.on("response", (response) => {
+      responses[new URL(response.url()).pathname] = response;
+    });
+    const native = playNative(o, "native-offline", `shot:title ${Review.slice("Enter ".length)} S shot:shot`);
+    const script = "?script=" + encodeURIComponent(`shot:title ${Review.slice("Enter ".length)} S shot:shot`);
+    await page.goto(own.url + script);
+    await runOver(page, 1);
+
+    // The manifest, valid, with its icons of the sizes it names.
+    const manifestUrl = await page.evaluate(() => document.querySelector('link[rel="manifest"]').href);
+    const manifest = await (await fetch(manifestUrl)).json();
+    check(
+      manifest.name === (await page.title()) && manifest.short_name && manifest.display === "standalone",
+      `the manifest names the page "${manifest.name}" (${manifest.short_name}), shown ${manifest.display}`,
+    );
+    check(
+      manifest.start_url && manifest.background_color && manifest.theme_color,
+      "the manifest lacks a start or colours",
+    );
+    const sizes = [];
+    for (const icon of manifest.icons) {
+      const bytes = Buffer.from(await (await fetch(new URL(icon.src, manifestUrl))).arrayBuffer());
+      const [width, height] = [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+      check(
+        bytes.subarray(1, 4).toString() === "PNG" && icon.sizes === `${width}x${height}`,
+        `the icon ${icon.src} is not a PNG of ${icon.sizes}`,
+      );
+      sizes.push(icon.sizes + (icon.purpose ? " " + icon.purpose : ""));
+    }
+    for (const wanted of ["192x192", "512x512", "512x512 maskable"])
+      check(sizes.includes(wanted), `the manifest has no icon of ${wanted}`);
+    const links = await page.evaluate(() =>
+      ["icon", "apple-touch-icon"].map((rel) => document.querySelector(`link[rel="${rel}"]`)?.href),
+    );
+    for (const link of links) check(link && (await fetch(link)).ok, `the page's icon ${link} cannot be had`);
+
+    // The headers: the policy (also in the page), the hashed files kept for
+    // good, the page asked for again, the precompressed copies by encoding.
+    const policy = await page.evaluate(
+      () => document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content,
+    );
+    check(
+      policy && policy.includes("default-src 'self'") && !policy.includes("unsafe-inline"),
+      `the page's policy is "${policy}"`,
+    );
+    const wasmPath = Object.keys(responses).find((name) => name.endsWith(".wasm"));
+    const sent = async (pathname) => (responses[pathname] ? await responses[pathname].allHeaders() : {});
+    const page_ = await sent("/");
+    const wasm = await sent(wasmPath);
+    check(
+      (page_["content-security-policy"] || "").startsWith(policy) && page_["cache-control"] === "no-cache",
+      `the page is sent with "${page_["content-security-policy"]}", "${page_["cache-control"]}"`,
+    );
+    check(
+      /immutable/.test(wasm["cache-control"] || "") && /Accept-Encoding/.test(wasm.vary || ""),
+      `the program's code is sent with Cache-Control "${wasm["cache-control"]}", Vary "${wasm.vary}"`,
+    );
+
+    // Kept for a visit without the network.
+    const kept = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      const names = await caches.keys();
+      const cache = await caches.open(names[0]);
+      return { state: registration.active.state, names, count: (await cache.keys()).length };
+    });
+    check(
+      kept.state === "activated" && kept.names.length === 1 && kept.names[0].startsWith("ziruvazi-") && kept.count > 10,
+      `the service worker is ${kept.state} with the caches ${kept.names.join(", ")} of ${kept.count} files`,
+    );
+    const seen = await watched(page);
+    check(seen.violations.length === 0, `the page broke its policy: ${seen.violations.join("; ")}`);
+    own.server.close();
+    await new Promise((resolve) => own.server.server.close(resolve));
+    const offline = await browser.context.newPage();
+    await offline.goto(own.url + script);
+    await runOver(offline, 1);
+    const state = await runState(offline);
+    check(state.shots.length === 2, `without the network the page kept ${state.shots.length} shots, not 2`);
+    for (const shot of state.shots) compareShot(shot, native, "without the network");
+    await offline.close();
+    await page.close();
+  } finally {
+    await browser.close();
+    own.server.close();
+  }
+}
+
+// axe-core finds no serious or critical fault on the title, a menu and a
+// release page.
+async function checkAccessibility(o, chromium, url) {
+  const require = createRequire(path.join(path.resolve(o.modules), "package.json"));
+  const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+  for (const [where, script] of [
+    ["the title", "shot:title"],
+    ["the main menu", "shot:title Enter"],
+    ["a release page", Review],
+  ]) {
+    const page = await chromium.context.newPage();
+    await page.goto(url + "?script=" + encodeURIComponent(script));
+    await runOver(page, 1);
+    // Evaluated by the test's own hand, outside the page's policy.
+    await page.evaluate(axeSource);
+    const found = await page.evaluate(async () => {
+      const results = await window.axe.run(document);
+      return results.violations
+        .filter((violation) => violation.impact === "serious" || violation.impact === "critical")
+        .map((violation) => `${violation.id} (${violation.nodes.map((node) => node.target.join(" ")).join(", ")})`);
+    });
+    check(found.length === 0, `axe-core at ${where}: ${found.join("; ")}`);
+    await page.close();
+  }
+}
+
+// The painter's canvas at a menu and on a release page, as at the title:
+// every pixel the player's, repeated (below the scroller's strip at the
+// menu, where the scroller moves on).
+async function checkCanvasScreens(o, chromium, url, native) {
+  const nativeReview = playNative(o, "native-canvas", `${Review} shot:release`);
+  for (const [where, script, file, fromRow] of [
+    ["the main menu", "shot:title Enter", path.join(native.shots, "main.png"), ScrollerRows],
+    ["a release page", Review, path.join(nativeReview.shots, "release.png"), 0],
+  ]) {
+    const page = await chromium.context.newPage();
+    await page.goto(url + "?script=" + encodeURIComponent(script));
+    await runOver(page, 1);
+    const expected = Array.from(readPngRgb(file).rgb);
+    let mismatch = "never drawn";
+    for (let tries = 0; mismatch && tries < 200; tries++) {
+      mismatch = await page.evaluate(
+        async ({ expected, fromRow }) => {
+          const canvas = await Module.ziruvazi.test.canvasPixels(),
+            pixels = canvas.data;
+          const scale = canvas.width / 320;
+          if (!pixels || canvas.height !== 200 * scale) return "never drawn";
+          for (let y = fromRow * scale; y < canvas.height; y++)
+            for (let x = 0; x < canvas.width; x++) {
+              const at = (y * canvas.width + x) * 4,
+                from = (Math.floor(y / scale) * 320 + Math.floor(x / scale)) * 3;
+              for (let k = 0; k < 3; k++) if (pixels[at + k] !== expected[from + k]) return `(${x}, ${y})`;
+            }
+          return null;
+        },
+        { expected, fromRow },
+      );
+      if (mismatch) await page.waitForTimeout(50); // a poll until the canvas is redrawn
+    }
+    check(mismatch === null, `at ${where} the canvas differs from the player's picture at ${mismatch}`);
+    await page.close();
+  }
+}
+
 const o = options();
 // The screen-shot archive's name in the run's files, and the pattern of its
 // name among the page's files (which carry their content's hash).
@@ -1058,7 +1265,12 @@ try {
   check(state.again, 'no "Read again" button at the end of the run');
   await checkDownload(o, played.download, native);
   const seen = await watched(played.page);
-  fs.writeFileSync(path.join(o.work, "said.json"), JSON.stringify(seen, null, 1));
+  checkScreenWords(seen.said, native, await played.page.title());
+  check(seen.violations.length === 0, `the page broke its policy: ${seen.violations.join("; ")}`);
+  check(
+    seen.offered.length === 1 && seen.offered[0] === "text/plain;charset=ibm437",
+    `the review was offered as ${seen.offered.join(", ")}, not as text in the PC's characters`,
+  );
   await checkReadAgain(o, played, native);
 
   await checkLinks(o, chromium, url);
@@ -1069,6 +1281,9 @@ try {
   await checkBreakAndAgain(live, nativeBreak);
   await checkTouch(o, playwright, url);
   await checkSlowAndFailedArchive(o, chromium, url);
+  await checkCanvasScreens(o, chromium, url, native);
+  await checkAccessibility(o, chromium, url);
+  await checkWebApp(o, playwright);
 } finally {
   await chromium.close();
   server.close();

@@ -19,15 +19,7 @@ export function readHeadersFile(file) {
   for (const line of fs.readFileSync(file, "utf8").split("\n")) {
     if (line.trim() === "" || line.trimStart().startsWith("#")) continue;
     if (!/^\s/.test(line)) {
-      const pattern = new RegExp(
-        "^" +
-          line
-            .trim()
-            .split("*")
-            .map(literal)
-            .join(".*") +
-          "$",
-      );
+      const pattern = new RegExp("^" + line.trim().split("*").map(literal).join(".*") + "$");
       blocks.push({ pattern, headers: {} });
     } else if (blocks.length) {
       const colon = line.indexOf(":");
