@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The two commands of the README:
 #   make run    builds the magazine and runs it in a window
 #   make test   builds everything and runs every test (also under ASan+UBSan)

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 // Decoding the 54 screen shots: our decoder against giflib.
-// The archive is read from $ZIRUVAZI_ARCHIVE, else run/KRO93-06.DAT (run
-// from the build folder). giflib (Debian's libgif-dev) is loaded at run
+// The archive is read from $ZIRUVAZI_ARCHIVE, else from run/ (run from the
+// build folder) by the archive name. giflib (Debian's libgif-dev) is loaded at run
 // time, so the benchmark builds without it and then reports it missing.
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
@@ -13,7 +14,7 @@
 #include <vector>
 
 #include "resources/resources.h"
-#include "shots/gif_decode_core.h"
+#include "codecs/gif_decode_core.h"
 
 #if __has_include(<gif_lib.h>)
 #include <gif_lib.h>
@@ -25,7 +26,7 @@ namespace {
 const std::vector<uint8_t>& archive() {
     static const std::vector<uint8_t> bytes = [] {
         const char* path = std::getenv("ZIRUVAZI_ARCHIVE");
-        std::ifstream in(path ? path : "run/KRO93-06.DAT", std::ios::binary);
+        std::ifstream in(path ? std::string(path) : std::string("run/") + ShotArchiveFileName, std::ios::binary);
         return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }();
     return bytes;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unpacking speed on the third-party vectors and the issue's own packed
 // resources, and our compressor's sizes beside the vectors' own and
 // beside zip -9 (deflate).
@@ -17,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/implode.h"
+#include "codecs/implode.h"
 #include "resources/resources.h"
 #include "tools/lib/implode_compress.h"
 #include "tools/lib/zip_archive.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bench of the page's pace (figures, not a test): in headless chromium, the
 // reader's page on its main menu with the scroller on: the scroller's steps
 // a second, read off the graphics page at every animation frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* The bare cost of presenting 70 frames a second in a window like the
  * magazine's: the same size, renderer and streaming 320x200 texture, a new
  * frame uploaded and presented every 1/70 s for SECONDS (default 10).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of the screens the reader waits for: one full menu redraw and one
 // pager redraw, beside a plain copy of a 64,000-byte frame as the floor; and
 // the scroller's pace on the main menu. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of turning the graphics page into screen colours, beside a copy
 // of one frame: through a colour table that is up to date (a frame whose
 // DAC did not change), through one built afresh (a frame after a palette

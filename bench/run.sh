@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Speed and memory of the magazine, as a table of medians over RUNS runs:
 #   bench/run.sh [BUILD_DIR] [RUNS]
 # BUILD_DIR (default build-bench) is configured with -DZIRUVAZI_BENCH=ON.
@@ -25,9 +26,11 @@ trap 'rm -rf "$work"; [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null' EX
 median() { sort -g | awk '{v[NR] = $1} END {if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2); else print "-"}'; }
 row() { printf '%-58s %12s %s\n' "$1" "$2" "$3"; }
 now_ns() { date +%s%N; }
+# The issue's screen-shot archive, by the name the issue builder gave it.
+archive_name=$(sed -n 's/^set(ZIRUVAZI_ISSUE_ARCHIVE "\(.*\)")$/\1/p' "$build/generated/issue.cmake" 2>/dev/null)
 fresh_folder() {
     rm -rf "$work/run" && mkdir -p "$work/run"
-    cp "$build/run/KRO93-06.DAT" "$work/run/" 2>/dev/null || true
+    [ -n "$archive_name" ] && cp "$build/run/$archive_name" "$work/run/" 2>/dev/null || true
 }
 
 # A whole tour: every menu, a release page with Extract and its shots, both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Loaded into the window program (LD_PRELOAD) by bench/pace.sh: for every
  * upload to a 320x200 texture that covers screen row 4, writes a line
  * "MS LEFT" to $PROBE_OUT, where MS is the time in milliseconds on the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Input: lines "MS LEFT". Prints steps per second of the scroller, from the
 # strip's leftmost column over time: the strip's position is LEFT less the
 # smallest LEFT seen (the strip reaches column 0 on every sweep, though a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scroller's steps a second from samples [ms, left] of the strip's
 // leftmost column (-1: not seen). The strip's position is `left` less the
 // smallest `left` seen (the strip reaches column 0 on every sweep; a sample

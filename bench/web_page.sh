@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Figures of the web page: the bytes fetched before the title and in all,
 # the time to its first frame and to the title, and the main thread's idle
 # cost, in headless chromium. Builds the page and the browser driver first.

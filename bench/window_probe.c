@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Loaded into the window program (LD_PRELOAD) by bench/run.sh: writes one
  * line per presented frame to $PROBE_OUT, "MS KIND LIT", where MS is the
  * time since $PROBE_START_NS (CLOCK_REALTIME at launch), KIND is g for a

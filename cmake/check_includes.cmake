@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The include direction, checked at build time:
 #   cmake -DROOT=<repository> -DSTAMP=<file> -P check_includes.cmake
 # The engine and the platform never include the host tools, and the codecs
@@ -18,26 +19,20 @@ function(forbid folders pattern why)
   endforeach()
 endfunction()
 
-set(ENGINE_FOLDERS shell display resources menus pages releases stats shots options platform)
+set(ENGINE_FOLDERS codecs shell display resources menus pages releases stats shots options platform)
 forbid("${ENGINE_FOLDERS}" "tools/" "the engine and the platform never include the host tools")
 # A page and a backend tell or follow the reader's place through
 # shell/reader_place.h and platform/platform.h, never through the menus.
 forbid("pages;platform" "menus/" "the reader's place is told through shell/reader_place.h")
 # The codecs stand alone: each includes only the codecs' own headers.
-set(CODEC_FILES resources/implode shots/gif_decode_core display/cp437)
-set(codec_headers "")
-foreach(codec ${CODEC_FILES})
-  list(APPEND codec_headers ${codec}.h)
-endforeach()
-foreach(codec ${CODEC_FILES})
-  foreach(file ${ROOT}/${codec}.cpp ${ROOT}/${codec}.h)
-    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-    foreach(line ${lines})
-      string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
-      if(NOT header IN_LIST codec_headers)
-        set(failures "${failures}${codec}: ${line} (a codec includes only the codecs)\n")
-      endif()
-    endforeach()
+file(GLOB codec_files ${ROOT}/codecs/*.cpp ${ROOT}/codecs/*.h)
+foreach(file ${codec_files})
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${lines})
+    if(NOT line MATCHES "\"codecs/[^/\"]*\"")
+      file(RELATIVE_PATH name ${ROOT} ${file})
+      set(failures "${failures}${name}: ${line} (a codec includes only the codecs)\n")
+    endif()
   endforeach()
 endforeach()
 

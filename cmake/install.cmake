@@ -1,9 +1,10 @@
+# SPDX-License-Identifier: MIT
 # cmake --install BUILD --prefix PREFIX (make install PREFIX=...): the
 # programs in bin/, the screen-shot archive in share/ziruvazi/, where the
 # programs find it from bin/, and for the window a desktop entry and the
 # icon in the freedesktop places.
 install(TARGETS ziruvazi-play ziruvazi-tool ziruvazi-export RUNTIME DESTINATION bin)
-install(FILES ${GENERATED}/KRO93-06.DAT DESTINATION share/ziruvazi)
+install(FILES ${ISSUE_ARCHIVE} DESTINATION share/ziruvazi)
 if(TARGET ziruvazi)
   install(TARGETS ziruvazi RUNTIME DESTINATION bin)
   install(FILES ${CMAKE_SOURCE_DIR}/platform/sdl/ziruvazi.desktop DESTINATION share/applications)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Block copy and fill: four bytes per step on a 386 or later, two otherwise.
 // Both give the same bytes; only speed differs. The areas of a copy never
 // overlap, so the units go through memcpy and memset at memory speed, then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The codes inside a text that change how what follows is drawn: a code
 // byte, then one character that says how. The byte constants are for the
 // code that reads texts; a text is written with the macros, which give code

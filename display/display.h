@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The graphics page: block moves, backdrops, screen transitions, palettes,
 // fades, font text and bevelled panels.
 #pragma once

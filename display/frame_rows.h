@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Direct writes into the FrameBuffer for the text and the panels: whole row
 // spans at memory speed. What falls outside the 320x200 page is dropped, so
 // nothing wraps into the next row or runs past the page.

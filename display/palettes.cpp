@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The palette tables of the issue and the DAC operations: whole loads at the
 // start of a retrace, fades of 64 steps (one per retrace), single entries.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Raised, bevelled boxes in the three panel greys: light top and left,
 // shadow bottom and right.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two backdrops, the numbered screen transitions built from them, and
 // the start of the display's working state.
 #include <cstring>

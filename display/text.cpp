@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colour-coded text in the two shaded glyph fonts. The colour chosen by a
 // code stays in force after the call; the font starts at 1 in every call.
 // Glyphs go straight into the page a row at a time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How far right a text reaches when it is drawn: what the issue builder
 // checks every line of a release page against.
 #include <algorithm>

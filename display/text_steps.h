@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a ColourText is laid out, shared by the drawing and the measuring of
 // text: a code byte and its character change the colour or the font and
 // take no cell; every other byte takes one cell, and a byte with a glyph

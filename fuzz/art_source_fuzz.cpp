@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: the issue builder's art source reader (fuzz/source_entries.h).
 #include "fuzz/source_entries.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target for the GIF87a decoder that show_gif runs. Input: a mode
 // byte, then
 //   bit 7 clear: a whole file from its signature on;
@@ -10,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "shots/gif_decode_core.h"
+#include "codecs/gif_decode_core.h"
 #include "tools/lib/gif_encoder.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target for the bounded unpacker and the host tools' explode,
 // which must agree with it on every stream. Input: the ImplodeFlags word, a
 // 16-bit capacity, then the stream. With bit 7 of the first byte set the
@@ -7,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "resources/implode.h"
+#include "codecs/implode.h"
 #include "tools/lib/explode.h"
 #include "tools/lib/implode_compress.h"
 

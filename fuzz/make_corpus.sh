@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Seed corpora for the fuzz targets, made from the issue's own data:
 #   fuzz/make_corpus.sh BUILD_DIR SOURCE_DIR OUT_DIR
 # OUT_DIR/<target>/ gets one seed file per input. Nothing here is committed.
@@ -24,7 +25,9 @@ le16() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8 & 25
 # key leaves them behind.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$build/run/KRO93-06.DAT" "$work/" 2>/dev/null || true
+# The issue's screen-shot archive, by the name the issue builder gave it.
+archive_name=$(sed -n 's/^set(ZIRUVAZI_ISSUE_ARCHIVE "\(.*\)")$/\1/p' "$build/generated/issue.cmake" 2>/dev/null)
+[ -n "$archive_name" ] && cp "$build/run/$archive_name" "$work/" 2>/dev/null || true
 "$play" --dir "$work" "Enter break" > /dev/null
 idx="$work/ZIRUVAZI.IDX"
 txt="$work/ZIRUVAZI.TXT"
@@ -39,8 +42,8 @@ for records in 3 20 148; do
 done
 
 # Screen shots: the archive at its start and GIF images of a few shots.
-if [ -s "$work/KRO93-06.DAT" ]; then
-    { le16 0; head -c 65536 "$work/KRO93-06.DAT"; } | seed show_gif_fuzz archive
+if [ -n "$archive_name" ] && [ -s "$work/$archive_name" ]; then
+    { le16 0; head -c 65536 "$work/$archive_name"; } | seed show_gif_fuzz archive
 fi
 for png in $(ls "$source"/issue/shots/*.png "$source"/issue/pictures/*.png 2>/dev/null | head -4); do
     name=$(basename "$png" .png)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: the indexed PNG reader behind png2gif and the issue
 // builder (fuzz/tool_entries.h).
 #include "fuzz/tool_entries.h"

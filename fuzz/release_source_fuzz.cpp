@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: the issue builder's release source reader (fuzz/source_entries.h).
 #include "fuzz/source_entries.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A scratch folder for a fuzz target's files, under $TMPDIR (else /tmp),
 // removed with everything in it when the process ends. tools/fuzz.sh gives
 // each run a $TMPDIR of its own and removes it afterwards, so a run that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The source-parser fuzz targets' bodies, shared with the regression test
 // that feeds tests/regressions/* through them. A broken promise traps.
 #pragma once

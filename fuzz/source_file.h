@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the source-parser targets share: the issue builder's readers take a
 // path, so each input is written to one scratch file first.
 #pragma once

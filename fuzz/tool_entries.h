@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host tools' reader fuzz targets' bodies, shared with the regression
 // test that feeds tests/regressions/* through them. Everything stays in
 // memory; a broken promise traps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: the zip archive reader behind unzip (fuzz/tool_entries.h).
 #include "fuzz/tool_entries.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The highlight of a menu item: the marker left of the title and the green
 // ramp over the title's ink, and how navigation keys move it.
 #include "menus/menus.h"
@@ -84,7 +85,8 @@ uint8_t update_highlight(uint16_t key, bool redraw) {
     }
 
     // A remembered number beyond the regions (the menu has become shorter)
-    // falls back as well, so the menu never shows without its highlight.
+    // falls back as well, even when it is the number it was before, so the
+    // menu never shows without its highlight.
     const bool kept = highlight == previous && highlight >= 1 && highlight <= count;
     if (!kept) {
         if (highlight == 0) highlight = highest_selectable();

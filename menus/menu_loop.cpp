@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main menu loop: the menu over its backdrop, the highlight moved by the
 // keyboard, submenus entered and left, chosen items handed to their screens
 // and the backdrop recoloured on request.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The current menu as one raised panel centred in the area above the button
 // line, with a hot region for every selectable item.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table of numbered menus and their item slots, and the navigation
 // state that the menu loop keeps with it.
 #include "menus/menus.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fixed part of the menu tree: the main menu, the articles, the
 // adverts, the trade-show updates, the group scoring, the groups and the
 // game types. The release lists behind the last two are filled later.

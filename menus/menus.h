@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu model, the menu panel and its highlight, and the main loop.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the reader is, told to the platform as it changes: the menu path
 // (the items chosen from the main menu down, then the highlighted one) with
 // the menu's title and the item's, or the page being read with the lines it
@@ -26,10 +27,8 @@ uint8_t path_to_current_menu(uint8_t* path) {
     return menu_depth;
 }
 
-// The item last told as highlighted, and its title: a page or a screen
-// keeps the item that opened it.
+// The item last told as highlighted: a page keeps the item that opened it.
 uint8_t told_item = 0;
-std::string told_item_title;
 
 uint8_t highlighted_item() {
     const uint8_t region = highlighted_region[current_menu];
@@ -59,7 +58,7 @@ void tell_menu_place() {
         item_title = strip_colour_codes(menu_item(current_menu, item).title.view());
         place.item_kind = menu_item(current_menu, item).kind;
     }
-    told_item_title = item_title;
+    told_item_title = item_title;  // what opens from here is named by it
     const std::string menu_title = current_menu_title();
     place.path = path;
     place.path_length = length;
@@ -87,22 +86,6 @@ void tell_page_place(uint8_t page_code, int16_t top_line, std::string_view score
     place.lines = views.data();
     place.line_count = static_cast<uint8_t>(views.size());
     place.scores = scores;
-    reader_moved(place);
-}
-
-void tell_screen(ReaderScreen screen, const std::vector<std::string>& lines) {
-    uint8_t path[PathCapacity];
-    uint8_t length = path_to_current_menu(path);
-    if (told_item != 0) path[length++] = told_item;
-    const size_t count = lines.size() < 255 ? lines.size() : 255;
-    std::vector<std::string_view> views(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count));
-    ReaderPlace place;
-    place.screen = screen;
-    place.path = path;
-    place.path_length = length;
-    place.item_title = told_item_title;
-    place.lines = views.data();
-    place.line_count = static_cast<uint8_t>(count);
     reader_moved(place);
 }
 

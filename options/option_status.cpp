@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The status panel of the options screen and its volume bar.
 #include <string>
 #include <string_view>

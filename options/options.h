@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The options screen and the scroller.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The options screen: the reader's settings shown in a status panel and a
 // volume bar, and changed by key, one button per option.
 #include "display/display.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture strip that glides to and fro along the top of the menu and
 // options screens, one pixel per step.
 #include "display/display.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture adverts. Adverts 2 and 4 are still pictures; advert 1 turns its
 // palette, pulses one colour and runs a line of text along the bottom.
 #include <cstring>
@@ -70,20 +71,17 @@ void show_animated_advert() {
     tell_screen(ReaderScreen::Advert, {ticker});
 
     Pulse pulse;
-    bool stopped_by_key = false;
     while (true) {
         rotate_advert_palette();
         pulse_entry_one(pulse);
         set_palette(AdvertPalette1);
         ticker_step(ticker_position);
-        if (key_waiting()) {
-            stopped_by_key = true;
-            break;
-        }
+        if (key_waiting()) break;
         if (mouse_pressed()) break;
     }
-    // The key that ended the advert is not passed on, both bytes of it.
-    if (stopped_by_key && read_key_byte() == 0) read_key_byte();
+    // Whichever ended the advert, a waiting key is not passed on, both bytes
+    // of it: a key that came in with the click goes too.
+    if (key_waiting() && read_key_byte() == 0) read_key_byte();
 }
 
 void show_still_advert(const PackedResource& picture, const Palette& palette) {

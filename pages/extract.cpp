@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Extract: the shown release page, review included, saved as a plain text
 // file named after the release, confirmed by two beeps.
 #include <string>
@@ -10,7 +11,8 @@
 namespace {
 
 // Characters DOS takes badly in a name, and anything that would lead the
-// file out of the current directory (a path separator, a control byte).
+// file out of the current directory or that a host takes badly in a name (a
+// path separator, a control byte): the magazine passed those on as they were.
 bool replaced_in_file_name(uint8_t c) {
     switch (c) {
         case ' ':

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page document: every page the reader reads is laid out here as plain
 // lines first. Release pages and the rankings have their own builders; the
 // articles are copied from the program and broken into lines here.
@@ -7,8 +8,6 @@
 #include "releases/releases.h"
 #include "resources/resources.h"
 #include "stats/stats.h"
-
-PageDocument PageBuffer;
 
 namespace {
 

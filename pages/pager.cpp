@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pager: the one screen on which every page is read. It shows
 // lines_per_page lines at a time over the page backdrop and moves by whole
 // pages only, so pages start at lines 1, 1 + lines_per_page, ...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading pages: the page document, the pager, extracting a review, adverts.
 #pragma once
 #include <cstdint>

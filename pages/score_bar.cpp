@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The score bars of a release page: a 71 x 6 outline with a red fill that
 // brightens from left to right, 7 columns per point.
 #include "display/display.h"

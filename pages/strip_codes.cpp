@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A page line as plain text: the colour and font codes taken out.
 #include "display/colour_codes.h"
 #include "display/display.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The machine the magazine runs on: video (text page, graphics page, DAC,
 // retrace), keyboard, mouse, clock, speaker, memory blocks and the music kit.
 // One implementation per backend (headless, sdl, web), chosen at link time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 8x16 character set of the text mode, CP437 layout: 256 glyphs of 16
 // rows, most significant bit leftmost.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game types, the same in every issue.
 #include "releases/releases.h"
 

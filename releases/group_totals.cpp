@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // This figures per release group, with the built-in earlier ones.
 #include "releases/release_score.h"
 #include "releases/releases.h"

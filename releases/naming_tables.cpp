@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The naming table of the release groups.
 #include "releases/releases.h"
 #include "resources/resources.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number formats of every page and panel.
 #include <cmath>
 #include <cstdint>

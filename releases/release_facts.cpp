@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The facts of a release's page, each line a label in colour 1 and a value
 // in colour 4, the review's credits, and a review line as the page shows it.
 #include "releases/release_facts.h"

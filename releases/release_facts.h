@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lines of a release's page that come from its record alone: the facts
 // above the review and the credits below it. Shared by the page and the
 // issue builder, which checks that each of them fits the screen.

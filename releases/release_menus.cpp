@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The release lists of the menu tree, by group or by game type, built from
 // the release index; reading the index also gathers the group totals.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The detail page of a release: its facts, its score, its review and the
 // review's credits, as colour-coded lines of the page document.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shown release and the release score.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The release score of a record, shared by the engine and the issue builder.
 #pragma once
 #include "releases/releases.h"

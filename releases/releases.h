@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The release index and review files, the release record and naming
 // tables, the release menus, group totals, the detail page and the number
 // formats.

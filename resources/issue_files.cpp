@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The two working files: the release index and the review text, unpacked
 // from the program's data at start-up, one working block at a time.
 #include "platform/platform.h"
 #include "resources/resources.h"
 #include "shell/files.h"
-#include "shell/shell.h"
 #include "shell/state.h"
+#include "shell/working_block.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: MIT
 // A packed resource: an Imploded stream tied to the size it unpacks to.
-#include "resources/implode.h"
+#include "codecs/implode.h"
 #include "resources/resources.h"
 
 uint16_t unpacked_size(const PackedResource& resource) { return resource.unpacked_size; }

@@ -1,8 +1,19 @@
+// SPDX-License-Identifier: MIT
 // Everything the program carries: packed streams and their unpacked sizes,
 // pictures, palettes, fonts, texts and tables. The data itself is generated
 // from issue/ by the issue builder (issue_data.cpp in the build directory).
 #pragma once
 #include <cstdint>
+
+// The issue itself: its number, its date as the closing screen writes it
+// (UTF-8, for the host's texts), the closing screen's three lines (CP437 with
+// the text page's colour codes), the window's title (UTF-8) and the
+// screen-shot archive's 8.3 name.
+extern const int IssueNumber;
+extern const char* const IssueDate;
+extern const char* const ClosingLines[3];
+extern const char* const IssueTitle;
+extern const char* const ShotArchiveFileName;
 
 struct PackedResource {
     const uint8_t* stream;  // first stream byte; the flags word is in the two bytes before

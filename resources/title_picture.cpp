@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The title picture goes straight onto the graphics page; start-up has
 // blacked out the palette and fades it in afterwards.
 #include "platform/platform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The programs' file calls: each goes straight to the file layer.
 #include "shell/file_layer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file operations themselves, behind the calls of files.h. The programs
 // link file_calls.cpp, which hands every call straight on; the tests link a
 // layer in their place that can make a call fail first. The engine itself

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files in the current directory, with the error codes of the DOS file
 // layer. Names are matched as DOS matches them (upper and lower case alike)
 // and reach the host in its own encoding; a name with a directory part is
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "platform/platform.h"
 #include "shell/run_error.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file layer: files in the current directory with 8.3 names. Every
 // operation returns 0 or the error code of the error table (2 not found,
 // 3 path not found, 4 too many open files, 5 access denied, 100 read past

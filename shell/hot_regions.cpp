@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The selectable rectangles of the shown screen, numbered from 1 in the
 // order in which the screen appended them.
 #include "shell/hot_regions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The selectable rectangles of the shown screen and the pointer that may
 // choose one. Every screen with things to choose fills them (the menus, the
 // pager's bar, the options); they sit below all of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading keys as key codes, and the wait that dismisses a full-screen picture.
 #include "shell/keyboard.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Key codes: the typed character upper-cased, or 255 plus the scan code of
 // an extended key.
 #pragma once

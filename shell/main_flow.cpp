@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run: initialisation, the start-up report in colour text mode, the
 // title, the menus, and the shutdown with its closing screen.
 #include <string>
@@ -66,22 +67,6 @@ void close_down(bool delete_working_files) {
 
 }  // namespace
 
-const char* const ClosingLines[3] = {
-    FOREGROUND_CODE("8") "Di" FOREGROUND_CODE("7") "gi" FOREGROUND_CODE("F") "tal " FOREGROUND_CODE("8") "Re"
-    FOREGROUND_CODE("7") "le" FOREGROUND_CODE("F") "ase " FOREGROUND_CODE("8") "R" FOREGROUND_CODE("7") "e"
-    FOREGROUND_CODE("F") "view " FOREGROUND_CODE("8") "'" FOREGROUND_CODE("7") "9" FOREGROUND_CODE("F") "3 "
-    FOREGROUND_CODE("8") "- I" FOREGROUND_CODE("7") "s" FOREGROUND_CODE("F") "sue " FOREGROUND_CODE("7") "#"
-    FOREGROUND_CODE("F") "6",
-    FOREGROUND_CODE("8") "A" FOREGROUND_CODE("7") "ug" FOREGROUND_CODE("F") "ust " FOREGROUND_CODE("8") "5"
-    FOREGROUND_CODE("7") "t" FOREGROUND_CODE("F") "h" FOREGROUND_CODE("8") ", 1" FOREGROUND_CODE("7") "9"
-    FOREGROUND_CODE("F") "93",
-    FOREGROUND_CODE("8") "C" FOREGROUND_CODE("7") "od" FOREGROUND_CODE("F") "ed " FOREGROUND_CODE("7") "B"
-    FOREGROUND_CODE("F") "y " FOREGROUND_CODE("5") "T" FOREGROUND_CODE("D") "h" FOREGROUND_CODE("F") "e "
-    FOREGROUND_CODE("5") "K" FOREGROUND_CODE("D") "r" FOREGROUND_CODE("F") "o " FOREGROUND_CODE("5") "Pro"
-    FOREGROUND_CODE("D") "gram" FOREGROUND_CODE("F") "ming " FOREGROUND_CODE("5") "T" FOREGROUND_CODE("D") "e"
-    FOREGROUND_CODE("F") "am",
-};
-
 std::string processor_line(uint8_t processor_class) {
     return ProcessorLines[processor_class >= 1 && processor_class <= 4 ? processor_class : 4];
 }
@@ -133,12 +118,6 @@ void start_up() {
 }
 
 void shut_down() { close_down(true); }
-
-void* take_working_block(uint32_t bytes) {
-    void* block = take_block(bytes);
-    if (!block) run_error(ErrorCode::HeapOverflow);
-    return block;
-}
 
 int magazine_main() {
     initialise_program();

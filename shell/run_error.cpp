@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The end of a run that went wrong: an error code and the place it arose,
 // handed to the error screen while it is installed. The error screen is the
 // apology that ends a failed run: the code, its meaning and the place, in
@@ -118,6 +119,7 @@ void show_error_screen(int16_t code, uint16_t segment, uint16_t offset) {
     remove_error_screen();  // an error from here on ends the run without this screen
     set_video_mode(TextMode);
     std::string message = error_message(code);
+    // "occured" twice, as the magazine spelt it: the screen is its own text.
     write_line("Our apologies, an error has occured.  Please contact a KRO member with the");
     write_line("following information: ");
     write_line("");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ending the run abnormally. Every failure ends in the error screen while
 // it is installed; there is no recovery.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's spine: initialisation, start-up report, shutdown.
 #pragma once
 #include <cstdint>
@@ -6,10 +7,6 @@
 void initialise_program();
 void start_up();
 void shut_down();
-// Takes a working block of memory or ends the run with 203.
-void* take_working_block(uint32_t bytes);
 
 // The report's processor line for a class, with its colour code.
 std::string processor_line(uint8_t processor_class);
-// The three closing lines, with their colour codes.
-extern const char* const ClosingLines[3];

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counted strings of at most N characters, stored as a length byte and N
 // bytes, as they are in the records and files of the magazine.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program-wide flags and the reader's settings, at their start values.
 #include "shell/state.h"
 

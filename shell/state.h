@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Program-wide state and the reader's settings. Nothing here is saved.
 #pragma once
 #include <cstdint>
@@ -16,10 +17,10 @@ extern bool use_32bit_moves;
 extern uint8_t screen_shots_available;
 extern uint8_t music_player_active;
 
-// The two working files and the optional shot archive, in the current directory.
+// The two working files, in the current directory (the optional shot
+// archive beside them is the issue's: ShotArchiveFileName in resources.h).
 inline constexpr const char* ReleaseIndexFileName = "ZIRUVAZI.IDX";
 inline constexpr const char* ReviewTextFileName = "ZIRUVAZI.TXT";
-inline constexpr const char* ShotArchiveFileName = "KRO93-06.DAT";
 
 // Puts the flags and the settings back to their start values (a new run).
 void reset_program_state();

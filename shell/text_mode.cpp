@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text output at the cursor of the colour text page: characters go straight
 // into the cells in the current colours, the cursor follows, and the page
 // scrolls up when a line runs past the bottom row.

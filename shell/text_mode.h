@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text-mode services shared by the start-up report, the closing screen and
 // the error screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen-shot viewer: a release's shots one by one over a cleared screen,
 // or one shot from a menu over the menu screen. Every key (Esc included) and
 // every click only moves on; there is no leaving a series early.

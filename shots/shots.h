@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screen shots: the archive viewer and the GIF87a decoder.
 #pragma once
 #include <cstdint>

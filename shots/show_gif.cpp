@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // show_gif: one GIF87a image of a file, at a byte offset, straight into the
 // FrameBuffer and then, all at once, into the DAC. The working blocks are
 // taken and released around each call; only GifPalette carries over.
@@ -8,7 +9,7 @@
 #include "shell/run_error.h"
 #include "shell/text_mode.h"
 #include "shots/shots.h"
-#include "shots/gif_decode_core.h"
+#include "codecs/gif_decode_core.h"
 
 uint8_t GifPalette[768];
 

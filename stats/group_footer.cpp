@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The statistics footer under a group's release list.
 #include <algorithm>
 #include <string>

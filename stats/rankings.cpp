@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two rankings pages: the groups by this figure and by the
 // cumulative one, each with its running total.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Group statistics: the statistics footer of a group's list and the rankings.
 #pragma once
 #include <cstdint>

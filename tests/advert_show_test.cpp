@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -126,6 +127,12 @@ TEST_F(Adverts, AKeyOrAClickEndsAdvertOneAndIsNotPassedOn) {
         EXPECT_FALSE(mouse_pressed());
         EXPECT_THROW(key_waiting(), headless::ScriptEnded);  // nothing left in the keyboard
     }
+    // A key that the same event brings in with the click goes with the click.
+    start_script("");
+    headless::press_mouse_with_key(27);
+    EXPECT_TRUE(run_until_script_ends([] { show_advert(1); }));
+    EXPECT_FALSE(mouse_pressed());
+    EXPECT_THROW(key_waiting(), headless::ScriptEnded);
 }
 
 TEST_F(Adverts, TheMenuGetsBackItsScreenAfterAnAdvert) {

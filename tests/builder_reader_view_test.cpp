@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The builder's view of the issue as a reader meets it: releases no list
 // lets the reader choose, lines of a release page past the screen's edge,
 // and --strict, which makes each of them an error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The issue builder on fixture folders: the forms it writes and the faults
 // it refuses, each named by its source file.
 #include <gtest/gtest.h>
@@ -228,6 +229,98 @@ TEST(BuilderNames, AdvertTitlesAreComposedInColumns) {
     }
 }
 
+const std::string IdentityLines =
+    "number: 7\n"
+    "date: May 1st, 1994\n"
+    "title: A \"Quoted\" Title\n"
+    "archive: ISS94-07.DAT\n"
+    "closing1: {8}Ma{7}ga{F}zine {b1}Issue {7}#{F}7\n"
+    "closing2: {8}M{7}ay {F}1st, 1994\n"
+    "closing3: {5}T\xE2\x88\x99{D}{{x}\n";
+
+TEST(BuilderIdentity, ClosingLinesTakeTheTextPagesCodes) {
+    TempFolder folder;
+    IssueIdentity identity;
+    std::string error;
+    ASSERT_TRUE(read_identity_file(folder.write("issue.txt", "# the issue\n" + IdentityLines), identity, error))
+        << error;
+    EXPECT_EQ(identity.number, 7);
+    EXPECT_EQ(identity.date, "May 1st, 1994");
+    EXPECT_EQ(identity.title, "A \"Quoted\" Title");
+    EXPECT_EQ(identity.archive, "ISS94-07.DAT");
+    EXPECT_EQ(identity.closing_lines[0],
+              FOREGROUND_CODE("8") "Ma" FOREGROUND_CODE("7") "ga" FOREGROUND_CODE("F") "zine " BACKGROUND_CODE(
+                  "1") "Issue " FOREGROUND_CODE("7") "#" FOREGROUND_CODE("F") "7");
+    // The code byte's own character (∙ is 0xF9) is written doubled.
+    EXPECT_EQ(identity.closing_lines[2], FOREGROUND_CODE("5") "T\xF9\xF9" FOREGROUND_CODE("D") "{x}");
+    EXPECT_EQ(closing_line_text(identity.closing_lines[2]), "T\xF9{x}");
+}
+
+// Each fault replaces one line of the good file and is named by its line.
+TEST(BuilderIdentity, RefusesAFaultNamingItsLine) {
+    const struct {
+        const char* key;
+        std::string line;
+        std::string message;
+    } faults[] = {
+        {"number", "number: 0", ":2: \"number\" is \"0\"; it takes 1 to 99"},
+        {"number", "number: 100", "it takes 1 to 99"},
+        {"number", "number: six", "it takes 1 to 99"},
+        {"date", "date: " + std::string(81, 'x'), ":3: \"date\" has 81 characters; it takes 1 to 80"},
+        {"title", "title:", ":4: \"title\" has 0 bytes"},
+        {"archive", "archive: kro94-07.dat", ":5: \"archive\" is \"kro94-07.dat\"; it takes a DOS file name"},
+        {"archive", "archive: ISSUE-007.DAT", "takes a DOS file name"},
+        {"archive", "archive: ../ISSUE.DAT", "takes a DOS file name"},
+        {"closing3", "closing3: {G}x", ":8: unknown code {G}"},
+        {"closing3", "closing3: {b8}x", "unknown code {b8}"},
+        {"closing3", "closing3: {F}" + std::string(83, 'x'),
+         ":8: \"closing3\" shows 83 characters; a row of the "
+         "text screen holds 80: cut 3"},
+        {"closing3",
+         "closing3: x" +
+             [] {
+                 std::string codes;
+                 for (int i = 0; i < 128; ++i) codes += "{F}";
+                 return codes;
+             }(),
+         ":8: \"closing3\" takes 257 bytes with its colour codes; at most 255"},
+        {"closing2", "closing2: {8}M{7}ay 1st, 1993",
+         ":7: the second closing line reads \"May 1st, 1993\", not the "
+         "issue's date \"May 1st, 1994\""},
+        {"closing1", "closing1: Magazine Issue #6",
+         ":6: the first closing line ends in \"ine Issue #6\", not in the "
+         "issue's number \"#7\""},
+        {"closing1", "closing1: Magazine Issue #17", "not in the issue's number \"#7\""},
+        {"title", "title: A\tB", ":4: control character 9"},
+        {"title", "colour: 7", ":4: unknown key \"colour\""},
+        {"title", "archive: ISS94-07.DAT", ":5: \"archive\" is given twice (first on line 4)"},
+        {"title", "no colon here", ":4: expected \"key: value\""},
+        {"title", "# no title", ": \"title\" is missing"},
+    };
+    TempFolder folder;
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.line);
+        std::string text = "# the issue\n";
+        std::istringstream good(IdentityLines);
+        for (std::string line; std::getline(good, line);)
+            text += (line.rfind(std::string(fault.key) + ":", 0) == 0 ? fault.line : line) + "\n";
+        const std::string path = folder.write("issue.txt", text);
+        IssueIdentity identity;
+        std::string error;
+        EXPECT_FALSE(read_identity_file(path, identity, error));
+        EXPECT_EQ(error.rfind(path + ":", 0), 0u) << error;
+        EXPECT_NE(error.find(fault.message), std::string::npos) << error;
+    }
+}
+
+TEST(BuilderIdentity, ArchiveNameFollowsTheNumberAndTheYear) {
+    EXPECT_EQ(archive_name_for("ABC93-06.DAT", 7, "September 2nd, 1993"), "ABC93-07.DAT");
+    EXPECT_EQ(archive_name_for("ABC93-12.DAT", 13, "January 6th, 1994"), "ABC94-13.DAT");
+    EXPECT_EQ(archive_name_for("ABC93-06.DAT", 7, "next month"), "ABC93-07.DAT");  // no year: the earlier one
+    EXPECT_EQ(archive_name_for("SHOTS.DAT", 7, "May 1994"), "");                   // another form: the editor's
+    EXPECT_EQ(archive_name_for("ABC93-99.DAT", 100, "May 1994"), "");
+}
+
 TEST(BuilderStartup, GridsBecomeCellsAndAttributes) {
     TempFolder folder;
     folder.write("startup/LOGO.txt", "\xE2\x96\x88K\n\n  \xE2\x96\x91\n");
@@ -347,8 +440,12 @@ TEST(BuilderIssue, BuildsTheIssueIntoTheOutputFolderOnly) {
          {"const PackedResource ReleaseIndexData{", "const PackedResource AdvertPicture4{",
           "const uint8_t MenuBackdropPixels[64000]", "const uint8_t StartupScreen[4006]",
           "const uint8_t* find_article_block(uint8_t page_code)", "const uint32_t ShotOffsetTable[55]",
-          "const uint16_t ShotTableSize = 55;", "const double IssueEarlierScore[12]"})
+          "const uint16_t ShotTableSize = 55;", "const double IssueEarlierScore[12]",
+          "const char* const ClosingLines[3] = {",
+          "const int IssueNumber = ", "const char* const IssueTitle = ", "const char* const ShotArchiveFileName = "})
         EXPECT_NE(cpp.find(symbol), std::string::npos) << symbol;
+    const std::string cmake = read_text(out / "issue.cmake");
+    EXPECT_NE(cmake.find("set(ZIRUVAZI_ISSUE_ARCHIVE \"KRO93-06.DAT\")"), std::string::npos) << cmake;
 }
 
 // The file without its line that starts with `key`.
@@ -392,6 +489,8 @@ TEST(BuilderIssue, RefusesABrokenSourceNamingIt) {
          },
          "pixel (2, 3) uses colour 16, but the palette has only 16 entries"},
         {"ticker.txt", [](const fs::path& p) { fs::remove(p); }, "missing"},
+        {"issue.txt", [](const fs::path& p) { fs::remove(p); }, "missing"},
+        {"issue.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "number: 7\n"; }, "given twice"},
         {"ticker.txt", [](const fs::path& p) { std::ofstream(p) << std::string(256, 'x') << "\n"; },
          "it takes 1 to 255"},
         {"names.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "advert2_board: x\n"; },

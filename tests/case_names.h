@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Names for the cases of a parameterised suite, from the description in
 // their `what`: letters and digits kept, everything else one underscore,
 // cut at a word's end so that a ctest line stays within 120 columns.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The release sources against what the magazine can show: field
 # widths, review lines, list sizes, shot numbering and the totals
 # (tools/content_check.py prints a line per release, then any errors).

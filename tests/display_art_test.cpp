@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 // The display's art: the readers of its sources, the invariants the program
 // relies on (palette roles, backdrop index sets, font shades), and that the
 // built-in data is what the sources say.
+#include "tests/skip_outside_ci.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -279,7 +281,7 @@ TEST(IssueArt, BitmapFontHasTheTickerCharacters) {
 
 TEST(IssueArt, BuiltInDataIsWhatTheSourcesSay) {
     if (std::all_of(MainPaletteData, MainPaletteData + 768, [](uint8_t b) { return b == 0; }))
-        GTEST_SKIP() << "the issue builder of this tree writes no display data yet";
+        SKIP_OUTSIDE_CI() << "the issue builder of this tree writes no display data yet";
     EXPECT_EQ(0, std::memcmp(MainPaletteData, art().palette, 768));
     EXPECT_EQ(0, std::memcmp(GlyphFontSetData, art().fonts, 8320));
     EXPECT_EQ(0, std::memcmp(BitmapFont, art().bitmap, 4096));

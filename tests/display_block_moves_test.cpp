@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Block copy and fill: both variants give the same bytes and stop at count.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screen transitions, whole and single palette loads, and the fades.
 #include <gtest/gtest.h>
 

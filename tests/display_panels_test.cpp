@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bevelled panels and buttons, pixel for pixel.
 #include <gtest/gtest.h>
 

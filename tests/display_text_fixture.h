@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A known glyph set for the text and panel tests, and a painter of the
 // pixels a glyph is expected to leave.
 #pragma once

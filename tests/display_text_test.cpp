@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colour-coded font text: cells, fonts, the colour rule and the colour kept
 // between calls, drawn with a fixture glyph set.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The archive export: `ziruvazi-tool export DIR` run once into a scratch
 // folder, its files checked against the magazine's own pages, Extract files
 // and screens, and its index page against the files it wrote.
@@ -28,7 +29,7 @@
 #include "shell/shell.h"
 #include "shell/state.h"
 #include "shots/shots.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "tools/lib/indexed_from_rgb.h"
 #include "tools/lib/png.h"
 

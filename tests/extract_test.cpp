@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Extract: the file name rule, the text written, overwriting, failures and
 // the two beeps.
 #include <string>
@@ -149,11 +150,12 @@ TEST_F(Extract, FailedFileOperationsEndTheRun) {
         FileOperation operation;
         uint32_t nth;
         int16_t code;
+        const char* left;  // the review file the error screen leaves behind, as the magazine did
     } cases[] = {
-        {FileOperation::Create, 1, 5},
-        {FileOperation::Write, 1, 101},
-        {FileOperation::Write, 3, 101},
-        {FileOperation::Close, 1, 5},
+        {FileOperation::Create, 1, 5, nullptr},
+        {FileOperation::Write, 1, 101, ""},
+        {FileOperation::Write, 3, 101, "one\r\ntwo\r\n"},
+        {FileOperation::Close, 1, 5, "one\r\ntwo\r\nthree\r\n"},
     };
     set_lines({"one", "two", "three"});
     for (const auto& c : cases) {
@@ -173,6 +175,10 @@ TEST_F(Extract, FailedFileOperationsEndTheRun) {
         clear_file_faults();
         EXPECT_NE(error_line.find("Runtime Error : " + std::to_string(c.code) + " "), std::string::npos) << error_line;
         EXPECT_TRUE(headless::tones().empty()) << "no beeps after a failure";
+        const std::filesystem::path file = here() / "Moonwar_.REV";
+        if (c.left) EXPECT_EQ(read_whole_file(file), c.left) << error_line;
+        else EXPECT_FALSE(std::filesystem::exists(file)) << error_line;
+        std::filesystem::remove(file);
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every file operation of the program made to fail once, in a whole tour of
 // the magazine: each failure ends the run in the error screen with its code
 // (exit status 0), except where the program goes on by design (the screen
@@ -5,6 +6,7 @@
 // turns the shots off). The sites are told apart by their call addresses;
 // the program's sources are searched for every call, two on one line
 // counting twice, and a call the tour does not reach fails the test.
+#include "tests/skip_outside_ci.h"
 #include <dlfcn.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -24,6 +26,7 @@
 #include "file_faults.h"
 #include "shell/files.h"
 #include "shell/shell.h"
+#include "resources/resources.h"
 #include "shell/state.h"
 #include "shell_fixture.h"
 
@@ -229,7 +232,7 @@ void expect_end_for(const Site& site, const TourEnd& end) {
 
 TEST(EveryFaultInjected, EachFileCallSiteEndsInTheErrorScreenOrGoesOnByDesign) {
     const fs::path archive = fs::path(ZIRUVAZI_BINARY_DIR) / "run" / ShotArchiveFileName;
-    if (!fs::exists(archive)) GTEST_SKIP() << "no shot archive at " << archive;
+    if (!fs::exists(archive)) SKIP_OUTSIDE_CI() << "no shot archive at " << archive;
 
     close_all_files();  // what earlier runs in this process left open
     const size_t descriptors_before = open_descriptors();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file calls of the tests, in place of the programs' shell/file_calls.cpp:
 // every call the engine makes is counted and told to the observer with its
 // call site, then either fails with an armed fault or goes on to the file

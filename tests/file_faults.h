@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Faults for the file layer, linked into the tests only: the test binary
 // links its own file calls (file_faults.cpp) where the programs link
 // shell/file_calls.cpp, so the programs and the page carry no hook.

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 // show_gif on the headless machine: third-party files decode to the indices
 // Pillow reads from them, hand-built streams reach the table's corners, and
 // a file that is not a GIF87a image changes nothing.
+#include "tests/skip_outside_ci.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -137,7 +139,7 @@ bool third_party_tools(std::string& missing) {
 
 TEST_F(GifDecoder, ThirdPartyFilesDecodeToTheIndicesPillowReads) {
     std::string missing;
-    if (!third_party_tools(missing)) GTEST_SKIP() << missing << " is not installed (Debian: python3-pil, netpbm)";
+    if (!third_party_tools(missing)) SKIP_OUTSIDE_CI() << missing << " is not installed (Debian: python3-pil, netpbm)";
     write_file("make.py", std::vector<uint8_t>(ThirdPartyScript, ThirdPartyScript + std::strlen(ThirdPartyScript)));
     ASSERT_EQ(std::system((std::string(Python) + " make.py").c_str()), 0);
 
@@ -229,6 +231,50 @@ TEST_F(GifDecoder, ACodePastTheNextFreeCodeDecodesOn) {
     f.min_code_size = 2;
     write_file("PAST.GIF", build_gif(f, s.finish()));
     expect_shown("PAST.GIF", {0, 1, 2, 3, 3, 3}, 6, 1, "12 after 3: the string 3 3");
+}
+
+// Codes that other GIF readers take the same way: a clear code after a clear
+// code changes nothing, an end code after a clear ends the image, and the
+// image ends where its data ends; pixels not decoded keep what the screen had.
+TEST_F(GifDecoder, RepeatedClearsAndTheEndOfTheDataEndAsOtherReadersDo) {
+    struct Code {
+        uint16_t value;
+        uint8_t size;
+    };
+    const struct {
+        const char* what;
+        uint8_t bits;
+        int width, height;
+        std::vector<Code> codes;
+        std::vector<int> pixels;  // -1: the screen's own pixel stays
+    } cases[] = {
+        {"a second clear code is skipped", 1, 2, 1, {{4, 3}, {4, 3}, {1, 3}, {1, 3}, {5, 3}}, {1, 1}},
+        {"an end code right after a clear", 1, 2, 1, {{4, 3}, {5, 3}, {1, 3}, {1, 3}}, {-1, -1}},
+        // 8-bit codes fill their bytes, so nothing past the last code is data;
+        // a row shows once it is whole.
+        {"the data ends before the image", 7, 2, 2, {{128, 8}, {1, 8}, {2, 8}, {3, 8}}, {1, 2, -1, -1}},
+    };
+    for (const auto& c : cases) {
+        headless::reset();
+        set_video_mode(GraphicsMode);
+        CodeStream stream;
+        for (const Code& code : c.codes) stream.put(code.value, code.size);
+        GifFields f;
+        f.width = static_cast<uint16_t>(c.width);
+        f.height = static_cast<uint16_t>(c.height);
+        f.bits = c.bits;
+        f.min_code_size = c.bits == 1 ? 2 : c.bits;
+        write_file("CODES.GIF", build_gif(f, stream.finish()));
+        fill_screen_pattern();
+        std::vector<uint8_t> wanted = screen();
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                if (int pixel = c.pixels[y * c.width + x]; pixel >= 0)
+                    wanted[y * 320 + x] = static_cast<uint8_t>(pixel);
+        show_gif("CODES.GIF", 0);
+        EXPECT_TRUE(screen() == wanted) << c.what;
+        EXPECT_EQ(headless::blocks_in_use(), 0u) << c.what;
+    }
 }
 
 TEST_F(GifDecoder, ImagePositionIsIgnored) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the GIF tests: hand-built GIF87a files and a fresh graphics
 // screen in a scratch folder.
 #pragma once
@@ -7,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shots/gif_decode_core.h"
+#include "codecs/gif_decode_core.h"
 
 namespace gif_test {
 

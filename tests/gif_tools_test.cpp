@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 // Our GIF87a encoder and the png2gif / gif2png commands: Pillow reads our
 // files as we wrote them, and gif2png gives back the picture png2gif took.
+#include "tests/skip_outside_ci.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,7 @@
 
 #include "tests/gif_test_support.h"
 #include "tests/shell_fixture.h"
-#include "shots/gif_decode_core.h"
+#include "codecs/gif_decode_core.h"
 #include "tools/lib/gif_encoder.h"
 #include "tools/lib/png.h"
 
@@ -94,7 +96,7 @@ TEST(GifEncoder, UsedColoursOnlyKeepEveryPixelsColour) {
 
 TEST(GifEncoder, PillowReadsOurFilesAsWritten) {
     if (std::system("/usr/bin/python3 -c 'import PIL' 2>/dev/null") != 0)
-        GTEST_SKIP() << "Pillow for /usr/bin/python3 is not installed (Debian: python3-pil)";
+        SKIP_OUTSIDE_CI() << "Pillow for /usr/bin/python3 is not installed (Debian: python3-pil)";
     shell_test::TempFolder folder;
     const IndexedImage image = picture(320, 200, 8, 5);
     for (bool interlaced : {false, true}) {
@@ -107,7 +109,7 @@ TEST(GifEncoder, PillowReadsOurFilesAsWritten) {
 }
 
 TEST(GifCommands, Gif2pngGivesBackWhatPng2gifTook) {
-    if (!std::filesystem::exists(Tool)) GTEST_SKIP() << Tool << " has not been built";
+    if (!std::filesystem::exists(Tool)) SKIP_OUTSIDE_CI() << Tool << " has not been built";
     shell_test::TempFolder folder;
     const IndexedImage first = picture(320, 200, 8, 11), second = picture(200, 120, 4, 12);
     std::string error;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The inputs kept in tests/regressions/TARGET/ (crashes the fuzz targets
 // found once fixed, and the edge cases they were seeded with) go through the
 // same entry points as the fuzz targets, so the normal test binary, and the

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: MIT
 // Every place where the host tools write a file, made to fail once: each
 // failure is reported (a failing status and one line naming the file and
 // the reason, never "Done") and leaves no half-written file behind. The
 // programs run as the user runs them, in their test builds, whose output
 // layer fails the operation ZIRUVAZI_OUTPUT_FAULT names.
+#include "tests/skip_outside_ci.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -136,7 +138,7 @@ TEST_F(HostToolWrites, EveryWriteSiteFailsLoudlyAndLeavesNothingHalfWritten) {
 // A device that is full takes nothing: a write that the disk refuses, even
 // only at the last flush, is a failure.
 TEST_F(HostToolWrites, AFullDiskIsAFailure) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    if (!fs::exists("/dev/full")) SKIP_OUTSIDE_CI() << "no /dev/full here";
     make_inputs();
     const std::string f = folder.string() + "/";
     fs::create_directories(folder / "shots");

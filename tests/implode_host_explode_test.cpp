@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 // The host tools' table-driven explode against the magazine's bit-serial
 // unpacker: on valid, damaged, cut and random streams, at every limit that
 // matters, both must give the same result and the same bytes.
+#include "tests/skip_outside_ci.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,6 +47,9 @@ std::vector<Stream> valid_streams() {
             streams.push_back({input.name + ", flags " + std::to_string(flags), flags,
                                implode_compress(input.data.data(), input.data.size(), flags), input.data.size()});
     const std::string folder = ZIRUVAZI_SOURCE_DIR "/../shared/testdata/implode";
+    // Without the vectors only our own streams are checked; CI must have them.
+    if (!std::filesystem::is_directory(folder) && every_check_must_run())
+        ADD_FAILURE() << "CI=1, so this check may not run without the third-party implode vectors in " << folder;
     for (const char* archive_name : {"PKZ110EI.ZIP", "HWIMPODE.ZIP", "IMPLODE.ZIP", "example-i.zip"}) {
         std::ifstream in(folder + "/" + archive_name, std::ios::binary);
         std::vector<uint8_t> archive((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

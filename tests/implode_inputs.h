@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The inputs the compressor's tests pack: text, pictures, noise, runs.
 #pragma once
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Our compressor against the unpacker: every variant, every kind of input,
 // and trees that any standard decoder accepts.
 #include <gtest/gtest.h>

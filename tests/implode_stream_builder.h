@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hand-built imploded streams for the unpacker's tests: bits are written in
 // the order the decoder reads them.
 #pragma once
@@ -6,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/implode.h"
+#include "codecs/implode.h"
 
 struct HandStream {
     std::vector<uint8_t> bytes;  // the flags word, then the stream

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 // ziruvazi-tool implode, explode, zip and unzip as a user runs them, and
 // Info-ZIP's opinion of the archives we write.
+#include "tests/skip_outside_ci.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -100,7 +102,8 @@ TEST_F(ImplodeTools, ZipArchivesPassInfoZipAndComeBackWhole) {
             EXPECT_TRUE(read_bytes(back / name) == read_bytes(f)) << f;
         }
     }
-    if (!have_info_zip()) GTEST_SKIP() << "Info-ZIP unzip is not installed; only our own unzip checked the archives";
+    if (!have_info_zip())
+        SKIP_OUTSIDE_CI() << "Info-ZIP unzip is not installed; only our own unzip checked the archives";
 }
 
 // The raw stream file has no size; explode finds the end by the stop rule,
@@ -147,7 +150,7 @@ TEST_F(ImplodeTools, DefaultFlagsPickAVariantPerFile) {
 }
 
 TEST_F(ImplodeTools, VectorArchivesUnzipWhole) {
-    if (!fs::is_directory(VectorFolder)) GTEST_SKIP() << "no third-party implode vectors in " << VectorFolder;
+    if (!fs::is_directory(VectorFolder)) SKIP_OUTSIDE_CI() << "no third-party implode vectors in " << VectorFolder;
     for (const char* name : {"PKZ110EI.ZIP", "example-i.zip", "HWIMPODE.ZIP", "IMPLODE.ZIP"}) {
         SCOPED_TRACE(name);
         fs::path out = folder / name;
@@ -222,7 +225,7 @@ TEST_F(ImplodeTools, BadInputGivesOneLineAndAFailingStatus) {
 // be one byte longer than its last code. Info-ZIP counts the bytes it reads
 // and warns of any such byte; every entry must pass it quietly.
 TEST_F(ImplodeTools, ArchivesOfCommonWordsPassInfoZipWithoutWarnings) {
-    if (!have_info_zip()) GTEST_SKIP() << "Info-ZIP unzip is not installed";
+    if (!have_info_zip()) SKIP_OUTSIDE_CI() << "Info-ZIP unzip is not installed";
     const char* const words[] = {
         "the",   "of",     "and",   "to",    "in",    "is",     "you",   "that",  "it",   "he",   "was",
         "for",   "on",     "are",   "as",    "with",  "his",    "they",  "at",    "be",   "this", "from",

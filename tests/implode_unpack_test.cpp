@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The unpacker on hand-built streams: code trees, literals, matches, the
 // stop rule, and the bounded failures on damaged input.
 #include <gtest/gtest.h>
@@ -5,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "resources/implode.h"
+#include "codecs/implode.h"
 #include "tests/case_names.h"
 #include "tests/implode_stream_builder.h"
 #include "tools/lib/implode_compress.h"

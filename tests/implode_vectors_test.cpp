@@ -1,13 +1,16 @@
+// SPDX-License-Identifier: MIT
 // Streams made by other compressors (PKZIP 1.10 and others), read from the
 // shared test vectors: every imploded entry must decode byte for byte.
+#include "tests/skip_outside_ci.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include <zlib.h>
+
 #include "tests/implode_stream_builder.h"
-#include "tools/lib/crc32.h"
 #include "tools/lib/implode_compress.h"
 #include "tools/lib/zip_archive.h"
 
@@ -51,7 +54,7 @@ class ImplodeVectors : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::filesystem::is_directory(VectorFolder))
-            GTEST_SKIP() << "no third-party implode vectors in " << VectorFolder;
+            SKIP_OUTSIDE_CI() << "no third-party implode vectors in " << VectorFolder;
     }
 };
 
@@ -77,7 +80,7 @@ TEST_F(ImplodeVectors, EveryImplodedEntryDecodesWithItsCrc) {
         Decoded out = decode_bounded(stream.data() + 2, e.packed_size, area);
         EXPECT_EQ(out.report.result, UnpackResult::Ok);
         EXPECT_EQ(out.report.produced, e.size);
-        EXPECT_EQ(crc32_of(out.output.data(), out.output.size()), e.crc);
+        EXPECT_EQ(crc32_z(0, out.output.data(), out.output.size()), e.crc);
         EXPECT_TRUE(out.guard_intact);
     }
 }

@@ -1,24 +1,17 @@
-// The .zip layer: header fields, CRC-32, names that stay inside the folder.
+// SPDX-License-Identifier: MIT
+// The .zip layer: header fields, names that stay inside the folder.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "tools/lib/crc32.h"
+#include <zlib.h>
+
 #include "tools/lib/zip_archive.h"
 
 namespace {
 
 uint16_t get16(const std::vector<uint8_t>& a, size_t at) { return uint16_t(a[at] | a[at + 1] << 8); }
 uint32_t get32(const std::vector<uint8_t>& a, size_t at) { return get16(a, at) | uint32_t(get16(a, at + 2)) << 16; }
-
-TEST(ImplodeZip, Crc32MatchesTheStandardCheckValue) {
-    const std::string check = "123456789";
-    EXPECT_EQ(crc32_of(reinterpret_cast<const uint8_t*>(check.data()), check.size()), 0xCBF43926u);
-    EXPECT_EQ(crc32_update(crc32_of(reinterpret_cast<const uint8_t*>("1234"), 4),
-                           reinterpret_cast<const uint8_t*>("56789"), 5),
-              0xCBF43926u);
-    EXPECT_EQ(crc32_of(nullptr, 0), 0u);
-}
 
 std::vector<uint8_t> text(size_t n) {
     std::vector<uint8_t> t;
@@ -42,7 +35,7 @@ TEST(ImplodeZip, HeadersDescribeEachEntry) {
     EXPECT_EQ(get16(a, 8), 6);   // imploded
     EXPECT_EQ(get16(a, 10), 0x6000);
     EXPECT_EQ(get16(a, 12), 0x1A21);
-    EXPECT_EQ(get32(a, 14), crc32_of(members[0].data.data(), 5000));
+    EXPECT_EQ(get32(a, 14), crc32_z(0, members[0].data.data(), 5000));
     EXPECT_EQ(get32(a, 22), 5000u);
     EXPECT_EQ(std::string(a.begin() + 30, a.begin() + 39), "FIRST.TXT");
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # cmake --install into a fresh prefix: the programs in bin/, the archive in
 # share/ziruvazi/, and for the window the desktop entry (started in the
 # reader's ~/ziruvazi) and the icon in every size; the installed programs
@@ -7,6 +8,8 @@
 set -uo pipefail
 build="$(cd "$1" && pwd)"
 fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/issue_identity.bash"
+issue_identity "$build"
 prefix="$(mktemp -d /tmp/ziruvazi-install-XXXXXX)"
 trap 'rm -rf "$prefix"' EXIT
 
@@ -15,7 +18,7 @@ rm -f "$prefix.log"
 for program in ziruvazi-play ziruvazi-tool ziruvazi-export; do
   [[ -x "$prefix/bin/$program" ]] || fail "no bin/$program"
 done
-cmp -s "$build/generated/KRO93-06.DAT" "$prefix/share/ziruvazi/KRO93-06.DAT" || fail "no share/ziruvazi/KRO93-06.DAT"
+cmp -s "$build/generated/$issue_archive" "$prefix/share/ziruvazi/$issue_archive" || fail "no share/ziruvazi/$issue_archive"
 tool_usage=$("$prefix/bin/ziruvazi-tool" 2>&1)
 grep -q "ziruvazi-tool icon" <<<"$tool_usage" || fail "the installed tool does not run: $tool_usage"
 
@@ -24,7 +27,7 @@ if [[ ! -x "$build/bin/ziruvazi" ]]; then
   exit 0
 fi
 [[ -x "$prefix/bin/ziruvazi" ]] || fail "no bin/ziruvazi"
-env -u DISPLAY "$prefix/bin/ziruvazi" --version | grep -q "^ziruvazi [0-9.]* - Digital Release Review" ||
+env -u DISPLAY "$prefix/bin/ziruvazi" --version | grep -qF -- "- $issue_title (" ||
   fail "the installed window program does not say its version"
 env -u DISPLAY "$prefix/bin/ziruvazi" --help | grep -qF "$prefix/share/ziruvazi" ||
   fail "the installed window program does not look for the archive in $prefix/share/ziruvazi"

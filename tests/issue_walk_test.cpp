@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The issue as the program holds it, walked whole: the working files, every
 // release page, every list, every article, and the articles that state
 // facts about the index and the score.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Captures of the screen and the menu state at the shot:NAME tokens of a
 // headless script, for tests that drive a modal screen in-process.
 #pragma once

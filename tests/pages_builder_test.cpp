@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 // The page builder: page codes, lines per page, and articles broken into
 // lines without wrapping.
+#include "tests/skip_outside_ci.h"
 #include <string>
 #include <vector>
 
@@ -168,7 +170,7 @@ TEST(PageBuilderArticles, ArticlePagesShowTheirSourceLines) {
         EXPECT_EQ(document_lines(), expected) << "article " << int(code);
         ++compared;
     }
-    if (compared == 0) GTEST_SKIP() << "the issue data holds no articles yet";
+    if (compared == 0) SKIP_OUTSIDE_CI() << "the issue data holds no articles yet";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared by the page tests: a fresh machine in a scratch directory, and a
 // small release index and review text written there for release pages.
 #pragma once

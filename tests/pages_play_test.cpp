@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pages in whole runs of the headless player: Extract writes the page
 // the reader sees, and only on a release page.
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "pages_fixture.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The score bar: a 71 x 6 outline in colour 21 and, for scores 1 to 10, a
 // fill of 7 columns a point that brightens from colour 30 towards 21.
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 // The headless player as a program: whole runs in a temporary folder, the
 // screens it writes and the exit status it passes on.
+#include "tests/skip_outside_ci.h"
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -64,7 +66,7 @@ bool working_files_are_written() {
 }
 
 TEST(Player, AFullRunInAnEmptyFolder) {
-    if (!working_files_are_written()) GTEST_SKIP() << "the working files are not unpacked yet";
+    if (!working_files_are_written()) SKIP_OUTSIDE_CI() << "the working files are not unpacked yet";
     TempFolder folder;
     std::string dir = folder.path.string();
     Played played = play("--dir " + dir + " --text-screens " + dir + "/screens \"Enter Esc\"");
@@ -223,7 +225,7 @@ TEST(Player, ShotNamesStayInTheShotsFolder) {
 // A script longer than a command line can carry (128 KiB) comes from a
 // file or from standard input, and plays as the same script would.
 TEST(Player, AScriptOfAnyLengthComesFromAFile) {
-    if (!working_files_are_written()) GTEST_SKIP() << "the working files are not unpacked yet";
+    if (!working_files_are_written()) SKIP_OUTSIDE_CI() << "the working files are not unpacked yet";
     TempFolder folder;
     provide_working_files();
     std::string script = "Space";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The indexed PNG reader behind png2gif and the issue builder: a header that
 // asks for more than the picture may be, or more than the file can hold, is
 // refused before anything is allocated; a damaged file gives one line (ours,

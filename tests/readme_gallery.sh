@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The README's gallery is current: tools/readme_gallery.sh, run on this
 # build, writes the same six pictures, pixel for pixel, as gallery/ holds,
 # and the README shows each of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Six whole screens pinned by reference pictures in tests/reference/: the
 // start-up report, the main menu, a release list with its group footer, a
 // release page, an article and the options screen, each as the headless
@@ -26,6 +27,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell_fixture.h"
+#include "resources/resources.h"
 #include "shell/state.h"
 #include "tools/lib/indexed_from_rgb.h"
 #include "tools/lib/png.h"

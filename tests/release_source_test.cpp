@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reader of the release sources: issue/groups.txt and issue/releases/*.txt.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The release database: the record layout of the index file, the release
 // menus and group totals, the detail page and the number formats.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two working files written at start-up from the packed release data.
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -110,6 +111,16 @@ TEST_F(IssueFiles, FailedFileOperationsEndInTheErrorScreen) {
         remove_error_screen();
         clear_file_faults();
     }
+    // As the magazine did, the error screen cleans nothing up: a failed third
+    // review part leaves the whole index and the review text cut after the
+    // second part.
+    headless::reset();
+    install_error_screen();
+    inject_file_fault(FileOperation::Write, 4, 101);
+    ended_run_error_line();
+    EXPECT_EQ(read_file(ReleaseIndexFileName), unpacked(ReleaseIndexData));
+    EXPECT_EQ(fs::file_size(ReviewTextFileName),
+              static_cast<uintmax_t>(ReviewTextPart1.unpacked_size) + ReviewTextPart2.unpacked_size);
 }
 
 TEST_F(IssueFiles, TooLittleMemoryForAWorkingBlockEndsWith203) {

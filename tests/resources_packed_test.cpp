@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The resources the program carries: every packed stream unpacks to its
 // size and to its source, and the unpacked resources have their forms.
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "resources/implode.h"
+#include "codecs/implode.h"
 #include "resources/resources.h"
 #include "tools/lib/issue_builder.h"
 #include "tools/lib/png.h"

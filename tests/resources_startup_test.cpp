@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up on the headless machine: the stored logo screen under the report,
 // and the title picture after its fade-in. Both screens are also written as
 // PNG files into the build folder (looks/) for looking at.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window and the page draw again: nothing, the band of rows that
 // changed since the last frame, or everything after a new mode or colours.
 #include <gtest/gtest.h>

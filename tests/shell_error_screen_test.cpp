@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "shell/shell.h"
 #include "shell/state.h"
 #include "shell/text_mode.h"
+#include "shell/working_block.h"
 
 namespace {
 

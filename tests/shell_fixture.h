@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // In-process runs of the magazine on the headless machine, each in a fresh
 // temporary folder that becomes the current directory for the test.
 #pragma once

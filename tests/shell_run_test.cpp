@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole runs of the program in-process: the start-up report, the closing
 // screen, the error screen at the places a run can fail, and the break key.
 #include <gtest/gtest.h>

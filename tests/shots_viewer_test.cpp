@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 // The screen-shot viewer: a release's shots one by one from the pager, a
 // menu's shot over the menu screen, keys and clicks moving on, and the
 // issue's archive holding every shot as its source picture.
+#include "tests/skip_outside_ci.h"
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -23,7 +25,7 @@
 #include "tests/gif_test_support.h"
 #include "tests/pages_fixture.h"
 #include "shell/keyboard.h"
-#include "shots/gif_decode_core.h"
+#include "codecs/gif_decode_core.h"
 #include "tools/lib/png.h"
 
 namespace {
@@ -58,7 +60,7 @@ class ShotViewer : public pages_test::ScratchDirectory {
 protected:
     void SetUp() override {
         ScratchDirectory::SetUp();
-        if (!std::filesystem::exists(BuiltArchive)) GTEST_SKIP() << BuiltArchive << " has not been built";
+        if (!std::filesystem::exists(BuiltArchive)) SKIP_OUTSIDE_CI() << BuiltArchive << " has not been built";
         std::filesystem::copy_file(BuiltArchive, here() / ShotArchiveFileName);
         initialise_display();
         set_video_mode(GraphicsMode);
@@ -172,7 +174,7 @@ TEST_F(ShotViewer, ShotsThatCannotBeShownStillWait) {
 // the same 6-bit colour. Its colour table holds only the colours the
 // picture uses, in the fewest bits per pixel that hold them.
 TEST(ShotArchive, HoldsEveryShotAsItsSourcePicture) {
-    if (!std::filesystem::exists(BuiltArchive)) GTEST_SKIP() << BuiltArchive << " has not been built";
+    if (!std::filesystem::exists(BuiltArchive)) SKIP_OUTSIDE_CI() << BuiltArchive << " has not been built";
     ASSERT_EQ(ShotTableSize, 55);
     for (uint32_t shot = 1; shot < ShotTableSize; ++shot) {
         char name[64];

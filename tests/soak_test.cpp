@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A soak run: 20,000 seeded random keys and clicks through the whole program
 // on the headless machine, from the title to the closing screen. At every
 // poll that finds no input the menu state is checked; on the menu screen the
@@ -14,6 +15,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/keyboard.h"
+#include "resources/resources.h"
 #include "shell/state.h"
 #include "shell_fixture.h"
 

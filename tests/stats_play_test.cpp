@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rankings pages of the issue in a whole run of the headless player: the
 // figures gathered from the release index at start-up, ranked and summed.
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@
 
 #include "releases/releases.h"
 #include "resources/resources.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Group statistics: the footer of a group's release list and the two
 // rankings pages, from fixture group figures.
 #include <gtest/gtest.h>

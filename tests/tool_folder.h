@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host tools' tests: a folder of each test's own under the temporary
 // directory, removed when the test ends, and reading a file whole.
 #pragma once

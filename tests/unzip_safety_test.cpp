@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ziruvazi-tool unzip never writes outside its folder: links planted in the
 // folder are replaced or refused, never followed; an archive that names one
 // file twice, or tells one stream many times over, is refused before

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Compares the picture in a window's screenshot with a headless shot.
 
 usage: window_compare.py MODE REFERENCE.png SCREEN.ppm X Y W H [FIRST LAST]

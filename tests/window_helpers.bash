@@ -1,9 +1,10 @@
+# SPDX-License-Identifier: MIT
 # The window tests' shared steps, sourced by tests/window_*.sh. They expect
 # $work (a scratch folder), $window (the program), $source_dir, and set
 # $pid, $wid, $status and $differing. The program's stdout goes to
 # $work/window.out, its stderr to $work/window.err.
 
-skip() { echo "SKIP: $*"; exit 77; }
+source "$(dirname "${BASH_SOURCE[0]}")/skip.bash"
 fail() { echo "FAIL: $*"; [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null; exit 1; }
 
 require_window_tools() {

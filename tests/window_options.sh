@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The window program's command line: --help and --version, an unknown
 # option (the usage on stderr, status 2) and every bad value (one line,
 # status 2); under a virtual X display, --dir runs the magazine in a folder
@@ -16,6 +17,8 @@ source_dir="$(cd "$2" && pwd)"
 window="$build/bin/ziruvazi"
 player="$build/bin/ziruvazi-play"
 source "$source_dir/tests/window_helpers.bash"
+source "$source_dir/tests/issue_identity.bash"
+issue_identity "$build"
 require_window_tools
 
 work="$(mktemp -d /tmp/ziruvazi-options-XXXXXX)"
@@ -25,11 +28,11 @@ cd "$work" || fail "no scratch folder"
 # --help and --version: stdout only, status 0, no window needed.
 env -u DISPLAY "$window" --help >help.out 2>help.err || fail "--help: status $?"
 [[ ! -s help.err ]] || fail "--help wrote on stderr"
-for wanted in "usage: ziruvazi" "--dir DIR" "--scale" "--mouse" "KRO93-06.DAT" ".REV" "$build/bin"; do
+for wanted in "usage: ziruvazi" "--dir DIR" "--scale" "--mouse" "$issue_archive" ".REV" "$build/bin"; do
   grep -qF -- "$wanted" help.out || fail "--help does not say $wanted"
 done
 env -u DISPLAY "$window" --version >version.out || fail "--version: status $?"
-[[ $(wc -l <version.out) -eq 1 ]] && grep -q "^ziruvazi [0-9.]* - Digital Release Review '93 - Issue #6" version.out ||
+[[ $(wc -l <version.out) -eq 1 ]] && grep -q "^ziruvazi [0-9.]* - " version.out && grep -qF -- "- $issue_title (" version.out ||
   fail "--version says: $(cat version.out)"
 echo "--help and --version"
 
@@ -67,8 +70,8 @@ start_virtual_display
 # archive at hand (the SCREEN SHOT button).
 mkdir -p "$work/prefix/bin" "$work/prefix/share/ziruvazi" "$work/headless/with-archive" "$work/empty"
 cp "$window" "$work/prefix/bin/ziruvazi"
-cp "$build/bin/KRO93-06.DAT" "$work/prefix/share/ziruvazi/"
-cp "$build/bin/KRO93-06.DAT" "$work/headless/with-archive/"
+cp "$build/bin/$issue_archive" "$work/prefix/share/ziruvazi/"
+cp "$build/bin/$issue_archive" "$work/headless/with-archive/"
 "$player" --dir "$work/headless/with-archive" --shots "$work/headless" "Space Enter Enter Enter shot:review Esc Esc Esc Esc" \
   >/dev/null || fail "the headless player failed"
 window="$work/prefix/bin/ziruvazi"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The window shows only what changed, and shows it exactly: after a run of
 # scroller steps on the main menu (the window sends the strip's band of rows
 # alone), a screenshot of the window is the headless player's main menu,

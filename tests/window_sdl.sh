@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The magazine in its SDL window under a virtual X display: it starts and
 # shows the title exactly as the headless player renders it; the closing
 # screen and the break screen stay in the window, as the headless player

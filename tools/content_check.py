@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks the issue's release sources against what the magazine can show.
 
 Usage: tools/content_check.py [issue_dir]   (default: issue/ beside tools/)
@@ -7,9 +8,13 @@ Checks every field against its record width (and date and distributor
 against the width of their line on the page), every review line against the
 50 visible characters (and 60 bytes) of a review line, the list sizes each
 menu panel can hold, the screen-shot numbering and the totals the resource
-table expects. Prints each release's score and review length.
+table expects; that releases of another platform sit under no group or game
+type, that no reviewer signs off most reviews with one stamped sentence,
+that the editor's count of reviewed releases is right, and that advert 1's
+ticker stays bright in every frame. Prints each release's score and review
+length.
 """
-import collections, glob, os, re, sys
+import collections, glob, os, re, struct, sys
 
 LIMITS = dict(name=35, file_name=29, group_text=10, distributor=30, date=8,
               game_type_text=35, sound=40, video=40, format=3,
@@ -57,6 +62,73 @@ def read_release(path):
     return fields, review
 
 
+BYLINE = re.compile(r'\s*-\s*[A-Z][\w.]*\.?$')
+SENTENCE_END = re.compile(r'(?<=[.!?])\s+')
+
+
+def last_sentence(review):
+    """The review's closing sentence as a reader meets it: codes dropped,
+    a byline of a name or initials (a signature, not a sentence) left off."""
+    text = ' '.join(CODE.sub('', line).strip() for _, line in review).strip()
+    text = BYLINE.sub('', text).strip()
+    sentences = [s for s in SENTENCE_END.split(text) if s]
+    return sentences[-1] if sentences else ''
+
+
+def check_closings(closings):
+    """A sign-off is a voice while it answers the game; stamped under most
+    of one reviewer's reviews it is a rubber stamp."""
+    for reviewer, ends in closings.items():
+        counts = collections.Counter(end for _, end in ends)
+        end, count = counts.most_common(1)[0]
+        if count * 2 > len(ends):
+            fail(f'reviewer {reviewer}', f'{count} of {len(ends)} reviews end with {end!r}')
+
+
+def check_editor_count(root, readable):
+    """The editor's "We reviewed N ... releases" counts the releases a
+    reader can open: those of the PC, which the release lists show."""
+    for path in sorted(glob.glob(os.path.join(root, 'articles', '*.txt'))):
+        text = ' '.join(open(path, encoding='utf-8').read().split())
+        for m in re.finditer(r'[Ww]e reviewed (\d+) (?:PC )?releases', text):
+            if int(m.group(1)) != readable:
+                fail(os.path.relpath(path, root), f'says {m.group(0)!r}; {readable} can be opened')
+
+
+TICKER_FIRST, TICKER_LUMA = 4, 0.6   # advert 1's turning entries 4..255
+
+
+def png_palette(path):
+    """The PLTE entries of a PNG as (r, g, b) of 0..255."""
+    data = open(path, 'rb').read()
+    at = 8
+    while at + 8 <= len(data):
+        size, kind = struct.unpack('>I4s', data[at:at + 8])
+        if kind == b'PLTE':
+            body = data[at + 8:at + 8 + size]
+            return [tuple(body[i:i + 3]) for i in range(0, len(body) - 2, 3)]
+        at += 12 + size
+    return []
+
+
+def check_ticker(root):
+    """Advert 1's palette turns one place a frame through entries 4..255,
+    and the ticker takes whichever of them come round: with each of them
+    bright enough the ticker reads on black in every frame."""
+    where = 'pictures/ADVERT1.png'
+    palette = png_palette(os.path.join(root, where))
+    if len(palette) < 256:
+        fail(where, f'{len(palette)} palette entries, the turning ones need all 256')
+        return
+    # Rec. 601 luma; the entries are 6-bit values times 4
+    luma = {i: (0.299 * r + 0.587 * g + 0.114 * b) / 252 for i, (r, g, b) in enumerate(palette)}
+    dim = [i for i in range(TICKER_FIRST, 256) if luma[i] < TICKER_LUMA]
+    if dim:
+        darkest = min(dim, key=luma.get)
+        fail(where, f'{len(dim)} of entries {TICKER_FIRST}..255 are darker than {TICKER_LUMA:.0%} '
+                    f'(entry {darkest}: {luma[darkest]:.0%}), so the ticker fades on black in some frames')
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), '..', 'issue')
@@ -76,6 +148,7 @@ def main():
     paths = sorted(glob.glob(os.path.join(root, 'releases', '*.txt')))
     by_group, by_type = collections.Counter(), collections.Counter()
     lines_total, next_shot, seen = 0, 1, []
+    closings = collections.defaultdict(list)
     for i, path in enumerate(paths):
         where = os.path.relpath(path, root)
         if os.path.basename(path) != f'{i + 1:03d}.txt':
@@ -104,8 +177,13 @@ def main():
         if plat == 0:
             by_group[g] += 1
             by_type[t] += 1
-        elif not f.get('format') or not int(f.get('mbits') or 0):
-            fail(where, 'a cartridge release needs format and mbits')
+        else:
+            if not f.get('format') or not int(f.get('mbits') or 0):
+                fail(where, 'a cartridge release needs format and mbits')
+            # Listed apart, under no group or game type: with a group it
+            # would still count in that group's totals and footer.
+            if g or t:
+                fail(where, 'a release of another platform needs group 0 and game type 0')
         count = int(f.get('shot_count') or 0)
         first = int(f.get('first_shot') or 0)
         if count:
@@ -126,6 +204,7 @@ def main():
         subs = sum(int(f.get(k) or 0) for k in ('playability', 'graphics', 'originality', 'sound_score'))
         score = subs / 2 + int(f.get('bonus') or 0) - int(f.get('penalty') or 0) + int(f.get('zip_size') or 0) / 500000
         seen.append((f.get('name', ''), score, len(review), g, t, plat, f))
+        closings[f.get('reviewer', '')].append((where, last_sentence(review)))
         lines_total += len(review)
         print(f'{i + 1:3d} {f.get("name", ""):35s} g{g:<2d} t{t:<2d} {score:6.1f} {len(review):3d} lines')
 
@@ -149,6 +228,9 @@ def main():
         fail('lists', 'no group without releases')
     if all(by_type[t] for t in range(1, 18)):
         fail('lists', 'no game type without releases')
+    check_closings(closings)
+    check_ticker(root)
+    check_editor_count(root, sum(1 for *_, p, f in seen if p == 0))
     checks = {
         'a negative score': any(s < 0 for _, s, *_ in seen),
         'a size below 1,000': any(int(f['zip_size']) < 1000 for *_, f in seen),

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Runs every libFuzzer target for SECONDS each (default 30), side by side
 # (FUZZ_JOBS at a time, default one per core), with a seed
 # corpus made from the issue's own data:

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Writes the README's gallery: six screens of the magazine as the headless
 # export renders them, the graphics screens doubled to 640x400 with nearest
 # neighbour (the text-mode start-up report is 640x400 already).
 #
 # usage: tools/readme_gallery.sh [BUILD_DIR [OUT_DIR]]
-#   BUILD_DIR  the build with bin/ziruvazi-export and run/KRO93-06.DAT
+#   BUILD_DIR  the build with bin/ziruvazi-export and the screen-shot archive in run/
 #              (default: build beside tools/)
 #   OUT_DIR    where the PNGs go (default: gallery/ beside tools/)
 # Run it after any change to the art or the screens and commit the result;

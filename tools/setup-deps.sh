@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the project needs. As root it runs apt-get;
 # otherwise it prints the exact line to run and fails.
 # usage: tools/setup-deps.sh [build|test|bench|art]

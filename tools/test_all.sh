@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # `make test` after the set-up: the plain build and its tests, the fuzz
 # targets, the ASan+UBSan build and its tests, stopping at the first stage
 # that fails. The sanitizer tree is built while the plain tests run, at the

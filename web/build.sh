@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the web page with Emscripten into OUT (default: NATIVE_BUILD/web).
 # The native build must have run: it writes the issue data the page carries.
 # usage: web/build.sh NATIVE_BUILD [OUT]

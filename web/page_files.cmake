@@ -4,11 +4,15 @@
 # keep them for good), writes the manifest, the headers file for static
 # hosts and the service worker's list of files, and precompresses every
 # file the page serves: FILE.gz always, FILE.br where brotli is installed.
-# The loading indicator's total is the size of the program's code, written
-# into the page here.
-#   cmake -DSOURCE=web -DPROGRAM=DIR -DARCHIVE=FILE -DICONS=DIR -DOUT=DIR -DGZIP=gzip [-DBROTLI=brotli]
-#         -P page_files.cmake
+# The loading indicator's total is the size of the program's code, and the
+# page's title and the archive's name are the issue's (GENERATED/issue.cmake,
+# written by the issue builder), written into the page here; the icons are
+# the native build's (GENERATED/icons).
+#   cmake -DSOURCE=web -DPROGRAM=DIR -DGENERATED=DIR -DOUT=DIR -DGZIP=gzip [-DBROTLI=brotli] -P page_files.cmake
 include(${SOURCE}/page_policy.cmake)
+include(${GENERATED}/issue.cmake)
+set(ARCHIVE ${GENERATED}/${ZIRUVAZI_ISSUE_ARCHIVE})
+set(ICONS ${GENERATED}/icons)
 
 # NAME.EXT as NAME.HASH.EXT, HASH the first 16 hex digits of its SHA-256.
 function(hashed_name file result)
@@ -29,7 +33,6 @@ endif()
 hashed_name(${PROGRAM}/ziruvazi.wasm ZIRUVAZI_PROGRAM_WASM)
 hashed_name(${PROGRAM}/ziruvazi.js ZIRUVAZI_PROGRAM_JS)
 hashed_name(${ARCHIVE} ZIRUVAZI_ARCHIVE_URL)
-get_filename_component(ZIRUVAZI_ARCHIVE ${ARCHIVE} NAME)
 configure_file(${PROGRAM}/ziruvazi.wasm ${OUT}/${ZIRUVAZI_PROGRAM_WASM} COPYONLY)
 configure_file(${PROGRAM}/ziruvazi.js ${OUT}/${ZIRUVAZI_PROGRAM_JS} COPYONLY)
 configure_file(${ARCHIVE} ${OUT}/${ZIRUVAZI_ARCHIVE_URL} COPYONLY)
@@ -39,17 +42,18 @@ set(ZIRUVAZI_POLICY "${PAGE_POLICY}")
 set(ZIRUVAZI_DESCRIPTION "A disk magazine about the month's new PC games: reviews with their scores, release lists, \
 the groups' rankings, articles, adverts and screen shots.")
 set(ZIRUVAZI_THEME_COLOUR "#000000")
+string(REPLACE "&" "&amp;" ZIRUVAZI_PAGE_TITLE "${ZIRUVAZI_ISSUE_TITLE}")
+string(REPLACE "<" "&lt;" ZIRUVAZI_PAGE_TITLE "${ZIRUVAZI_PAGE_TITLE}")
+string(REPLACE ">" "&gt;" ZIRUVAZI_PAGE_TITLE "${ZIRUVAZI_PAGE_TITLE}")
+string(REPLACE "\"" "&quot;" ZIRUVAZI_PAGE_TITLE "${ZIRUVAZI_PAGE_TITLE}")
 configure_file(${SOURCE}/index.html ${OUT}/index.html @ONLY)
 set(PAGE_SCRIPTS page.js address.js frames.js input.js painter.js program.js screen.js sound.js words.js)
 foreach(file ${PAGE_SCRIPTS} page.css)
   configure_file(${SOURCE}/${file} ${OUT}/${file} COPYONLY)
 endforeach()
 
-# The installed page's name is the page's own title.
-file(READ ${OUT}/index.html page)
-string(REGEX MATCH "<title>([^<]*)</title>" title "${page}")
-set(ZIRUVAZI_NAME "${CMAKE_MATCH_1}")
-string(REPLACE "\\" "\\\\" ZIRUVAZI_NAME "${ZIRUVAZI_NAME}")
+# The installed page's name is the issue's title.
+string(REPLACE "\\" "\\\\" ZIRUVAZI_NAME "${ZIRUVAZI_ISSUE_TITLE}")
 string(REPLACE "\"" "\\\"" ZIRUVAZI_NAME "${ZIRUVAZI_NAME}")
 set(ICON_FILES icon-32.png icon-180.png icon-192.png icon-512.png icon-maskable-512.png)
 foreach(size 32 180 192 512)

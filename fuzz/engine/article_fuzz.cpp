@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: the article line breaker on a fuzzed article block (fuzz/engine/entries.h).
 #include "fuzz/engine/entries.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine fuzz targets' bodies, shared with the regression test that
 // feeds tests/regressions/* through them in the normal test binary. Each
 // runs in the current directory; a broken promise traps.
@@ -8,6 +9,7 @@
 #include "fuzz/engine/fuzz_machine.h"
 #include "pages/pages.h"
 #include "releases/releases.h"
+#include "resources/resources.h"
 #include "shell/state.h"
 #include "shots/shots.h"
 

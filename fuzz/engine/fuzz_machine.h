@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the engine targets share: a scratch folder to run in, the fuzzed
 // working files written into it, and a fresh headless machine per input.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: the release menus, release pages and rankings built from a fuzzed ZIRUVAZI.IDX and ZIRUVAZI.TXT (fuzz/engine/entries.h).
 #include "fuzz/engine/entries.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: show_gif on a fuzzed shot archive (fuzz/engine/entries.h).
 #include "fuzz/engine/entries.h"
 

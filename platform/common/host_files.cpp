@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's files for the DOS file layer, on POSIX (the window, the page's
 // file system and the headless machine alike). Only system calls here: what
 // DOS would refuse, and the codes it would give, is the shell's business.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/common/installed_files.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a program of the magazine finds the files installed with it: beside
 // itself (the build's bin/), then in the data folder of its prefix
 // (PREFIX/share/ziruvazi for PREFIX/bin/ziruvazi), wherever it was installed.

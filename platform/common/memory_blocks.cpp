@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/common/memory_blocks.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The working blocks of every backend: at most `limit` bytes each, and a
 // record of those the program holds, so that a run that ends while it holds
 // some gives them back, as the end of a DOS process gives back its memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The MiniMod music kit's entry points: the magazine only ever stops it and
 // sets its volumes, and never starts a tune, so on every backend they do
 // nothing.

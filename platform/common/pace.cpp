@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/common/pace.h"
 
 uint64_t pace_delay(Pace& pace, uint64_t now_us, uint32_t milliseconds) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paced waits. A loop that waits a few milliseconds between its steps (the
 // scroller, the palette sweeps, the beeps) must keep its pace although it
 // also draws, polls and presents between the waits: so a delay does not run

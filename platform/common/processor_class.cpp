@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Classifying the processor by which flag-register bits it lets a program
 // change: bits 12..15 of the 16-bit flags tell the 8086 and the 80286 apart,
 // the alignment-check bit 18 tells the 80386 from later processors.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/common/screen_changes.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the reader saw last, and what must be drawn again to show the pages
 // as they are now: nothing, one band of rows that changed, or everything (a
 // new mode or new colours). The window and the page convert, scale and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing the screen as the VGA shows it, shared by every backend: the
 // graphics page through the DAC at 320x200, and the text page in the 8x16
 // font at 640x400 with blinking characters and the cursor. The colours come

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/common/script_run.h"
 
 #include "platform/platform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A key script on a virtual clock: the headless machine's whole run and the
 // page's scripted run. Time passes at once: delays and retraces move the
 // clock to their end, and a poll that finds nothing gives 1 ms away, which

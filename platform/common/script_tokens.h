@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The script language of the headless player (and of the page's scripted
 // run): key names, click, click:X,Y (a press at that point of the graphics
 // page), break, wait:MS, shot:NAME, page:NAME.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/common/type_ahead.h"
 
 #include "platform/platform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard's type-ahead buffer as the BIOS keeps it: 15 keys and a
 // little more; an extended key is a 0 byte followed by its scan code. A key
 // that does not fit is lost, as on the PC. Beside it, the mouse button's

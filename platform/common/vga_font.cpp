@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: OFL-1.1
 // The 8x16 character set of the text mode, CP437 order, 16 rows per
 // glyph, most significant bit leftmost. Generated once by
 // tools/art/vga_font.py from Terminus Font 16 (bold VGA style),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform operations that only read or set the video pages, the same
 // on every backend.
 #include <cstring>

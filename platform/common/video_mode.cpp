@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mode switch and the DAC loads of the VGA BIOS, the same on every
 // backend; the text page that was left for the graphics mode is kept, for
 // the last screen a run leaves behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The video memory every backend keeps: the graphics page, the text page
 // with its cursor, and the DAC, with the mode switch of the VGA BIOS.
 #pragma once

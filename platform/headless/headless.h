@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless machine: a virtual clock, a key and click queue fed from a
 // script, captures of the screens and records of what the program did.
 // Used by the headless player and by the tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless machine. Time is virtual: delays and retraces move the clock
 // at once, so a whole run with its fades takes milliseconds. Delays keep
 // their pace as on the other backends: a poll that finds nothing gives 1 ms

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the picture fills the window. Both modes keep 4:3 and centre the
 // picture between black bars. Sharp fills the window: the page is scaled up
 // by nearest neighbour to the next whole multiple at or above the picture's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Full screen and back (Alt+Enter). Where a window manager runs, SDL's
 // desktop full screen asks it to cover the display. Without one (a bare X
 // server, a kiosk session) nobody would carry that out and the picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard and the mouse of the window, as the PC's BIOS hands them
 // over: characters, or 0 and the scan code for the keys without one.
 #include <algorithm>

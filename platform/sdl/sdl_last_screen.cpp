@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The end of the run in the window: the last screen (the closing lines or
 // the error screen, with its cursor) stays, as the DOS console kept it,
 // until the reader presses a key, clicks or closes the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window machine's shared state: the pages the engine writes, the DAC,
 // the keyboard buffer, and the window they are shown in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The magazine in a window. The run's last text screen stays in the window
 // until a key, and is also left on the terminal, as it would stay on the
 // DOS console after the program ends.
@@ -14,6 +15,7 @@
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/terminal_text.h"
 #include "platform/sdl/window_options.h"
+#include "resources/resources.h"
 #include "shell/files.h"
 #include "shell/hot_regions.h"
 #include "shell/run_error.h"

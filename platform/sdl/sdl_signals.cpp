@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Signals from outside: the terminal's break key (SIGINT) is the magazine's
 // break key; SIGTERM and SIGHUP (a session ending, a service stopping the
 // program) end the run as closing the window does. The handlers only set a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PC speaker as a square wave on the sound device.
 #include <fcntl.h>
 #include <unistd.h>

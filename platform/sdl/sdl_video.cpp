@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window: the graphics page or the text page, drawn through the DAC and
 // shown at 4:3 as the scaling mode places it, paced by the 70 Hz retrace of
 // a monotonic clock.
@@ -12,6 +13,7 @@
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/window_lines.h"
 #include "platform/vga_font.h"
+#include "resources/resources.h"
 
 extern const int WindowIconSize;
 extern const uint8_t WindowIcon[];
@@ -199,7 +201,7 @@ bool open_window() {
         scale = std::min(usable.w * 9 / 10 / 320, usable.h * 9 / 10 / 240);
         scale = std::max(1, std::min(scale, 4));
     }
-    machine.window = SDL_CreateWindow(MagazineName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale,
+    machine.window = SDL_CreateWindow(IssueTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale,
                                       240 * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!machine.window) return false;
     set_window_icon();

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/terminal_text.h"
 
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The last text screen as the terminal shows it when the window program
 // ends, as it would stay on the DOS console.
 #pragma once

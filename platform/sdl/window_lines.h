@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sharp scaling worked out on the processor: each window line is one page
 // row or a blend of two neighbouring rows, and each window column likewise
 // one page column or a blend of two. These are the pixels SDL's software

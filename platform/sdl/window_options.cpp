@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/window_options.h"
 
 #include <cstring>
 #include <string_view>
+
+#include "resources/resources.h"
 
 #ifndef ZIRUVAZI_VERSION
 #define ZIRUVAZI_VERSION "0"
@@ -82,7 +85,7 @@ std::string expand_home(const std::string& folder, const char* home) {
 
 std::string usage_text(const std::string& archive_places) {
     return std::string("usage: ziruvazi [--dir DIR] [--scale sharp|integer] [--mouse] [--help] [--version]\n") +
-           MagazineName +
+           IssueTitle +
            ", the disk magazine in a window.\n"
            "\n"
            "  --dir DIR      run the magazine in DIR (made when missing; ~/ is the home\n"
@@ -103,11 +106,13 @@ std::string usage_text(const std::string& archive_places) {
            "S shows its screen shots, Q leaves. Alt+Enter toggles full screen; Ctrl+C\n"
            "or Ctrl+Break is the break key. The last screen stays until a key.\n"
            "\n"
-           "The screen-shot archive KRO93-06.DAT is looked for in the magazine's folder,\n"
+           "The screen-shot archive " +
+           ShotArchiveFileName +
+           " is looked for in the magazine's folder,\n"
            "then " +
            archive_places + ".\n";
 }
 
 std::string version_text() {
-    return std::string("ziruvazi ") + ZIRUVAZI_VERSION + " - " + MagazineName + " (August 1993)\n";
+    return std::string("ziruvazi ") + ZIRUVAZI_VERSION + " - " + IssueTitle + " (" + IssueDate + ")\n";
 }

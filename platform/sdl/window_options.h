@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window program's command line: where the magazine runs, how the
 // picture is scaled, whether the mouse selects. Without options the window
 // is the 1993 program: the current folder, the mouse only dismissing
@@ -5,8 +6,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-
-inline constexpr const char* MagazineName = "Digital Release Review '93 - Issue #6";
 
 enum class ScaleMode : uint8_t {
     Sharp,    // fills the window at 4:3; every source pixel the same size

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard and the mouse of the page, as the PC's BIOS hands them over:
 // characters, or 0 and the scan code for the keys without one. The page
 // collects the browser's key presses (its KeyboardEvent key and code) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser machine's shared state: the pages the engine writes, the DAC,
 // the keyboard buffer, and the clock. Two clocks: the reader's runs on the
 // browser's time; a scripted run (the page opened with ?script=...) runs on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The magazine in a web page: the program runs on the page's own thread and
 // gives the browser its turn in every wait, so the page stays alive while a
 // screen waits for a key. The run's files live in the page's memory; a

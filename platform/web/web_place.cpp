@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reader's place in the page: the address follows the reader, a screen
 // reader hears what the screen shows, and an address that names a place
 // (a menu path with an optional screenful of its page, or a release by its
@@ -10,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "platform/common/type_ahead.h"
 #include "platform/platform.h"
 #include "platform/web/web_machine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scripted run: the page opened with ?script=... takes its keys from the
 // script as the headless player does, on the same virtual clock, so that
 // each screen it reaches is the headless player's screen byte for byte.

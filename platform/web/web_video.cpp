@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canvas: the graphics page or the text page, drawn through the DAC and
 // handed to the page, which scales it to 4:3. Frames are shown at most once
 // per retrace, and only when something the reader sees has changed.

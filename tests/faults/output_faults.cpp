@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/faults/output_faults.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test builds of the host tools: the output layer's operations fail on
 // demand, and every place that calls the layer is recorded.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's scaling drawn by SDL's software renderer into a 1920x1080
 // surface, as a full screen at 1080p shows it: no display needed.
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terminal copy of the last text screen.
 #include <gtest/gtest.h>
 

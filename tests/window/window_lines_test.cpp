@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's own sharp scaling gives the pixels SDL's software renderer
 // draws for the same page, to the last bit.
 #include <SDL.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Draws picture advert 1, issue/pictures/ADVERT1.png (320x200, its own
 palette): the KRO world headquarters board "Cobalt Mirage".
 
@@ -6,10 +7,11 @@ The advert is animated by the magazine: entries 4..255 of its palette turn
 one place per frame, entry 1 pulses from black to white, and the ticker
 runs along rows 181..197 in colours 4..19. So the background is a tunnel
 of rings in the turning entries, whose 252 colours are four rounds of one
-cobalt-cyan-violet cycle with no dark colour in it (the ticker is drawn in
-whichever of them come round); the lettering keeps to the still entries
-0 (black), 2 (white) and 3 (deep blue), and the phone number glows in the
-pulsing entry 1.
+cobalt-cyan-violet cycle with no dark colour in it: the ticker is drawn in
+whichever of them come round, so every one keeps a brightness (luma) of
+at least TICKER_LUMA and the text reads on black in every frame. The
+lettering keeps to the still entries 0 (black), 2 (white) and 3 (deep
+blue), and the phone number glows in the pulsing entry 1.
 
 usage: tools/art/advert_cobalt_mirage.py [ISSUE_DIR]
 """
@@ -23,12 +25,13 @@ W, H = 320, 200
 BLACK, PULSE, WHITE, DEEP = 0, 1, 2, 3
 FIRST_TURNING, TURNING = 4, 252
 CYCLE = 63  # colours in one round of the cycle; four rounds fill 4..255
+TICKER_LUMA = 0.6  # tools/content_check.py holds the picture to it
 
 
 def cycle_colour(t):
     """t in 0..1 around the cycle: cobalt, cyan, ice, violet, back."""
-    stops = [(0.0, (8, 14, 52)), (0.25, (6, 40, 60)), (0.45, (40, 60, 63)), (0.6, (30, 24, 63)),
-             (0.8, (36, 8, 50)), (1.0, (8, 14, 52))]
+    stops = [(0.0, (24, 44, 63)), (0.25, (14, 54, 63)), (0.45, (46, 62, 63)), (0.6, (42, 36, 63)),
+             (0.8, (52, 32, 63)), (1.0, (24, 44, 63))]
     for (p0, c0), (p1, c1) in zip(stops, stops[1:]):
         if p0 <= t <= p1:
             f = (t - p0) / (p1 - p0)
@@ -43,6 +46,8 @@ def palette():
     p[DEEP] = (2, 4, 22)
     for i in range(TURNING):
         p[FIRST_TURNING + i] = cycle_colour((i % CYCLE) / CYCLE)
+        r, g, b = p[FIRST_TURNING + i]
+        assert (0.299 * r + 0.587 * g + 0.114 * b) / 63 >= TICKER_LUMA, p[FIRST_TURNING + i]
     return p
 
 

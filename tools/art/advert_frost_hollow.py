@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Draws picture advert 4, issue/pictures/ADVERT4.png (320x199, its own
 palette): the KRO distribution site "Frost Hollow". Snow peaks under a
 pale winter dawn, snow falling, the board's name in ice-blue letters and

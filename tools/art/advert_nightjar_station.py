@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Draws picture advert 2, issue/pictures/ADVERT2.png (320x199, its own
 palette): the KRO courier headquarters board "Nightjar Station". A radio
 mast and a low skyline against a moonlit night, the board's name in amber

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Draws the two backdrop pictures as indexed PNGs carrying the main palette:
 issue/pictures/MENUBACK.png, a dark-edged red glow brightest in the middle
 (indices 0 and 132..255 only, so recolouring 130..255 recolours it), and
@@ -13,17 +14,9 @@ import sys
 
 from PIL import Image
 
+from dither import dither as dithered
+
 W, H = 320, 200
-
-# 4x4 ordered dither: thresholds in 0..1, so a fractional level picks the
-# upper neighbour on that share of the pixels and the ramp shows no bands.
-BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-
-
-def dithered(level, x, y):
-    base = math.floor(level)
-    return base + (1 if level - base > (BAYER[y & 3][x & 3] + 0.5) / 16 else 0)
-
 
 def read_palette(path):
     entries = []

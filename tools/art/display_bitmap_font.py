@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Writes issue/fonts/BITMAP.txt, the 8x16 ticker font in CP437 order, from
 an 8x16 console font with a Unicode table (PSF1 or PSF2, gzip or plain).
 
@@ -7,9 +8,9 @@ The default fonts are two Terminus 16 sets from Debian's console-setup-linux
 (SIL Open Font License 1.1; the licence is kept beside the output): a glyph
 comes from the first font that has it or a close stand-in, else it is blank.
 """
-import gzip
-import struct
 import sys
+
+from font_sources import read_psf
 
 DEFAULT_FONTS = ["/usr/share/consolefonts/Uni2-Terminus16.psf.gz",
                  "/usr/share/consolefonts/FullGreek-Terminus16.psf.gz"]
@@ -39,43 +40,6 @@ HAND_DRAWN = {
 # Look-alikes for characters a console font may lack.
 STAND_INS = {0x2219: [0x00B7], 0x03B2: [0x00DF], 0x00DF: [0x03B2], 0x03A9: [0x2126],
              0x03B5: [0x2208], 0x207F: [0x006E], 0x2302: [0x25B3]}
-
-
-def read_psf(path):
-    data = open(path, "rb").read()
-    if data[:2] == b"\x1f\x8b":
-        data = gzip.decompress(data)
-    if data[:4] == b"\x72\xb5\x4a\x86":
-        _, _, header_size, flags, count, size, height, width = struct.unpack("<8I", data[:32])
-        glyphs = [data[header_size + i * size: header_size + (i + 1) * size] for i in range(count)]
-        table = data[header_size + count * size:]
-        mapping = {}
-        if flags & 1:
-            index, pos = 0, 0
-            while index < count and pos < len(table):
-                end = table.index(b"\xff", pos)
-                entry = table[pos:end].split(b"\xfe")[0]  # single characters only
-                for ch in entry.decode("utf-8", "replace"):
-                    mapping.setdefault(ord(ch), index)
-                pos, index = end + 1, index + 1
-        return width, height, glyphs, mapping
-    if data[:2] == b"\x36\x04":
-        mode, height = data[2], data[3]
-        count = 512 if mode & 1 else 256
-        glyphs = [data[4 + i * height: 4 + (i + 1) * height] for i in range(count)]
-        table = data[4 + count * height:]
-        mapping = {}
-        if mode & 2:
-            index, pos = 0, 0
-            while index < count and pos + 1 < len(table):
-                (value,) = struct.unpack_from("<H", table, pos)
-                pos += 2
-                if value == 0xFFFF:
-                    index += 1
-                elif value != 0xFFFE:
-                    mapping.setdefault(value, index)
-        return 8, height, glyphs, mapping
-    sys.exit(f"{path}: not a PSF font")
 
 
 def find_glyph(fonts, candidates):

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Writes issue/palettes/MAIN.pal, the main palette of menus and pages.
 
 usage: tools/art/display_main_palette.py [OUT.pal]

@@ -1,49 +1,19 @@
+# SPDX-License-Identifier: MIT
 """Lettering and picture helpers shared by the issue's picture generators:
 the magazine's own fonts (the 6x6 glyph font and the 8x16 bitmap font from
 issue/fonts/), TrueType lettering as hard-edged masks (DejaVu from the
 fonts-dejavu package), outlines, and saving indexed PNGs whose PLTE holds
 6-bit values times 4."""
-import math
 import os
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ISSUE = os.path.normpath(os.path.join(HERE, "..", "..", "issue"))
+# The shared ordered dither and the issue's fonts, under the names the
+# generators use.
+from dither import dither  # noqa: F401
+from font_sources import ISSUE, bitmap_font, glyph_font2  # noqa: F401
+
 DEJAVU = "/usr/share/fonts/truetype/dejavu/"
-
-BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-
-
-def dither(level, x, y):
-    """A fractional level to an integer, ordered-dithered (4x4)."""
-    base = math.floor(level)
-    return base + (1 if level - base > (BAYER[y & 3][x & 3] + 0.5) / 16 else 0)
-
-
-def read_glyphs(path, key_of_header):
-    """A font source of "glyph ..." headers, each followed by rows of '#' and
-    '.'; lines starting with ';' are comments. {key: rows of booleans}."""
-    glyphs, rows = {}, None
-    for line in open(path, encoding="utf-8"):
-        line = line.rstrip("\n")
-        if line.startswith(";"):
-            continue
-        if line.startswith("glyph "):
-            rows = glyphs.setdefault(key_of_header(line[6:]), [])
-        elif rows is not None and line and set(line) <= {"#", "."}:
-            rows.append([c == "#" for c in line])
-    return glyphs
-
-
-def bitmap_font(issue=ISSUE):
-    """The 8x16 bitmap font: {CP437 code: 16 rows of 8}."""
-    return read_glyphs(os.path.join(issue, "fonts", "BITMAP.txt"), lambda header: int(header.split()[0], 16))
-
-
-def glyph_font2(issue=ISSUE):
-    """The magazine's 6x6 glyph font: {character: 6 rows of 6}."""
-    return read_glyphs(os.path.join(issue, "fonts", "GLYPH2.txt"), lambda header: " " if header == "space" else header)
 
 
 def cp437(text):

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Draws the scroller strip, issue/pictures/SCROLLER.png: 219x8 pixels in the
 main palette's yellow ramp (entries 101..112, dark to bright) and black.
 The magazine's name in its own 6x6 glyph font, lit bright at the top and
@@ -9,10 +10,11 @@ usage: tools/art/scroller_strip.py [ISSUE_DIR]
 import os
 import sys
 
+import issue_identity
 import lettering as L
 
 W, H = 219, 8
-TEXT = "DIGITAL RELEASE REVIEW #6"
+NAME = "DIGITAL RELEASE REVIEW"  # then the issue's number
 ROW_SHADE = [112, 111, 110, 109, 108, 107]  # glyph rows 0..5, bright top
 SHADOW = 102
 
@@ -37,7 +39,7 @@ def main():
     issue = sys.argv[1] if len(sys.argv) > 1 else L.ISSUE
     canvas = L.Canvas(W, H)
     canvas.palette = read_main_palette(issue)
-    pixels, width, _ = L.glyph2_text_mask(TEXT, L.glyph_font2(issue))
+    pixels, width, _ = L.glyph2_text_mask("%s #%d" % (NAME, issue_identity.read(issue)["number"]), L.glyph_font2(issue))
     left = (W - width) // 2
     canvas.stamp(L.shift(pixels, 1, 1), left, 0, SHADOW)
     canvas.stamp(pixels, left, 0, lambda x, y: ROW_SHADE[y])

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Writes issue/shots/01.png .. 54.png, the issue's screen shots, from the
-scenes of shots_scenes.py; with --sheet DIR also contact sheets of nine.
+scenes of the shots package (tools/art/shots/, one module a game); with
+--sheet DIR also contact sheets of six.
 
 usage: tools/art/shots_generate.py [--sheet DIR] [NUMBER...]
 Run once; the pictures are committed."""
@@ -10,20 +12,20 @@ import sys
 from PIL import Image
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from shots_toolkit import ISSUE, Shot  # noqa: E402
-import shots_scenes  # noqa: E402
+from shots import SCENES  # noqa: E402
+from shots.toolkit import ISSUE, Shot  # noqa: E402
 
 
 def main(argv):
     sheet = None
     if argv[:1] == ["--sheet"]:
         sheet, argv = argv[1], argv[2:]
-    numbers = [int(a) for a in argv] or sorted(shots_scenes.SCENES)
+    numbers = [int(a) for a in argv] or sorted(SCENES)
     out = os.path.join(ISSUE, "shots")
     made = []
     for number in numbers:
         shot = Shot(seed=1993 * 100 + number)
-        shots_scenes.SCENES[number](shot)
+        SCENES[number](shot)
         path = os.path.join(out, "%02d.png" % number)
         shot.save(path)
         made.append(path)

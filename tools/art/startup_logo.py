@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Draws the start-up logo screen: the KRO letters in CP437 half blocks with
 a blue-to-cyan sheen and a shade-character shadow, the magazine's name and
 the issue line under them. Writes issue/startup/LOGO.txt (the characters,
@@ -9,6 +10,8 @@ usage: tools/art/startup_logo.py [ISSUE_DIR]
 """
 import os
 import sys
+
+import issue_identity
 
 COLUMNS, ROWS = 80, 13
 
@@ -136,7 +139,8 @@ def main():
     grid = [[(" ", 7, 0) for _ in range(COLUMNS)] for _ in range(ROWS)]
     draw_letters(grid, 1)
     capital_words(grid, 10, ["D I G I T A L", "R E L E A S E", "R E V I E W"], 15, 11)
-    draw_rule(grid, 11, " Issue #6 \u2219 August 1993 \u2219 Kro Programming Team ")
+    identity = issue_identity.read(issue)
+    draw_rule(grid, 11, " Issue #%d \u2219 %s \u2219 Kro Programming Team " % (identity["number"], identity["month_year"]))
     folder = os.path.join(issue, "startup")
     os.makedirs(folder, exist_ok=True)
     hexdigits = "0123456789ABCDEF"

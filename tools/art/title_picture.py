@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Draws the title picture, issue/pictures/TITLE.png (320x200, its own
 palette): the magazine's name in chrome letters over a starry night sky and
 the limb of a moon with its glowing rim, the issue and its date in gold
@@ -17,6 +18,7 @@ import os
 import random
 import sys
 
+import issue_identity
 import lettering as L
 
 W, H = 320, 200
@@ -201,7 +203,9 @@ def main():
     left, width, height = chrome_word(canvas, "DIGITAL", "DejaVuSans-Bold.ttf", 54, 14, tracking=2)
     glint(canvas, left + width - 6, 16, 6)
     chrome_word(canvas, "RELEASE REVIEW", "DejaVuSansCondensed-Bold.ttf", 31, 14 + height + 8)
-    gold_line(canvas, "ISSUE #6  \u2022  AUGUST 1993", "DejaVuSans-Bold.ttf", 14, 118)
+    identity = issue_identity.read(issue)
+    issue_line = "ISSUE #%d  \u2022  %s" % (identity["number"], identity["month_year"].upper())
+    gold_line(canvas, issue_line, "DejaVuSans-Bold.ttf", 14, 118)
     font = L.bitmap_font(issue)
     credit, cw, _ = L.bitmap_text_mask("a KRO production", font)
     canvas.stamp(L.shift(credit, 1, 1), W - cw - 6, H - 20, 0)

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Writes platform/common/vga_font.cpp, the 8x16 text-mode character set in
 CP437 order, from an 8x16 console font with a Unicode table (PSF1 or PSF2).
 
@@ -9,9 +10,9 @@ platform/common/TERMINUS-OFL.txt). The block elements the font lacks are
 drawn here as the VGA draws them, filling the whole cell so that they join.
 Run once; the output is committed.
 """
-import gzip
-import struct
 import sys
+
+from font_sources import read_psf
 
 DEFAULT_FONTS = ["/usr/share/consolefonts/Uni2-TerminusBoldVGA16.psf.gz",
                  "/usr/share/consolefonts/FullGreek-TerminusBoldVGA16.psf.gz"]
@@ -50,36 +51,6 @@ DRAWN = {
 }
 
 
-def read_psf(path):
-    data = open(path, "rb").read()
-    if data[:2] == b"\x1f\x8b":
-        data = gzip.decompress(data)
-    mapping = {}
-    if data[:4] == b"\x72\xb5\x4a\x86":
-        _, _, header, flags, count, size, height, width = struct.unpack("<8I", data[:32])
-        glyphs = [data[header + i * size: header + (i + 1) * size] for i in range(count)]
-        table, pos = data[header + count * size:], 0
-        for index in range(count if flags & 1 else 0):
-            end = table.index(b"\xff", pos)
-            for ch in table[pos:end].split(b"\xfe")[0].decode("utf-8", "replace"):
-                mapping.setdefault(ord(ch), index)
-            pos = end + 1
-        return width, height, glyphs, mapping
-    if data[:2] == b"\x36\x04":
-        mode, height = data[2], data[3]
-        count = 512 if mode & 1 else 256
-        glyphs = [data[4 + i * height: 4 + (i + 1) * height] for i in range(count)]
-        table, index = data[4 + count * height:], 0
-        for pos in range(0, len(table) - 1 if mode & 2 else 0, 2):
-            (value,) = struct.unpack_from("<H", table, pos)
-            if value == 0xFFFF:
-                index += 1
-            elif value != 0xFFFE:
-                mapping.setdefault(value, index)
-        return 8, height, glyphs, mapping
-    sys.exit(f"{path}: not a PSF font")
-
-
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "platform/common/vga_font.cpp"
     fonts = []
@@ -89,6 +60,7 @@ def main():
             sys.exit(f"{path}: {width}x{height}, not 8x16")
         fonts.append((glyphs, mapping))
     lines = [
+        "// SPDX-License-Identifier: OFL-1.1",
         "// The 8x16 character set of the text mode, CP437 order, 16 rows per",
         "// glyph, most significant bit leftmost. Generated once by",
         "// tools/art/vga_font.py from Terminus Font 16 (bold VGA style),",
@@ -97,6 +69,7 @@ def main():
         "// and the house are drawn by the script.",
         '#include "platform/vga_font.h"',
         "",
+        "// clang-format off",
         "const uint8_t VgaFont8x16[4096] = {",
     ]
     missing = []
@@ -113,6 +86,7 @@ def main():
         lines.append(f"    // 0x{code:02X} {note}")
         lines.append("    " + ", ".join(f"0x{b:02X}" for b in rows) + ",")
     lines.append("};")
+    lines.append("// clang-format on")
     open(out, "w", encoding="ascii").write("\n".join(lines) + "\n")
     if missing:
         sys.exit("not in the font: " + ", ".join(missing))

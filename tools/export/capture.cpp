@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screens of the magazine, each run by the magazine's own code and
 // photographed where it waits for the reader. A screen gets one hook in the
 // script; when the hook is reached the screen is complete, is written as
@@ -21,7 +22,7 @@
 #include "shell/state.h"
 #include "shots/shots.h"
 #include "tools/export/export.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 
 Written written;
 KeptScreen startup_screen, title_screen;

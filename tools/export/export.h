@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ziruvazi-export: the whole issue as text and pictures, written by the
 // magazine's own code on the headless machine.
 #pragma once

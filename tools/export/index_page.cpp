@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // index.html: one plain page that leads to everything written, in the order
 // of the menu tree, with the release lists as tables. No scripts; every
 // text of the issue is escaped.
@@ -7,6 +8,7 @@
 #include "display/colour_codes.h"
 #include "menus/menus.h"
 #include "releases/releases.h"
+#include "resources/resources.h"
 #include "shell/shell.h"
 #include "tools/export/export.h"
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // ziruvazi-export DIR: the whole issue as text and pictures for archives.
 //
 // The magazine runs on the headless machine in a working folder of its own
 // (made under $TMPDIR, or /tmp), so its working files ZIRUVAZI.IDX and
 // ZIRUVAZI.TXT are written and removed there, never in the reader's folder;
 // only DIR receives files. The issue is the one built into this program; the
-// screen-shot archive KRO93-06.DAT is taken from the current folder when it
+// issue's screen-shot archive is taken from the current folder when it
 // is there, else from beside this program or its data folder, else the shots
 // are off, as they are for a reader without the archive.
 #include <sys/stat.h>
@@ -27,7 +28,7 @@
 #include "resources/resources.h"
 #include "shell/state.h"
 #include "tools/export/export.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 
 namespace fs = std::filesystem;
 
@@ -260,7 +261,9 @@ int main(int argc, char** argv) {
     written.shots_available = !archive.empty();
     std::printf("Exporting the issue into %s\n", output_folder.c_str());
     std::printf("Screen shots: %s\n",
-                archive.empty() ? "off (no KRO93-06.DAT here or beside the program)" : archive.c_str());
+                archive.empty()
+                    ? ("off (no " + std::string(ShotArchiveFileName) + " here or beside the program)").c_str()
+                    : archive.c_str());
     std::fflush(stdout);
 
     int result = 0;

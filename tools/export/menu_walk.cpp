@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu tree as the reader reaches it: every panel is laid out by the
 // magazine's own draw_menu, and its hot regions say which items can be
 // chosen, so a list longer than its panel gives only the rows it shows.

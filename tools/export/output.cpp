@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing into the export folder, the text forms of pages and titles, and
 // the progress lines on the terminal.
 #include <unistd.h>
@@ -10,7 +11,7 @@
 
 #include "pages/pages.h"
 #include "tools/export/export.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "tools/lib/output_file.h"
 #include "tools/lib/indexed_from_rgb.h"
 #include "tools/lib/png.h"

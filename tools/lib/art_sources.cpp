@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/lib/art_sources.h"
 
 #include <cstdio>

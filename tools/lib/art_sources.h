@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Readers of the display's art sources under issue/: the palette text, the
 // two hand-drawn glyph fonts and the 8x16 bitmap font. Each fails with a
 // message that names the file and the line or glyph at fault.

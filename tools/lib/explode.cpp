@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Host-side decoding of Imploded streams. The trees are built exactly as
 // the magazine's unpacker builds them (same code order, same node budget,
 // so the same descriptions are refused) and then read through a lookup

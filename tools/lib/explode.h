@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Host-side decoding of Imploded streams for unzip and explode: table
 // lookups instead of the magazine's bit-serial tree walk, and an output
 // that grows as the stream goes. For every stream, valid or not, the result
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/implode.h"
+#include "codecs/implode.h"
 
 // Decodes `stream` (the flags given apart from it) into `data`, never more
 // than `limit` bytes; `expected` is a first guess of the size. On return

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GIF87a encoding. The string table is an open-addressed hash of
 // (prefix code, character) pairs; it is emptied with each clear code.
 #include "tools/lib/gif_encoder.h"

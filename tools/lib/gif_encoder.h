@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Our GIF87a encoder for the screen-shot archive: a global colour table of
 // the image's palette, one image at the top-left corner, LZW with a clear
 // code whenever the string table fills, optionally interlaced.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Code lengths for the compressor's Shannon-Fano trees: optimal prefix
 // codes limited to 16 bits, chosen with the cost of their description in
 // the stream (a count byte, then one byte per run of up to 16 symbols of

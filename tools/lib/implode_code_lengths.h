@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Code lengths and codes for the Imploding compressor's trees.
 #pragma once
 #include <cstdint>

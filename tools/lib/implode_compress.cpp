@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Our Imploding compressor. The input is taken in blocks of fixed size, so
 // memory stays flat whatever the input's size. Each block is parsed into
 // literals and matches (hash chains over the block and the window before
@@ -15,7 +16,7 @@
 #include <cstring>
 #include <limits>
 
-#include "resources/implode.h"
+#include "codecs/implode.h"
 #include "tools/lib/implode_code_lengths.h"
 
 namespace {

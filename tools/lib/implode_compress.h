@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // Our Imploding compressor (PKWARE compression method 6), for the host tools.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "resources/implode.h"
+#include "codecs/implode.h"
 
 // Default packs fast and still small; Best searches and refines much
 // harder for the smallest stream.

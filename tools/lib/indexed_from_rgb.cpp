@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/lib/indexed_from_rgb.h"
 
 namespace {

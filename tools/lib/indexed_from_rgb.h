@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture given as RGB, told as palette indices where it can be: the
 // screens the export writes show at most 256 colours, and an indexed PNG of
 // them is a third of the data to compress.

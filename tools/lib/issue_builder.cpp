@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The issue builder's main road: read every source of the issue with its
 // checks, pack what the program carries packed, write the outputs.
 #include "tools/lib/issue_builder.h"
@@ -8,7 +9,7 @@
 #include <memory>
 #include <sstream>
 
-#include "resources/implode.h"
+#include "codecs/implode.h"
 #include "tools/lib/art_sources.h"
 #include "tools/lib/implode_compress.h"
 
@@ -129,6 +130,7 @@ bool read_issue_sources(const std::string& source_dir, IssueContent& content, st
         error = source_dir + ": no such issue folder";
         return false;
     }
+    if (!read_identity_file(source_dir + "/issue.txt", content.identity, error)) return false;
     if (!read_release_data(source_dir, content, error)) return false;
     if (!read_palette_file(source_dir + "/palettes/MAIN.pal", content.main_palette, error)) return false;
     if (!read_picture(source_dir, MenuBackdropRule, content.menu_backdrop, error) ||
@@ -211,8 +213,10 @@ bool build_issue(const std::string& source_dir, const std::string& out_dir, std:
 
     std::error_code ec;
     std::filesystem::create_directories(out_dir, ec);
-    std::string cpp;
+    std::string cpp, cmake;
     issue_data_cpp(*content, cpp);
+    issue_cmake(content->identity, cmake);
     return write_output(out_dir + "/issue_data.cpp", std::vector<uint8_t>(cpp.begin(), cpp.end()), error) &&
-           write_output(out_dir + "/KRO93-06.DAT", content->shot_archive, error);
+           write_output(out_dir + "/issue.cmake", std::vector<uint8_t>(cmake.begin(), cmake.end()), error) &&
+           write_output(out_dir + "/" + content->identity.archive, content->shot_archive, error);
 }

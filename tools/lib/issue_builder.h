@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The issue builder: reads the editable sources of one issue (a folder in
 // the form of issue/) and writes the program's data: issue_data.cpp with
 // every resource the magazine carries, and the screen-shot archive. Each
@@ -54,6 +55,29 @@ bool read_names_file(const std::string& path, IssueNames& names, std::string& er
 // The ticker: one line of 1..255 CP437 characters.
 bool read_ticker_file(const std::string& path, std::string& ticker, std::string& error);
 
+// The issue's identity from issue.txt: its number, its date, the closing
+// screen's three lines, the title of the window and the page, and the name
+// of the screen-shot archive.
+struct IssueIdentity {
+    int number = 0;
+    std::string date;              // CP437, as the closing screen writes it
+    std::string title;             // UTF-8: the window's and the page's title
+    std::string archive;           // an 8.3 name, upper case
+    std::string closing_lines[3];  // CP437 with the text page's colour codes
+};
+constexpr int MaxIssueNumber = 99;
+constexpr size_t MaxIssueTitle = 80;
+constexpr size_t MaxClosingLineVisible = 80;  // one row of the text screen
+constexpr size_t MaxClosingLineBytes = 255;   // a short string
+bool read_identity_file(const std::string& path, IssueIdentity& identity, std::string& error);
+// A closing line's characters without its colour codes.
+std::string closing_line_text(const std::string& line);
+// The archive name that follows from a number and a date, in the form of
+// the earlier issue's name: its letters, the year's last two digits, '-',
+// the number in two digits, ".DAT" (as the letters, 93 and 06 of an archive
+// of issue 6 of 1993). Empty when the earlier name is of another form.
+std::string archive_name_for(const std::string& previous, int number, const std::string& date);
+
 // The start-up screen from issue/startup/: LOGO.txt (the characters),
 // FORE.txt (foreground colours, hex digits) and BACK.txt (background
 // colours 0..7), each at most 13 rows of 80 cells; everything else blank.
@@ -97,6 +121,7 @@ struct IssueContent {
     std::string ticker;
     std::vector<uint8_t> article_blocks[ArticleCount];  // the count L, the text, CR LF or not
     IssueNames names;
+    IssueIdentity identity;
     std::vector<uint8_t> shot_archive;
     uint32_t shot_offsets[ShotCount + 1] = {};
     PackedStream packed[PackedCount];
@@ -129,7 +154,11 @@ bool read_issue_sources(const std::string& source_dir, IssueContent& content, st
 bool pack_issue_resources(IssueContent& content, std::string& error);
 // The text of issue_data.cpp: every symbol of resources/resources.h.
 void issue_data_cpp(const IssueContent& content, std::string& text);
-// Reads SRC and writes OUT/issue_data.cpp and OUT/KRO93-06.DAT. With
+// The text of issue.cmake: the issue's number, title and archive name for
+// the build's own scripts (the web page's title and files).
+void issue_cmake(const IssueIdentity& identity, std::string& text);
+// Reads SRC and writes OUT/issue_data.cpp, OUT/issue.cmake and the screen-shot archive
+// OUT/NAME (the name issue.txt gives). With
 // `strict`, any of the warnings below stops it before it writes anything.
 bool build_issue(const std::string& source_dir, const std::string& out_dir, std::string& error, bool strict = false);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The article blocks: the page builder shows the L - 2 bytes after the count
 // as lines of at most 50 characters.
 #include <cstdio>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The issue's names (the advert boards, the trade-show publisher and game)
 // and the advert ticker.
 #include <map>
 
 #include "display/colour_codes.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "tools/lib/issue_builder.h"
 
 namespace {

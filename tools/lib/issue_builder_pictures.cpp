@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures: indexed PNGs of a fixed size whose pixels may use
 // only the palette indices their screen gives them.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a reader can reach and see of the releases: each one in a release
 // list that shows it under one sort order at least, and each line of its
 // page inside the screen. The lists and the page are worked out as the
@@ -5,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "display/display.h"
 #include "display/text_steps.h"
 #include "menus/menus.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen-shot archive: the shots as GIF87a images one after another,
 // located only by the program's offset table (shot 1 starts at offset 0).
 #include <cstdio>

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // The start-up logo screen: three grids of the same cells, the characters,
 // their foreground and their background colours. The report is written
 // below the logo, so the grids cover rows 1..13 only.
 #include <filesystem>
 
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "tools/lib/issue_builder.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files the host tools write. Every write and every close is checked; a
 // file that could not be written whole is removed, so nothing half-written
 // is ever left looking like a result.

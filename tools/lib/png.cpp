@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libpng reports an error by a longjmp back to the last setjmp. The
 // functions that set one hold only plain data (no destructors to skip), and
 // everything with a destructor lives in their callers. libpng's own messages

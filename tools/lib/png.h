@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading and writing PNG files for the host tools and the headless player.
 #pragma once
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The issue's release sources: issue/groups.txt (the group rows and their
 // earlier figures) and issue/releases/NNN.txt (one release each, `key: value`
 // lines, then `review:` and the review lines). The reader checks every value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the text sources.
 #pragma once
 #include <string>

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "tools/lib/text_source.h"
 
 #include "display/colour_codes.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 
 // Plain runs go through the CP437 mapping; the code bytes are added as they
 // are, since their bytes stand for other characters in the mapping.

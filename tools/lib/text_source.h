@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text sources of the issue: UTF-8 with {0}..{9} for the colour codes,
 // {f1} {f2} for the font codes and {{ for a brace, turned into the bytes the
 // magazine draws (CP437).

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include "tools/lib/zip_archive.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 
-#include "tools/lib/crc32.h"
+#include <zlib.h>
+
 #include "tools/lib/explode.h"
 #include "tools/lib/implode_compress.h"
 
@@ -62,8 +64,8 @@ std::vector<uint8_t> write_zip(const std::vector<ZipMember>& members, int flags,
     std::vector<uint8_t> out;
     std::vector<Written> written;
     for (const ZipMember& m : members) {
-        Written w{
-            0, ZipStored, crc32_of(m.data.data(), m.data.size()), 0, uint32_t(m.data.size()), uint32_t(out.size())};
+        const uint32_t crc = uint32_t(crc32_z(0, m.data.data(), m.data.size()));
+        Written w{0, ZipStored, crc, 0, uint32_t(m.data.size()), uint32_t(out.size())};
         std::vector<uint8_t> packed;
         if (!m.data.empty()) {
             w.method = ZipImploded;
@@ -211,7 +213,7 @@ bool extract_zip_entry(const std::vector<uint8_t>& archive, const ZipEntry& entr
         error = name + ": compression method " + std::to_string(entry.method) + " is not supported";
         return false;
     }
-    if (crc32_of(data.data(), data.size()) != entry.crc) {
+    if (crc32_z(0, data.data(), data.size()) != entry.crc) {
         error = name + ": CRC-32 does not match";
         return false;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard .zip archives with stored and imploded entries: writing with
 // our compressor, reading through the central directory.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing an archive's entries into a folder. The folder is opened once and
 // every name below it is reached through folder handles, each part opened
 // with O_NOFOLLOW, so a link planted inside the folder (to a file or to a

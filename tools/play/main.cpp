@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ziruvazi-play: the magazine on the headless machine, driven by a script.
 //   ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] [--mouse] SCRIPT
 //   ziruvazi-play [...] --script-file FILE   (a script of any length; "-": standard input)
@@ -23,7 +24,7 @@
 #include "pages/pages.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "display/cp437.h"
+#include "codecs/cp437.h"
 #include "tools/lib/output_file.h"
 #include "tools/lib/png.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sample screens of the display's art for looking at: both backdrops in
 // every recolouring, a panel, buttons and all glyphs of both fonts in the
 // text colours, drawn from the sources:

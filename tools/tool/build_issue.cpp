@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // build-issue [--strict] SRC OUT: turns an issue's sources into the program's
 // data; --strict makes a warning about what a reader could never reach or
 // see an error.

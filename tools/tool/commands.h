@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The subcommands of ziruvazi-tool. Each returns the process exit status.
 #pragma once
 

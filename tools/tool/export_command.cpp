@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ziruvazi-tool export DIR: the archive export needs the magazine itself
 // (engine, issue, headless machine), which this tool does not carry, so it
 // hands over to ziruvazi-export beside it: same arguments, same terminal,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // png2gif and gif2png: our GIF87a encoder, and the magazine's own decoder
 // run on a file (an archive at an offset, or a single image).
 #include <cerrno>
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shots/gif_decode_core.h"
+#include "codecs/gif_decode_core.h"
 #include "tools/lib/gif_encoder.h"
 #include "tools/lib/output_file.h"
 #include "tools/lib/png.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // icon: the program's icon cut from a picture of the issue (the title's
 // first letter for this one), in the sizes desktops ask for, and as C++
 // source for the window, which carries it without reading a file.

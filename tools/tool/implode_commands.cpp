@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // implode, explode, zip and unzip: raw imploded streams and .zip archives.
 // A raw stream file holds the two-byte ImplodeFlags word, then the stream.
 #include <sys/stat.h>

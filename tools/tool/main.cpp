@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ziruvazi-tool: the host tools that build an issue and work with its files.
 #include <cstdio>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bench of the web page (figures, not a test): the bytes a reader's browser
 // fetches before the title and in all, the time from the page's start to
 // its first frame and to the title picture, and the share of the page's

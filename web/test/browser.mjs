@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts Debian's chromium through playwright-core: headless, no network
 // services of its own, a fresh empty profile; no browser is downloaded.
 import fs from "node:fs";

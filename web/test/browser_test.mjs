@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser test: the page plays the same key script as the headless
 // player, and at every shot the page's graphics page (or text page) and DAC
 // must give the player's picture exactly; the review that Extract writes

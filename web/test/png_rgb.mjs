@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the pixels of an 8-bit RGB or RGBA PNG (the headless player's
 // shots) as RGB bytes: { width, height, rgb }.
 import fs from "node:fs";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The PC character set: CP437 bytes to and from Unicode, for the issue's
 // UTF-8 sources and for text written for readers today.
 #pragma once

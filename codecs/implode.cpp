@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // Unpacking of Imploded streams: a sliding dictionary of 4 or 8 KB whose
 // literals, match lengths and upper distance bits are coded with
 // Shannon-Fano trees. Trees are walked one bit per step; there are no
 // lookup tables and no heap memory: the trees are static, the code list
 // lives on the stack of the call and the output is the dictionary.
-#include "resources/implode.h"
+#include "codecs/implode.h"
 
 #include <bit>
 #include <cstring>

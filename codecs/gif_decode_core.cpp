@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: MIT
 // GIF87a decoding for full-screen 320x200 images with a global colour table.
 // The compressed data is held in a code buffer of 64,000 bytes plus one
 // overflow block; codes are read three bytes at a time from the byte index
 // of the bit position. Every read and write is kept inside its buffer, so a
 // damaged image decodes into whatever pixels it yields and no more.
-#include "shots/gif_decode_core.h"
+#include "codecs/gif_decode_core.h"
 
 #include <algorithm>
 #include <cstring>
@@ -71,7 +72,8 @@ void shift_overflow(CodeReader& reader) {
     store.overflow_count = 0;
 }
 
-// False when the data holds no whole code more.
+// False when the data holds no whole code more: the image ends with its data,
+// as in other readers, rather than decoding on into what the buffer held.
 bool read_code(CodeReader& reader, uint16_t& code) {
     const GifCodeStore& store = *reader.store;
     if (uint64_t{reader.bit_position} + reader.code_size > uint64_t{store.code_length} * 8) return false;
@@ -230,7 +232,9 @@ void gif_decode(const GifHeader& header, GifCodeStore& store, uint8_t* page, con
             reader.code_mask = static_cast<uint16_t>((2u << m) - 1);
             growth_limit = static_cast<uint16_t>(2u << m);
             next_code = first_free;
-            // Another clear code changes nothing; the end code ends the image.
+            // As other GIF readers have it, another clear code changes
+            // nothing and an end code ends the image; taken as the first
+            // string, either would paint a pixel in the colour of its code.
             do {
                 if (!read_code(reader, code)) return;
             } while (code == clear_code);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unpacking of Imploded streams (PKWARE compression method 6).
 #pragma once
 #include <cstdint>

@@ -1,4 +1,5 @@
-#include "display/cp437.h"
+// SPDX-License-Identifier: MIT
+#include "codecs/cp437.h"
 
 #include <cstdio>
 #include <map>

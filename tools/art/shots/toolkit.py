@@ -1,57 +1,32 @@
+# SPDX-License-Identifier: MIT
 """Drawing kit for the issue's screen shots: 320x200 indexed pictures in the
 manner of VGA games, each with its own palette of colour ramps. Ordered
 dithering between ramp steps, pixel text in an 8x8 VGA font and the 6x6
 glyph font, bevelled HUD panels, bars, figures and landscape pieces."""
-import gzip
 import math
-import os
 import random
-import struct
 
 from PIL import Image, ImageDraw
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ISSUE = os.path.normpath(os.path.join(HERE, "..", "..", "issue"))
+# tools/art, where the shared dither and font readers live, is on the path:
+# shots_generate.py puts it there.
+from dither import threshold
+from font_sources import ISSUE, glyph_font2, read_psf
+
 FONT8 = "/usr/share/consolefonts/CyrSlav-VGA8.psf.gz"
 
 W, H = 320, 200
-BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-
-
-def threshold(x, y):
-    return (BAYER[y & 3][x & 3] + 0.5) / 16
 
 
 def _read_font8():
-    data = gzip.decompress(open(FONT8, "rb").read())
-    if data[:2] != b"\x36\x04":
-        raise SystemExit(FONT8 + ": not a PSF1 font")
-    height = data[3]
-    count = 512 if data[2] & 1 else 256
-    glyphs = [data[4 + i * height: 4 + (i + 1) * height] for i in range(count)]
+    width, height, glyphs, _ = read_psf(FONT8)
+    if width != 8 or len(glyphs) < 256:
+        raise SystemExit(FONT8 + ": not an 8-pixel font of 256 glyphs")
     return height, glyphs
 
 
 FONT8_HEIGHT, FONT8_GLYPHS = _read_font8()
-
-
-def _read_glyph6():
-    glyphs, rows, key = {}, None, None
-    for line in open(os.path.join(ISSUE, "fonts", "GLYPH2.txt"), encoding="utf-8"):
-        line = line.rstrip("\n")
-        if line.startswith(";") or not line.strip():
-            continue
-        if line.startswith("glyph "):
-            header = line[6:].strip()
-            key = " " if header == "space" else header
-            rows = []
-            glyphs[key] = rows
-        elif rows is not None:
-            rows.append([c == "#" for c in line])
-    return glyphs
-
-
-GLYPH6 = _read_glyph6()
+GLYPH6 = glyph_font2()
 
 
 class Shot:

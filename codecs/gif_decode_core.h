@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The GIF87a decoder without a machine: the header, the gathering of the
 // compressed data into the code buffer (and its overflow block), and the LZW
 // decoding into a 320x200 page. The magazine's show_gif wraps it with the

@@ -1,0 +1,88 @@
+# SPDX-License-Identifier: MIT
+# The engine's layers, checked by what each library links:
+#   cmake -DLAYERS=<link_layers.txt> -DNM=<nm> -DSTAMP=<file> -P check_links.cmake
+# LAYERS has a line for each library ("library NAME ARCHIVE LINK,LINK,...")
+# and each seam ("seam NAME OBJECT,OBJECT,..."). A library may use what it
+# defines itself and what the libraries and seams it links define, directly
+# or through what they link; a symbol of any other library or seam is a
+# layer broken. Symbols none of them defines (the standard library's, the
+# system's) are not the check's business. Weak definitions (inline
+# functions, templates) are defined wherever they are used, so they count
+# for no one.
+cmake_minimum_required(VERSION 3.20)
+file(STRINGS ${LAYERS} entries)
+set(libraries "")
+foreach(entry ${entries})
+  string(REPLACE " " ";" fields "${entry}")
+  list(GET fields 0 kind)
+  list(GET fields 1 name)
+  list(LENGTH fields field_count)
+  set(files "")
+  if(field_count GREATER 2)
+    list(GET fields 2 files)
+    string(REPLACE "," ";" files "${files}")
+  endif()
+  set(links "")
+  if(field_count GREATER 3)
+    list(GET fields 3 links)
+    string(REPLACE "," ";" links "${links}")
+  endif()
+  set(known_${name} TRUE)
+  set(links_${name} ${links})
+  if(kind STREQUAL "library")
+    list(APPEND libraries ${name})
+  endif()
+  set(files_${name} ${files})
+  # What it defines: the portable format gives "symbol type ..." a line.
+  execute_process(COMMAND ${NM} -P -g --defined-only ${files}
+    OUTPUT_VARIABLE defined RESULT_VARIABLE status ERROR_VARIABLE error)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${NM} failed on ${name}: ${error}")
+  endif()
+  string(REGEX MATCHALL "[^\n]+" lines "${defined}")
+  foreach(line ${lines})
+    if(line MATCHES "^([^ ]+) [TDBRC] ")
+      set("owner_${CMAKE_MATCH_1}" ${name})
+    endif()
+  endforeach()
+endforeach()
+
+# Everything a library reaches through its links, itself included.
+function(reach name out)
+  set(seen ${name})
+  set(queue ${name})
+  while(queue)
+    list(POP_FRONT queue current)
+    foreach(link ${links_${current}})
+      if(known_${link} AND NOT link IN_LIST seen)
+        list(APPEND seen ${link})
+        list(APPEND queue ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+set(failures "")
+foreach(library ${libraries})
+  reach(${library} reachable)
+  execute_process(COMMAND ${NM} -P -u ${files_${library}} OUTPUT_VARIABLE used)
+  string(REGEX MATCHALL "[^\n]+" lines "${used}")
+  set(reported "")
+  foreach(line ${lines})
+    if(line MATCHES "^([^ ]+) U")
+      set(symbol ${CMAKE_MATCH_1})
+      set(owner "${owner_${symbol}}")
+      if(owner AND NOT owner IN_LIST reachable AND NOT "${owner}:${symbol}" IN_LIST reported)
+        list(APPEND reported "${owner}:${symbol}")
+        execute_process(COMMAND c++filt ${symbol} OUTPUT_VARIABLE readable OUTPUT_STRIP_TRAILING_WHITESPACE)
+        string(APPEND failures "  ${library} uses ${readable} of ${owner}, which it does not link\n")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "an engine library uses one it does not link:\n${failures}")
+endif()
+file(TOUCH ${STAMP})
