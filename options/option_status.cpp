@@ -51,7 +51,7 @@ struct StatusLine {
 std::vector<StatusLine> status_lines() {
     return {
         {30, "Music is       : ", true, name_in(OnOffNames, 2, settings.music_on)},
-        {36, "Sorted by      : ", true, name_in(SortNames, 3, settings.sort_type)},
+        {36, "Sorted by      : ", true, name_in(SortNames, 3, static_cast<uint8_t>(settings.sort_type))},
         {42, "Scroller is    : ", true, name_in(OnOffNames, 2, settings.scroller_on)},
         {48, "Background is  : ", false, name_in(BackdropColourNames, 5, settings.page_backdrop_colour)},
         {54, "Text Colour is : ", false, name_in(TextColourNames, 5, settings.text_colour)},
@@ -80,7 +80,6 @@ std::vector<std::string> option_status_words() {
     words.push_back("Volume: " + std::to_string(settings.volume) + " of " + std::to_string(VolumeLoudest));
     return words;
 }
-
 
 void draw_volume_bar(bool with_outline) {
     constexpr uint8_t Outline = 11, Level = 15;

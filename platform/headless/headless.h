@@ -92,7 +92,7 @@ uint32_t blocks_in_use();
 
 // What the reader sees.
 uint8_t video_mode();
-const uint8_t* dac();  // 768 six-bit components
+const uint8_t* dac();  // DacBytes six-bit components
 uint8_t cursor_start_line();
 uint8_t cursor_end_line();
 // Graphics mode: 320x200 RGB through the DAC. Text mode: 640x400 RGB of the

@@ -190,8 +190,8 @@ TextView steady_text_view(const uint8_t* dac) {
 std::vector<uint8_t> render_rgb(int& width, int& height) {
     std::vector<uint8_t> rgb;
     if (machine.video.mode == GraphicsMode) {
-        width = GraphicsPixelWidth;
-        height = GraphicsPixelHeight;
+        width = ScreenWidth;
+        height = ScreenHeight;
         rgb.resize(size_t{320} * 200 * 3);
         render_graphics_page(machine.video.frame, machine.video.dac, rgb.data());
         return rgb;
@@ -204,7 +204,7 @@ std::vector<uint8_t> render_rgb(int& width, int& height) {
 }
 
 void render_text_in_text_colours(uint8_t* rgb) {
-    uint8_t text_colours[768];
+    uint8_t text_colours[DacBytes];
     load_default_text_dac(text_colours);
     render_text_page(steady_text_view(text_colours), rgb);
 }

@@ -32,12 +32,10 @@ bool partial_presents = false;            // the software renderer: the window s
 uint64_t shown_retrace = ~uint64_t{0};    // the retrace period of the last frame
 uint64_t checked_retrace = ~uint64_t{0};  // the retrace period of the last look for changes
 ColourTable colours;                      // the textures' pixels: 0xFFRRGGBB
-uint32_t pixels[640 * 400];
+uint32_t pixels[TextPixelWidth * TextPixelHeight];
 PictureScaler scaler;      // sharp scaling's upscaled page
 WindowLines window_lines;  // sharp scaling drawn straight into the window surface
 
-// The VGA blinks characters every 16 retraces and the cursor every 8.
-constexpr uint64_t BlinkRetraces = 16, CursorRetraces = 8;
 bool blink_phase(uint64_t retrace) { return (retrace / BlinkRetraces) % 2 == 0; }
 bool cursor_phase(uint64_t retrace) { return (retrace / CursorRetraces) % 2 == 0; }
 
@@ -211,7 +209,7 @@ bool open_window() {
     // 32-bit pixels without alpha: what a window surface holds, so that the
     // software renderer scales them without converting.
     machine.graphics_texture = SDL_CreateTexture(machine.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                                 GraphicsPixelWidth, GraphicsPixelHeight);
+                                                 ScreenWidth, ScreenHeight);
     machine.text_texture = SDL_CreateTexture(machine.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                              TextPixelWidth, TextPixelHeight);
     if (!machine.graphics_texture || !machine.text_texture) return false;
@@ -248,8 +246,8 @@ void present_if_changed() {
 
     // Only the changed rows are converted and sent to the texture.
     SDL_Texture* texture = text ? machine.text_texture : machine.graphics_texture;
-    const int picture_width = text ? TextPixelWidth : GraphicsPixelWidth;
-    const int picture_height = text ? TextPixelHeight : GraphicsPixelHeight;
+    const int picture_width = text ? TextPixelWidth : ScreenWidth;
+    const int picture_height = text ? TextPixelHeight : ScreenHeight;
     uint32_t* band = pixels + update.first_row * picture_width;
     update_colour_table(colours, machine.video.dac);
     if (text) {
