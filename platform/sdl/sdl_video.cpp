@@ -10,6 +10,7 @@
 #include "platform/common/screen_render.h"
 #include "platform/platform.h"
 #include "platform/sdl/picture_scale.h"
+#include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/window_lines.h"
 #include "platform/vga_font.h"
@@ -135,7 +136,21 @@ void set_window_icon() {
     SDL_FreeSurface(icon);
 }
 
+// Names the display the environment points at, which did not answer.
+void set_unreachable_error(const char* x_display, const char* wayland_display) {
+    if (x_display && wayland_display)
+        SDL_SetError("neither the X display %s nor the Wayland display %s answers", x_display, wayland_display);
+    else if (x_display) SDL_SetError("the X display %s does not answer", x_display);
+    else if (wayland_display) SDL_SetError("the Wayland display %s does not answer", wayland_display);
+    else SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
 }  // namespace
+
+const char* environment_value(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value && *value ? value : nullptr;
+}
 
 uint64_t retrace_number(Clock::time_point when) {
     double seconds = std::chrono::duration<double>(when - machine.started).count();
@@ -179,18 +194,26 @@ bool open_window() {
     // well. The environment (SDL_RENDER_DRIVER ...) still decides when set.
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-    if (!requested && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    const char* requested = environment_value("SDL_VIDEODRIVER");
+    const char* x_display = environment_value("DISPLAY");
+    const char* wayland_display = environment_value("WAYLAND_DISPLAY");
+    if (!requested && !x_display && !wayland_display) {
         SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
         return false;
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    {
+        QuietStandardError quiet;
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            if (!requested) set_unreachable_error(x_display, wayland_display);
+            return false;
+        }
+    }
     // Without a display SDL falls back to drawing into memory, where no
     // reader would see the magazine; only an explicit request gets that.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
         !(requested && std::strcmp(requested, driver) == 0)) {
-        SDL_SetError("no X11 or Wayland display is set");
+        set_unreachable_error(x_display, wayland_display);
         return false;
     }
     int scale = 3;
