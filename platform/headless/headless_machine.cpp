@@ -35,6 +35,7 @@ struct Machine {
                   .used_up = script_used_up};
     std::deque<uint8_t> keys_with_click;  // keys that one event pump brings in with the click
     std::string offered_file;             // the last file offered to the reader
+    headless::Place place;                // where the reader was last told to be
     headless::EndOfScript end_of_script = headless::EndOfScript::CloseWindow;
     headless::TokenHandler token_handler = nullptr;
     headless::ModeChangeHandler mode_change_handler = nullptr;
@@ -101,7 +102,17 @@ void wait_for_retrace() {
 bool key_waiting() { return script_key_waiting(machine.run, machine.input); }
 
 bool file_arrived(const char*) { return true; }
-void reader_moved(const ReaderPlace&) {}
+void reader_moved(const ReaderPlace& told) {
+    headless::Place& place = machine.place;
+    place.path.assign(told.path, told.path + told.path_length);
+    place.menu_title = told.menu_title;
+    place.item_title = told.item_title;
+    place.item_kind = told.item_kind;
+    place.page_code = told.page_code;
+    place.page_screen = told.page_screen;
+    place.lines.assign(told.lines, told.lines + told.line_count);
+    ++place.times_told;
+}
 
 bool mouse_pressed() {
     bool pressed = take_mouse_press(machine.input);
@@ -160,6 +171,7 @@ void press_mouse_with_key(uint8_t byte) {
 }
 
 const std::string& offered_file() { return machine.offered_file; }
+const Place& reader_place() { return machine.place; }
 uint64_t now_us() { return machine.run.now_us; }
 uint64_t retrace_count() { return machine.retraces; }
 uint64_t total_delay_ms() { return machine.delay_total_ms; }
