@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <set>
 #include <string>
 
@@ -29,6 +30,7 @@
 #include "shell/state.h"
 #include "tools/export/export.h"
 #include "codecs/cp437.h"
+#include "tools/lib/out_of_memory.h"
 
 namespace fs = std::filesystem;
 
@@ -219,7 +221,7 @@ void report_error_screen() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         usage();
         return 0;
@@ -294,4 +296,6 @@ int main(int argc, char** argv) {
     }
     if (result == 0) std::printf("Done: open %s/index.html\n", output_folder.c_str());
     return result;
+} catch (const std::bad_alloc&) {
+    return report_out_of_memory("ziruvazi-export");
 }

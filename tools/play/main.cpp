@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // ziruvazi-play: the magazine on the headless machine, driven by a script.
 //   ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] [--mouse] SCRIPT
-//   ziruvazi-play [...] --script-file FILE   (a script of any length; "-": standard input)
+//   ziruvazi-play [...] --script-file FILE   (a script of up to 16 MB; "-": standard input)
 // The program runs in DIR (default: here); shot:NAME writes NAME.png (and in
 // text mode NAME.txt) into the shots folder (default: here), page:NAME the
 // page in the PageBuffer as NAME.txt; --text-screens keeps each text screen
@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,8 @@
 #include "codecs/cp437.h"
 #include "tools/lib/output_file.h"
 #include "tools/lib/png.h"
+#include "tools/lib/printable_text.h"
+#include "tools/lib/out_of_memory.h"
 
 namespace {
 
@@ -43,6 +46,10 @@ void usage() {
         "       ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] --script-file FILE\n");
 }
 
+// Far more than any run needs; the reading stops there, so an endless
+// stream (/dev/zero, a pipe that never closes its end) is refused.
+constexpr size_t MaxScriptBytes = size_t(16) << 20;
+
 // A script too long for a command line comes from a file, or from standard input ("-").
 bool read_script_file(const std::string& path, std::string& script) {
     std::FILE* in = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
@@ -52,7 +59,14 @@ bool read_script_file(const std::string& path, std::string& script) {
     }
     char buffer[65536];
     size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) script.append(buffer, got);
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+        if (script.size() + got > MaxScriptBytes) {
+            std::fprintf(stderr, "ziruvazi-play: %s: the script is longer than 16 MB\n", path.c_str());
+            if (in != stdin) std::fclose(in);
+            return false;
+        }
+        script.append(buffer, got);
+    }
     const bool failed = std::ferror(in) != 0;
     if (in != stdin) std::fclose(in);
     if (failed) std::fprintf(stderr, "ziruvazi-play: cannot read %s\n", path.c_str());
@@ -74,8 +88,9 @@ bool plain_name(std::string_view name) {
     return true;
 }
 
+// The names in a message come from the script: shown escaped.
 void fail(const std::string& what) {
-    std::fprintf(stderr, "ziruvazi-play: %s\n", what.c_str());
+    std::fprintf(stderr, "ziruvazi-play: %s\n", printable_text(what).c_str());
     failed_writing = true;
 }
 
@@ -135,7 +150,7 @@ void on_token(std::string_view kind, std::string_view name) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::string folder, script, script_file, end_shot;
     bool have_script = false;
     for (int i = 1; i < argc; ++i) {
@@ -183,7 +198,7 @@ int main(int argc, char** argv) {
     headless::reset();
     std::string error;
     if (!headless::add_script(script, &error)) {
-        std::fprintf(stderr, "ziruvazi-play: %s\n", error.c_str());
+        std::fprintf(stderr, "ziruvazi-play: %s\n", printable_text(error).c_str());
         return 2;
     }
     headless::set_token_handler(on_token);
@@ -202,4 +217,6 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     if (failed_writing && status == 0) return 3;
     return status;
+} catch (const std::bad_alloc&) {
+    return report_out_of_memory("ziruvazi-play");
 }

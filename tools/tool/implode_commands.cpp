@@ -168,7 +168,8 @@ int zip_command(int argc, char** argv) {
 
 // The whole archive is checked before anything is written: names leaving
 // DIR (absolute, a drive letter, '..'), a name given to two different
-// entries, and entries sharing their data refuse it.
+// entries, and entries sharing their data refuse it. Then it is extracted
+// all or nothing: a bad entry anywhere leaves DIR as it was.
 int unzip_command(int argc, char** argv) {
     if (argc != 2) return usage("unzip IN.zip DIR");
     const std::string in = argv[0];

@@ -2,8 +2,11 @@
 // ziruvazi-tool: the host tools that build an issue and work with its files.
 #include <cstdio>
 #include <cstring>
+#include <new>
 
+#include "tools/lib/printable_text.h"
 #include "tools/tool/commands.h"
+#include "tools/lib/out_of_memory.h"
 
 namespace {
 
@@ -33,10 +36,12 @@ int usage() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     if (argc < 2) return usage();
     for (const Command& command : Commands)
         if (std::strcmp(argv[1], command.name) == 0) return command.run(argc - 2, argv + 2);
-    std::fprintf(stderr, "ziruvazi-tool: unknown command '%s'\n", argv[1]);
+    std::fprintf(stderr, "ziruvazi-tool: unknown command '%s'\n", printable_text(argv[1]).c_str());
     return usage();
+} catch (const std::bad_alloc&) {
+    return report_out_of_memory("ziruvazi-tool");
 }
