@@ -12,14 +12,8 @@
 # pages and the right button is Esc.
 # usage: window_extras.sh BUILD_DIR SOURCE_DIR    (exit 77: skipped)
 set -uo pipefail
-build="$(cd "$1" && pwd)"
-source_dir="$(cd "$2" && pwd)"
-window="$build/bin/ziruvazi"
-player="$build/bin/ziruvazi-play"
-source "$source_dir/tests/window_helpers.bash"
-require_window_tools
-work="$(mktemp -d /tmp/ziruvazi-extras-XXXXXX)"
-trap 'stop_virtual_display; rm -rf "$work"' EXIT
+source "$(dirname "$0")/window_helpers.bash"
+set_up_window_test "$1" "$2" extras
 start_virtual_display
 
 # The window finds the archive beside the program, so the player has it
