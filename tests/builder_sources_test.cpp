@@ -397,6 +397,8 @@ TEST(BuilderShots, ArchiveHoldsTheShotsAtTheirOffsets) {
         if (shot != 3) {
             EXPECT_EQ(content->shot_offsets[shot], end) << shot;
         }
+    EXPECT_EQ(content->messages.notes,
+              std::vector<std::string>{shots.string() + ": 52 of 54 screen shots are not in the archive"});
 
     const struct {
         const char* name;
@@ -429,7 +431,9 @@ TEST(BuilderIssue, BuildsTheIssueIntoTheOutputFolderOnly) {
     for (const auto& entry : fs::recursive_directory_iterator(source)) before.push_back(entry.path());
     const fs::path out = folder.root / "out";
     std::string error;
-    ASSERT_TRUE(build_issue(source.string(), out.string(), error)) << error;
+    BuildMessages messages;
+    ASSERT_TRUE(build_issue(source.string(), out.string(), messages, error)) << error;
+    EXPECT_EQ(messages.reader_warnings, std::vector<std::string>{});
     std::vector<fs::path> after;
     for (const auto& entry : fs::recursive_directory_iterator(source)) after.push_back(entry.path());
     EXPECT_EQ(before, after);
@@ -586,7 +590,8 @@ TEST(BuilderIssue, RefusesABrokenSourceNamingIt) {
         const fs::path file = source / fault.file;
         fault.breaks(file);
         std::string error;
-        EXPECT_FALSE(build_issue(source.string(), (folder.root / "out").string(), error));
+        BuildMessages messages;
+        EXPECT_FALSE(build_issue(source.string(), (folder.root / "out").string(), messages, error));
         EXPECT_EQ(error.rfind(file.string() + ":", 0), 0u) << error;
         EXPECT_NE(error.find(fault.message), std::string::npos) << error;
     }

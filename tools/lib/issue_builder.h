@@ -108,8 +108,18 @@ enum PackedIndex {
 };
 extern const char* const PackedResourceNames[PackedCount];  // names in the program
 
+// What the builder has to say of an issue's sources besides an error.
+struct BuildMessages {
+    // Sources that are not there yet, or left out of a list on purpose (the
+    // build goes on).
+    std::vector<std::string> notes;
+    // What a reader could never reach or see (the build goes on unless strict).
+    std::vector<std::string> reader_warnings;
+};
+
 struct IssueContent {
     std::string source_dir;
+    BuildMessages messages;
     IssueReleases releases;
     std::vector<uint8_t> release_index, review_text;
     IndexedImage menu_backdrop, page_backdrop, title, advert1, advert2, advert4, scroller;
@@ -158,12 +168,7 @@ void issue_data_cpp(const IssueContent& content, std::string& text);
 // the build's own scripts (the web page's title and files).
 void issue_cmake(const IssueIdentity& identity, std::string& text);
 // Reads SRC and writes OUT/issue_data.cpp, OUT/issue.cmake and the screen-shot archive
-// OUT/NAME (the name issue.txt gives). With
-// `strict`, any of the warnings below stops it before it writes anything.
-bool build_issue(const std::string& source_dir, const std::string& out_dir, std::string& error, bool strict = false);
-
-// Notes about sources that are not there yet, or left out of a list on
-// purpose (the build goes on).
-extern std::vector<std::string> issue_builder_warnings;
-// What a reader could never reach or see (the build goes on unless strict).
-extern std::vector<std::string> issue_builder_reader_warnings;
+// OUT/NAME (the name issue.txt gives), with what it has to say in `messages`.
+// With `strict`, any reader warning stops it before it writes anything.
+bool build_issue(const std::string& source_dir, const std::string& out_dir, BuildMessages& messages, std::string& error,
+                 bool strict = false);
