@@ -489,7 +489,8 @@ TEST(BuilderIssue, RefusesAControlCharacterInEveryTextItReads) {
         text.insert(at, 1, static_cast<char>(byte));
         std::ofstream(file, std::ios::binary) << text;
         std::string error;
-        EXPECT_FALSE(build_issue((folder.root / "issue").string(), (folder.root / "out").string(), error));
+        BuildMessages messages;
+        EXPECT_FALSE(build_issue((folder.root / "issue").string(), (folder.root / "out").string(), messages, error));
         EXPECT_EQ(error, file.string() + ":" + std::to_string(c.line) + ": control character " + std::to_string(byte) +
                              " at column 1");
     }
