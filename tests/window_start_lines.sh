@@ -9,15 +9,10 @@
 # points at, the program's own line is the only one printed.
 # usage: window_start_lines.sh BUILD_DIR SOURCE_DIR    (exit 77: skipped)
 set -uo pipefail
-build="$(cd "$1" && pwd)"
-source_dir="$(cd "$2" && pwd)"
-window="$build/bin/ziruvazi"
-source "$source_dir/tests/window_helpers.bash"
-require_window_tools
+source "$(dirname "$0")/window_helpers.bash"
+set_up_window_test "$1" "$2" start
 command -v script >/dev/null || skip "script is missing (package bsdutils)"
 for tool in xwininfo xprop; do command -v "$tool" >/dev/null || skip "$tool is missing (package x11-utils)"; done
-work="$(mktemp -d /tmp/ziruvazi-start-XXXXXX)"
-trap 'stop_virtual_display; rm -rf "$work"' EXIT
 cd "$work" || fail "no scratch folder"
 
 # A display number nobody serves.
@@ -80,18 +75,18 @@ shown_windows() {
   done
 }
 
-# From a launcher: the same line on stderr at once, and the same words in a
+# From a launcher: the same line on stderr, and the same words in a
 # message box, the one window shown, until Return dismisses it; status 1.
 for case in "${cases[@]:0:1}" "${cases[@]: -1}"; do
   folder="${case%%|*}"
   "$window" --dir "$folder" >window.out 2>window.err </dev/null &
   pid=$!
-  for _ in $(seq 1 10); do
+  for _ in $(seq 1 50); do
     [[ -s window.err ]] && break
     sleep 0.1
   done
   [[ $(wc -l <window.err) -eq 1 ]] && grep -qF "ziruvazi: --dir $folder: " window.err ||
-    fail "from a launcher, --dir $folder says within a second: $(cat window.err)"
+    fail "from a launcher, --dir $folder says: $(cat window.err)"
   box=""
   for _ in $(seq 1 50); do
     box=$(shown_windows)

@@ -21,10 +21,10 @@ int build_issue_command(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    const bool built = build_issue(folders[0], folders[1], error, strict);
-    for (const std::string& note : issue_builder_warnings)
-        std::fprintf(stderr, "build-issue: note: %s\n", note.c_str());
-    for (const std::string& warning : issue_builder_reader_warnings)
+    BuildMessages messages;
+    const bool built = build_issue(folders[0], folders[1], messages, error, strict);
+    for (const std::string& note : messages.notes) std::fprintf(stderr, "build-issue: note: %s\n", note.c_str());
+    for (const std::string& warning : messages.reader_warnings)
         std::fprintf(stderr, "build-issue: warning: %s\n", warning.c_str());
     if (!built) {
         std::fprintf(stderr, "build-issue: error: %s\n", error.c_str());
