@@ -606,7 +606,7 @@ TEST(BuilderIssue, RefusesAControlCharacterInEveryTextItReads) {
         const char* character;
     } cases[] = {
         {"articles/200.txt", 3, "\0"},    {"releases/001.txt", 2, "\0"}, {"groups.txt", 2, "\x1B"},
-        {"names.txt", 2, "\x1B"},         {"ticker.txt", 1, "\x7F"},     {"issue.txt", 2, "\t"},
+        {"menus.txt", 2, "\x1B"},         {"ticker.txt", 1, "\x7F"},     {"issue.txt", 2, "\t"},
         {"startup/LOGO.txt", 2, "\x07"},  {"fonts/GLYPH1.txt", 2, "\t"}, {"fonts/BITMAP.txt", 2, "\r"},
         {"palettes/MAIN.pal", 2, "\x0C"},
     };
