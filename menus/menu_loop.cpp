@@ -54,19 +54,19 @@ uint16_t wait_pass() {
 void perform_item(uint8_t item) {
     const MenuItem& entry = menu_item(current_menu, item);
     switch (entry.kind) {
-        case Submenu:
+        case MenuKind::Submenu:
             if (menu_depth >= MenuDepthLimit) return;
             ++menu_depth;
             MenuStack[menu_depth] = current_menu;
             ChosenItems[menu_depth] = item;
             current_menu = entry.value;
             return;
-        case Advert: show_advert(entry.value); return;
-        case Page: show_page(entry.value); return;
-        case ScreenShot: show_shot(entry.value); return;
-        case Options: run_options_screen(); return;
-        case RankingsBySize: show_page(RankingsBySizePage); return;
-        case RankingsByScore: show_page(RankingsByScorePage); return;
+        case MenuKind::Advert: show_advert(entry.value); return;
+        case MenuKind::Page: show_page(entry.value); return;
+        case MenuKind::ScreenShot: show_shot(entry.value); return;
+        case MenuKind::Options: run_options_screen(); return;
+        case MenuKind::RankingsBySize: show_page(RankingsBySizePage); return;
+        case MenuKind::RankingsByScore: show_page(RankingsByScorePage); return;
         default: return;  // labels and notices lead nowhere
     }
 }

@@ -19,28 +19,28 @@ std::string_view text_or_empty(const char* text) { return text ? text : ""; }
 
 struct FixedItem {
     const char* title;
-    uint8_t kind;
+    MenuKind kind;
     uint8_t value;
 };
 
 constexpr FixedItem MainMenu[] = {
-    {"IBM Reviews", Submenu, MenuNumber::Groups},  // or the game types: set from the sort type
-    {"BBS Adverts", Submenu, MenuNumber::Adverts},
-    {"General Notes", Submenu, MenuNumber::GeneralNotes},
-    {"Group Scoring", Submenu, MenuNumber::GroupScoring},
-    {"CES Updates", Submenu, MenuNumber::TradeShow},
-    {"Options", Options, 1},
+    {"IBM Reviews", MenuKind::Submenu, MenuNumber::Groups},  // or the game types: set from the sort type
+    {"BBS Adverts", MenuKind::Submenu, MenuNumber::Adverts},
+    {"General Notes", MenuKind::Submenu, MenuNumber::GeneralNotes},
+    {"Group Scoring", MenuKind::Submenu, MenuNumber::GroupScoring},
+    {"CES Updates", MenuKind::Submenu, MenuNumber::TradeShow},
+    {"Options", MenuKind::Options, 1},
 };
 
 constexpr FixedItem GeneralNotes[] = {
-    {"Notes from the Editor", Page, 200},     {"Programmer's Note", Page, 202},
-    {"[1/2] Warez in this Issue", Page, 201}, {"[2/2] Warez in this Issue", Page, 208},
-    {"Kro Review Policy", Page, 204},         {"Disclaimer", Page, 203},
+    {"Notes from the Editor", MenuKind::Page, 200},     {"Programmer's Note", MenuKind::Page, 202},
+    {"[1/2] Warez in this Issue", MenuKind::Page, 201}, {"[2/2] Warez in this Issue", MenuKind::Page, 208},
+    {"Kro Review Policy", MenuKind::Page, 204},         {"Disclaimer", MenuKind::Page, 203},
 };
 
 constexpr FixedItem GroupScoring[] = {
-    {"Group Rankings by Size", RankingsBySize, 0},
-    {"Group Rankings by Score", RankingsByScore, 0},
+    {"Group Rankings by Size", MenuKind::RankingsBySize, 0},
+    {"Group Rankings by Score", MenuKind::RankingsByScore, 0},
 };
 
 template <std::size_t N> void add_all(uint8_t menu, const FixedItem (&items)[N]) {
@@ -55,31 +55,33 @@ void build_main_menu() {
 void build_adverts() {
     constexpr uint8_t AdvertNumbers[3] = {1, 2, 4};
     for (int i = 0; i < 3; ++i)
-        append_menu_item(MenuNumber::Adverts, text_or_empty(AdvertMenuTitles[i]), Advert, AdvertNumbers[i]);
+        append_menu_item(MenuNumber::Adverts, text_or_empty(AdvertMenuTitles[i]), MenuKind::Advert, AdvertNumbers[i]);
 }
 
 void build_trade_show() {
     const std::string publisher(text_or_empty(TradeShowPublisher));
     const std::string game(text_or_empty(TradeShowGame));
-    append_menu_item(MenuNumber::TradeShow, "CES Notes", Page, 205);
-    append_menu_item(MenuNumber::TradeShow, publisher + " - 1", Page, 206);
-    append_menu_item(MenuNumber::TradeShow, publisher + " - 2", Page, 207);
-    append_menu_item(MenuNumber::TradeShow, game + " - 1", ScreenShot, 53);
-    append_menu_item(MenuNumber::TradeShow, game + " - 2", ScreenShot, 54);
+    append_menu_item(MenuNumber::TradeShow, "CES Notes", MenuKind::Page, 205);
+    append_menu_item(MenuNumber::TradeShow, publisher + " - 1", MenuKind::Page, 206);
+    append_menu_item(MenuNumber::TradeShow, publisher + " - 2", MenuKind::Page, 207);
+    append_menu_item(MenuNumber::TradeShow, game + " - 1", MenuKind::ScreenShot, 53);
+    append_menu_item(MenuNumber::TradeShow, game + " - 2", MenuKind::ScreenShot, 54);
 }
 
 // Groups 1..11 lead to menus 10..20, the other groups to menu 21.
 void build_groups() {
     for (uint8_t group = 1; group <= GroupCount; ++group)
-        append_menu_item(MenuNumber::Groups, text_or_empty(GroupTable[group].name), Submenu, named_list_menu(group));
-    append_menu_item(MenuNumber::Groups, "Other", Submenu, MenuNumber::OtherGroups);
+        append_menu_item(MenuNumber::Groups, text_or_empty(GroupTable[group].name), MenuKind::Submenu,
+                         named_list_menu(group));
+    append_menu_item(MenuNumber::Groups, "Other", MenuKind::Submenu, MenuNumber::OtherGroups);
 }
 
 // Game types 1..17 lead to menus 10..26, the other types to menu 27.
 void build_game_types() {
     for (uint8_t type = 1; type <= GameTypeCount; ++type)
-        append_menu_item(MenuNumber::GameTypes, text_or_empty(GameTypeTable[type]), Submenu, named_list_menu(type));
-    append_menu_item(MenuNumber::GameTypes, "Other", Submenu, MenuNumber::OtherGameTypes);
+        append_menu_item(MenuNumber::GameTypes, text_or_empty(GameTypeTable[type]), MenuKind::Submenu,
+                         named_list_menu(type));
+    append_menu_item(MenuNumber::GameTypes, "Other", MenuKind::Submenu, MenuNumber::OtherGameTypes);
 }
 
 }  // namespace

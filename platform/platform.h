@@ -180,8 +180,16 @@ void reader_moved(const ReaderPlace& place);
 [[noreturn]] void on_break_key();      // Ctrl+Break: the run ends with code 255
 [[noreturn]] void on_window_closed();  // the run ends as leaving the main menu does
 
+// What the program running the magazine chooses for a run: whether a click
+// on a menu item or a button chooses it (the magazine itself takes clicks
+// only to dismiss its pictures), and where the screen-shot archive is when
+// the current folder has none (empty: nowhere else).
+struct RunSettings {
+    bool pointer_selects = false;
+    std::string shot_archive_elsewhere;
+};
 // The magazine itself: the backend's main() calls it once.
-int magazine_main();
+int magazine_main(const RunSettings& run = RunSettings{});
 // The path of menu items (as in ReaderPlace) to the release page of that
 // name (CP437); false when no menu lists it.
 bool find_release_path(std::string_view name, uint8_t* path, uint8_t& length);
