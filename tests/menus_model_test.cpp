@@ -68,7 +68,6 @@ TEST_F(MenuModel, FixedMenusHoldTheirTitlesKindsAndValues) {
         MenuKind kind;
         uint8_t value;
     };
-    const std::string publisher = TradeShowPublisher, game = TradeShowGame;
     const Row rows[] = {
         {1, 1, "IBM Reviews", MenuKind::Submenu, 7},
         {1, 2, "BBS Adverts", MenuKind::Submenu, 3},
@@ -82,14 +81,14 @@ TEST_F(MenuModel, FixedMenusHoldTheirTitlesKindsAndValues) {
         {2, 4, "[2/2] Warez in this Issue", MenuKind::Page, 208},
         {2, 5, "Kro Review Policy", MenuKind::Page, 204},
         {2, 6, "Disclaimer", MenuKind::Page, 203},
-        {3, 1, AdvertMenuTitles[0], MenuKind::Advert, 1},
-        {3, 2, AdvertMenuTitles[1], MenuKind::Advert, 2},
-        {3, 3, AdvertMenuTitles[2], MenuKind::Advert, 4},
+        {3, 1, "Cobalt Mirage           [KRO WHQ]  [VGA]", MenuKind::Advert, 1},
+        {3, 2, "Nightjar Station        [KRO CHQ]  [VGA]", MenuKind::Advert, 2},
+        {3, 3, "Frost Hollow            [KRO SITE] [VGA]", MenuKind::Advert, 4},
         {4, 1, "CES Notes", MenuKind::Page, 205},
-        {4, 2, publisher + " - 1", MenuKind::Page, 206},
-        {4, 3, publisher + " - 2", MenuKind::Page, 207},
-        {4, 4, game + " - 1", MenuKind::ScreenShot, 53},
-        {4, 5, game + " - 2", MenuKind::ScreenShot, 54},
+        {4, 2, "Marrowfield Software - 1", MenuKind::Page, 206},
+        {4, 3, "Marrowfield Software - 2", MenuKind::Page, 207},
+        {4, 4, "Quillon's Descent - 1", MenuKind::ScreenShot, 53},
+        {4, 5, "Quillon's Descent - 2", MenuKind::ScreenShot, 54},
         {6, 1, "Group Rankings by Size", MenuKind::RankingsBySize, 0},
         {6, 2, "Group Rankings by Score", MenuKind::RankingsByScore, 0},
         {7, 12, "Other", MenuKind::Submenu, 21},

@@ -70,10 +70,29 @@ bool read_fonts(const std::string& source_dir, IssueContent& content, std::strin
            read_bitmap_font(fonts + "BITMAP.txt", content.bitmap_font, error);
 }
 
+// The articles there are, each named by its page code; any other text in
+// the folder is a fault, so that no article is left out without a word.
 bool read_articles(const std::string& source_dir, IssueContent& content, std::string& error) {
+    namespace fs = std::filesystem;
+    const std::string folder = source_dir + "/articles";
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        if (entry.path().extension() != ".txt") continue;
+        const std::string stem = entry.path().stem().string();
+        bool named = false;
+        for (int i = 0; i < ArticleCount; ++i) named = named || stem == std::to_string(FirstArticleCode + i);
+        if (!named) {
+            error = entry.path().string() + ": an article is named by its page code, " +
+                    std::to_string(FirstArticleCode) + ".txt .. " +
+                    std::to_string(FirstArticleCode + ArticleCount - 1) + ".txt";
+            return false;
+        }
+    }
     for (int i = 0; i < ArticleCount; ++i) {
-        const std::string path = source_dir + "/articles/" + std::to_string(200 + i) + ".txt";
+        const std::string path = folder + "/" + std::to_string(FirstArticleCode + i) + ".txt";
         content.article_blocks[i].clear();
+        content.article_present[i] = fs::exists(path, ec) || fs::is_symlink(path, ec);
+        if (!content.article_present[i]) continue;
         if (!read_article_block(path, content.releases, content.article_blocks[i], error)) return false;
     }
     return true;
@@ -146,8 +165,10 @@ bool read_issue_sources(const std::string& source_dir, IssueContent& content, st
     check_release_page_width(content.releases, content.glyph_fonts, content.messages.reader_warnings);
     if (!read_startup_screen(source_dir + "/startup", content.startup_screen, error)) return false;
     if (!read_ticker_file(source_dir + "/ticker.txt", content.ticker, error)) return false;
-    if (!read_names_file(source_dir + "/names.txt", content.names, error)) return false;
     if (!read_articles(source_dir, content, error)) return false;
+    if (!read_menus_file(source_dir + "/menus.txt", content.menus, error) ||
+        !check_menu_tree(content.menus, content.article_present, source_dir + "/articles", error))
+        return false;
     return build_shot_archive(source_dir + "/shots", content, error);
 }
 
