@@ -76,7 +76,7 @@ void cycle_background() {
     for (int entry = 130; entry <= 255; ++entry) {
         // 63 for entries 130 and 131, then 0, 0, 1, 1 .. 61, 61.
         const auto level = static_cast<uint8_t>(((entry / 2 - 130) % 64 + 64) % 64);
-        uint8_t* rgb = MainPalette.rgb + entry * 3;
+        uint8_t* rgb = MainPalette.rgb + dac_offset(entry);
         rgb[0] = background_state == 3 ? level : 0;
         rgb[1] = background_state == 1 ? level : 0;
         rgb[2] = background_state == 2 ? level : 0;

@@ -4,6 +4,7 @@
 // One implementation per backend (headless, sdl, web), chosen at link time.
 // Every wait of the engine goes through here, so the backend owns the clock.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,10 +24,15 @@ constexpr int ScreenWidth = 320;
 constexpr int ScreenHeight = 200;
 constexpr uint16_t FrameBytes = 64000;
 static_assert(FrameBytes == ScreenWidth * ScreenHeight);
+// Where the pixel at column x, row y lies in the graphics page (or in a
+// picture as wide), made wide before a pointer takes it.
+constexpr std::ptrdiff_t pixel_offset(int x, int y) { return static_cast<std::ptrdiff_t>(y) * ScreenWidth + x; }
 uint8_t* frame_buffer();
 
 // DAC: 256 entries of red, green, blue; only the low 6 bits of a byte count.
 constexpr uint16_t DacBytes = 768;
+// Where entry `entry` (its red, then green and blue) lies in 768 components.
+constexpr std::ptrdiff_t dac_offset(int entry) { return static_cast<std::ptrdiff_t>(entry) * 3; }
 void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count);
 void read_dac(uint8_t* rgb768);  // DacBytes six-bit components from entry 0
 
@@ -41,6 +47,11 @@ constexpr int TextColumns = 80;
 constexpr int TextRows = 25;
 constexpr uint16_t TextPageBytes = 4000;
 static_assert(TextPageBytes == TextColumns * TextRows * 2);
+// Where the cell at column, row (from 0) begins in the text page: its
+// character, then its attribute.
+constexpr std::ptrdiff_t cell_offset(int column, int row) {
+    return (static_cast<std::ptrdiff_t>(row) * TextColumns + column) * 2;
+}
 // As the VGA shows it: cells of 8 x 16 pixels, characters blinking every
 // 16 retraces and the cursor every 8.
 constexpr int TextPixelWidth = 640, TextPixelHeight = 400;
