@@ -31,7 +31,7 @@ uint8_t* frame_buffer();
 
 // DAC: 256 entries of red, green, blue; only the low 6 bits of a byte count.
 constexpr uint16_t DacBytes = 768;
-// Where entry `entry` (its red, then green and blue) lies in 768 components.
+// Where entry `entry` (its red, then green and blue) lies in the DAC's bytes.
 constexpr std::ptrdiff_t dac_offset(int entry) { return static_cast<std::ptrdiff_t>(entry) * 3; }
 void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count);
 void read_dac(uint8_t* rgb768);  // DacBytes six-bit components from entry 0
