@@ -500,7 +500,7 @@ TEST(BuilderShots, EachShotIsShownByOneReleaseOrMenuItem) {
     content->releases.files = {a, b};
     content->menus.path = (folder.root / "menus.txt").string();
     FixedMenuEntry shot_item;
-    shot_item.kind = ScreenShot;
+    shot_item.kind = MenuKind::ScreenShot;
     shot_item.value = 3;
     shot_item.line = 9;
     content->menus.items = {shot_item};
