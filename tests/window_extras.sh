@@ -129,12 +129,8 @@ wait_until_shown review2
 # Extract: the file's name and folder on stdout, in the title for a few
 # seconds; then the base title again.
 xdotool key e
-for _ in $(seq 1 50); do
-  compgen -G "$work/run/*.REV" >/dev/null && break
-  sleep 0.2
-done
-review=$(cd "$work/run" && ls -- *.REV 2>/dev/null)
-[[ -n $review ]] || fail "Extract wrote nothing"
+wait_for_file "$work/run/*.REV" || fail "Extract wrote nothing"
+review=$(cd "$work/run" && ls -- *.REV)
 wait_for_title "$base - Saved $review in $work/run"
 grep -qxF "Saved $review in $work/run" "$work/window.out" || fail "Extract said: $(cat "$work/window.out")"
 wait_for_title "$base"
