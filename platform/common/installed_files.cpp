@@ -17,6 +17,12 @@ std::vector<std::string> installed_folders() {
     return {here, std::filesystem::path(here).parent_path().string() + "/share/ziruvazi"};
 }
 
+std::string installed_folders_text() {
+    std::string places;
+    for (const std::string& folder : installed_folders()) places += (places.empty() ? "" : ", then ") + folder;
+    return places.empty() ? std::string("nowhere else") : places;
+}
+
 std::string installed_file(const char* name) {
     for (const std::string& folder : installed_folders()) {
         const std::string path = folder + "/" + name;

@@ -8,6 +8,8 @@
 
 std::string program_folder();  // empty when it cannot be told
 std::vector<std::string> installed_folders();
+// The installed folders for a reader: "A, then B" ("nowhere else" for none).
+std::string installed_folders_text();
 // The first installed folder holding a regular file NAME, as a path; empty
 // when none does.
 std::string installed_file(const char* name);

@@ -53,13 +53,6 @@ void end_process(int status) {
 
 namespace {
 
-// Where the archive is looked for after the magazine's folder, for --help.
-std::string archive_places() {
-    std::string places;
-    for (const std::string& folder : installed_folders()) places += (places.empty() ? "" : ", then ") + folder;
-    return places.empty() ? std::string("nowhere else") : places;
-}
-
 // The magazine's folder: made when missing, then entered. False with errno
 // set when it cannot be.
 bool enter_folder(const std::string& folder) {
@@ -72,16 +65,20 @@ bool enter_folder(const std::string& folder) {
 
 int main(int argc, char** argv) {
     std::string error;
-    switch (parse_window_options(argc, argv, std::getenv("ZIRUVAZI_SCALE"), std::getenv("ZIRUVAZI_MOUSE"),
-                                 machine.options, error)) {
-        case OptionsResult::Run: break;
-        case OptionsResult::Help: std::fputs(usage_text(archive_places()).c_str(), stdout); return 0;
-        case OptionsResult::Version: std::fputs(version_text().c_str(), stdout); return 0;
-        case OptionsResult::UnknownOption:
-            std::fprintf(stderr, "ziruvazi: unknown option %s\n", error.c_str());
-            std::fputs(usage_text(archive_places()).c_str(), stderr);
-            return 2;
-        case OptionsResult::BadOptionValue: std::fprintf(stderr, "ziruvazi: %s\n", error.c_str()); return 2;
+    const WindowStart start = read_window_options(argc, argv, std::getenv("ZIRUVAZI_SCALE"),
+                                                  std::getenv("ZIRUVAZI_MOUSE"), machine.options, error);
+    switch (start) {
+        case WindowStart::Run: break;
+        case WindowStart::BadVariable: std::fprintf(stderr, "ziruvazi: %s\n", error.c_str()); return 2;
+        case WindowStart::Help:
+        case WindowStart::Version:
+        case WindowStart::BadCommandLine: {
+            const ParseOutcome outcome = start == WindowStart::Help      ? ParseOutcome::Help
+                                         : start == WindowStart::Version ? ParseOutcome::Version
+                                                                         : ParseOutcome::Usage;
+            return finish_without_running(outcome, WindowProgram, nullptr, error,
+                                          window_text_values(installed_folders_text()), window_about());
+        }
     }
     pointer_selects = machine.options.mouse;
     sdl::catch_signals();
@@ -90,7 +87,7 @@ int main(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
-    const std::string folder = expand_home(machine.options.folder, std::getenv("HOME"));
+    const std::string folder = magazine_folder(machine.options, std::getenv("HOME"), std::getenv("XDG_DATA_HOME"));
     // A folder that cannot be made or entered ends the run as a failed file
     // operation does: on the error screen, in the window.
     if (!folder.empty() && !enter_folder(folder)) show_error_screen(file_error_code(errno), 0, 0);

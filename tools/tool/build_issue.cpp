@@ -4,24 +4,14 @@
 // see an error.
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "tools/lib/issue_builder.h"
 #include "tools/tool/commands.h"
 
-int build_issue_command(int argc, char** argv) {
-    bool strict = false;
-    std::vector<std::string> folders;
-    for (int i = 0; i < argc; ++i) {
-        if (std::string(argv[i]) == "--strict") strict = true;
-        else folders.push_back(argv[i]);
-    }
-    if (folders.size() != 2) {
-        std::fprintf(stderr, "usage: ziruvazi-tool build-issue [--strict] SRC OUT\n");
-        return 2;
-    }
+int build_issue_command(const ParsedArguments& arguments) {
     std::string error;
-    const bool built = build_issue(folders[0], folders[1], error, strict);
+    const bool built =
+        build_issue(arguments.operands[0], arguments.operands[1], error, arguments.given("strict"));
     for (const std::string& note : issue_builder_warnings)
         std::fprintf(stderr, "build-issue: note: %s\n", note.c_str());
     for (const std::string& warning : issue_builder_reader_warnings)
