@@ -16,13 +16,13 @@ namespace {
 
 constexpr int HelpWidth = 79;
 constexpr size_t OptionColumnMost = 24;  // wider option names put their text on the next line
-constexpr size_t CommandColumn = 16;      // where the commands' summaries start in the tool's --help
+constexpr size_t CommandColumn = 16;     // where the commands' summaries start in the tool's --help
 
 // --help and --version belong to every program and command; they are not in
 // the tables.
 constexpr OptionSpec HelpOption{"help", 'h', nullptr, ArgumentKind::Text, nullptr, "show this text and stop"};
-constexpr OptionSpec VersionOption{"version", 0, nullptr, ArgumentKind::Text, nullptr,
-                                   "show the program's version and stop"};
+constexpr OptionSpec VersionOption{"version",          0,       nullptr,
+                                   ArgumentKind::Text, nullptr, "show the program's version and stop"};
 // getopt_long's value for an option with no short name: its place in the
 // table, above every character.
 constexpr int FirstLongOnlyCode = 256;
@@ -205,7 +205,8 @@ std::string shell_name(const char* program) {
 
 std::string completion_words(const CommandSpec& command) {
     std::string words;
-    for (const OptionSpec* option : every_option(command)) words += std::string(words.empty() ? "" : " ") + "--" + option->name;
+    for (const OptionSpec* option : every_option(command))
+        words += std::string(words.empty() ? "" : " ") + "--" + option->name;
     return words;
 }
 
@@ -222,11 +223,12 @@ std::string completion_of(ArgumentKind kind, const char* choices) {
 // The completion of one command's words: an option's value after it, the
 // options after a "-", else its operands.
 std::string completion_case(const CommandSpec& command, const std::string& indent) {
-    std::string out = indent + "case $prev in\n";
+    std::string values;
     for (const OptionSpec& option : command.options)
         if (option.value)
-            out += indent + "  --" + option.name + ") " + completion_of(option.kind, option.choices) + "; return ;;\n";
-    out += indent + "esac\n";
+            values +=
+                indent + "  --" + option.name + ") " + completion_of(option.kind, option.choices) + "; return ;;\n";
+    std::string out = values.empty() ? std::string() : indent + "case $prev in\n" + values + indent + "esac\n";
     out += indent + "if [[ $cur == -* ]]; then COMPREPLY=($(compgen -W \"" + completion_words(command) +
            "\" -- \"$cur\")); return; fi\n";
     out += indent + completion_of(command.operand_kind, nullptr) + "\n";
@@ -274,10 +276,9 @@ ParseOutcome parse_arguments(const CommandSpec& command, int argc, char** argv, 
             const size_t equals = argument.find('=');
             const std::string name = argument.substr(0, equals);
             bool takes_no_value = false;
-            for (const OptionSpec* spec : all)
-                takes_no_value |= !spec->value && name == std::string("--") + spec->name;
-            error = takes_no_value && equals != std::string::npos ? name + " takes no value"
-                                                                   : "unknown option " + argument;
+            for (const OptionSpec* spec : all) takes_no_value |= !spec->value && name == std::string("--") + spec->name;
+            error =
+                takes_no_value && equals != std::string::npos ? name + " takes no value" : "unknown option " + argument;
             return ParseOutcome::Usage;
         }
         if (code == ':') {
@@ -337,7 +338,8 @@ std::string help_text(const ProgramSpec& program, const CommandSpec* command, co
                    filled(replaced(each.summary, values), CommandColumn, true);
         }
         out += "\nEvery command takes --help, which tells its options.\n";
-        out += "\nOptions:\n" + options_help(CommandSpec{nullptr, nullptr, 0, 0, ArgumentKind::Text, "", nullptr, {}}, values);
+        out += "\nOptions:\n" +
+               options_help(CommandSpec{nullptr, nullptr, 0, 0, ArgumentKind::Text, "", nullptr, {}}, values);
     }
     for (const HelpSection& section : program.sections)
         if (section.in_help && (!command || !command->name))
@@ -429,7 +431,8 @@ std::string bash_completion(const ProgramSpec& program) {
         out += "    [[ ${COMP_WORDS[i]} == -* ]] || { command=${COMP_WORDS[i]}; break; }\n";
         out += "  done\n";
         std::string commands;
-        for (const CommandSpec& command : program.commands) commands += std::string(commands.empty() ? "" : " ") + command.name;
+        for (const CommandSpec& command : program.commands)
+            commands += std::string(commands.empty() ? "" : " ") + command.name;
         out += "  case $command in\n";
         out += "    '') COMPREPLY=($(compgen -W \"" + commands + " --help --version\" -- \"$cur\")) ;;\n";
         for (const CommandSpec& command : program.commands) {

@@ -35,8 +35,8 @@ struct HelpSection {
 };
 
 struct CommandSpec {
-    const char* name;      // a command of the program ("build-issue"), or nullptr for the program itself
-    const char* operands;  // the operands as the usage shows them: "SRC OUT", "IN.gif [OFFSET] OUT.png"
+    const char* name;                   // a command of the program ("build-issue"), or nullptr for the program itself
+    const char* operands;               // the operands as the usage shows them: "SRC OUT", "IN.gif [OFFSET] OUT.png"
     int least_operands, most_operands;  // most_operands -1: any number
     ArgumentKind operand_kind;          // what the operands are, for the completion
     const char* summary;                // one line: what it does

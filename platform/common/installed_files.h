@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Where a program of the magazine finds the files installed with it: beside
-// itself (the build's bin/), then in the data folder of its prefix
-// (PREFIX/share/ziruvazi for PREFIX/bin/ziruvazi), wherever it was installed.
+// itself (the build's bin/), then in the data folder the build was
+// configured with, found from the program's own folder (PREFIX/share/ziruvazi
+// for PREFIX/bin/ziruvazi, /usr/share/games/ziruvazi for /usr/games/ziruvazi),
+// wherever the tree was installed.
 #pragma once
 #include <string>
 #include <vector>

@@ -13,8 +13,8 @@ constexpr OptionSpec WindowOptionTable[] = {
      "run the magazine in DIR (made when missing; ~/ is the home folder): its working files come and go there, "
      "and Extract writes its .REV files there. Default: the current folder, as in 1993."},
     {"user-folder", 0, nullptr, ArgumentKind::Text, nullptr,
-     "run the magazine in the reader's own folder of it, {userfolder} (made when missing), where the desktop "
-     "entry starts it and where the reviews saved with Extract are found."},
+     "run the magazine in the reader's own folder of it (made when missing): {userfolder}. The desktop entry "
+     "starts it there, so the reviews saved with Extract are found there."},
     {"scale", 0, "MODE", ArgumentKind::Choice, "sharp integer",
      "sharp (the default): the picture fills the window or the screen at 4:3 with every pixel the same size; "
      "integer: whole multiples of 320x240 only, between black bars."},
@@ -71,8 +71,7 @@ bool scale_named(std::string_view name, ScaleMode& scale) {
 
 }  // namespace
 
-const ProgramSpec WindowProgram{"ziruvazi", "the disk magazine in a window", nullptr, WindowCommand,
-                                WindowSections};
+const ProgramSpec WindowProgram{"ziruvazi", "the disk magazine in a window", nullptr, WindowCommand, WindowSections};
 
 WindowStart read_window_options(int argc, char** argv, const char* scale_variable, const char* mouse_variable,
                                 WindowOptions& options, std::string& error) {

@@ -8,8 +8,9 @@ constexpr CommandSpec ExportCommand[] = {
 };
 
 constexpr HelpSection ExportSections[] = {
-    {"Exit status", "0 when every file was written; 1 when one could not be (one line names it and the reason); 2 "
-                    "for a bad command line.",
+    {"Exit status",
+     "0 when every file was written; 1 when one could not be (one line names it and the reason); 2 "
+     "for a bad command line.",
      true},
     {"See also", "ziruvazi(6), ziruvazi-play(6), ziruvazi-tool(6)", false},
 };

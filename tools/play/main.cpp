@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
     const ParseOutcome outcome = parse_arguments(PlayProgram.commands[0], argc, argv, arguments, problem);
     const bool one_script = arguments.operands.size() + arguments.given("script-file") == 1;
     if (outcome == ParseOutcome::Run && !one_script)
-        problem = arguments.operands.empty() ? "needs a SCRIPT or --script-file" : "takes a SCRIPT or --script-file, not both";
+        problem = arguments.operands.empty() ? "needs a SCRIPT or --script-file"
+                                             : "takes a SCRIPT or --script-file, not both";
     if (outcome != ParseOutcome::Run || !one_script) {
         const TextValues values{{"title", IssueTitle}};
         return finish_without_running(outcome == ParseOutcome::Run ? ParseOutcome::Usage : outcome, PlayProgram,

@@ -37,12 +37,11 @@ constexpr CommandSpec PlayCommand[] = {
 
 constexpr HelpSection PlaySections[] = {
     {"Exit status",
-     "The program's own (0); 2 for a bad command line or script; 3 when a shot or page could not be written.",
-     true},
+     "The program's own (0); 2 for a bad command line or script; 3 when a shot or page could not be written.", true},
     {"See also", "ziruvazi(6), ziruvazi-export(6), ziruvazi-tool(6)", false},
 };
 
 }  // namespace
 
-const ProgramSpec PlayProgram{"ziruvazi-play", "the magazine on the headless machine, driven by a key script",
-                              nullptr, PlayCommand, PlaySections};
+const ProgramSpec PlayProgram{"ziruvazi-play", "the magazine on the headless machine, driven by a key script", nullptr,
+                              PlayCommand, PlaySections};

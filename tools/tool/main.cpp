@@ -17,9 +17,15 @@ struct CommandRun {
 };
 
 constexpr CommandRun Runs[] = {
-    {"build-issue", build_issue_command}, {"implode", implode_command}, {"explode", explode_command},
-    {"zip", zip_command},                 {"unzip", unzip_command},     {"png2gif", png2gif_command},
-    {"gif2png", gif2png_command},         {"export", export_command},   {"icon", icon_command},
+    {"build-issue", build_issue_command},
+    {"implode", implode_command},
+    {"explode", explode_command},
+    {"zip", zip_command},
+    {"unzip", unzip_command},
+    {"png2gif", png2gif_command},
+    {"gif2png", gif2png_command},
+    {"export", export_command},
+    {"icon", icon_command},
 };
 
 TextValues tool_text_values() { return {{"places", installed_folders_text()}}; }
@@ -46,8 +52,8 @@ int without_command(int argc, char** argv) {
 }  // namespace
 
 int bad_operand(const char* name, const std::string& problem) {
-    return finish_without_running(ParseOutcome::Usage, ToolProgram, command_named(name), problem,
-                                  tool_text_values(), "");
+    return finish_without_running(ParseOutcome::Usage, ToolProgram, command_named(name), problem, tool_text_values(),
+                                  "");
 }
 
 int main(int argc, char** argv) {

@@ -29,20 +29,40 @@ constexpr CommandSpec ToolCommands[] = {
      "Packs IN into a raw Imploded stream in OUT (two bytes of flags, then the stream).", nullptr, PackOptions},
     {"explode", "IN OUT", 2, 2, ArgumentKind::File, "Unpacks a raw Imploded stream IN into OUT.", nullptr, {}},
     {"zip", "OUT.zip FILES...", 2, -1, ArgumentKind::File,
-     "Packs FILES into a standard ZIP archive whose entries use method 6 (Imploding), readable by any unzip.",
-     nullptr, PackOptions},
-    {"unzip", "IN.zip DIR", 2, 2, ArgumentKind::File, "Unpacks the ZIP archive IN.zip into DIR.",
+     "Packs FILES into a standard ZIP archive whose entries use method 6 (Imploding), readable by any unzip.", nullptr,
+     PackOptions},
+    {"unzip",
+     "IN.zip DIR",
+     2,
+     2,
+     ArgumentKind::File,
+     "Unpacks the ZIP archive IN.zip into DIR.",
      "The whole archive is checked first: names that leave DIR, one name for two different entries and entries "
      "sharing their data refuse it. Every file is made new (a link standing under its name is replaced, never "
      "written through) and no link inside DIR is followed.",
      {}},
-    {"png2gif", "IN.png OUT.gif", 2, 2, ArgumentKind::File,
-     "Writes the indexed picture IN.png as a GIF87a file with our encoder.", nullptr, {}},
-    {"gif2png", "IN.gif [OFFSET] OUT.png", 2, 3, ArgumentKind::File,
+    {"png2gif",
+     "IN.png OUT.gif",
+     2,
+     2,
+     ArgumentKind::File,
+     "Writes the indexed picture IN.png as a GIF87a file with our encoder.",
+     nullptr,
+     {}},
+    {"gif2png",
+     "IN.gif [OFFSET] OUT.png",
+     2,
+     3,
+     ArgumentKind::File,
      "Decodes the GIF87a image at OFFSET (default 0) of IN.gif with the magazine's own decoder into OUT.png.",
-     nullptr, {}},
+     nullptr,
+     {}},
     {"export", "DIR", 1, 1, ArgumentKind::Folder, ExportSummary, ExportDescription, {}},
-    {"icon", "PICTURE.png X Y SIZE OUT_DIR", 5, 5, ArgumentKind::File,
+    {"icon",
+     "PICTURE.png X Y SIZE OUT_DIR",
+     5,
+     5,
+     ArgumentKind::File,
      "Cuts the program's icon from PICTURE.png: the square of SIZE pixels at X, Y.",
      "It writes ziruvazi-N.png for N = 16, 32, 48, 64, 128 and 256, and window_icon.cpp for the window, into "
      "OUT_DIR.",
@@ -59,5 +79,8 @@ constexpr HelpSection ToolSections[] = {
 
 }  // namespace
 
-const ProgramSpec ToolProgram{"ziruvazi-tool", "the host tools that build an issue and work with its files",
-                              nullptr, ToolCommands, ToolSections};
+const ProgramSpec ToolProgram{
+    "ziruvazi-tool", "the host tools that build an issue and work with its files",
+    "The first word names the command; the command reads its own options and operands, and ziruvazi-tool COMMAND "
+    "--help tells them. The build runs build-issue and icon; the others work with the issue's files and archives.",
+    ToolCommands, ToolSections};
