@@ -162,7 +162,7 @@ bool gif_read_header(GifByteReader& reader, GifHeader& header) {
     return header.min_code_size <= 11;
 }
 
-void gif_take_colours(const GifHeader& header, uint8_t palette[768]) {
+void gif_take_colours(const GifHeader& header, uint8_t palette[GifPaletteBytes]) {
     if (!header.has_colour_table) return;
     const uint32_t bytes = 3u << header.bits_per_pixel;
     for (uint32_t i = 0; i < bytes; ++i) palette[i] = header.colour_table[i] >> 2;
@@ -292,7 +292,8 @@ void release_nothing(void*, void*) {}
 
 }  // namespace
 
-bool gif_decode_memory(const uint8_t* data, uint32_t size, uint8_t* page, uint8_t palette[768], GifHeader* header_out) {
+bool gif_decode_memory(const uint8_t* data, uint32_t size, uint8_t* page, uint8_t palette[GifPaletteBytes],
+                       GifHeader* header_out) {
     GifByteReader reader;
     // The reader never writes its buffer without a refill.
     reader.buffer = const_cast<uint8_t*>(data);

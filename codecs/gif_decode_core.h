@@ -8,6 +8,7 @@
 #include <cstdint>
 
 constexpr uint32_t GifBlockBytes = 64000;  // file buffer, code buffer, overflow block
+constexpr uint16_t GifPaletteBytes = 768;  // 256 colours of red, green, blue
 constexpr uint32_t GifShiftStart = 62976;  // from here the overflow moves into the code buffer
 constexpr uint32_t GifShiftEnd = 63231;
 constexpr uint32_t GifShiftMaxBytes = 63000;  // overflow bytes moved at most
@@ -40,7 +41,7 @@ struct GifHeader {
     uint8_t bits_per_pixel = 0;  // n, 1..8
     bool has_colour_table = false;
     bool interlaced = false;
-    uint8_t colour_table[768] = {};  // 8-bit components, 2^n entries when present
+    uint8_t colour_table[GifPaletteBytes] = {};  // 8-bit components, 2^n entries when present
 };
 
 // The compressed data: the code buffer and, for data beyond its 64,000
@@ -68,7 +69,7 @@ bool gif_read_header(GifByteReader& reader, GifHeader& header);
 
 // The colours of the global colour table into a 6-bit palette; entries
 // beyond 2^n, and all of them without a table, keep what they held.
-void gif_take_colours(const GifHeader& header, uint8_t palette[768]);
+void gif_take_colours(const GifHeader& header, uint8_t palette[GifPaletteBytes]);
 
 // Copies the data sub-blocks into the code store, refilling the file buffer
 // as it is used up. Data beyond what the two blocks hold is dropped; a file
@@ -86,5 +87,5 @@ void gif_decode(const GifHeader& header, GifCodeStore& store, uint8_t* page, con
 // header, colours into palette, data, decoding into page. False when there
 // is no GIF87a image at the start of data. The header goes to `header` when
 // it is given.
-bool gif_decode_memory(const uint8_t* data, uint32_t size, uint8_t* page, uint8_t palette[768],
+bool gif_decode_memory(const uint8_t* data, uint32_t size, uint8_t* page, uint8_t palette[GifPaletteBytes],
                        GifHeader* header = nullptr);

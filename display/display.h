@@ -6,13 +6,11 @@
 #include <string_view>
 
 #include "display/colour_codes.h"
+#include "platform/platform.h"
 
-constexpr int ScreenWidth = 320;
-constexpr int ScreenHeight = 200;
-constexpr uint16_t FrameBytes = 64000;
 
 struct Palette {
-    uint8_t rgb[768];  // 256 entries of red, green, blue, 6-bit
+    uint8_t rgb[DacBytes];  // 256 entries of red, green, blue, 6-bit
 };
 
 extern Palette MainPalette;     // mutable: 130..255 menu backdrop, 50..100 page backdrop

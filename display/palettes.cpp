@@ -43,7 +43,7 @@ void fade_in(const Palette& target) {
     Palette working;
     read_dac(working.rgb);
     for (int step = 0; step < FadeSteps; ++step) {
-        for (int i = 0; i < 768; ++i)
+        for (int i = 0; i < DacBytes; ++i)
             if (working.rgb[i] < goal.rgb[i]) ++working.rgb[i];
         set_palette(working);
     }

@@ -28,7 +28,7 @@ void screen_transition(TransitionCode code) {
             copy_block(PageBackdrop, frame, FrameBytes);
             break;
         case TransitionCode::BlackOut: {  // black at once, the picture kept for a later fade
-            static const uint8_t black[768] = {};
+            static const uint8_t black[DacBytes] = {};
             load_dac(0, black, 256);
             break;
         }

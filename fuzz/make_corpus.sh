@@ -92,8 +92,9 @@ done
 for png in $(ls "$source"/issue/pictures/*.png | head -6); do
     seed png_reader_fuzz "issue-$(basename "$png")" < "$png"
 done
+# (The kept inputs gzipped for their size are tens of megabytes: no seeds.)
 for target in zip_archive png_reader; do
     for kept in "$source/tests/regressions/$target"/*; do
-        [ -f "$kept" ] && seed "${target}_fuzz" "kept-$(basename "$kept")" < "$kept"
+        [ -f "$kept" ] && [ "${kept%.gz}" = "$kept" ] && seed "${target}_fuzz" "kept-$(basename "$kept")" < "$kept"
     done
 done

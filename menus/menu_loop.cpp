@@ -55,7 +55,7 @@ void perform_item(uint8_t item) {
     const MenuItem& entry = menu_item(current_menu, item);
     switch (entry.kind) {
         case Submenu:
-            if (menu_depth >= 5) return;  // the stack holds five parents
+            if (menu_depth >= MenuDepthLimit) return;
             ++menu_depth;
             MenuStack[menu_depth] = current_menu;
             ChosenItems[menu_depth] = item;

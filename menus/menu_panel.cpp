@@ -6,6 +6,7 @@
 
 #include "display/colour_codes.h"
 #include "display/display.h"
+#include "menus/menu_numbers.h"
 #include "menus/menus.h"
 #include "shell/state.h"
 #include "stats/stats.h"
@@ -20,7 +21,7 @@ constexpr int MaxRowsAboveFooter = (MenuAreaHeight - 25 - 10) / RowPitch;
 static_assert(MaxRows == MenuRowsShown && MaxRowsAboveFooter == MenuRowsShownAboveFooter);
 
 // The release list of group 1..11 leaves room for the group's figures below.
-bool has_group_footer() { return settings.sort_type == 1 && current_menu >= 10 && current_menu <= 20; }
+bool has_group_footer() { return shows_group_footer(current_menu, settings.sort_type); }
 
 // A place or size on the screen as the drawing takes it; the panel always
 // lies within the screen.

@@ -14,7 +14,7 @@ MenuItem ItemStore[MenuCount][SlotsPerMenu];
 
 uint8_t current_menu = 1;
 uint8_t menu_depth = 0;
-uint8_t MenuStack[6];
+uint8_t MenuStack[MenuDepthLimit + 1];
 uint8_t highlighted_region[MenuCount + 1];
 uint8_t background_state = 1;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "menus/menu_numbers.h"
 #include "shell/hot_regions.h"
 #include "shell/short_string.h"
 
@@ -53,7 +54,7 @@ void release_menu_items();
 // Navigation state.
 extern uint8_t current_menu;
 extern uint8_t menu_depth;
-extern uint8_t MenuStack[6];  // 1..5
+extern uint8_t MenuStack[MenuDepthLimit + 1];  // 1..MenuDepthLimit
 extern uint8_t highlighted_region[MenuCount + 1];
 extern uint8_t background_state;
 
@@ -69,4 +70,4 @@ void move_highlight_to(uint8_t region);
 
 // The item chosen in each parent menu on the way to the current one, for
 // telling the reader's place (shell/reader_place.h).
-extern uint8_t ChosenItems[6];  // 1..5
+extern uint8_t ChosenItems[MenuDepthLimit + 1];  // 1..MenuDepthLimit

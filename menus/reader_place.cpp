@@ -14,12 +14,12 @@
 #include "platform/platform.h"
 #include "shell/reader_place.h"
 
-uint8_t ChosenItems[6];
+uint8_t ChosenItems[MenuDepthLimit + 1];
 
 namespace {
 
 constexpr std::string_view MainMenuTitle = "Main Menu";
-constexpr uint8_t PathCapacity = 6;
+constexpr uint8_t PathCapacity = ReaderPathCapacity;
 
 // The path down to the current menu, without its highlighted item.
 uint8_t path_to_current_menu(uint8_t* path) {
@@ -107,12 +107,12 @@ bool find_page_item(uint8_t menu, std::string_view title, uint8_t* path, uint8_t
 }  // namespace
 
 bool find_release_path(std::string_view name, uint8_t* path, uint8_t& length) {
-    return find_page_item(1, name, path, 0, length);
+    return find_page_item(MenuNumber::Main, name, path, 0, length);
 }
 
 bool menu_path_exists(const uint8_t* path, uint8_t length, bool ends_on_page) {
     if (length == 0 || length > PathCapacity) return false;
-    uint8_t menu = 1;
+    uint8_t menu = MenuNumber::Main;
     for (uint8_t level = 0; level < length; ++level) {
         const uint8_t item = path[level];
         if (item < 1 || item > MenuTable[menu].count) return false;

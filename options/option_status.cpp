@@ -40,7 +40,7 @@ void fill_columns(int first_row, int last_row, int first_column, int last_column
 void draw_option_status() {
     draw_panel(166, 42, 25, 25);
     draw_status_line(30, "Music is       : ", true, name_in(OnOffNames, 2, settings.music_on));
-    draw_status_line(36, "Sorted by      : ", true, name_in(SortNames, 3, settings.sort_type));
+    draw_status_line(36, "Sorted by      : ", true, name_in(SortNames, 3, static_cast<uint8_t>(settings.sort_type)));
     draw_status_line(42, "Scroller is    : ", true, name_in(OnOffNames, 2, settings.scroller_on));
     draw_status_line(48, "Background is  : ", false, name_in(BackdropColourNames, 5, settings.page_backdrop_colour));
     draw_status_line(54, "Text Colour is : ", false, name_in(TextColourNames, 5, settings.text_colour));

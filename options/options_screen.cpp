@@ -74,7 +74,7 @@ bool act_on_option(uint16_t key) {
             draw_option_status();
             return true;
         case KeySort:
-            settings.sort_type = settings.sort_type == 1 ? 2 : 1;
+            settings.sort_type = settings.sort_type == SortType::ByGroup ? SortType::ByGameType : SortType::ByGroup;
             rebuild_release_menus(settings.sort_type);
             draw_option_status();
             return true;

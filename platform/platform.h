@@ -19,11 +19,16 @@ void set_video_mode(uint8_t mode);
 uint8_t current_video_mode();
 
 // The 320x200 graphics page, 64,000 bytes, one palette index per pixel.
+constexpr int ScreenWidth = 320;
+constexpr int ScreenHeight = 200;
+constexpr uint16_t FrameBytes = 64000;
+static_assert(FrameBytes == ScreenWidth * ScreenHeight);
 uint8_t* frame_buffer();
 
 // DAC: 256 entries of red, green, blue; only the low 6 bits of a byte count.
+constexpr uint16_t DacBytes = 768;
 void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count);
-void read_dac(uint8_t* rgb768);  // 768 six-bit components from entry 0
+void read_dac(uint8_t* rgb768);  // DacBytes six-bit components from entry 0
 
 // The VGA's vertical retraces in mode 3 and mode 0x13.
 constexpr double RetracesPerSecond = 70.0;
@@ -34,6 +39,12 @@ void wait_for_retrace();
 // 80x25 cells of two bytes (character, attribute), 4,000 bytes, row-major.
 constexpr int TextColumns = 80;
 constexpr int TextRows = 25;
+constexpr uint16_t TextPageBytes = 4000;
+static_assert(TextPageBytes == TextColumns * TextRows * 2);
+// As the VGA shows it: cells of 8 x 16 pixels, characters blinking every
+// 16 retraces and the cursor every 8.
+constexpr int TextPixelWidth = 640, TextPixelHeight = 400;
+constexpr uint64_t BlinkRetraces = 16, CursorRetraces = 8;
 uint8_t* text_page();
 void set_cursor_position(uint8_t column, uint8_t row);  // 1-based
 uint8_t cursor_column();
@@ -41,6 +52,27 @@ uint8_t cursor_row();
 void set_cursor_shape(uint8_t start_line, uint8_t end_line);
 
 // ---- keyboard and mouse ------------------------------------------------
+// The BIOS scan codes of the keys without a character: such a key arrives
+// as a 0 byte, then its scan code.
+namespace ScanCode {
+constexpr uint8_t ShiftTab = 15, AltQ = 16, AltE = 18;
+constexpr uint8_t F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67, F10 = 68;
+constexpr uint8_t Home = 71, Up = 72, PageUp = 73, Left = 75, Right = 77, End = 79, Down = 80, PageDown = 81,
+                  Insert = 82, Delete = 83;
+constexpr uint8_t AltDigit1 = 120, AltDigit0 = 129;  // Alt with 1..9 runs from 120, Alt with 0 is 129
+}  // namespace ScanCode
+
+// A key code, as the engine reads a key: the typed character upper-cased,
+// or 255 plus the scan code of an extended key.
+constexpr uint16_t ExtendedKeyBase = 255;
+constexpr uint16_t extended_key_code(uint8_t scan_code) { return static_cast<uint16_t>(ExtendedKeyBase + scan_code); }
+constexpr uint16_t KeyEnter = 13, KeyEsc = 27, KeyTab = 9;
+constexpr uint16_t KeyShiftTab = extended_key_code(ScanCode::ShiftTab), KeyAltQ = extended_key_code(ScanCode::AltQ),
+                   KeyAltE = extended_key_code(ScanCode::AltE);
+constexpr uint16_t KeyUp = extended_key_code(ScanCode::Up), KeyPageUp = extended_key_code(ScanCode::PageUp),
+                   KeyDown = extended_key_code(ScanCode::Down), KeyPageDown = extended_key_code(ScanCode::PageDown);
+constexpr uint16_t KeyDelete = extended_key_code(ScanCode::Delete);
+
 // BIOS-like type-ahead buffer: an extended key arrives as 0, then its scan
 // code. read_key_byte waits when nothing is waiting.
 bool key_waiting();
@@ -123,6 +155,8 @@ bool file_arrived(const char* name);
 // Told each time the reader's place changes, for a page that follows the
 // reader (its address, its screen reader); the texts are CP437, valid only
 // during the call.
+// The longest path: the items chosen in five menus, then the highlighted one.
+constexpr uint8_t ReaderPathCapacity = 6;
 struct ReaderPlace {
     const uint8_t* path = nullptr;  // the items chosen from the main menu down, then the highlighted one
     uint8_t path_length = 0;

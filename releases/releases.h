@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "shell/short_string.h"
+#include "shell/state.h"
 
 #pragma pack(push, 1)
 struct ReleaseRecord {
@@ -83,7 +84,7 @@ void add_release_to_group_totals(const ReleaseRecord& record);
 // "Other" list, which has neither, is offered only from this many releases.
 constexpr uint8_t ListHeadingItems = 2;
 constexpr uint8_t OtherListMinimumItems = 3;
-void rebuild_release_menus(uint8_t sort_type);
+void rebuild_release_menus(SortType sort_type);
 void build_release_page(uint8_t release_number);
 std::string review_line_text(const uint8_t* raw_line);  // 60 bytes in
 

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/platform.h"
+
 // The issue itself: its number, its date as the closing screen writes it
 // (UTF-8, for the host's texts), the closing screen's three lines (CP437 with
 // the text page's colour codes), the window's title (UTF-8) and the
@@ -32,18 +34,20 @@ extern const PackedResource AdvertPicture1;
 extern const PackedResource AdvertPicture2;
 extern const PackedResource AdvertPicture4;
 
-extern const uint8_t MenuBackdropPixels[64000];
-extern const uint8_t PageBackdropPixels[64000];
-extern const uint8_t MainPaletteData[768];
-extern const uint8_t TitlePaletteData[768];
-extern const uint8_t AdvertPalette1Data[768];
-extern const uint8_t AdvertPalette2Data[768];
-extern const uint8_t AdvertPalette4Data[768];
+extern const uint8_t MenuBackdropPixels[FrameBytes];
+extern const uint8_t PageBackdropPixels[FrameBytes];
+extern const uint8_t MainPaletteData[DacBytes];
+extern const uint8_t TitlePaletteData[DacBytes];
+extern const uint8_t AdvertPalette1Data[DacBytes];
+extern const uint8_t AdvertPalette2Data[DacBytes];
+extern const uint8_t AdvertPalette4Data[DacBytes];
 extern const uint8_t GlyphFontSetData[8320];
 extern const uint8_t BitmapFont[4096];
 extern const uint8_t ScrollerStripData[1752];
-extern const uint8_t AdvertTicker[256];    // length byte, then the text
-extern const uint8_t StartupScreen[4006];  // header of three words, then 4,000 cell bytes
+extern const uint8_t AdvertTicker[256];  // length byte, then the text
+// A header of three words (columns, rows, cell bytes), then the cells.
+constexpr uint16_t StartupScreenHeaderBytes = 6;
+extern const uint8_t StartupScreen[StartupScreenHeaderBytes + TextPageBytes];
 
 // Article blocks: a 16-bit count L, then the text; found by page code.
 const uint8_t* find_article_block(uint8_t page_code);  // nullptr when none

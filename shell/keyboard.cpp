@@ -9,7 +9,7 @@
 uint16_t read_key_code() {
     if (!key_waiting()) return 0;
     uint8_t byte = read_key_byte();
-    if (byte == 0) return static_cast<uint16_t>(255 + read_key_byte());
+    if (byte == 0) return extended_key_code(read_key_byte());
     return static_cast<uint16_t>(std::toupper(byte));
 }
 

@@ -84,7 +84,7 @@ void start_up() {
     fade_out();
     set_video_mode(TextMode);
     set_cursor_shape(14, 0);
-    copy_block(StartupScreen + 6, text_page(), 4000);
+    copy_block(StartupScreen + StartupScreenHeaderBytes, text_page(), TextPageBytes);
 
     set_cursor_position(1, 14);
     uint8_t processor_class = detect_processor();

@@ -3,10 +3,13 @@
 #pragma once
 #include <cstdint>
 
+// How the release lists are sorted, by the values the options screen steps through.
+enum class SortType : uint8_t { ByGroup = 1, ByGameType = 2 };
+
 struct Settings {
     uint8_t music_on = 0;
     uint8_t volume = 255;
-    uint8_t sort_type = 1;  // 1 by group, 2 by game type
+    SortType sort_type = SortType::ByGroup;
     uint8_t scroller_on = 1;
     uint8_t page_backdrop_colour = 3;  // 1 red, 2 green, 3 blue, 4 off
     uint8_t text_colour = 1;           // 1 green, 2 blue, 3 red, 4 grey

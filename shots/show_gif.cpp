@@ -11,7 +11,7 @@
 #include "shots/shots.h"
 #include "codecs/gif_decode_core.h"
 
-uint8_t GifPalette[768];
+uint8_t GifPalette[DacBytes];
 
 namespace {
 
@@ -37,7 +37,7 @@ uint32_t refill_from_file(void* context, uint8_t* buffer, uint32_t capacity) {
 }
 
 void set_dac_black() {
-    static const uint8_t black[768] = {};
+    static const uint8_t black[DacBytes] = {};
     load_dac(0, black, 256);
 }
 

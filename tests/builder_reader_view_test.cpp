@@ -16,6 +16,7 @@
 #include "display/colour_codes.h"
 #include "display/display.h"
 #include "display/text_steps.h"
+#include "pages/pages.h"
 #include "platform/platform.h"
 #include "tools/lib/art_sources.h"
 #include "tools/lib/issue_builder.h"
@@ -158,6 +159,41 @@ TEST(BuilderReaderView, NamesEachFieldWhoseLineRunsPastTheEdge) {
             sources.push_back(warning.substr(start, warning.find(':', start) - start));
         }
         EXPECT_EQ(sources, c.sources);
+    }
+}
+
+// The screen's last column is x = 319: a line that inks it fits, a line
+// that inks one column more does not. In fonts blank but for one column of
+// the glyphs B and C of font 2, a review line's 45th cell in font 2 starts
+// at x = 319: B there inks x = 319, C x = 320.
+TEST(BuilderReaderView, ALineThatEndsOnTheLastColumnFits) {
+    std::vector<uint8_t> fonts(2 * GlyphFontBytes, 0);
+    fonts[GlyphFontBytes + ('B' - FirstGlyphCharacter) * GlyphBytes + 0] = 1;
+    fonts[GlyphFontBytes + ('C' - FirstGlyphCharacter) * GlyphBytes + 1] = 1;
+    const struct {
+        char last;
+        int edge;
+        bool warned;
+    } cases[] = {
+        {'B', 319, false},
+        {'C', 320, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edge);
+        IssueReleases releases = index_of({{1, 1}});
+        releases.records[0].review_line_count = 1;
+        const std::string line = FONT_CODE("2") + std::string(44, 'A') + c.last;
+        std::string review(ReviewLineSize, '\0');
+        review.replace(0, line.size(), line);
+        releases.review_text.assign(review.begin(), review.end());
+        ASSERT_EQ(text_right_edge(PageTextLeft, line, fonts.data()), c.edge) << "the fixture's own measure";
+        std::vector<std::string> warnings;
+        check_release_page_width(releases, fonts.data(), warnings);
+        ASSERT_EQ(warnings.size(), c.warned ? 1u : 0u);
+        if (c.warned)
+            EXPECT_EQ(warnings[0],
+                      "001.txt: review line 1: its line of the release page draws to x = 320, past the "
+                      "screen's right edge (x = 319)");
     }
 }
 

@@ -102,12 +102,12 @@ struct Reach {
     std::set<std::string> menu_files;
 };
 
-void walk(uint8_t menu, uint8_t sort_type, int depth, Reach& reach) {
+void walk(uint8_t menu, SortType sort_type, int depth, Reach& reach) {
     char name[48];
     std::snprintf(name, sizeof name, "menu-%02u%s.png", menu,
-                  menu < 9         ? ""
-                  : sort_type == 2 ? "-by-type"
-                                   : "-by-group");
+                  menu < 9                            ? ""
+                  : sort_type == SortType::ByGameType ? "-by-type"
+                                                      : "-by-group");
     reach.menu_files.insert(name);
     for (uint8_t i = 1; i <= MenuTable[menu].count; ++i) {
         const MenuItem& item = menu_item(menu, i);
@@ -199,13 +199,13 @@ protected:
 
     Reach reach_both_sort_types() {
         Reach reach;
-        for (uint8_t sort_type : {uint8_t{1}, uint8_t{2}}) {
+        for (SortType sort_type : {SortType::ByGroup, SortType::ByGameType}) {
             settings.sort_type = sort_type;
             rebuild_release_menus(sort_type);
             walk(1, sort_type, 0, reach);
         }
-        settings.sort_type = 1;
-        rebuild_release_menus(1);
+        settings.sort_type = SortType::ByGroup;
+        rebuild_release_menus(SortType::ByGroup);
         return reach;
     }
 

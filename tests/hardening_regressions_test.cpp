@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The inputs kept in tests/regressions/TARGET/ (crashes the fuzz targets
-// found once fixed, and the edge cases they were seeded with) go through the
+// found once fixed, the edge cases they were seeded with, and the hostile
+// inputs the host programs were measured with) go through the
 // same entry points as the fuzz targets, so the normal test binary, and the
 // sanitizer build of it, keeps them fixed. An entry traps on a broken promise.
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "fuzz/tool_entries.h"
 #include "shell/files.h"
 #include "shell_fixture.h"
+#include "tests/kept_inputs.h"
 
 namespace {
 
@@ -35,21 +37,16 @@ const Target Targets[] = {
     {"png_reader", fuzz_entry::png_reader},
 };
 
-std::vector<uint8_t> read_whole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 TEST(HardeningRegressions, KeptInputsRunThroughTheFuzzEntries) {
-    const fs::path root = fs::path(ZIRUVAZI_SOURCE_DIR) / "tests" / "regressions";
+    const fs::path& root = kept_inputs::Folder;
     for (const Target& target : Targets) {
         const fs::path folder = root / target.folder;
         ASSERT_TRUE(fs::is_directory(folder)) << folder;
         for (const fs::directory_entry& input : fs::directory_iterator(folder)) {
             SCOPED_TRACE(input.path().string());
-            const std::vector<uint8_t> data = read_whole(input.path());
+            const std::vector<uint8_t> data = kept_inputs::read_kept(input.path());
             shell_test::TempFolder scratch;
             target.entry(data.data(), data.size());
             close_all_files();

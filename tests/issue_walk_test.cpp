@@ -51,7 +51,7 @@ protected:
         std::filesystem::current_path(directory_);
         initialise_program();
         write_issue_files();
-        rebuild_release_menus(1);
+        rebuild_release_menus(SortType::ByGroup);
     }
     void TearDown() override {
         std::filesystem::current_path(previous_);
@@ -104,14 +104,14 @@ TEST_F(IssueWalk, EveryReleasePageFitsThePageAndItsReviewLinesFitFiftyColumns) {
 }
 
 TEST_F(IssueWalk, EveryListFitsItsPanelAndHoldsEachReleaseOnce) {
-    for (uint8_t sort_type : {1, 2}) {
-        SCOPED_TRACE("sort type " + std::to_string(sort_type));
+    for (SortType sort_type : {SortType::ByGroup, SortType::ByGameType}) {
+        SCOPED_TRACE("sort type " + std::to_string(int(sort_type)));
         settings.sort_type = sort_type;
         rebuild_release_menus(sort_type);
         std::multiset<uint8_t> listed;
         for (uint8_t menu = 1; menu <= MenuCount; ++menu) {
             const uint8_t count = MenuTable[menu].count;
-            const bool footer = sort_type == 1 && menu >= 10 && menu <= 20;
+            const bool footer = sort_type == SortType::ByGroup && menu >= 10 && menu <= 20;
             EXPECT_LE(count, footer ? 20 : 23) << "menu " << int(menu);
             for (uint8_t item = 1; item <= count; ++item) {
                 const MenuItem& entry = menu_item(menu, item);

@@ -154,7 +154,7 @@ TEST_F(MenuLoop, EachCycleLoadsTheEntriesOneByOneTwentyMillisecondsApart) {
 }
 
 TEST_F(MenuLoop, ARemovedHighlightFallsBackToTheFirstSelectableItem) {
-    settings.sort_type = 2;
+    settings.sort_type = SortType::ByGameType;
     fill_release_list(12, 10);
     highlighted_region[12] = 12;  // the tenth release, regions 3..12
     fill_release_list(12, 3);     // after a rebuild the list is shorter
@@ -166,7 +166,7 @@ TEST_F(MenuLoop, ARemovedHighlightFallsBackToTheFirstSelectableItem) {
 }
 
 TEST_F(MenuLoop, ANoticeCanBeHighlightedButLeadsNowhere) {
-    settings.sort_type = 2;
+    settings.sort_type = SortType::ByGameType;
     MenuTable[13].count = 0;
     append_menu_item(13, FONT_CODE("2") "Puzzle Game", Label, 0);
     append_menu_item(13, "", Label, 0);

@@ -131,7 +131,7 @@ TEST_F(MenuModel, AdvertTitlesAreLaidOutInColumns) {
 }
 
 TEST_F(MenuModel, ReviewsFollowTheSortTypeAndTheNavigationStarts) {
-    settings.sort_type = 2;
+    settings.sort_type = SortType::ByGameType;
     build_menu_tree();
     EXPECT_EQ(menu_item(1, 1).value, 8);
     EXPECT_EQ(current_menu, 1);

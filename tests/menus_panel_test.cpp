@@ -60,7 +60,7 @@ TEST_F(MenuPanel, TitlesStandInColourZeroSevenPixelsApart) {
         {1, 113, 52, 103, 61},
         {12, 7 * 9 + 22, 7 * 5 + 10, (320 - 85) / 2, (175 - 45) / 2},  // "\xFB2Heading" is 9 bytes
     };
-    settings.sort_type = 2;
+    settings.sort_type = SortType::ByGameType;
     fill_release_list(12, 3);
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.menu));
@@ -80,7 +80,7 @@ TEST_F(MenuPanel, TitlesStandInColourZeroSevenPixelsApart) {
 }
 
 TEST_F(MenuPanel, LabelsGetNoRegionsAndTheHighlightStartsAtTheFirstRelease) {
-    settings.sort_type = 2;
+    settings.sort_type = SortType::ByGameType;
     current_menu = 12;
     fill_release_list(12, 3);
     draw_menu();
@@ -93,10 +93,13 @@ TEST_F(MenuPanel, LabelsGetNoRegionsAndTheHighlightStartsAtTheFirstRelease) {
 
 TEST_F(MenuPanel, GroupListsLeaveRoomForTheFooter) {
     struct Case {
-        uint8_t sort_type, menu;
+        SortType sort_type;
+        uint8_t menu;
         bool footer;
     };
-    const Case cases[] = {{1, 10, true}, {1, 20, true}, {1, 21, false}, {2, 10, false}, {2, 20, false}, {2, 27, false}};
+    constexpr SortType ByGroup = SortType::ByGroup, ByGameType = SortType::ByGameType;
+    const Case cases[] = {{ByGroup, 10, true},     {ByGroup, 20, true},     {ByGroup, 21, false},
+                          {ByGameType, 10, false}, {ByGameType, 20, false}, {ByGameType, 27, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "sort " << int(c.sort_type) << " menu " << int(c.menu));
         settings.sort_type = c.sort_type;
@@ -122,7 +125,7 @@ TEST_F(MenuPanel, SlotsAboveTheCountAreNeverShown) {
 }
 
 TEST_F(MenuPanel, AListTallerThanTheAreaShowsTheRowsThatFit) {
-    settings.sort_type = 2;
+    settings.sort_type = SortType::ByGameType;
     current_menu = 11;
     fill_release_list(11, 29);  // 31 rows
     clear_hot_regions();

@@ -227,14 +227,14 @@ TEST_F(OptionsWithReleases, SortTypeRebuildsTheReleaseMenusEachTime) {
                                                                 COLOUR_CODE("1") "Green")));
     EXPECT_TRUE(panel_matches(shot("groups").frame,
                               status_panel("Off", "Group", "Off", COLOUR_CODE("2") "Blue", COLOUR_CODE("1") "Green")));
-    EXPECT_EQ(settings.sort_type, 1);
+    EXPECT_EQ(settings.sort_type, SortType::ByGroup);
     EXPECT_EQ(menu_item(1, 1).value, 7);
     ASSERT_EQ(MenuTable[10].count, 12);  // heading, empty line, ten releases
     EXPECT_EQ(menu_item(10, 12).title.view(), "Release 9");
 }
 
 TEST_F(OptionsWithReleases, AHighlightBeyondTheNewListFallsBack) {
-    rebuild_release_menus(1);
+    rebuild_release_menus(SortType::ByGroup);
     highlighted_region[10] = 12;  // the last of group 1's ten releases
     // To the options, sort by game type, back, and into the action games.
     start_scripted_screen("Up Enter S Esc Up Up Up Up Up Enter Enter shot:list");

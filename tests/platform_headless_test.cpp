@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/pace.h"
 #include "platform/common/screen_render.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -342,6 +343,30 @@ TEST(HeadlessMachine, DelaysTakeTheirTimeFromThePacesBase) {
             EXPECT_EQ(headless::now_us(), expected) << c.name << ", step " << step;
             previous_end = headless::now_us();
         }
+    }
+}
+
+// The edge of a break: a delay asked for exactly a break after the last one
+// was due still keeps the pace; a microsecond later it starts anew.
+TEST(Pace, ADelayAskedAtTheBreaksEdgeKeepsThePace) {
+    struct Case {
+        const char* name;
+        uint64_t after_due_us;
+        bool keeps_pace;
+    };
+    const Case cases[] = {
+        {"at once", 0, true},
+        {"a millisecond late", 1000, true},
+        {"exactly a break late", PaceBreakUs, true},
+        {"a microsecond past the break", PaceBreakUs + 1, false},
+    };
+    for (const Case& c : cases) {
+        Pace pace;
+        EXPECT_FALSE(pace_running(pace, 0)) << "a pace that never ran is not running";
+        const uint64_t due = pace_delay(pace, 1000000, 4);
+        const uint64_t now = due + c.after_due_us;
+        EXPECT_EQ(pace_running(pace, now), c.keeps_pace) << c.name;
+        EXPECT_EQ(pace_delay(pace, now, 4), (c.keeps_pace ? due : now) + 4000) << c.name;
     }
 }
 

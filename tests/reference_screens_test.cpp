@@ -64,8 +64,8 @@ bool report_taken = false;
 
 // The graphics page as it stands: its indices and the DAC's 256 colours.
 void take_graphics_screen() {
-    taken.width = GraphicsPixelWidth;
-    taken.height = GraphicsPixelHeight;
+    taken.width = ScreenWidth;
+    taken.height = ScreenHeight;
     taken.pixels.assign(frame_buffer(), frame_buffer() + FrameBytes);
     taken.palette.resize(768);
     for (int i = 0; i < 768; ++i) taken.palette[i] = dac_to_8bit(headless::dac()[i]);

@@ -249,7 +249,7 @@ std::vector<ReleaseRecord> small_index() {
 
 TEST_F(ReleaseFiles, ListsByGroup) {
     write_index(small_index());
-    rebuild_release_menus(1);
+    rebuild_release_menus(SortType::ByGroup);
     EXPECT_EQ(menu_item(1, 1).value, 7);
     EXPECT_EQ(items_of(10),
               (heading(GroupTable[1].name) + std::vector<Item>{{"Alpha One", Page, 0}, {"Alpha Two", Page, 4}}));
@@ -273,7 +273,7 @@ TEST_F(ReleaseFiles, ListsByGroup) {
 
 TEST_F(ReleaseFiles, ListsByGameType) {
     write_index(small_index());
-    rebuild_release_menus(2);
+    rebuild_release_menus(SortType::ByGameType);
     EXPECT_EQ(menu_item(1, 1).value, 8);
     EXPECT_EQ(items_of(10), (heading("Action/Arcade") + std::vector<Item>{{"Alpha One", Page, 0}}));
     EXPECT_EQ(items_of(11), (heading("Educational") +
@@ -303,15 +303,15 @@ TEST_F(ReleaseFiles, TogglingTheSortTypeGivesTheSameLists) {
                 if (item.kind == Page) ++listed.at(item.value);
         for (size_t n = 0; n < records.size(); ++n) EXPECT_EQ(listed[n], 1) << "release " << n;
     };
-    rebuild_release_menus(1);
+    rebuild_release_menus(SortType::ByGroup);
     auto by_group = snapshot(7);
-    rebuild_release_menus(2);
+    rebuild_release_menus(SortType::ByGameType);
     auto by_type = snapshot(8);
     each_release_once();
-    rebuild_release_menus(1);
+    rebuild_release_menus(SortType::ByGroup);
     EXPECT_EQ(snapshot(7), by_group);
     each_release_once();
-    rebuild_release_menus(2);
+    rebuild_release_menus(SortType::ByGameType);
     EXPECT_EQ(snapshot(8), by_type);
     each_release_once();
     EXPECT_EQ(GroupTotals[1].release_count, 3);
@@ -319,16 +319,17 @@ TEST_F(ReleaseFiles, TogglingTheSortTypeGivesTheSameLists) {
 
 TEST_F(ReleaseFiles, OtherEntryNeedsThreeReleases) {
     for (int others = 0; others <= 4; ++others) {
-        for (uint8_t sort_type : {1, 2}) {
-            SCOPED_TRACE("others " + std::to_string(others) + ", sort type " + std::to_string(sort_type));
+        for (SortType sort_type : {SortType::ByGroup, SortType::ByGameType}) {
+            SCOPED_TRACE("others " + std::to_string(others) + ", sort type " + std::to_string(int(sort_type)));
             build_menu_tree();
             std::vector<ReleaseRecord> records = {release("Named", 1, 1)};
             for (int k = 0; k < others; ++k) records.push_back(release("Other " + std::to_string(k), 0, 0));
             write_index(records);
             rebuild_release_menus(sort_type);
-            uint8_t chooser = sort_type == 1 ? 7 : 8, named = sort_type == 1 ? 11 : 17;
+            const bool by_group = sort_type == SortType::ByGroup;
+            uint8_t chooser = by_group ? 7 : 8, named = by_group ? 11 : 17;
             EXPECT_EQ(MenuTable[chooser].count, others >= 3 ? named + 1 : named);
-            EXPECT_EQ(MenuTable[sort_type == 1 ? 21 : 27].count, others);
+            EXPECT_EQ(MenuTable[by_group ? 21 : 27].count, others);
         }
     }
 }
@@ -341,12 +342,12 @@ TEST_F(ReleaseFiles, OutOfRangeRecordsGoUnderOtherAndCountNowhere) {
         r.review_line_count = 255;
     }
     write_index(records);
-    rebuild_release_menus(1);
+    rebuild_release_menus(SortType::ByGroup);
     EXPECT_EQ(items_of(21), (std::vector<Item>{{"Far Group", Page, 0}, {"Both", Page, 2}, {"Max", Page, 3}}));
     EXPECT_EQ(items_of(10), (heading(GroupTable[1].name) + std::vector<Item>{{"Far Type", Page, 1}}));
     EXPECT_EQ(GroupTotals[1].release_count, 1);
     for (uint8_t g = 2; g <= 11; ++g) EXPECT_EQ(GroupTotals[g].release_count, 0);
-    rebuild_release_menus(2);
+    rebuild_release_menus(SortType::ByGameType);
     EXPECT_EQ(items_of(27), (std::vector<Item>{{"Far Type", Page, 1}, {"Both", Page, 2}, {"Max", Page, 3}}));
     EXPECT_EQ(items_of(10), (heading("Action/Arcade") + std::vector<Item>{{"Far Group", Page, 0}}));
 }
@@ -356,7 +357,7 @@ TEST_F(ReleaseFiles, AListKeepsItsFirst31Items) {
     for (int k = 0; k < 40; ++k) records.push_back(release("Other " + std::to_string(k), 0, 0));
     for (int k = 0; k < 33; ++k) records.push_back(release("Named " + std::to_string(k), 3, 0));
     write_index(records);
-    rebuild_release_menus(1);
+    rebuild_release_menus(SortType::ByGroup);
     ASSERT_EQ(MenuTable[21].count, 31);
     EXPECT_EQ(menu_item(21, 31).title.view(), "Other 30");
     ASSERT_EQ(MenuTable[12].count, 31);
@@ -370,7 +371,7 @@ TEST_F(ReleaseFiles, ReleasesPastPageCode150AreNotListed) {
     for (int k = 0; k < 3; ++k) records.push_back(release("Late " + std::to_string(k), 0, 0));
     records.back().group = 4;
     write_index(records);
-    rebuild_release_menus(1);
+    rebuild_release_menus(SortType::ByGroup);
     EXPECT_EQ(MenuTable[21].count, 0);
     EXPECT_EQ(MenuTable[7].count, 11);
     int listed = 0;
@@ -385,8 +386,9 @@ TEST_F(ReleaseFiles, ReleasesPastPageCode150AreNotListed) {
 }
 
 TEST_F(ReleaseFiles, IndexFaultsEndInTheErrorScreen) {
-    EXPECT_NE(error_line_of([] { rebuild_release_menus(1); }).find("Runtime Error : 2 [File not found]"),
-              std::string::npos);
+    EXPECT_NE(
+        error_line_of([] { rebuild_release_menus(SortType::ByGroup); }).find("Runtime Error : 2 [File not found]"),
+        std::string::npos);
 
     std::vector<ReleaseRecord> records = {release("Whole", 1, 1)};
     write_index(records);
@@ -394,8 +396,9 @@ TEST_F(ReleaseFiles, IndexFaultsEndInTheErrorScreen) {
         std::ofstream index(ReleaseIndexFileName, std::ios::binary | std::ios::app);
         index << std::string(100, 'x');  // a record cut short
     }
-    EXPECT_NE(error_line_of([] { rebuild_release_menus(1); }).find("Runtime Error : 100 [Disk read error]"),
-              std::string::npos);
+    EXPECT_NE(
+        error_line_of([] { rebuild_release_menus(SortType::ByGroup); }).find("Runtime Error : 100 [Disk read error]"),
+        std::string::npos);
 }
 
 // ---- the detail page ---------------------------------------------------------

@@ -301,7 +301,7 @@ TEST(MagazineRun, ASecondRunStartsFromTheStartValues) {
     provide_working_files();
     RunResult first = run_magazine("Enter Esc");
     settings.volume = 3;
-    settings.sort_type = 2;
+    settings.sort_type = SortType::ByGameType;
     settings.scroller_on = 0;
     use_32bit_moves = false;
     screen_shots_available = 1;
@@ -310,7 +310,7 @@ TEST(MagazineRun, ASecondRunStartsFromTheStartValues) {
     RunResult second = run_magazine("Enter Esc");
     EXPECT_EQ(second.status, 0);
     EXPECT_EQ(settings.volume, 255);
-    EXPECT_EQ(settings.sort_type, 1);
+    EXPECT_EQ(settings.sort_type, SortType::ByGroup);
     EXPECT_EQ(settings.scroller_on, 1);
     EXPECT_EQ(settings.music_on, 0);
     EXPECT_EQ(settings.page_backdrop_colour, 3);

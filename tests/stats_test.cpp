@@ -304,7 +304,7 @@ TEST_F(GroupFiguresFixture, ReleasesOfOtherGroupsCountNowhere) {
     }
     std::ofstream(ReleaseIndexFileName, std::ios::binary) << index;
     build_menu_tree();
-    rebuild_release_menus(1);
+    rebuild_release_menus(SortType::ByGroup);
     fs::current_path(previous);
     fs::remove_all(pattern);
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,31 @@ std::vector<uint8_t> sharing_one_stream(std::vector<uint8_t> archive) {
     return archive;
 }
 
+// The central directory entry `index` (from 0) of an archive, changed by `change`
+// given the archive and the entry's offset.
+template <class Change> std::vector<uint8_t> with_entry(std::vector<uint8_t> archive, int index, Change change) {
+    const size_t end = archive.size() - 22;
+    size_t at = get32(archive, end + 16);
+    for (int i = 0; i < index; ++i)
+        at += 46 + (archive[at + 28] | archive[at + 29] << 8) + (archive[at + 30] | archive[at + 31] << 8) +
+              (archive[at + 32] | archive[at + 33] << 8);
+    change(archive, at);
+    return archive;
+}
+
+// Every path below `root` with what it is: a file's bytes, a link's target, a folder.
+std::map<std::string, std::string> tree_of(const fs::path& root) {
+    std::map<std::string, std::string> tree;
+    if (!fs::exists(fs::symlink_status(root))) return tree;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        const std::string path = fs::relative(entry.path(), root).string();
+        if (entry.is_symlink()) tree[path] = "link to " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_directory()) tree[path] = "folder";
+        else tree[path] = "file " + read_text(entry.path());
+    }
+    return tree;
+}
+
 class Unzip : public tool_test::InFolder {
 protected:
     fs::path target, outside;
@@ -68,9 +94,10 @@ protected:
         int status;
         std::string errors;
     };
-    Outcome unzip(const std::vector<uint8_t>& archive) {
+    Outcome unzip(const std::vector<uint8_t>& archive) { return unzip_into(archive, target); }
+    Outcome unzip_into(const std::vector<uint8_t>& archive, const fs::path& into) {
         write_bytes(folder / "in.zip", archive);
-        const int raw = std::system((Tool + " unzip " + (folder / "in.zip").string() + " " + target.string() + " 2>" +
+        const int raw = std::system((Tool + " unzip " + (folder / "in.zip").string() + " " + into.string() + " 2>" +
                                      (folder / "errors.txt").string())
                                         .c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_text(folder / "errors.txt")};
@@ -139,6 +166,62 @@ TEST_F(Unzip, AnArchiveThatIsNoPlainListOfFilesIsRefusedWhole) {
         EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << outcome.errors;
         EXPECT_EQ(files_in_target(), 0u);
     }
+}
+
+// A bad entry anywhere leaves the folder as it was: nothing of the entries
+// before it, no folder made for them, no staging folder, and every file or
+// link that stood there untouched.
+TEST_F(Unzip, AFailureAnywhereLeavesTheFolderAsItWas) {
+    const std::vector<std::pair<std::string, std::string>> three = {
+        {"first.txt", "one\n"}, {"sub/second.txt", "two\n"}, {"third.txt", "three\n"}};
+    const struct {
+        const char* what;
+        std::vector<uint8_t> archive;
+        const char* says;
+        bool fails_anywhere = true;  // not only because of what stands in the folder
+    } cases[] = {
+        {"a bad CRC-32 in the last entry",
+         with_entry(archive_of(three), 2, [](std::vector<uint8_t>& a, size_t at) { a[at + 16] ^= 1; }),
+         "third.txt: CRC-32 does not match"},
+        {"another method", with_entry(archive_of(three), 1, [](std::vector<uint8_t>& a, size_t at) { a[at + 10] = 8; }),
+         "compression method 8 is not supported"},
+        {"an encrypted entry",
+         with_entry(archive_of(three), 2, [](std::vector<uint8_t>& a, size_t at) { a[at + 8] |= 1; }),
+         "encrypted entries are not supported"},
+        {"a file where the archive wants a folder", archive_of({{"first.txt", "one\n"}, {"first.txt/x", "x\n"}}),
+         "a link or a file stands where a folder belongs"},
+        {"a file in the folder where a folder must go", archive_of({{"first.txt", "one\n"}, {"kept.txt/x", "x\n"}}),
+         "target/kept.txt: a link or a file stands where a folder belongs", false},
+        {"a folder in the folder where a file must go", archive_of({{"sub/new.txt", "new\n"}, {"old", "x\n"}}),
+         "target/old: a folder stands where a file belongs", false},
+    };
+    std::ofstream(target / "kept.txt") << "kept\n";
+    std::ofstream(target / "first.txt") << "stood here first\n";
+    fs::create_directories(target / "old" / "inner");
+    fs::create_symlink("kept.txt", target / "third.txt");
+    const std::map<std::string, std::string> before = tree_of(target);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome outcome = unzip(c.archive);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_NE(outcome.errors.find(c.says), std::string::npos) << outcome.errors;
+        EXPECT_EQ(std::count(outcome.errors.begin(), outcome.errors.end(), '\n'), 1) << outcome.errors;
+        EXPECT_EQ(tree_of(target), before);
+        // Into a folder that is not there yet: no folder is left, however deep.
+        if (!c.fails_anywhere) continue;
+        const Outcome into_new = unzip_into(c.archive, folder / "new" / "deeper");
+        EXPECT_EQ(into_new.status, 1);
+        EXPECT_FALSE(fs::exists(folder / "new"));
+    }
+    // The same archive whole replaces the files and the link under its names.
+    const Outcome outcome = unzip(archive_of(three));
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(read_text(target / "first.txt"), "one\n");
+    EXPECT_EQ(read_text(target / "sub" / "second.txt"), "two\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target / "third.txt")));
+    EXPECT_EQ(read_text(target / "kept.txt"), "kept\n");
+    for (const fs::directory_entry& entry : fs::directory_iterator(target))
+        EXPECT_NE(entry.path().filename().string().rfind(".unzip-", 0), 0u) << entry.path();
 }
 
 TEST_F(Unzip, TheSameEntryTwiceIsExtractedOnce) {

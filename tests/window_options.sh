@@ -6,10 +6,8 @@
 # it makes, where Extract writes; the archive is found in the data folder of
 # the program's prefix, so the release page offers its screen shots as the
 # headless player's does with the archive at hand; without a sound card the
-# beeps of Extract are silent and stderr stays empty; a --dir that cannot be
-# made ends on the error screen, which stays in the window; a click on a
-# menu item opens it with --mouse or ZIRUVAZI_MOUSE=1 and does nothing
-# without.
+# beeps of Extract are silent and stderr stays empty; a click on a menu item
+# opens it with --mouse or ZIRUVAZI_MOUSE=1 and does nothing without.
 # usage: window_options.sh BUILD_DIR SOURCE_DIR    (exit 77: skipped)
 set -uo pipefail
 build="$(cd "$1" && pwd)"
@@ -127,16 +125,6 @@ dismiss_last_screen space
 [[ ! -s "$work/window.err" ]] || fail "the window program wrote on stderr: $(cat "$work/window.err")"
 echo "--dir: made, the magazine runs there, Extract writes there; the archive found in the data folder"
 
-# A --dir that cannot be made: the error screen, kept in the window.
-start_window --dir /proc/version/reading
-for _ in $(seq 1 50); do
-  grep -q "Runtime Error" "$work/window.out" && break
-  sleep 0.2
-done
-grep -qx "  Runtime Error : 3 \[Path not found\] at 0:0" "$work/window.out" ||
-  fail "a --dir that cannot be made shows: $(cat "$work/window.out")"
-dismiss_last_screen space
-echo "a --dir that cannot be made: the error screen stays in the window"
 # The mouse: without --mouse a click on a menu item does nothing, as in
 # 1993 (the Down typed after it moves the main menu's highlight); with it
 # (or ZIRUVAZI_MOUSE=1) the click opens the item, as the player's

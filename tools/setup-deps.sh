@@ -19,8 +19,9 @@ fi
 if [[ "$what" == test || "$what" == bench ]]; then
   # Tests: GoogleTest; the window under a virtual display; third-party GIF
   # and ZIP tools; clang for the fuzz targets; Emscripten and chromium for
-  # the page in a browser, and brotli for its precompressed files.
-  packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-apps python3-pil netpbm unzip zip
+  # the page in a browser, and brotli for its precompressed files. The X
+  # fonts are those of SDL's message box.
+  packages+=(libgtest-dev libgmock-dev xvfb xauth xfonts-base xdotool x11-apps x11-utils python3-pil netpbm unzip zip
              binutils clang-16 libclang-rt-16-dev emscripten chromium brotli)
 fi
 if [[ "$what" == bench ]]; then

@@ -31,7 +31,7 @@ inline void release_files(const uint8_t* data, size_t size) {
     fuzz_machine::start_program();
     const size_t records = index_size / ReleaseRecordSize;
     fuzz_machine::run_to_end([&] {
-        for (uint8_t sort_type : {uint8_t{1}, uint8_t{2}}) rebuild_release_menus(sort_type);
+        for (SortType sort_type : {SortType::ByGroup, SortType::ByGameType}) rebuild_release_menus(sort_type);
         set_video_mode(GraphicsMode);
         for (size_t number = 0; number < records && number <= 150; ++number) {
             build_page(static_cast<uint8_t>(number));

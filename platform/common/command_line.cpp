@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/common/printable_text.h"
+
 #ifndef ZIRUVAZI_VERSION
 #define ZIRUVAZI_VERSION "0"
 #endif
@@ -271,7 +273,8 @@ ParseOutcome parse_arguments(const CommandSpec& command, int argc, char** argv, 
         const int previous = optind ? optind : 1;
         const int code = getopt_long(argc, argv, short_options.c_str(), long_options.data(), nullptr);
         if (code == -1) break;
-        const std::string argument = previous < argc ? argv[previous] : "";
+        // The argument as it may be shown: escaped, so no byte of it reaches the terminal as a command.
+        const std::string argument = printable_text(previous < argc ? argv[previous] : "");
         if (code == '?') {
             const size_t equals = argument.find('=');
             const std::string name = argument.substr(0, equals);
@@ -305,7 +308,7 @@ ParseOutcome parse_arguments(const CommandSpec& command, int argc, char** argv, 
         if (count < command.least_operands)
             error = command.operands && *command.operands ? std::string("needs ") + command.operands
                                                           : std::string("needs more operands");
-        else error = "unexpected operand " + parsed.operands[size_t(command.most_operands)];
+        else error = "unexpected operand " + printable_text(parsed.operands[size_t(command.most_operands)]);
         return ParseOutcome::Usage;
     }
     return ParseOutcome::Run;

@@ -9,9 +9,7 @@ namespace {
 
 constexpr int TextRowBytes = TextColumns * 2;
 
-ScreenUpdate whole_screen(uint8_t mode) {
-    return {true, 0, mode == GraphicsMode ? GraphicsPixelHeight : TextPixelHeight};
-}
+ScreenUpdate whole_screen(uint8_t mode) { return {true, 0, mode == GraphicsMode ? ScreenHeight : TextPixelHeight}; }
 
 ScreenUpdate band(int first, int last, int row_height) {
     if (last < first) return {};
@@ -27,8 +25,8 @@ bool row_blinks(const uint8_t* cells, int row) {
 // A row compared eight bytes at a time: the page's C library compares byte
 // by byte, and every frame compares the whole picture.
 bool same_row(const uint8_t* a, const uint8_t* b) {
-    static_assert(GraphicsPixelWidth % 8 == 0);
-    for (int x = 0; x < GraphicsPixelWidth; x += 8) {
+    static_assert(ScreenWidth % 8 == 0);
+    for (int x = 0; x < ScreenWidth; x += 8) {
         uint64_t wa, wb;
         std::memcpy(&wa, a + x, 8);
         std::memcpy(&wb, b + x, 8);
@@ -38,10 +36,8 @@ bool same_row(const uint8_t* a, const uint8_t* b) {
 }
 
 ScreenUpdate graphics_update(const ShownScreen& shown, const VideoPages& video) {
-    int first = 0, last = GraphicsPixelHeight - 1;
-    auto same = [&](int y) {
-        return same_row(shown.frame + y * GraphicsPixelWidth, video.frame + y * GraphicsPixelWidth);
-    };
+    int first = 0, last = ScreenHeight - 1;
+    auto same = [&](int y) { return same_row(shown.frame + y * ScreenWidth, video.frame + y * ScreenWidth); };
     while (first <= last && same(first)) ++first;
     while (last > first && same(last)) --last;
     return band(first, last, 1);
@@ -67,7 +63,7 @@ ScreenUpdate text_update(const ShownScreen& shown, const VideoPages& video, bool
 }  // namespace
 
 ScreenUpdate screen_update(const ShownScreen& shown, const VideoPages& video, bool blink, bool cursor) {
-    if (!shown.valid || shown.mode != video.mode || std::memcmp(shown.dac, video.dac, 768) != 0)
+    if (!shown.valid || shown.mode != video.mode || std::memcmp(shown.dac, video.dac, DacBytes) != 0)
         return whole_screen(video.mode);
     return video.mode == GraphicsMode ? graphics_update(shown, video) : text_update(shown, video, blink, cursor);
 }
@@ -77,8 +73,8 @@ void remember_shown(ShownScreen& shown, const VideoPages& video, bool blink, boo
         std::memcpy(shown.frame, video.frame, sizeof shown.frame);
         std::memcpy(shown.text, video.text, sizeof shown.text);
     } else if (video.mode == GraphicsMode) {
-        const int at = update.first_row * GraphicsPixelWidth;
-        std::memcpy(shown.frame + at, video.frame + at, static_cast<size_t>(update.row_count) * GraphicsPixelWidth);
+        const int at = update.first_row * ScreenWidth;
+        std::memcpy(shown.frame + at, video.frame + at, static_cast<size_t>(update.row_count) * ScreenWidth);
     } else {
         const int at = update.first_row / TextCellHeight * TextRowBytes;
         std::memcpy(shown.text + at, video.text + at,
@@ -86,7 +82,7 @@ void remember_shown(ShownScreen& shown, const VideoPages& video, bool blink, boo
     }
     shown.valid = true;
     shown.mode = video.mode;
-    std::memcpy(shown.dac, video.dac, 768);
+    std::memcpy(shown.dac, video.dac, DacBytes);
     shown.blink_visible = blink;
     shown.cursor_visible = cursor;
     shown.cursor_column = video.cursor_column;

@@ -12,9 +12,9 @@
 struct ShownScreen {
     bool valid = false;
     uint8_t mode = 0;
-    uint8_t frame[64000];
-    uint8_t text[4000];
-    uint8_t dac[768];
+    uint8_t frame[FrameBytes];
+    uint8_t text[TextPageBytes];
+    uint8_t dac[DacBytes];
     uint8_t cursor_column = 0, cursor_row = 0, cursor_start = 0, cursor_end = 0;
     bool blink_visible = true, cursor_visible = true;
 };

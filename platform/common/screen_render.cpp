@@ -22,8 +22,8 @@ bool cursor_lines(uint8_t start, uint8_t end, int& first, int& last) {
 }
 
 bool update_colour_table(ColourTable& table, const uint8_t* dac) {
-    if (table.built && std::memcmp(table.dac, dac, 768) == 0) return false;
-    std::memcpy(table.dac, dac, 768);
+    if (table.built && std::memcmp(table.dac, dac, DacBytes) == 0) return false;
+    std::memcpy(table.dac, dac, DacBytes);
     const PixelPacking& p = table.packing;
     for (int entry = 0; entry < 256; ++entry) {
         uint8_t* rgb = table.rgb[entry];
@@ -57,9 +57,9 @@ struct PackedOut {
 
 template <class Out> void graphics_rows(const uint8_t* frame, int first_row, int row_count, const Out& out) {
     for (int y = first_row; y < first_row + row_count; ++y) {
-        const uint8_t* in = frame + y * GraphicsPixelWidth;
+        const uint8_t* in = frame + y * ScreenWidth;
         auto* line = out.row(y);
-        for (int x = 0; x < GraphicsPixelWidth; ++x) Out::put(line, x, out.table, in[x]);
+        for (int x = 0; x < ScreenWidth; ++x) Out::put(line, x, out.table, in[x]);
     }
 }
 
@@ -115,5 +115,5 @@ void render_text_page(const TextView& view, uint8_t* rgb) {
 void render_graphics_page(const uint8_t* frame, const uint8_t* dac, uint8_t* rgb) {
     static ColourTable table;  // most renders in a row share their DAC
     update_colour_table(table, dac);
-    render_graphics_rows(frame, table, 0, GraphicsPixelHeight, rgb, GraphicsPixelWidth * 3);
+    render_graphics_rows(frame, table, 0, ScreenHeight, rgb, ScreenWidth * 3);
 }

@@ -7,17 +7,17 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/platform.h"
+
 struct TextView {
     const uint8_t* cells;               // 4,000 bytes
-    const uint8_t* dac;                 // 768 six-bit components
+    const uint8_t* dac;                 // DacBytes six-bit components
     uint8_t cursor_column, cursor_row;  // 1-based
     uint8_t cursor_start, cursor_end;   // scan lines
     bool blink_visible;                 // the blinking characters' phase
     bool cursor_visible;                // the cursor's phase
 };
 
-constexpr int TextPixelWidth = 640, TextPixelHeight = 400;
-constexpr int GraphicsPixelWidth = 320, GraphicsPixelHeight = 200;
 constexpr int TextCellHeight = 16;  // pixel rows of one row of text cells
 
 // The screen colours of the DAC's 256 entries: 8-bit red, green and blue,
@@ -32,7 +32,7 @@ constexpr PixelPacking RgbaInMemory{0, 8, 16, 24};  // bytes R, G, B, A on a lit
 struct ColourTable {
     PixelPacking packing = Xrgb8888;
     bool built = false;
-    uint8_t dac[768] = {};  // the DAC the table was built from
+    uint8_t dac[DacBytes] = {};  // the DAC the table was built from
     uint8_t rgb[256][3] = {};
     uint32_t packed[256] = {};
 };
@@ -53,8 +53,9 @@ void render_text_rows(const TextView& view, const ColourTable& table, int first_
 void render_text_rows_packed(const TextView& view, const ColourTable& table, int first_cell_row, int cell_row_count,
                              uint32_t* out, int pitch);
 
-// The whole screen at once, 3 bytes a pixel: rgb holds 640 * 400 * 3 bytes
-// for the text page, 320 * 200 * 3 for the graphics page.
+// The whole screen at once, 3 bytes a pixel: rgb holds TextPixelWidth *
+// TextPixelHeight * 3 bytes for the text page, FrameBytes * 3 for the
+// graphics page.
 void render_text_page(const TextView& view, uint8_t* rgb);
 void render_graphics_page(const uint8_t* frame, const uint8_t* dac, uint8_t* rgb);
 // The 8-bit value of a 6-bit DAC component.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <cstring>
 
+#include "platform/platform.h"
 #include "platform/vga_font.h"
 
 // The attribute controller of the text mode shows text colour c through
@@ -16,7 +17,7 @@ uint8_t ega_level(int colour, int strong_bit, int weak_bit) {
 }  // namespace
 
 void load_default_text_dac(uint8_t* dac768) {
-    std::memset(dac768, 0, 768);
+    std::memset(dac768, 0, DacBytes);
     for (int i = 0; i < 64; ++i) {
         dac768[i * 3 + 0] = ega_level(i, 2, 5);
         dac768[i * 3 + 1] = ega_level(i, 1, 4);
@@ -27,7 +28,7 @@ void load_default_text_dac(uint8_t* dac768) {
 // The default 256-colour palette: the sixteen text colours, a grey ramp and
 // a spread of hues.
 void load_default_graphics_dac(uint8_t* dac768) {
-    uint8_t text[768];
+    uint8_t text[DacBytes];
     load_default_text_dac(text);
     for (int c = 0; c < 16; ++c)
         for (int k = 0; k < 3; ++k) dac768[c * 3 + k] = text[TextColourDacEntry[c] * 3 + k];

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "platform/platform.h"
+
 constexpr size_t TypeAheadBytes = 32;
 // A press's place on the 320x200 graphics page; a press without one (off
 // the picture, or a plain click of a script) is on no hot region.
@@ -39,14 +41,12 @@ inline void put_extended(std::deque<uint8_t>& keys, uint8_t scan) {
 // The pending click, taken: true when the button went down since the last time.
 bool take_mouse_press(ReaderInput& input);
 
-// The BIOS scan codes of the keys without a character.
-namespace ScanCode {
-constexpr uint8_t ShiftTab = 15, AltQ = 16, AltE = 18;
-constexpr uint8_t F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67, F10 = 68;
-constexpr uint8_t Home = 71, Up = 72, PageUp = 73, Left = 75, Right = 77, End = 79, Down = 80, PageDown = 81,
-                  Insert = 82, Delete = 83;
-constexpr uint8_t AltDigit1 = 120, AltDigit0 = 129;  // Alt with 1..9 runs from 120, Alt with 0 is 129
-}  // namespace ScanCode
+
+// A key code typed: a character as it is, an extended key as 0 and its scan code.
+inline void put_key_code(std::deque<uint8_t>& keys, uint16_t code) {
+    if (code > ExtendedKeyBase) put_extended(keys, static_cast<uint8_t>(code - ExtendedKeyBase));
+    else put_key(keys, static_cast<uint8_t>(code));
+}
 
 // Scan codes of the letter keys a..z, for Alt with a letter.
 inline constexpr uint8_t LetterScanCodes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,

@@ -8,7 +8,7 @@
 
 uint8_t current_video_mode() { return video_pages().mode; }
 uint8_t* frame_buffer() { return video_pages().frame; }
-void read_dac(uint8_t* rgb768) { std::memcpy(rgb768, video_pages().dac, 768); }
+void read_dac(uint8_t* rgb768) { std::memcpy(rgb768, video_pages().dac, DacBytes); }
 
 uint8_t* text_page() { return video_pages().text; }
 void set_cursor_position(uint8_t column, uint8_t row) {

@@ -28,7 +28,7 @@ void switch_video_mode(VideoPages& video, uint8_t mode) {
 }
 
 void load_dac_entries(VideoPages& video, uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count) {
-    for (uint32_t i = 0; i < entry_count * 3u && first_entry * 3u + i < 768; ++i)
+    for (uint32_t i = 0; i < entry_count * 3u && first_entry * 3u + i < DacBytes; ++i)
         video.dac[first_entry * 3 + i] = rgb[i] & 0x3F;
 }
 

@@ -4,14 +4,16 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/platform.h"
+
 struct VideoPages {
     uint8_t mode = 0x03;
-    uint8_t frame[64000] = {};
-    uint8_t text[4000] = {};
-    uint8_t dac[768] = {};
+    uint8_t frame[FrameBytes] = {};
+    uint8_t text[TextPageBytes] = {};
+    uint8_t dac[DacBytes] = {};
     uint8_t cursor_column = 1, cursor_row = 1;
     uint8_t cursor_start = 6, cursor_end = 7;
-    uint8_t last_text[4000] = {};  // the text page as it stood when text mode was left
+    uint8_t last_text[TextPageBytes] = {};  // the text page as it stood when text mode was left
     bool have_last_text = false;
 };
 

@@ -58,6 +58,19 @@ void press_mouse_with_key(uint8_t byte);
 // would offer a download), empty when none was.
 const std::string& offered_file();
 
+// The reader's place as the program last told it (reader_moved), its
+// texts copied; `times_told` counts the tellings since the reset.
+struct Place {
+    std::vector<uint8_t> path;
+    std::string menu_title, item_title;  // CP437
+    uint8_t item_kind = 0;
+    uint8_t page_code = 0;
+    uint8_t page_screen = 0;
+    std::vector<std::string> lines;  // CP437
+    uint32_t times_told = 0;
+};
+const Place& reader_place();
+
 // Virtual time in microseconds; retraces come every 1/70 s.
 uint64_t now_us();
 uint64_t retrace_count();
@@ -92,7 +105,7 @@ uint32_t blocks_in_use();
 
 // What the reader sees.
 uint8_t video_mode();
-const uint8_t* dac();  // 768 six-bit components
+const uint8_t* dac();  // DacBytes six-bit components
 uint8_t cursor_start_line();
 uint8_t cursor_end_line();
 // Graphics mode: 320x200 RGB through the DAC. Text mode: 640x400 RGB of the

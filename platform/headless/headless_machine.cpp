@@ -35,6 +35,7 @@ struct Machine {
                   .used_up = script_used_up};
     std::deque<uint8_t> keys_with_click;  // keys that one event pump brings in with the click
     std::string offered_file;             // the last file offered to the reader
+    headless::Place place;                // where the reader was last told to be
     headless::EndOfScript end_of_script = headless::EndOfScript::CloseWindow;
     headless::TokenHandler token_handler = nullptr;
     headless::ModeChangeHandler mode_change_handler = nullptr;
@@ -101,7 +102,17 @@ void wait_for_retrace() {
 bool key_waiting() { return script_key_waiting(machine.run, machine.input); }
 
 bool file_arrived(const char*) { return true; }
-void reader_moved(const ReaderPlace&) {}
+void reader_moved(const ReaderPlace& told) {
+    headless::Place& place = machine.place;
+    place.path.assign(told.path, told.path + told.path_length);
+    place.menu_title = told.menu_title;
+    place.item_title = told.item_title;
+    place.item_kind = told.item_kind;
+    place.page_code = told.page_code;
+    place.page_screen = told.page_screen;
+    place.lines.assign(told.lines, told.lines + told.line_count);
+    ++place.times_told;
+}
 
 bool mouse_pressed() {
     bool pressed = take_mouse_press(machine.input);
@@ -160,6 +171,7 @@ void press_mouse_with_key(uint8_t byte) {
 }
 
 const std::string& offered_file() { return machine.offered_file; }
+const Place& reader_place() { return machine.place; }
 uint64_t now_us() { return machine.run.now_us; }
 uint64_t retrace_count() { return machine.retraces; }
 uint64_t total_delay_ms() { return machine.delay_total_ms; }
@@ -190,8 +202,8 @@ TextView steady_text_view(const uint8_t* dac) {
 std::vector<uint8_t> render_rgb(int& width, int& height) {
     std::vector<uint8_t> rgb;
     if (machine.video.mode == GraphicsMode) {
-        width = GraphicsPixelWidth;
-        height = GraphicsPixelHeight;
+        width = ScreenWidth;
+        height = ScreenHeight;
         rgb.resize(size_t{320} * 200 * 3);
         render_graphics_page(machine.video.frame, machine.video.dac, rgb.data());
         return rgb;
@@ -204,7 +216,7 @@ std::vector<uint8_t> render_rgb(int& width, int& height) {
 }
 
 void render_text_in_text_colours(uint8_t* rgb) {
-    uint8_t text_colours[768];
+    uint8_t text_colours[DacBytes];
     load_default_text_dac(text_colours);
     render_text_page(steady_text_view(text_colours), rgb);
 }

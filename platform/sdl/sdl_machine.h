@@ -39,6 +39,10 @@ struct Machine {
 
 extern Machine machine;
 
+// An environment variable's value; null when it is unset or empty, which
+// mean the same to the libraries.
+const char* environment_value(const char* name);
+
 // Opens the window; false (with the reason in SDL_GetError) when there is
 // no display.
 bool open_window();

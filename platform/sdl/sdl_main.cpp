@@ -4,21 +4,20 @@
 // DOS console after the program ends.
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
 #include <string>
 
 #include "platform/common/installed_files.h"
 #include "platform/platform.h"
+#include "platform/sdl/quiet_stderr.h"
+#include "platform/sdl/run_folder.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/terminal_text.h"
 #include "platform/sdl/window_options.h"
 #include "resources/resources.h"
 #include "shell/files.h"
 #include "shell/hot_regions.h"
-#include "shell/run_error.h"
 #include "shell/shell.h"
 #include "shell/state.h"
 
@@ -53,12 +52,20 @@ void end_process(int status) {
 
 namespace {
 
-// The magazine's folder: made when missing, then entered. False with errno
-// set when it cannot be.
-bool enter_folder(const std::string& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    return chdir(folder.c_str()) == 0;
+// A start that cannot go on, said before any window opens: on stderr, and
+// in a message box for a reader who started the magazine from a launcher
+// and has no terminal to read it on.
+void say_before_any_window(const std::string& problem) {
+    std::fprintf(stderr, "ziruvazi: %s\n", problem.c_str());
+    std::fflush(stderr);
+    if (isatty(STDERR_FILENO) == 1 ||
+        (!sdl::environment_value("DISPLAY") && !sdl::environment_value("WAYLAND_DISPLAY")))
+        return;
+    sdl::QuietStandardError quiet;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, IssueTitle, problem.c_str(), nullptr);
+    SDL_Quit();
 }
 
 }  // namespace
@@ -80,6 +87,14 @@ int main(int argc, char** argv) {
                                           window_text_values(installed_folders_text()), window_about());
         }
     }
+    const std::string folder = magazine_folder(machine.options, std::getenv("HOME"), std::getenv("XDG_DATA_HOME"));
+    if (!folder.empty()) {
+        const std::string problem = enter_run_folder(folder);
+        if (!problem.empty()) {
+            say_before_any_window(problem);
+            return 1;
+        }
+    }
     pointer_selects = machine.options.mouse;
     sdl::catch_signals();
     if (!sdl::open_window()) {
@@ -87,10 +102,6 @@ int main(int argc, char** argv) {
         SDL_Quit();
         return 1;
     }
-    const std::string folder = magazine_folder(machine.options, std::getenv("HOME"), std::getenv("XDG_DATA_HOME"));
-    // A folder that cannot be made or entered ends the run as a failed file
-    // operation does: on the error screen, in the window.
-    if (!folder.empty() && !enter_folder(folder)) show_error_screen(file_error_code(errno), 0, 0);
     set_file_elsewhere(ShotArchiveFileName, installed_file(ShotArchiveFileName));
     end_process(magazine_main());
 }

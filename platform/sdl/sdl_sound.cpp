@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The PC speaker as a square wave on the sound device.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cstdio>
 
 #include "platform/platform.h"
+#include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/sdl_machine.h"
 
 namespace sdl {
@@ -37,25 +35,6 @@ void fill(void*, Uint8* stream, int bytes) {
 
 bool speaker_tried = false;  // the device is opened once, at the first tone
 
-// Without a sound card, ALSA's library reports each failed step on stderr
-// before SDL moves on; the run then goes on silent, which needs no report.
-// While the device is looked for, stderr leads nowhere.
-struct QuietStandardError {
-    int saved = -1;
-    QuietStandardError() {
-        std::fflush(stderr);
-        int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (nowhere < 0) return;
-        saved = dup(STDERR_FILENO);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    ~QuietStandardError() {
-        if (saved < 0) return;
-        dup2(saved, STDERR_FILENO);
-        close(saved);
-    }
-};
 
 }  // namespace
 

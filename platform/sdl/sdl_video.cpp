@@ -10,6 +10,7 @@
 #include "platform/common/screen_render.h"
 #include "platform/platform.h"
 #include "platform/sdl/picture_scale.h"
+#include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/sdl_machine.h"
 #include "platform/sdl/window_lines.h"
 #include "platform/vga_font.h"
@@ -32,12 +33,10 @@ bool partial_presents = false;            // the software renderer: the window s
 uint64_t shown_retrace = ~uint64_t{0};    // the retrace period of the last frame
 uint64_t checked_retrace = ~uint64_t{0};  // the retrace period of the last look for changes
 ColourTable colours;                      // the textures' pixels: 0xFFRRGGBB
-uint32_t pixels[640 * 400];
+uint32_t pixels[TextPixelWidth * TextPixelHeight];
 PictureScaler scaler;      // sharp scaling's upscaled page
 WindowLines window_lines;  // sharp scaling drawn straight into the window surface
 
-// The VGA blinks characters every 16 retraces and the cursor every 8.
-constexpr uint64_t BlinkRetraces = 16, CursorRetraces = 8;
 bool blink_phase(uint64_t retrace) { return (retrace / BlinkRetraces) % 2 == 0; }
 bool cursor_phase(uint64_t retrace) { return (retrace / CursorRetraces) % 2 == 0; }
 
@@ -137,7 +136,21 @@ void set_window_icon() {
     SDL_FreeSurface(icon);
 }
 
+// Names the display the environment points at, which did not answer.
+void set_unreachable_error(const char* x_display, const char* wayland_display) {
+    if (x_display && wayland_display)
+        SDL_SetError("neither the X display %s nor the Wayland display %s answers", x_display, wayland_display);
+    else if (x_display) SDL_SetError("the X display %s does not answer", x_display);
+    else if (wayland_display) SDL_SetError("the Wayland display %s does not answer", wayland_display);
+    else SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
 }  // namespace
+
+const char* environment_value(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value && *value ? value : nullptr;
+}
 
 uint64_t retrace_number(Clock::time_point when) {
     double seconds = std::chrono::duration<double>(when - machine.started).count();
@@ -181,18 +194,26 @@ bool open_window() {
     // well. The environment (SDL_RENDER_DRIVER ...) still decides when set.
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-    if (!requested && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    const char* requested = environment_value("SDL_VIDEODRIVER");
+    const char* x_display = environment_value("DISPLAY");
+    const char* wayland_display = environment_value("WAYLAND_DISPLAY");
+    if (!requested && !x_display && !wayland_display) {
         SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
         return false;
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    {
+        QuietStandardError quiet;
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            if (!requested) set_unreachable_error(x_display, wayland_display);
+            return false;
+        }
+    }
     // Without a display SDL falls back to drawing into memory, where no
     // reader would see the magazine; only an explicit request gets that.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
         !(requested && std::strcmp(requested, driver) == 0)) {
-        SDL_SetError("no X11 or Wayland display is set");
+        set_unreachable_error(x_display, wayland_display);
         return false;
     }
     int scale = 3;
@@ -211,7 +232,7 @@ bool open_window() {
     // 32-bit pixels without alpha: what a window surface holds, so that the
     // software renderer scales them without converting.
     machine.graphics_texture = SDL_CreateTexture(machine.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                                 GraphicsPixelWidth, GraphicsPixelHeight);
+                                                 ScreenWidth, ScreenHeight);
     machine.text_texture = SDL_CreateTexture(machine.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                              TextPixelWidth, TextPixelHeight);
     if (!machine.graphics_texture || !machine.text_texture) return false;
@@ -248,8 +269,8 @@ void present_if_changed() {
 
     // Only the changed rows are converted and sent to the texture.
     SDL_Texture* texture = text ? machine.text_texture : machine.graphics_texture;
-    const int picture_width = text ? TextPixelWidth : GraphicsPixelWidth;
-    const int picture_height = text ? TextPixelHeight : GraphicsPixelHeight;
+    const int picture_width = text ? TextPixelWidth : ScreenWidth;
+    const int picture_height = text ? TextPixelHeight : ScreenHeight;
     uint32_t* band = pixels + update.first_row * picture_width;
     update_colour_table(colours, machine.video.dac);
     if (text) {

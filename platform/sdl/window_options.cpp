@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/common/printable_text.h"
 #include "resources/resources.h"
 
 namespace {
@@ -96,11 +97,11 @@ WindowStart read_window_options(int argc, char** argv, const char* scale_variabl
     }
     if (const std::string* scale = parsed.value("scale")) {
         if (!scale_named(*scale, options.scale)) {
-            error = "--scale must be sharp or integer, not \"" + *scale + "\"";
+            error = "--scale must be sharp or integer, not \"" + printable_text(*scale) + "\"";
             return WindowStart::BadCommandLine;
         }
     } else if (scale_variable && !scale_named(scale_variable, options.scale)) {
-        error = std::string("ZIRUVAZI_SCALE must be sharp or integer, not \"") + scale_variable + "\"";
+        error = "ZIRUVAZI_SCALE must be sharp or integer, not \"" + printable_text(scale_variable) + "\"";
         return WindowStart::BadVariable;
     }
     if (parsed.given("mouse")) {
@@ -109,7 +110,7 @@ WindowStart read_window_options(int argc, char** argv, const char* scale_variabl
         if (std::strcmp(mouse_variable, "1") == 0) options.mouse = true;
         else if (std::strcmp(mouse_variable, "0") == 0 || !*mouse_variable) options.mouse = false;
         else {
-            error = std::string("ZIRUVAZI_MOUSE must be 1 or 0, not \"") + mouse_variable + "\"";
+            error = "ZIRUVAZI_MOUSE must be 1 or 0, not \"" + printable_text(mouse_variable) + "\"";
             return WindowStart::BadVariable;
         }
     }

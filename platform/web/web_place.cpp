@@ -41,10 +41,8 @@ namespace web {
 
 namespace {
 
-constexpr uint8_t PathCapacity = 6;
+constexpr uint8_t PathCapacity = ReaderPathCapacity;
 constexpr int WalkKeyLimit = 400;  // far more than any walk needs: past it the walk has lost its way
-constexpr uint8_t ScanUp = 72, ScanDown = 80, ScanPageUp = 73, ScanPageDown = 81;
-constexpr uint8_t Escape = 27, Enter = 13;
 
 struct Place {
     bool told = false;
@@ -119,25 +117,25 @@ void start_walk() {
 
 bool same_prefix(uint8_t levels) { return place.length >= levels && std::memcmp(place.path, walk.path, levels) == 0; }
 
-// The next key toward the address: 0 and the scan code for an extended
-// key, or the character; -1 when there is no key to press.
-int next_key() {
-    if (!place.told) return Enter;  // the title
+// The key code of the next key toward the address; 0 when there is no key
+// to press.
+uint16_t next_key() {
+    if (!place.told) return KeyEnter;  // the title
     const bool on_page = place.page_code != 0;
     if (on_page) {
-        if (place.length != walk.length || !same_prefix(walk.length) || walk.screen == 0) return Escape;
-        if (place.page_screen < walk.screen) return 256 + ScanPageDown;
-        if (place.page_screen > walk.screen) return 256 + ScanPageUp;
-        return -1;
+        if (place.length != walk.length || !same_prefix(walk.length) || walk.screen == 0) return KeyEsc;
+        if (place.page_screen < walk.screen) return KeyPageDown;
+        if (place.page_screen > walk.screen) return KeyPageUp;
+        return 0;
     }
-    if (place.length == 0) return Escape;
+    if (place.length == 0) return KeyEsc;
     const uint8_t level = static_cast<uint8_t>(place.length - 1);
-    if (level >= walk.length || !same_prefix(level)) return Escape;
+    if (level >= walk.length || !same_prefix(level)) return KeyEsc;
     const uint8_t here = place.path[level], wanted = walk.path[level];
-    if (here < wanted) return 256 + ScanDown;
-    if (here > wanted) return 256 + ScanUp;
-    if (level + 1 < walk.length || walk.screen != 0) return Enter;
-    return -1;
+    if (here < wanted) return KeyDown;
+    if (here > wanted) return KeyUp;
+    if (level + 1 < walk.length || walk.screen != 0) return KeyEnter;
+    return 0;
 }
 
 }  // namespace
@@ -161,8 +159,8 @@ bool feed_link_key() {
             return false;
         }
     }
-    const int key = next_key();
-    if (key < 0) {
+    const uint16_t key = next_key();
+    if (key == 0) {
         arrive();
         return false;
     }
@@ -171,9 +169,8 @@ bool feed_link_key() {
         return false;
     }
     walk.before_key = place;
-    walk.move = key == 256 + ScanDown ? 1 : key == 256 + ScanUp ? -1 : 0;
-    if (key >= 256) put_extended(machine.input.keys, static_cast<uint8_t>(key - 256));
-    else put_key(machine.input.keys, static_cast<uint8_t>(key));
+    walk.move = key == KeyDown ? 1 : key == KeyUp ? -1 : 0;
+    put_key_code(machine.input.keys, key);
     return true;
 }
 

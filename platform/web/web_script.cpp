@@ -40,7 +40,7 @@ struct Shot {
     std::string name;
     uint8_t mode;
     std::vector<uint8_t> page;  // 64,000 bytes of frame, or 4,000 bytes of text cells
-    uint8_t dac[768];
+    uint8_t dac[DacBytes];
     uint8_t cursor_column, cursor_row, cursor_start, cursor_end;
 };
 
@@ -63,9 +63,9 @@ void keep_shot(const ScriptToken& token) {
     Shot shot;
     shot.name = token.bytes;
     shot.mode = machine.video.mode;
-    if (machine.video.mode == GraphicsMode) shot.page.assign(machine.video.frame, machine.video.frame + 64000);
-    else shot.page.assign(machine.video.text, machine.video.text + 4000);
-    std::memcpy(shot.dac, machine.video.dac, 768);
+    if (machine.video.mode == GraphicsMode) shot.page.assign(machine.video.frame, machine.video.frame + FrameBytes);
+    else shot.page.assign(machine.video.text, machine.video.text + TextPageBytes);
+    std::memcpy(shot.dac, machine.video.dac, DacBytes);
     shot.cursor_column = machine.video.cursor_column;
     shot.cursor_row = machine.video.cursor_row;
     shot.cursor_start = machine.video.cursor_start;
@@ -136,7 +136,7 @@ const web::Shot* shot_at(int index) {
     if (index < 0 || static_cast<size_t>(index) >= web::script.shots.size()) return nullptr;
     return &web::script.shots[static_cast<size_t>(index)];
 }
-uint8_t shot_rgb[640 * 400 * 3];
+uint8_t shot_rgb[TextPixelWidth * TextPixelHeight * 3];
 
 }  // namespace
 

@@ -30,18 +30,17 @@ namespace {
 ShownScreen shown;
 uint64_t shown_retrace = ~uint64_t{0};
 ColourTable colours{RgbaInMemory};
-uint32_t rgba[640 * 400];  // bytes red, green, blue, alpha: the canvas's ImageData
+uint32_t rgba[TextPixelWidth * TextPixelHeight];  // bytes red, green, blue, alpha: the canvas's ImageData
 
 uint64_t live_retrace() {
     double ms = browser_now_ms() - machine.started_ms;
     return ms <= 0 ? 0 : static_cast<uint64_t>(ms * RetracesPerSecond / 1000.0);
 }
 
-// The VGA blinks characters every 16 retraces and the cursor every 8. A
-// scripted run shows both in their steady phase, as the headless renders do.
-constexpr uint64_t BlinkPhaseRetraces = 16, CursorPhaseRetraces = 8;
-bool blink_phase(uint64_t retrace) { return scripted() || (retrace / BlinkPhaseRetraces) % 2 == 0; }
-bool cursor_phase(uint64_t retrace) { return scripted() || (retrace / CursorPhaseRetraces) % 2 == 0; }
+// A scripted run shows the blinking characters and the cursor in their
+// steady phase, as the headless renders do.
+bool blink_phase(uint64_t retrace) { return scripted() || (retrace / BlinkRetraces) % 2 == 0; }
+bool cursor_phase(uint64_t retrace) { return scripted() || (retrace / CursorRetraces) % 2 == 0; }
 
 // A sleep for the reader ends after this at the latest, should a wake-up
 // ever be missed.
@@ -75,8 +74,8 @@ void show_changes(uint64_t retrace, bool force) {
         show(TextPixelWidth, TextPixelHeight, update.first_row, update.row_count);
     } else {
         render_graphics_rows_packed(machine.video.frame, colours, update.first_row, update.row_count, rgba,
-                                    GraphicsPixelWidth);
-        show(GraphicsPixelWidth, GraphicsPixelHeight, update.first_row, update.row_count);
+                                    ScreenWidth);
+        show(ScreenWidth, ScreenHeight, update.first_row, update.row_count);
     }
     remember_shown(shown, machine.video, blink, cursor, update);
     shown_retrace = retrace;
@@ -98,7 +97,7 @@ void sleep_until_reader() {
     // The text page changes by itself at the next phase of its cursor (every
     // blink phase is one too); the graphics page never does.
     if (machine.video.mode != GraphicsMode && !scripted()) {
-        const uint64_t next = (live_retrace() / CursorPhaseRetraces + 1) * CursorPhaseRetraces;
+        const uint64_t next = (live_retrace() / CursorRetraces + 1) * CursorRetraces;
         const double left = next * 1000.0 / RetracesPerSecond - (browser_now_ms() - machine.started_ms);
         sleep_ms = static_cast<uint32_t>(std::clamp(std::ceil(left), 1.0, double{LongestSleepMs}));
     }
@@ -110,7 +109,7 @@ void sleep_until_reader() {
 void show_last_text_screen() {
     TextView view = text_view(machine.video, true, true);
     view.cells = last_text_screen(machine.video);
-    uint8_t text_dac[768];
+    uint8_t text_dac[DacBytes];
     if (machine.video.mode == GraphicsMode) {
         load_default_text_dac(text_dac);
         view.dac = text_dac;

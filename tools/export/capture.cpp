@@ -182,9 +182,9 @@ std::string two_digits(uint32_t number) {
 
 }  // namespace
 
-std::string menu_file(uint8_t menu, uint8_t sort_type) {
+std::string menu_file(uint8_t menu, SortType sort_type) {
     std::string name = "menu-" + two_digits(menu);
-    if (menu >= 9) name += sort_type == 2 ? "-by-type" : "-by-group";
+    if (menu >= MenuNumber::FirstReleaseList) name += sort_type == SortType::ByGameType ? "-by-type" : "-by-group";
     return name + ".png";
 }
 
@@ -225,7 +225,7 @@ bool export_menu(const Entry& menu) {
     const std::string name = menu_file(menu.value, menu.sort_type);
     expect(Job::Menu, name);
     const bool ok = run_screen("menu " + std::to_string(menu.value), menu_loop);
-    if (ok) written.menus_by_sort[menu.value >= 9 ? menu.sort_type : 1][menu.value] = name;
+    if (ok) written.menus_by_sort[sort_of_file(menu)][menu.value] = name;
     return ok;
 }
 
@@ -273,7 +273,7 @@ ShotResult export_shot(uint32_t number) {
     return ShotResult::Written;
 }
 
-bool switch_sort_type(uint8_t sort_type) {
+bool switch_sort_type(SortType sort_type) {
     if (settings.sort_type == sort_type) return true;
     expect(Job::SortSwitch);
     run_screen("the options screen", run_options_screen);

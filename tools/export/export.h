@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "menus/menu_numbers.h"
 #include "releases/releases.h"
 
 // ---- the menu tree as the reader reaches it --------------------------------
@@ -16,11 +17,11 @@
 // holds the items its panel shows, in their order; an item the panel cannot
 // show (beyond its last row) is not reachable and not listed.
 struct Entry {
-    uint8_t kind = 0;              // MenuKind
-    uint8_t value = 0;             // menu number, page code, advert or shot number
-    uint8_t sort_type = 1;         // the sort type the entry was reached with
-    std::string title;             // UTF-8, codes removed
-    std::vector<uint8_t> parents;  // the menus above a submenu, main menu first
+    uint8_t kind = 0;                        // MenuKind
+    uint8_t value = 0;                       // menu number, page code, advert or shot number
+    SortType sort_type = SortType::ByGroup;  // the sort type the entry was reached with
+    std::string title;                       // UTF-8, codes removed
+    std::vector<uint8_t> parents;            // the menus above a submenu, main menu first
     std::vector<Entry> children;
     std::vector<std::string> footer;  // a group list's figures, UTF-8
     std::string note;                 // how the index tells the two "IBM Reviews" apart
@@ -30,6 +31,12 @@ struct Entry {
 // as it leads with the releases sorted by group, once by game type.
 // Needs the working files (start-up has written them).
 Entry walk_menu_tree();
+
+// The sort type whose pictures hold a menu's: a release list's own, the
+// fixed menus' under "by group".
+inline uint8_t sort_of_file(const Entry& menu) {
+    return static_cast<uint8_t>(menu.value >= MenuNumber::FirstReleaseList ? menu.sort_type : SortType::ByGroup);
+}
 
 // The page code a chosen item opens, or -1 when it opens no page.
 int page_code_of(const Entry& entry);
@@ -45,7 +52,7 @@ struct PageRecord {
 
 struct Written {
     std::string startup, startup_text, title, closing, closing_text, options;
-    std::map<uint8_t, std::string> menus_by_sort[3];  // [sort type][menu] -> PNG; fixed menus under 1
+    std::map<uint8_t, std::string> menus_by_sort[3];  // [sort type][menu] -> PNG; fixed menus by group
     std::map<uint8_t, std::string> adverts;           // advert number -> PNG
     std::vector<std::string> advert1_frames;          // advert 1's animation, frame by frame
     std::map<uint32_t, std::string> shots;            // shot number -> PNG
@@ -114,11 +121,11 @@ enum class ShotResult : uint8_t { Written, NotShown, Failed };
 // NotShown: the archive has no picture for the number (the viewer drew nothing).
 ShotResult export_shot(uint32_t number);
 // Changes the sort type as the reader does, on the options screen.
-bool switch_sort_type(uint8_t sort_type);
+bool switch_sort_type(SortType sort_type);
 bool export_closing();
 
 // The names of the files in the export folder.
-std::string menu_file(uint8_t menu, uint8_t sort_type);
+std::string menu_file(uint8_t menu, SortType sort_type);
 std::string page_file(uint8_t page_code);  // the text
 std::string page_screen_file(uint8_t page_code, int screen);
 std::string shot_file(uint32_t number);

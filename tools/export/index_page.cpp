@@ -145,12 +145,13 @@ std::string leaf_item(const Entry& entry) {
 
 std::string menu_id(const Entry& menu) {
     std::string id = "menu-" + std::to_string(menu.value);
-    if (menu.value >= 9) id += menu.sort_type == 2 ? "-by-type" : "-by-group";
+    if (menu.value >= MenuNumber::FirstReleaseList)
+        id += menu.sort_type == SortType::ByGameType ? "-by-type" : "-by-group";
     return id;
 }
 
 std::string menu_section(const Entry& menu, int level) {
-    const std::string file = file_of(written.menus_by_sort[menu.value >= 9 ? menu.sort_type : 1], menu.value);
+    const std::string file = file_of(written.menus_by_sort[sort_of_file(menu)], menu.value);
     std::string title = escaped(menu.title);
     if (!menu.note.empty()) title += " <small>(" + escaped(menu.note) + ")</small>";
     std::string out =

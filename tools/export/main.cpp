@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <set>
 #include <string>
 
@@ -30,6 +31,7 @@
 #include "tools/export/export.h"
 #include "tools/export/export_command.h"
 #include "codecs/cp437.h"
+#include "tools/lib/out_of_memory.h"
 
 namespace fs = std::filesystem;
 
@@ -216,7 +218,7 @@ void report_error_screen() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     ParsedArguments arguments;
     std::string problem;
     ParseOutcome outcome = parse_arguments(ExportProgram.commands[0], argc, argv, arguments, problem);
@@ -296,4 +298,6 @@ int main(int argc, char** argv) {
     }
     if (result == 0) std::printf("Done: open %s/index.html\n", output_folder.c_str());
     return result;
+} catch (const std::bad_alloc&) {
+    return report_out_of_memory("ziruvazi-export");
 }

@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr uint8_t MainMenu = 1;
-constexpr uint8_t MaxDepth = 5;  // the menu stack holds five parents
-
-bool has_group_footer(uint8_t menu, uint8_t sort_type) { return sort_type == 1 && menu >= 10 && menu <= 20; }
 
 // The items the panel of a menu offers, in region order.
 std::vector<uint8_t> offered_items(uint8_t menu) {
@@ -39,7 +35,7 @@ Entry walk(uint8_t menu, const std::string& title, std::vector<uint8_t> parents)
     entry.sort_type = settings.sort_type;
     entry.title = title;
     entry.parents = parents;
-    if (has_group_footer(menu, settings.sort_type)) {
+    if (shows_group_footer(menu, settings.sort_type)) {
         std::string lines[5];
         group_footer_lines(menu - 9, lines);
         for (const std::string& line : lines) entry.footer.push_back(plain_title(line));
@@ -54,7 +50,7 @@ Entry walk(uint8_t menu, const std::string& title, std::vector<uint8_t> parents)
         child.title = plain_title(chosen.title.view());
         if (chosen.kind == Submenu) {
             // Deeper than the stack, or a number outside the table: choosing it does nothing.
-            if (parents.size() > MaxDepth || chosen.value < 1 || chosen.value > MenuCount) continue;
+            if (parents.size() > MenuDepthLimit || chosen.value < 1 || chosen.value > MenuCount) continue;
             child = walk(chosen.value, child.title, parents);
         }
         entry.children.push_back(child);
@@ -62,9 +58,9 @@ Entry walk(uint8_t menu, const std::string& title, std::vector<uint8_t> parents)
     return entry;
 }
 
-const char* sort_note(uint8_t sort_type) { return sort_type == 2 ? "by game type" : "by group"; }
+const char* sort_note(SortType sort_type) { return sort_type == SortType::ByGameType ? "by game type" : "by group"; }
 
-void set_sort_type(uint8_t sort_type) {
+void set_sort_type(SortType sort_type) {
     settings.sort_type = sort_type;
     rebuild_release_menus(sort_type);
 }
@@ -81,17 +77,17 @@ int page_code_of(const Entry& entry) {
 }
 
 Entry walk_menu_tree() {
-    const uint8_t reader_sort = settings.sort_type;
-    const uint8_t other_sort = reader_sort == 1 ? 2 : 1;
+    const SortType reader_sort = settings.sort_type;
+    const SortType other_sort = reader_sort == SortType::ByGroup ? SortType::ByGameType : SortType::ByGroup;
 
     set_sort_type(other_sort);
-    Entry other = walk(MainMenu, "Main Menu", {});
+    Entry other = walk(MenuNumber::Main, "Main Menu", {});
     set_sort_type(reader_sort);
-    Entry tree = walk(MainMenu, "Main Menu", {});
+    Entry tree = walk(MenuNumber::Main, "Main Menu", {});
 
     // The other sort's list of releases goes beside the reader's, behind the
     // same "IBM Reviews" item.
-    const uint8_t reviews = menu_item(MainMenu, 1).value;
+    const uint8_t reviews = menu_item(MenuNumber::Main, 1).value;
     for (size_t i = 0; i < tree.children.size(); ++i) {
         if (tree.children[i].kind != Submenu || tree.children[i].value != reviews) continue;
         for (const Entry& candidate : other.children)

@@ -18,6 +18,14 @@ constexpr unsigned LiteralTableBits = 11;
 constexpr unsigned ShortTableBits = 8;  // the length and distance trees
 // Spare bytes after the output so that copies go eight bytes at a time.
 constexpr size_t CopySlack = 8;
+// The output starts at the size expected, but never larger than this: a
+// size claimed by an archive is only a claim, and the output grows (doubling)
+// as the stream really produces bytes.
+constexpr size_t FirstOutputMost = size_t(8) << 20;
+// No symbol yields more than 321 bytes from 17 bits, so a stream cannot grow
+// beyond 160 bytes per packed byte (the trees' own bytes give the rest).
+constexpr uint64_t MostBytesPerPackedByte = 160;
+constexpr uint64_t MostBytesBeyondRatio = 1024;
 
 // A table entry: what the next `bits` bits lead to.
 enum class Reach : uint8_t { Symbol, Nothing, Node };
@@ -211,8 +219,8 @@ UnpackReport explode_stream(uint16_t flags, const uint8_t* stream, size_t packed
         data.clear();
         return UnpackReport{UnpackResult::StreamEnded, 0};
     }
-    limit = std::min<size_t>(limit, 0xFFFFFFFFu);
-    data.resize(std::min(limit, std::max<size_t>(expected, 4096)) + CopySlack);
+    limit = std::min<size_t>({limit, 0xFFFFFFFFu, size_t(explode_most_bytes(packed_size))});
+    data.resize(std::min({limit, std::max<size_t>(expected, 4096), FirstOutputMost}) + CopySlack);
     std::vector<Tree> trees(3);
     UnpackReport report = explode_core(flags, stream, packed_size, limit, data, trees.data());
     data.resize(report.produced);
@@ -221,13 +229,15 @@ UnpackReport explode_stream(uint16_t flags, const uint8_t* stream, size_t packed
 
 bool explode_unsized(uint16_t flags, const uint8_t* stream, size_t packed_size, std::vector<uint8_t>& data,
                      std::string& error) {
-    // No symbol yields more than 320 bytes from 17 bits, so a stream cannot
-    // grow beyond 160 bytes per packed byte.
-    const size_t most = packed_size * 160 + 1024;
-    UnpackReport report = explode_stream(flags, stream, packed_size, most, data, packed_size * 4);
+    UnpackReport report =
+        explode_stream(flags, stream, packed_size, explode_most_bytes(packed_size), data, packed_size * 4);
     if (report.result == UnpackResult::Ok) return true;
     error = unpack_failure_text(report.result);
     return false;
+}
+
+uint64_t explode_most_bytes(uint64_t packed_size) {
+    return packed_size * MostBytesPerPackedByte + MostBytesBeyondRatio;
 }
 
 const char* unpack_failure_text(UnpackResult result) {

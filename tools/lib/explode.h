@@ -12,8 +12,9 @@
 #include "codecs/implode.h"
 
 // Decodes `stream` (the flags given apart from it) into `data`, never more
-// than `limit` bytes; `expected` is a first guess of the size. On return
-// `data` holds the bytes produced.
+// than `limit` bytes; `expected` is a first guess of the size, trusted only
+// as far as a few megabytes: the output grows as the stream produces bytes.
+// On return `data` holds the bytes produced.
 UnpackReport explode_stream(uint16_t flags, const uint8_t* stream, size_t packed_size, size_t limit,
                             std::vector<uint8_t>& data, size_t expected = 0);
 
@@ -21,6 +22,9 @@ UnpackReport explode_stream(uint16_t flags, const uint8_t* stream, size_t packed
 // rule ends it. On failure returns false with a one-line reason in `error`.
 bool explode_unsized(uint16_t flags, const uint8_t* stream, size_t packed_size, std::vector<uint8_t>& data,
                      std::string& error);
+
+// The most bytes a stream of `packed_size` bytes can unpack to.
+uint64_t explode_most_bytes(uint64_t packed_size);
 
 // A one-line description of a failed unpacking.
 const char* unpack_failure_text(UnpackResult result);

@@ -65,6 +65,7 @@ struct PngHeader {
     size_t row_bytes = 0;  // as stored, before unpacking
 };
 
+// Reads the chunks up to the picture data; nothing is allocated for rows.
 bool begin_reading(png_structp png, png_infop info, PngContext& context, PngHeader& header) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_read_fn(png, &context, read_memory);
@@ -75,11 +76,16 @@ bool begin_reading(png_structp png, png_infop info, PngContext& context, PngHead
     header.colour_type = png_get_color_type(png, info);
     header.bit_depth = png_get_bit_depth(png, info);
     header.row_bytes = png_get_rowbytes(png, info);
-    if (header.colour_type == PNG_COLOR_TYPE_PALETTE) {
-        if (header.bit_depth < 8) png_set_packing(png);
-        png_set_interlace_handling(png);
-        png_read_update_info(png, info);
-    }
+    return true;
+}
+
+// libpng takes its row buffers here, so only a header already checked
+// against the limits comes this far.
+bool prepare_rows(png_structp png, png_infop info, const PngHeader& header) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    if (header.bit_depth < 8) png_set_packing(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
     return true;
 }
 
@@ -186,6 +192,10 @@ bool read_indexed_png_data(const uint8_t* data, size_t size, const std::string& 
     if (uint64_t{header.height} * (header.row_bytes + 1) > uint64_t{size} * DeflateMaximumRatio + PngSlack) {
         error = name + ": the file is too short to hold a " + std::to_string(header.width) + "x" +
                 std::to_string(header.height) + " picture";
+        return false;
+    }
+    if (!prepare_rows(structs.png, structs.info, header)) {
+        error = name + ": not a readable PNG file (" + context.message + ")";
         return false;
     }
     image.width = static_cast<int>(header.width);

@@ -2,13 +2,13 @@
 #include "tools/lib/zip_archive.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 
 #include <zlib.h>
 
 #include "tools/lib/explode.h"
 #include "tools/lib/implode_compress.h"
+#include "platform/common/printable_text.h"
 
 namespace {
 
@@ -198,7 +198,7 @@ bool extract_zip_entry(const std::vector<uint8_t>& archive, const ZipEntry& entr
     } else if (entry.method == ZipImploded) {
         // The size in the directory is what counts: a standard decoder stops
         // there, whatever bits the stream still holds.
-        if (entry.size > uint64_t(entry.packed_size) * 160 + 1024) {
+        if (entry.size > explode_most_bytes(entry.packed_size)) {
             error = name + ": the entry's size is more than its stream can hold";
             return false;
         }
@@ -249,19 +249,7 @@ std::string zip_path_of(const std::string& name) {
     return path;
 }
 
-std::string printable_zip_name(const std::string& name) {
-    std::string text;
-    for (unsigned char c : name) {
-        if (c >= 0x20 && c < 0x7F) {
-            text += char(c);
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-            text += escaped;
-        }
-    }
-    return text;
-}
+std::string printable_zip_name(const std::string& name) { return printable_text(name); }
 
 namespace {
 

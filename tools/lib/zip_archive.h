@@ -64,9 +64,12 @@ std::string printable_zip_name(const std::string& name);
 bool plan_zip_extraction(const std::vector<uint8_t>& archive, const std::vector<ZipEntry>& entries,
                          std::vector<ZipEntry>& plan, std::string& error);
 
-// Extracts the plan into `folder` (made when missing). Each file is made
-// as new (whatever stood under its name is removed first, never written
-// through); no link is followed in any folder below `folder`; a file that
-// cannot be written whole is removed. On failure `error` is one line.
+// Extracts the plan into `folder` (made when missing), all or nothing: every
+// file is unpacked, checked (size, CRC-32) and written under a staging name
+// inside `folder` before any is moved to its place. A file replaces whatever
+// stood under its name (a file or a link, never written through); no link
+// is followed in any folder below `folder`. On failure nothing it made is
+// left, the folders included, and what stood in `folder` is as it was;
+// `error` is one line.
 bool extract_zip_into(const std::vector<uint8_t>& archive, const std::vector<ZipEntry>& plan, const std::string& folder,
                       std::string& error);

@@ -5,7 +5,8 @@
 // shots folder (default: here), page:NAME the page in the PageBuffer as
 // NAME.txt; --text-screens keeps each text screen the program leaves, and
 // the last, as 01.txt, 02.txt, ...; --end-shot NAME writes the screen as the
-// run ended as a shot NAME; the last text screen goes to stdout. The exit
+// run ended as a shot NAME; the last text screen goes to stdout. A script file or standard input is
+// read up to 16 MB. The exit
 // status is the program's; 2 for a bad command line or script, 3 when a
 // shot or page could not be written.
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,8 @@
 #include "tools/lib/output_file.h"
 #include "tools/lib/png.h"
 #include "tools/play/play_command.h"
+#include "platform/common/printable_text.h"
+#include "tools/lib/out_of_memory.h"
 
 namespace {
 
@@ -35,6 +39,10 @@ std::string text_screens_folder;  // empty: not kept
 int text_screens_written = 0;
 std::vector<std::string> last_text_screen;
 bool failed_writing = false;
+
+// Far more than any run needs; the reading stops there, so an endless
+// stream (/dev/zero, a pipe that never closes its end) is refused.
+constexpr size_t MaxScriptBytes = size_t(16) << 20;
 
 // A script too long for a command line comes from a file, or from standard input ("-").
 bool read_script_file(const std::string& path, std::string& script) {
@@ -45,7 +53,14 @@ bool read_script_file(const std::string& path, std::string& script) {
     }
     char buffer[65536];
     size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) script.append(buffer, got);
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+        if (script.size() + got > MaxScriptBytes) {
+            std::fprintf(stderr, "ziruvazi-play: %s: the script is longer than 16 MB\n", path.c_str());
+            if (in != stdin) std::fclose(in);
+            return false;
+        }
+        script.append(buffer, got);
+    }
     const bool failed = std::ferror(in) != 0;
     if (in != stdin) std::fclose(in);
     if (failed) std::fprintf(stderr, "ziruvazi-play: cannot read %s\n", path.c_str());
@@ -67,8 +82,9 @@ bool plain_name(std::string_view name) {
     return true;
 }
 
+// The names in a message come from the script: shown escaped.
 void fail(const std::string& what) {
-    std::fprintf(stderr, "ziruvazi-play: %s\n", what.c_str());
+    std::fprintf(stderr, "ziruvazi-play: %s\n", printable_text(what).c_str());
     failed_writing = true;
 }
 
@@ -128,7 +144,7 @@ void on_token(std::string_view kind, std::string_view name) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     ParsedArguments arguments;
     std::string problem;
     const ParseOutcome outcome = parse_arguments(PlayProgram.commands[0], argc, argv, arguments, problem);
@@ -166,7 +182,7 @@ int main(int argc, char** argv) {
     headless::reset();
     std::string error;
     if (!headless::add_script(script, &error)) {
-        std::fprintf(stderr, "ziruvazi-play: %s\n", error.c_str());
+        std::fprintf(stderr, "ziruvazi-play: %s\n", printable_text(error).c_str());
         return 2;
     }
     headless::set_token_handler(on_token);
@@ -185,4 +201,6 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     if (failed_writing && status == 0) return 3;
     return status;
+} catch (const std::bad_alloc&) {
+    return report_out_of_memory("ziruvazi-play");
 }

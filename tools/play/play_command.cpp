@@ -15,7 +15,8 @@ constexpr OptionSpec PlayOptions[] = {
     {"mouse", 0, nullptr, ArgumentKind::Text, nullptr,
      "a click:X,Y on a menu item or a drawn button does what its key does."},
     {"script-file", 0, "FILE", ArgumentKind::File, nullptr,
-     "read the script from FILE (\"-\": standard input) in place of SCRIPT, for a script longer than a command "
+     "read the script from FILE (\"-\": standard input), up to 16 MB, in place of SCRIPT, for a script longer than a "
+     "command "
      "line can carry."},
 };
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/platform.h"
 #include "tools/lib/art_sources.h"
 #include "tools/lib/png.h"
+#include "tools/lib/out_of_memory.h"
 
 namespace {
 
@@ -61,7 +63,7 @@ void draw_glyph_sheet(uint16_t top, const std::string& font1_colours, const std:
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "usage: ziruvazi-samples OUT_DIR [ISSUE_DIR]\n");
         return 2;
@@ -136,4 +138,6 @@ int main(int argc, char** argv) {
     MainPalette = stored;
     initialise_display();
     return 0;
+} catch (const std::bad_alloc&) {
+    return report_out_of_memory("ziruvazi-samples");
 }

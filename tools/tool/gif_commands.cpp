@@ -12,6 +12,7 @@
 
 #include "codecs/gif_decode_core.h"
 #include "tools/lib/gif_encoder.h"
+#include "platform/common/printable_text.h"
 #include "tools/lib/output_file.h"
 #include "tools/lib/png.h"
 #include "tools/tool/commands.h"
@@ -48,7 +49,7 @@ int gif2png_command(const ParsedArguments& arguments) {
     const std::vector<std::string>& operands = arguments.operands;
     uint32_t offset = 0;
     if (operands.size() == 3 && !parse_offset(operands[1].c_str(), offset))
-        return bad_operand("gif2png", "OFFSET must be a number of bytes, not \"" + operands[1] + "\"");
+        return bad_operand("gif2png", "OFFSET must be a number of bytes, not \"" + printable_text(operands[1]) + "\"");
     const std::string in = operands.front(), out = operands.back();
 
     std::error_code code;

@@ -14,6 +14,7 @@
 
 #include "tools/lib/explode.h"
 #include "tools/lib/implode_compress.h"
+#include "platform/common/printable_text.h"
 #include "tools/lib/output_file.h"
 #include "tools/lib/zip_archive.h"
 #include "tools/tool/commands.h"
@@ -60,7 +61,7 @@ bool read_pack_options(const ParsedArguments& arguments, PackOptions& options, s
     if (arguments.given("best")) options.level = ImplodeLevel::Best;
     if (const std::string* value = arguments.value("flags")) {
         if (value->size() != 1 || std::strchr("0246", (*value)[0]) == nullptr) {
-            error = "--flags must be 0, 2, 4 or 6, not \"" + *value + "\"";
+            error = "--flags must be 0, 2, 4 or 6, not \"" + printable_text(*value) + "\"";
             return false;
         }
         options.flags = (*value)[0] - '0';
@@ -150,7 +151,8 @@ int zip_command(const ParsedArguments& arguments) {
 
 // The whole archive is checked before anything is written: names leaving
 // DIR (absolute, a drive letter, '..'), a name given to two different
-// entries, and entries sharing their data refuse it.
+// entries, and entries sharing their data refuse it. Then it is extracted
+// all or nothing: a bad entry anywhere leaves DIR as it was.
 int unzip_command(const ParsedArguments& arguments) {
     const std::string in = arguments.operands[0];
     std::vector<uint8_t> archive;

@@ -3,9 +3,12 @@
 // The first word names the command; the rest is read by that command's table.
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "platform/common/installed_files.h"
+#include "tools/lib/out_of_memory.h"
+#include "platform/common/printable_text.h"
 #include "tools/tool/commands.h"
 #include "tools/tool/tool_command.h"
 
@@ -44,7 +47,7 @@ int without_command(int argc, char** argv) {
     ParseOutcome outcome = parse_arguments(Bare, argc, argv, arguments, error);
     if (outcome == ParseOutcome::Run) {
         outcome = ParseOutcome::Usage;
-        error = "unknown command " + arguments.operands[0];
+        error = "unknown command " + printable_text(arguments.operands[0]);
     }
     return finish_without_running(outcome, ToolProgram, nullptr, error, tool_text_values(), "");
 }
@@ -56,7 +59,7 @@ int bad_operand(const char* name, const std::string& problem) {
                                   "");
 }
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     if (argc < 2 || argv[1][0] == '-') return without_command(argc, argv);
     const CommandSpec* command = command_named(argv[1]);
     if (!command) return without_command(argc, argv);
@@ -69,4 +72,6 @@ int main(int argc, char** argv) {
         if (std::strcmp(run.name, command->name) == 0) return run.run(arguments);
     std::fprintf(stderr, "ziruvazi-tool: %s has no code to run\n", command->name);
     return 1;
+} catch (const std::bad_alloc&) {
+    return report_out_of_memory("ziruvazi-tool");
 }

@@ -151,23 +151,45 @@ def long_iron(s):
     f.paint(out)
     s.ellipse((gx - 2, 192, gx + 2, 196), white)
 
-    # the swing meter arc and the wind on the left, the hole at the top right
+    # the pendulum on the left: it swings once the key goes down, and the
+    # shot is struck where it is let go; the scale under it runs from a
+    # chip (green) to a full swing (red)
     meter = s.ramp((10, 40, 10), (40, 56, 10), (62, 60, 10), (62, 32, 8), (62, 10, 10), n=8)
-    mx, my, r = 40, 150, 30
-    for k in range(41):
-        a = math.radians(200 - k * 5.5)
-        px, py = mx + math.cos(a) * r, my - math.sin(a) * r
-        s.ellipse((px - 2.5, py - 2.5, px + 2.5, py + 2.5), meter[min(7, k * 8 // 41)], outline=out)
-    for k in range(41):
-        a = math.radians(200 - k * 5.5)
-        px, py = mx + math.cos(a) * r, my - math.sin(a) * r
-        s.ellipse((px - 1.5, py - 1.5, px + 1.5, py + 1.5), meter[min(7, k * 8 // 41)])
-    a = math.radians(120)
-    s.line([(mx, my), (mx + math.cos(a) * 36, my - math.sin(a) * 36)], white, 2)
-    s.ellipse((mx - 2, my - 2, mx + 2, my + 2), white)
+    brass = s.ramp((16, 10, 2), (36, 26, 6), (54, 42, 12), (63, 58, 30), n=4)
+    px0, py0, length = 54, 92, 50
+    for k in range(-10, 11):
+        a = math.radians(k * 5)
+        x, y = px0 + math.sin(a) * (length + 8), py0 + math.cos(a) * (length + 8)
+        c = meter[min(7, abs(k) * 8 // 11)]
+        s.ellipse((x - 2.5, y - 2.5, x + 2.5, y + 2.5), c, outline=out)
+        if k % 4 == 0:
+            s.line([(px0 + math.sin(a) * (length + 11), py0 + math.cos(a) * (length + 11)),
+                    (px0 + math.sin(a) * (length + 14), py0 + math.cos(a) * (length + 14))], white)
+    a = math.radians(-38)
+    bx, by = px0 + math.sin(a) * length, py0 + math.cos(a) * length
+    p = Figure(s)
+    p.capsule((px0, py0), (bx, by), 1.0, 1.0, brass, gloss=0.8)
+    p.ellipsoid(bx, by, 5, 5, brass, gloss=1.0)
+    p.ellipsoid(px0, py0, 2.5, 2.5, brass, gloss=1.0)
+    p.paint(out)
+    for k in range(1, 6):                                                    # the swing it left behind
+        a2 = math.radians(-38 + k * 6)
+        s.put(int(px0 + math.sin(a2) * length), int(py0 + math.cos(a2) * length), white if k < 3 else shade)
     s.text(10, 8, "WIND", white, shade)
     s.poly([(12, 28), (38, 22), (34, 28), (38, 34)], white, outline=shade)
     s.text(10, 40, "8 MPH", white, shade)
     s.text(236, 8, "HOLE 7", white, shade)
     s.text(236, 18, "PAR 4", white, shade)
     s.text(236, 28, "388 YDS", white, shade)
+    # the tide clock: the strand holes close when the hand reaches the flood
+    tide = s.ramp((4, 10, 24), (10, 24, 44), (24, 44, 58), n=3)
+    tx, ty = 256, 58
+    s.ellipse((tx - 13, ty - 13, tx + 13, ty + 13), out)
+    s.ellipse((tx - 12, ty - 12, tx + 12, ty + 12), tide[1])
+    for k in range(12):
+        a = math.radians(90 - k * 30)
+        s.put(int(tx + math.cos(a) * 10), int(ty - math.sin(a) * 10), white)
+    s.draw.pieslice((tx - 12, ty - 12, tx + 12, ty + 12), 200, 270, fill=tide[2])
+    s.line([(tx, ty), (tx + math.cos(math.radians(-160)) * 9, ty + math.sin(math.radians(-160)) * 9)], white)
+    s.text(276, 54, "TIDE", white, shade)
+    s.text(236, 74, "FLOOD 1:40", white, shade)

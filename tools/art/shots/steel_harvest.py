@@ -2,7 +2,7 @@
 """Shot 45: Steel Harvest, real-time strategy game."""
 import math
 
-from .toolkit import H, W, BandedFigure, banded_level, threshold
+from .toolkit import H, W, BandedFigure, banded_level, threshold, banded_ellipse_shade
 from .common import greys, scene
 
 
@@ -295,6 +295,51 @@ def steel_foundry(s, x, y, brick, slate, fire, smoke, ore, water, ice, outline, 
         e.paint(outline)
 
 
+def steel_flag(s, x, y, paint, timber, outline, letter, ink):
+    """An order flag planted in the ice: a pole, a pennant with its letter."""
+    s.line([(x, y), (x, y - 13)], outline)
+    s.line([(x + 1, y), (x + 1, y - 12)], timber[2])
+    s.rect((x + 2, y - 14, x + 12, y - 5), outline)
+    s.rect((x + 2, y - 13, x + 11, y - 6), paint[3])
+    s.line([(x + 2, y - 13), (x + 10, y - 13)], paint[5])
+    s.small(x + 4, y - 13, letter, ink)
+    s.ellipse((x - 2, y - 1, x + 3, y + 1), outline)
+
+
+def steel_crew(s, x, y, paint, steel, outline, shade):
+    """A crewman from above walking out over the ice: cap, coat, a pick."""
+    f = BandedFigure(s, soft=0.3)
+    f.ellipsoid(x, y + 1, 3, 2.2, paint, gloss=0.3)
+    f.ellipsoid(x, y - 1, 1.8, 1.8, steel, gloss=0.5)
+    f.line([(x + 2, y + 2), (x + 5, y - 1)], steel[1])
+    f.paint(outline, shadow=shade, shadow_offset=(2, 2))
+
+
+def steel_blast(s, x, y, smoke, snow, fire, outline):
+    """A charge going off in the glacier: a flash, a plume of snow and
+    smoke, chunks of ice thrown out, a new crack running from it."""
+    for k, (dx, dy, r) in enumerate(((0, -4, 9), (-9, 0, 6), (9, -1, 6), (-4, -12, 6), (5, -11, 5))):
+        banded_ellipse_shade(s, (x + dx - r, y + dy - r, x + dx + r, y + dy + r), snow if k % 2 else smoke, lo=0.2)
+    banded_ellipse_shade(s, (x - 4, y - 1, x + 4, y + 5), fire, lo=0.4)
+    for dx, dy in ((-12, -8), (13, -6), (-10, 4), (11, 5), (0, -16), (-15, -2), (16, 0)):
+        s.rect((x + dx, y + dy, x + dx + 2, y + dy + 2), snow[3])
+        s.put(x + dx + 1, y + dy + 2, outline)
+    s.line([(x - 2, y + 6), (x - 6, y + 10), (x - 4, y + 14), (x - 9, y + 18)], outline)
+
+
+def steel_keg(s, x, y, timber, steel, fire, outline):
+    """A powder keg, the blast order's icon: staves, hoops, a lit fuse."""
+    f = BandedFigure(s, soft=0.3)
+    f.slab([(x - 5, y - 5), (x + 5, y - 5), (x + 6, y + 5), (x - 6, y + 5)], timber, bulge=0.9, gloss=0.4)
+    f.paint(outline)
+    for hy in (y - 3, y + 3):
+        s.line([(x - 5, hy), (x + 5, hy)], steel[1])
+    s.line([(x + 2, y - 6), (x + 5, y - 9)], outline)
+    s.put(x + 6, y - 10, fire[6])
+    s.put(x + 5, y - 11, fire[4])
+    s.put(x + 7, y - 9, fire[3])
+
+
 @scene(45)
 def steel_harvest(s):
     ice = s.ramp((10, 16, 28), (18, 28, 42), (28, 40, 52), (38, 50, 58), (48, 57, 62), (56, 61, 63), n=8)
@@ -335,25 +380,39 @@ def steel_harvest(s):
     for cx, cy in ((38, 0), (54, 1), (46, -2), (41, -3), (51, -4), (35, -1), (57, -2)):   # chips flying off the saw
         s.put(cx, int(edge(46)) + cy, white)
     steel_cutter(s, 218, int(edge(218)) + 12, crimson, steel, smoke, outline, shade)
-    # a sledge on its way home with three blocks behind its little tractor
-    sy = 82
-    s.line([(126, sy + 4), (200, sy + 4)], ice[2])
-    s.line([(126, sy - 4), (200, sy - 4)], ice[2])
-    for k in range(3):
-        steel_block(s, 134 + k * 9, sy - 3, ice, ore, outline, size=6)
-    s.line([(132, sy - 5), (162, sy - 5)], timber[1])
-    s.line([(132, sy + 5), (162, sy + 5)], timber[1])
-    s.line([(122, sy), (132, sy)], outline)
-    g = BandedFigure(s, soft=0.3)
-    g.slab([(110, sy - 4), (122, sy - 4), (122, sy + 4), (110, sy + 4)], brass, bulge=0.8, gloss=0.5)
-    g.ellipsoid(113, sy, 2, 2, smoke, lo=0.0, hi=0.3)
-    g.paint(outline)
-    # our skiffs scouting, one selected
-    steel_skiff(s, 172, 120, 1, brass, canvas, timber, outline, shade)
-    steel_skiff(s, 196, 70, 1, brass, canvas, timber, outline, shade)
-    for (bx, by), (dx, dy) in (((156, 96), (1, 1)), ((189, 96), (-1, 1)), ((156, 130), (1, -1)), ((189, 130), (-1, -1))):
-        s.line([(bx, by), (bx + 4 * dx, by)], white)
-        s.line([(bx, by), (bx, by + 4 * dy)], white)
+    # the glacier creeps down towards the face: flow arrows on its back
+    for ax, ay in ((80, 4), (214, 6), (262, 2), (12, 10)):
+        for k in range(3):
+            y = ay + k * 6
+            s.line([(ax - 6, y), (ax, y + 4), (ax + 6, y)], crevasse[1], 2)
+            s.line([(ax - 6, y - 1), (ax, y + 3), (ax + 6, y - 1)], white)
+    # our order flags on the ice: a blast going off upstream of a seam,
+    # a cut marked across the next one
+    steel_blast(s, 168, 18, smoke, snow, fire, outline)
+    steel_flag(s, 146, 26, brass, timber, outline, "B", white)
+    steel_flag(s, 104, 26, brass, timber, outline, "C", white)
+    for k in range(11):                                                            # the cut line pegged out
+        s.put(100 - k * 3, 28 + k, outline if k % 2 else brass[4])
+    # a crew walking out to the cut flag, by a ladder up the cliff
+    lx = 118
+    s.line([(lx, int(edge(lx)) + 2), (lx, int(edge(lx)) - 12)], timber[2])
+    s.line([(lx + 4, int(edge(lx)) + 2), (lx + 4, int(edge(lx)) - 12)], timber[2])
+    for ry in range(int(edge(lx)) - 10, int(edge(lx)) + 2, 3):
+        s.line([(lx, ry), (lx + 4, ry)], timber[1])
+    for k in range(14):                                                            # their trail from the foundry
+        s.put(92 + k * 2, 112 - k * 3, ice[1] if k % 2 else ice[7])
+    for cx, cy in ((120, 36), (118, 60), (112, 74), (106, 88)):
+        steel_crew(s, cx, cy, brass, steel, outline, shade)
+    # planks laid as a bridge over a crevasse opened in the sheet
+    s.poly([(140, 62), (176, 56), (178, 59), (142, 66)], crevasse[0])
+    s.line([(142, 66), (178, 59)], crevasse[3])
+    for k in range(4):
+        s.rect((152 + k * 4, 54, 155 + k * 4, 67), timber[2 + (k % 2)])
+        s.line([(152 + k * 4, 67), (154 + k * 4, 67)], outline)
+    # the enemy's crew at their own flag on the right
+    steel_flag(s, 282, 22, crimson, timber, outline, "B", white)
+    steel_crew(s, 276, 30, crimson, steel, outline, shade)
+    steel_crew(s, 290, 34, crimson, steel, outline, shade)
     # the enemy coming in from the right: rams, a mortar, one ram through the ice
     steel_hole(s, 236, 134, 13, 8, water, ice, outline)
     steel_ram(s, 242, 132, crimson, steel, smoke, outline, shade, sunk=236)
@@ -374,13 +433,15 @@ def steel_harvest(s):
     s.small(5, top + 15, "FROST", text)
     s.rect((5, top + 24, 69, top + 29), outline)
     s.hgrad((6, top + 25, 6 + int(62 * 0.7), top + 28), frost, 0.0, 1.0)
-    for i, label in enumerate(["CUTTER", "SKIFF", "RAM", "MORTAR", "TOWER"]):
+    for i, label in enumerate(["BLAST", "CUT", "BRIDGE", "MOAT", "MORTAR"]):
         x0 = 75 + i * 49
-        s.panel((x0, top + 3, x0 + 48, H - 3), grey, inset=(i == 2))
-        s.small(x0 + (48 - (len(label) * 7 - 1) + 1) // 2, top + 23, label, amber if i == 2 else text)
+        s.panel((x0, top + 3, x0 + 48, H - 3), grey, inset=(i == 0))
+        s.small(x0 + (48 - (len(label) * 7 - 1) + 1) // 2, top + 23, label, amber if i == 0 else text)
     icon_y = top + 11
-    steel_cutter(s, 75 + 24, icon_y + 1, brass, steel, smoke, outline, grey[2], scale=0.55)
-    steel_skiff(s, 124 + 24, icon_y + 5, 1, brass, canvas, timber, outline, grey[2], scale=0.55)
-    steel_ram(s, 173 + 25, icon_y, brass, steel, smoke, outline, grey[2], scale=0.75)
-    steel_mortar(s, 222 + 24, icon_y, brass, steel, outline, grey[2], scale=0.8)
-    steel_tower(s, 271 + 24, icon_y, slate, timber, steel, canvas, outline, grey[2], aim=-0.6, scale=0.7)
+    steel_keg(s, 75 + 24, icon_y, timber, steel, fire, outline)
+    steel_cutter(s, 124 + 24, icon_y + 1, brass, steel, smoke, outline, grey[2], scale=0.55)
+    for k in range(4):                                                             # planks
+        s.rect((163 + k * 5, icon_y - 5, 167 + k * 5, icon_y + 6), timber[2 + (k % 2)])
+        s.line([(163 + k * 5, icon_y + 6), (166 + k * 5, icon_y + 6)], outline)
+    steel_hole(s, 222 + 24, icon_y - 1, 8, 4, water, ice, outline)
+    steel_mortar(s, 271 + 24, icon_y, brass, steel, outline, grey[2], scale=0.8)

@@ -121,50 +121,65 @@ def velvet_claw(s):
     for k in range(44):                                                # and faint everywhere else
         x, y = (k * 97) % W, (k * 61) % (street - 10)
         s.line([(x, y), (x - 1, y + 5)], grey[14 + int(lamplight(x, y) * 30)])
-    # Lou Velvet: a black cat in a pale trench coat and a fedora, smoking under the lamp
+    # Sergeant Ada Marsh in a pale trench coat and a fedora, smoking under the lamp
     f = Figure(s, light=(0.7, -0.6, 0.45))
     cx, feet = 118, street + 10
     coat = grey[14:58]
-    fur = grey[1:22]
+    skin = grey[24:62]
+    hair = grey[1:16]
     hat = grey[2:26]
-    f.capsule((cx - 5, feet), (cx - 4, feet - 22), 2.8, 3.2, grey[2:18])           # the trouser legs and shoes
-    f.capsule((cx + 5, feet), (cx + 4, feet - 22), 2.8, 3.2, grey[2:18])
-    f.capsule((cx - 9, feet), (cx - 3, feet), 2.0, 2.2, grey[1:30], gloss=1.0)
-    f.capsule((cx + 1, feet), (cx + 8, feet), 2.0, 2.2, grey[1:30], gloss=1.0)
-    f.capsule((cx - 12, feet - 20), (cx - 24, feet - 26), 2.0, 1.6, fur)           # the tail, out under the coat
-    f.capsule((cx - 24, feet - 26), (cx - 26, feet - 38), 1.6, 1.4, fur, gloss=0.6)
-    f.slab([(cx - 12, feet - 62), (cx + 11, feet - 62), (cx + 16, feet - 16), (cx - 17, feet - 16)], coat, bulge=0.8,
+    f.capsule((cx - 5, feet), (cx - 4, feet - 22), 2.4, 2.8, grey[2:18])           # stockings and shoes
+    f.capsule((cx + 5, feet), (cx + 4, feet - 22), 2.4, 2.8, grey[2:18])
+    f.capsule((cx - 8, feet), (cx - 3, feet), 1.6, 1.8, grey[1:30], gloss=1.0)
+    f.capsule((cx + 2, feet), (cx + 7, feet), 1.6, 1.8, grey[1:30], gloss=1.0)
+    f.slab([(cx - 11, feet - 62), (cx + 10, feet - 62), (cx + 16, feet - 18), (cx - 16, feet - 18)], coat, bulge=0.8,
            fn=lambda x, y: (-0.3 if x in (cx + 2, cx + 3) and y > feet - 54 else 0)
-           + (-0.25 if y in (feet - 40, feet - 39) else 0) + (-0.15 if (x - cx) % 7 == 0 and y > feet - 36 else 0))
-    f.slab([(cx - 16, feet - 38), (cx + 15, feet - 38), (cx + 15, feet - 35), (cx - 16, feet - 35)], coat, bulge=0.8,
-           lo=0.0, hi=0.8)                                                             # the belt
-    f.slab([(cx - 3, feet - 39), (cx + 3, feet - 39), (cx + 3, feet - 34), (cx - 3, feet - 34)], grey[20:50], gloss=1.0)
-    f.slab([(cx - 12, feet - 62), (cx - 2, feet - 62), (cx + 2, feet - 46), (cx - 7, feet - 50)], coat, lo=0.35)   # lapels
-    f.slab([(cx + 11, feet - 62), (cx + 3, feet - 62), (cx + 2, feet - 46), (cx + 7, feet - 50)], coat, lo=0.35)
-    f.slab([(cx - 11, feet - 66), (cx + 10, feet - 66), (cx + 8, feet - 59), (cx - 9, feet - 59)], coat, bulge=0.9)  # the collar, up
-    f.capsule((cx - 13, feet - 58), (cx - 15, feet - 34), 3.6, 3.0, coat)        # the far arm, its paw in a pocket
-    f.capsule((cx + 12, feet - 58), (cx + 17, feet - 42), 3.6, 3.2, coat)        # the near arm, paw up to the mouth
-    f.capsule((cx + 17, feet - 42), (cx + 9, feet - 62), 3.2, 2.6, coat)
-    f.ellipsoid(cx + 8, feet - 63, 2.6, 2.4, fur, gloss=0.6)
-    hx, hy = cx, feet - 70
-    f.ellipsoid(hx, hy, 9.5, 8, fur, gloss=1.0, ambient=0.05)                # the head, rim-lit by the lamp
-    f.ellipsoid(hx + 3, hy + 3, 4.5, 3.0, fur, gloss=0.6, lo=0.1)               # the muzzle
-    for side in (-1, 1):                                              # the ears, through slits in the hat
-        f.slab([(hx + side * 8, hy - 10), (hx + side * 9, hy - 21), (hx + side * 3, hy - 12)], fur, bulge=0.4, gloss=0.6)
-    f.slab([(hx - 9, hy - 6), (hx + 9, hy - 6), (hx + 7, hy - 15), (hx - 7, hy - 15)], hat, bulge=0.7, gloss=0.5,
-           fn=lambda x, y: -0.35 if y == hy - 14 and abs(x - hx) < 3 else 0)     # the fedora, its crown pinched
-    f.slab([(hx - 9, hy - 9), (hx + 9, hy - 9), (hx + 9, hy - 7), (hx - 9, hy - 7)], grey[1:8], bulge=0.3)  # its band
-    f.ellipsoid(hx + 1, hy - 6, 14, 2.6, hat, gloss=0.8)                        # the brim, tipped low
-    for ex in (hx - 2, hx + 5):
-        f.pixel(ex, hy - 1, grey[58])
-        f.pixel(ex + 1, hy - 1, grey[40])
-    f.pixel(hx + 6, hy + 2, grey[30])
+           + (-0.25 if y in (feet - 42, feet - 41) else 0) + (-0.15 if (x - cx) % 7 == 0 and y > feet - 36 else 0))
+    f.slab([(cx - 14, feet - 44), (cx + 13, feet - 44), (cx + 13, feet - 41), (cx - 14, feet - 41)], coat, bulge=0.8,
+           lo=0.0, hi=0.8)                                                             # the belt, pulled tight
+    f.slab([(cx - 3, feet - 45), (cx + 3, feet - 45), (cx + 3, feet - 40), (cx - 3, feet - 40)], grey[20:50], gloss=1.0)
+    f.slab([(cx - 11, feet - 62), (cx - 2, feet - 62), (cx + 2, feet - 48), (cx - 7, feet - 52)], coat, lo=0.35)   # lapels
+    f.slab([(cx + 10, feet - 62), (cx + 3, feet - 62), (cx + 2, feet - 48), (cx + 7, feet - 52)], coat, lo=0.35)
+    f.slab([(cx - 10, feet - 66), (cx + 9, feet - 66), (cx + 7, feet - 59), (cx - 8, feet - 59)], coat, bulge=0.9)  # the collar, up
+    f.capsule((cx - 12, feet - 58), (cx - 14, feet - 36), 3.2, 2.8, coat)        # the far arm, hand in a pocket
+    f.capsule((cx + 11, feet - 58), (cx + 16, feet - 44), 3.2, 3.0, coat)        # the near arm, hand up to the mouth
+    f.capsule((cx + 16, feet - 44), (cx + 8, feet - 63), 3.0, 2.4, coat)
+    f.ellipsoid(cx + 7, feet - 64, 2.2, 2.0, skin, gloss=0.6)
+    hx, hy = cx + 1, feet - 72
+    f.capsule((hx, hy + 4), (hx, hy + 8), 2.6, 2.6, skin, hi=0.7)               # the neck, in the collar's shadow
+    f.ellipsoid(hx - 3, hy + 1, 7, 8.5, hair, ambient=0.05)                      # her hair, down to the collar
+    f.ellipsoid(hx, hy, 5.5, 7, skin, gloss=0.7, ambient=0.08)                  # the face, rim-lit by the lamp
+    f.ellipsoid(hx + 4, hy + 1, 1.6, 2.0, skin, gloss=0.8, lo=0.2)               # the nose
+    f.slab([(hx - 8, hy - 4), (hx + 8, hy - 4), (hx + 6, hy - 13), (hx - 6, hy - 13)], hat, bulge=0.7, gloss=0.5,
+           fn=lambda x, y: -0.35 if y == hy - 12 and abs(x - hx) < 3 else 0)     # the fedora, its crown pinched
+    f.slab([(hx - 8, hy - 7), (hx + 8, hy - 7), (hx + 8, hy - 5), (hx - 8, hy - 5)], grey[1:8], bulge=0.3)  # its band
+    f.ellipsoid(hx + 1, hy - 4, 12, 2.2, hat, gloss=0.8)                        # the brim, tipped low
+    f.pixel(hx + 2, hy, grey[6])
+    f.pixel(hx + 3, hy, grey[44])
+    f.line([(hx + 2, hy + 4), (hx + 4, hy + 4)], grey[8])                         # the mouth, and the cigarette
+    f.line([(hx + 5, hy + 4), (hx + 10, hy + 3)], grey[62])
+    f.pixel(hx + 11, hy + 3, red[8])
+    f.pixel(hx + 10, hy + 3, red[4])
+    # Smoke, the late Lou Velvet's black cat, sitting in the wet at her feet,
+    # his eyes full of the neon
+    fur = grey[1:24]
+    kx, ky = cx + 34, feet
+    f.capsule((kx - 9, ky - 1), (kx - 20, ky - 2), 2.0, 1.6, fur, gloss=0.5)     # the tail, round his feet
+    f.capsule((kx - 20, ky - 2), (kx - 23, ky - 7), 1.6, 1.4, fur, gloss=0.5)
+    f.ellipsoid(kx - 3, ky - 7, 8, 7, fur, gloss=1.0, ambient=0.04)               # the haunch
+    f.slab([(kx - 4, ky - 20), (kx + 4, ky - 20), (kx + 5, ky - 1), (kx - 3, ky - 1)], fur, bulge=0.9, gloss=0.9)  # the chest
+    for side in (0, 3):
+        f.capsule((kx + side, ky - 12), (kx + side + 1, ky - 1), 1.4, 1.3, fur, gloss=0.8)   # the forelegs
+    f.ellipsoid(kx + 1, ky - 24, 5.5, 4.8, fur, gloss=1.0, ambient=0.04)          # the head, turned up to her
     for side in (-1, 1):
-        f.line([(hx + 3 + side * 2, hy + 3), (hx + 3 + side * 11, hy + 1)], grey[38])
-        f.line([(hx + 3 + side * 2, hy + 4), (hx + 3 + side * 10, hy + 6)], grey[30])
-    f.line([(hx + 9, hy + 5), (hx + 15, hy + 3)], grey[62])
-    f.pixel(hx + 16, hy + 3, red[8])
-    f.pixel(hx + 15, hy + 3, red[4])
+        f.slab([(kx + 1 + side * 5, ky - 25), (kx + 1 + side * 5, ky - 33), (kx + 1 + side * 1, ky - 27)], fur,
+               bulge=0.4, gloss=0.8)
+    f.ellipsoid(kx + 3, ky - 22, 2.4, 1.6, fur, gloss=0.7, lo=0.05)              # the muzzle
+    for ex in (kx - 1, kx + 3):
+        f.pixel(ex, ky - 25, red[7])
+        f.pixel(ex + 1, ky - 25, red[9])
+    for side in (-1, 1):
+        f.line([(kx + 3 + side * 2, ky - 22), (kx + 3 + side * 8, ky - 23)], grey[36])
     f.paint(outline)
     # his reflection in the wet street, dark and broken
     for (x, y), c in list(f.px.items()):
@@ -173,14 +188,14 @@ def velvet_claw(s):
             level = grey.index(c) if c in grey else 8
             s.put(x + (ry % 2), ry, grey[max(1, level // 4)])
     for k in range(26):                                                 # smoke curling up from the cigarette
-        sx = hx + 17 + 4 * math.sin(k / 3.0) + k * 0.3
-        sy = hy + 1 - k * 2.2
+        sx = hx + 12 + 4 * math.sin(k / 3.0) + k * 0.3
+        sy = hy + 2 - k * 2.2
         r = 1 + k * 0.08
         for oy in (0, 1):
             for ox in (-1, 0, 1):
                 if (int(sx) + ox + int(sy) + oy + k) % 2 == 0 and abs(ox) <= r:
                     s.put(int(sx) + ox, int(sy) + oy, grey[46 - k])
     s.panel((0, 160, W, H), ui)
-    s.text(8, 166, "The rain never stops in Ashport.", text)
-    s.text(8, 178, "Neither do I.", text)
-    s.text(8, 190, "LOOK  ASK  USE  WALK", red[6])
+    s.text(8, 166, "Lou went into the Velvet Claw at nine.", text)
+    s.text(8, 178, "He never came out. So I went in.", text)
+    s.text(8, 190, "LOOK  SNIFF  PAW  MEOW  WALK", red[6])
