@@ -70,16 +70,16 @@ clean:
 
 # The magazine as a web page (Emscripten): static files in $(BUILD)/web, with
 # their precompressed copies, served by http-server (from npm, installed
-# beside the build) on 127.0.0.1 only.
+# beside the build) on 127.0.0.1 only, with the headers of the page's
+# headers file, as a deployment sends them (web/DEPLOY.md).
 WEB_PORT ?= 8093
 .PHONY: web web-serve
 web: test-deps build
 	bash web/build.sh $(BUILD) $(BUILD)/web
 
 web-serve: web
-	@echo "the magazine at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
 	bash web/test/install.sh $(BUILD)
-	$(BUILD)/web-test/node_modules/.bin/http-server $(BUILD)/web -a 127.0.0.1 -p $(WEB_PORT) --gzip --brotli -c-1 -d false -s
+	node web/test/static_server.mjs --web $(BUILD)/web --modules $(BUILD)/web-test/node_modules --port $(WEB_PORT)
 
 # The programs, the archive, the desktop entry and the icon under PREFIX.
 PREFIX ?= /usr/local

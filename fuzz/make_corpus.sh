@@ -75,7 +75,7 @@ prefixed art_source_fuzz palette 00 "$source/issue/palettes/MAIN.pal"
 prefixed art_source_fuzz glyph1 01 "$source/issue/fonts/GLYPH1.txt"
 prefixed art_source_fuzz glyph2 02 "$source/issue/fonts/GLYPH2.txt"
 prefixed art_source_fuzz bitmap 03 "$source/issue/fonts/BITMAP.txt"
-seed text_source_fuzz names < "$source/issue/names.txt"
+seed text_source_fuzz menus < "$source/issue/menus.txt"
 seed text_source_fuzz ticker < "$source/issue/ticker.txt"
 
 # The host tools' readers: zip archives of our own making with each flag

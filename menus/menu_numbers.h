@@ -32,9 +32,19 @@ constexpr uint8_t named_list_menu(uint8_t entry) {
     return static_cast<uint8_t>(MenuNumber::FirstNamedList - 1 + entry);
 }
 
+// The chooser entry whose releases a named list menu lists.
+constexpr uint8_t named_list_entry(uint8_t menu) {
+    return static_cast<uint8_t>(menu - (MenuNumber::FirstNamedList - 1));
+}
+
 // The chooser of the release lists under a sort type.
 constexpr uint8_t chooser_menu(SortType sort_type) {
     return sort_type == SortType::ByGameType ? MenuNumber::GameTypes : MenuNumber::Groups;
+}
+
+// The "Other" list of the chooser under a sort type.
+constexpr uint8_t chooser_other_menu(SortType sort_type) {
+    return sort_type == SortType::ByGameType ? MenuNumber::OtherGameTypes : MenuNumber::OtherGroups;
 }
 
 // A named group's release list, sorted by group, leaves room below it for

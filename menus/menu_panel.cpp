@@ -8,6 +8,7 @@
 #include "display/display.h"
 #include "menus/menu_numbers.h"
 #include "menus/menus.h"
+#include "releases/release_lists.h"
 #include "shell/state.h"
 #include "stats/stats.h"
 
@@ -20,9 +21,6 @@ constexpr int MaxRows = (MenuAreaHeight - 10) / RowPitch;
 constexpr int MaxRowsAboveFooter = (MenuAreaHeight - 25 - 10) / RowPitch;
 static_assert(MaxRows == MenuRowsShown && MaxRowsAboveFooter == MenuRowsShownAboveFooter);
 
-// The release list of group 1..11 leaves room for the group's figures below.
-bool has_group_footer() { return shows_group_footer(current_menu, settings.sort_type); }
-
 // A place or size on the screen as the drawing takes it; the panel always
 // lies within the screen.
 uint16_t on_screen(int value) { return static_cast<uint16_t>(value); }
@@ -30,10 +28,10 @@ uint16_t on_screen(int value) { return static_cast<uint16_t>(value); }
 }  // namespace
 
 void draw_menu() {
-    const bool footer = has_group_footer();
+    const bool footer = shows_group_footer(current_menu, settings.sort_type);
     // A list longer than the area could hold would run off the page; only the
     // rows that fit are shown.
-    const int rows = std::min<int>(MenuTable[current_menu].count, footer ? MaxRowsAboveFooter : MaxRows);
+    const int rows = std::min<int>(MenuTable[current_menu].count, menu_rows_shown(settings.sort_type, current_menu));
     if (rows == 0) return;
 
     int longest = 0;
@@ -64,5 +62,5 @@ void draw_menu() {
         text.append(entry.title.view());
         draw_text(on_screen(x + 15), on_screen(top), text);
     }
-    if (footer) draw_group_footer(static_cast<uint8_t>(current_menu - 9), on_screen(y), static_cast<uint8_t>(rows));
+    if (footer) draw_group_footer(named_list_entry(current_menu), on_screen(y), static_cast<uint8_t>(rows));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The menu model, the menu panel and its highlight, and the main loop.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -27,6 +28,10 @@ struct MenuItem {
 };
 
 constexpr uint8_t MenuCount = 27;
+// The menus the menus.txt fills, the main menu among them.
+constexpr uint8_t FixedMenuNumbers[] = {MenuNumber::Main, MenuNumber::GeneralNotes, MenuNumber::Adverts,
+                                        MenuNumber::TradeShow, MenuNumber::GroupScoring};
+constexpr size_t MaxMenuTitleBytes = 40;
 constexpr uint8_t SlotsPerMenu = 31;
 // The rows a menu panel shows at most: those that fit the menu area, and
 // those that leave room for a group's figures below a group's release list.

@@ -58,6 +58,7 @@ void tell_menu_place() {
         item_title = strip_colour_codes(menu_item(current_menu, item).title.view());
         place.item_kind = menu_item(current_menu, item).kind;
     }
+    told_item_title = item_title;  // what opens from here is named by it
     const std::string menu_title = current_menu_title();
     place.path = path;
     place.path_length = length;
@@ -66,7 +67,7 @@ void tell_menu_place() {
     reader_moved(place);
 }
 
-void tell_page_place(uint8_t page_code, int16_t top_line) {
+void tell_page_place(uint8_t page_code, int16_t top_line, std::string_view scores) {
     uint8_t path[PathCapacity];
     uint8_t length = path_to_current_menu(path);
     if (told_item != 0) path[length++] = told_item;
@@ -77,16 +78,27 @@ void tell_page_place(uint8_t page_code, int16_t top_line) {
         lines.push_back(strip_colour_codes(PageBuffer.lines[line].view()));
     std::vector<std::string_view> views(lines.begin(), lines.end());
     ReaderPlace place;
+    place.screen = ReaderScreen::Page;
     place.path = path;
     place.path_length = length;
     place.page_code = page_code;
     place.page_screen = static_cast<uint8_t>(per_page > 0 && top_line > 0 ? (top_line - 1) / per_page + 1 : 1);
     place.lines = views.data();
     place.line_count = static_cast<uint8_t>(views.size());
+    place.scores = scores;
     reader_moved(place);
 }
 
 namespace {
+
+// A link names a release in any case: "candlewick manor" is Candlewick Manor.
+bool same_name(std::string_view a, std::string_view b) {
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (upper(a[i]) != upper(b[i])) return false;
+    return true;
+}
 
 // Depth first from `menu`, as a reader would open the submenus.
 bool find_page_item(uint8_t menu, std::string_view title, uint8_t* path, uint8_t depth, uint8_t& length) {
@@ -94,7 +106,7 @@ bool find_page_item(uint8_t menu, std::string_view title, uint8_t* path, uint8_t
     for (uint8_t item = 1; item <= MenuTable[menu].count; ++item) {
         const MenuItem& entry = menu_item(menu, item);
         path[depth] = item;
-        if (entry.kind == Page && entry.title.view() == title) {
+        if (entry.kind == Page && same_name(entry.title.view(), title)) {
             length = depth + 1;
             return true;
         }

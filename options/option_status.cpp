@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The status panel of the options screen and its volume bar.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "display/colour_codes.h"
 #include "display/display.h"
 #include "options/options.h"
+#include "pages/pages.h"
 #include "platform/platform.h"
 #include "shell/state.h"
 
 namespace {
+
+constexpr int VolumeLoudest = 255;
 
 const char* const OnOffNames[2] = {"Off", "On"};
 const char* const SortNames[3] = {"", "Group", "Game Type"};
@@ -35,15 +40,45 @@ void fill_columns(int first_row, int last_row, int first_column, int last_column
         for (int column = first_column; column <= last_column; ++column) screen[row * ScreenWidth + column] = colour;
 }
 
+struct StatusLine {
+    uint16_t y;
+    const char* label;
+    bool plain_value;
+    const char* value;
+};
+
+// The status panel's lines for the settings as they are.
+std::vector<StatusLine> status_lines() {
+    return {
+        {30, "Music is       : ", true, name_in(OnOffNames, 2, settings.music_on)},
+        {36, "Sorted by      : ", true, name_in(SortNames, 3, static_cast<uint8_t>(settings.sort_type))},
+        {42, "Scroller is    : ", true, name_in(OnOffNames, 2, settings.scroller_on)},
+        {48, "Background is  : ", false, name_in(BackdropColourNames, 5, settings.page_backdrop_colour)},
+        {54, "Text Colour is : ", false, name_in(TextColourNames, 5, settings.text_colour)},
+    };
+}
+
+// "Music is       : " as "Music is: ".
+std::string spoken_label(std::string_view label) {
+    std::string spoken(label);
+    const size_t colon = spoken.find(':');
+    const size_t words_end = spoken.find_last_not_of(' ', colon - 1);
+    return spoken.substr(0, words_end + 1) + ": ";
+}
+
 }  // namespace
 
 void draw_option_status() {
     draw_panel(166, 42, 25, 25);
-    draw_status_line(30, "Music is       : ", true, name_in(OnOffNames, 2, settings.music_on));
-    draw_status_line(36, "Sorted by      : ", true, name_in(SortNames, 3, static_cast<uint8_t>(settings.sort_type)));
-    draw_status_line(42, "Scroller is    : ", true, name_in(OnOffNames, 2, settings.scroller_on));
-    draw_status_line(48, "Background is  : ", false, name_in(BackdropColourNames, 5, settings.page_backdrop_colour));
-    draw_status_line(54, "Text Colour is : ", false, name_in(TextColourNames, 5, settings.text_colour));
+    for (const StatusLine& line : status_lines()) draw_status_line(line.y, line.label, line.plain_value, line.value);
+}
+
+std::vector<std::string> option_status_words() {
+    std::vector<std::string> words;
+    for (const StatusLine& line : status_lines())
+        words.push_back(spoken_label(line.label) + strip_colour_codes(line.value));
+    words.push_back("Volume: " + std::to_string(settings.volume) + " of " + std::to_string(VolumeLoudest));
+    return words;
 }
 
 void draw_volume_bar(bool with_outline) {

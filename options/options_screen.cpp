@@ -7,6 +7,7 @@
 #include "releases/releases.h"
 #include "shell/hot_regions.h"
 #include "shell/keyboard.h"
+#include "shell/reader_place.h"
 #include "shell/state.h"
 
 namespace {
@@ -113,6 +114,7 @@ void run_options_screen() {
         if (button.key != KeyEsc) draw_button(button.x, button.y, button.caption);
     draw_volume_bar(true);
     draw_button(OptionButtons[0].x, OptionButtons[0].y, OptionButtons[0].caption);
+    tell_screen(ReaderScreen::Options, option_status_words());
 
     bool staying = true;
     while (staying) {
@@ -122,6 +124,9 @@ void run_options_screen() {
         if (key != 0)
             for (uint8_t region = 1; region <= 8; ++region)
                 if (HotRegionList[region].key == key) chosen = region;
-        if (chosen != 0) staying = act_on_option(HotRegionList[chosen].key);
+        if (chosen != 0) {
+            staying = act_on_option(HotRegionList[chosen].key);
+            if (staying) tell_screen(ReaderScreen::Options, option_status_words());
+        }
     }
 }

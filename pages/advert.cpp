@@ -2,12 +2,14 @@
 // The picture adverts. Adverts 2 and 4 are still pictures; advert 1 turns its
 // palette, pulses one colour and runs a line of text along the bottom.
 #include <cstring>
+#include <string>
 
 #include "display/display.h"
 #include "pages/pages.h"
 #include "platform/platform.h"
 #include "resources/resources.h"
 #include "shell/keyboard.h"
+#include "shell/reader_place.h"
 
 namespace {
 
@@ -64,6 +66,9 @@ void show_animated_advert() {
     unpack(AdvertPicture1, screen);
     fill_block(screen + ClearedBandStart, ClearedBandBytes, 0);
     fade_in(AdvertPalette1);
+    std::string ticker(reinterpret_cast<const char*>(AdvertTicker + 1), AdvertTicker[0]);
+    ticker.erase(ticker.find_last_not_of(' ') + 1);
+    tell_screen(ReaderScreen::Advert, {ticker});
 
     Pulse pulse;
     while (true) {
@@ -82,6 +87,7 @@ void show_animated_advert() {
 void show_still_advert(const PackedResource& picture, const Palette& palette) {
     unpack(picture, frame_buffer());
     fade_in(palette);
+    tell_screen(ReaderScreen::Advert, {});
     wait_for_key_or_click();
 }
 

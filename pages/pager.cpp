@@ -2,6 +2,8 @@
 // The pager: the one screen on which every page is read. It shows
 // lines_per_page lines at a time over the page backdrop and moves by whole
 // pages only, so pages start at lines 1, 1 + lines_per_page, ...
+#include <string>
+
 #include "display/colour_codes.h"
 #include "display/display.h"
 #include "pages/pages.h"
@@ -21,15 +23,35 @@ constexpr uint16_t ButtonRow = 190;
 bool showing_release() { return !CurrentRelease.name.empty(); }
 bool release_has_shots() { return CurrentRelease.shot_count > 0 && screen_shots_available; }
 
+// The four scores of a release page, each a caption and a bar.
+struct ScoreBar {
+    const char* caption;
+    uint16_t caption_x, caption_y, bar_x, bar_y;
+    uint8_t ReleaseRecord::*score;
+};
+constexpr ScoreBar ScoreBars[4] = {
+    {"Playability", 10, 171, 80, 172, &ReleaseRecord::playability},
+    {"Graphics", 10, 181, 80, 181, &ReleaseRecord::graphics},
+    {"Originality", 160, 171, 230, 172, &ReleaseRecord::originality},
+    {"Sound", 160, 181, 230, 181, &ReleaseRecord::sound_score},
+};
+
 void draw_scores() {
-    draw_text(10, 171, COLOUR_CODE("9") "Playability");
-    draw_text(10, 181, COLOUR_CODE("9") "Graphics");
-    draw_text(160, 171, COLOUR_CODE("9") "Originality");
-    draw_text(160, 181, COLOUR_CODE("9") "Sound");
-    draw_score_bar(80, 172, CurrentRelease.playability);
-    draw_score_bar(80, 181, CurrentRelease.graphics);
-    draw_score_bar(230, 172, CurrentRelease.originality);
-    draw_score_bar(230, 181, CurrentRelease.sound_score);
+    for (const ScoreBar& bar : ScoreBars)
+        draw_text(bar.caption_x, bar.caption_y, std::string(COLOUR_CODE("9")) + bar.caption);
+    for (const ScoreBar& bar : ScoreBars) draw_score_bar(bar.bar_x, bar.bar_y, CurrentRelease.*bar.score);
+}
+
+// The scores as a screen reader says them: "Playability 8 of 10, ...".
+std::string score_words() {
+    if (!showing_release()) return "";
+    std::string words;
+    for (const ScoreBar& bar : ScoreBars) {
+        if (!words.empty()) words += ", ";
+        words += std::string(bar.caption) + " " + std::to_string(CurrentRelease.*bar.score) + " of " +
+                 std::to_string(ScoreBarPoints);
+    }
+    return words;
 }
 
 void add_button(uint16_t x, uint16_t width, std::string_view caption, uint16_t key) {
@@ -108,7 +130,7 @@ void show_page(uint8_t page_code) {
     // Each screenful drawn is told as the reader's place.
     auto show = [page_code](int16_t line) {
         draw_page(line);
-        tell_page_place(page_code, line);
+        tell_page_place(page_code, line, score_words());
     };
     show(top_line);
 

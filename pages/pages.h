@@ -33,6 +33,8 @@ void build_page(uint8_t page_code);
 void lay_out_article(const uint8_t* article_block);
 void show_page(uint8_t page_code);
 void draw_page(int16_t top_line);
+// A score of 1 to ScoreBarPoints fills that many points of its bar.
+constexpr uint8_t ScoreBarPoints = 10;
 void draw_score_bar(uint16_t x, uint16_t y, uint8_t score);
 void extract_review();
 // The Extract file of a release: its first 8 characters, those DOS takes

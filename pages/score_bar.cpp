@@ -28,7 +28,7 @@ void draw_score_bar(uint16_t x, uint16_t y, uint8_t score) {
         put_pixel(x, y + row, BarOutlineColour);
         put_pixel(x + BarWidth, y + row, BarOutlineColour);
     }
-    if (score < 1 || score > 10) return;
+    if (score < 1 || score > ScoreBarPoints) return;
     for (uint16_t i = 1; i <= 7 * score - 1; ++i) {
         const uint8_t colour = static_cast<uint8_t>(BarDarkestColour - i / 7);
         for (uint16_t row = 1; row < BarHeight; ++row) put_pixel(x + i, y + row, colour);

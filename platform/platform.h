@@ -154,10 +154,14 @@ bool file_arrived(const char* name);
 // ---- where the reader is -------------------------------------------------
 // Told each time the reader's place changes, for a page that follows the
 // reader (its address, its screen reader); the texts are CP437, valid only
-// during the call.
+// during the call. At a menu or on a page the place is its path; at any
+// other screen only the words shown are told (`lines`), and the path stays
+// what it was.
+enum class ReaderScreen : uint8_t { Menu, Page, Report, Title, Advert, Shot, Options, Closing, Error };
 // The longest path: the items chosen in five menus, then the highlighted one.
 constexpr uint8_t ReaderPathCapacity = 6;
 struct ReaderPlace {
+    ReaderScreen screen = ReaderScreen::Menu;
     const uint8_t* path = nullptr;  // the items chosen from the main menu down, then the highlighted one
     uint8_t path_length = 0;
     std::string_view menu_title;              // at a menu
@@ -165,8 +169,9 @@ struct ReaderPlace {
     uint8_t item_kind = 0;                    // at a menu: the highlighted item's MenuKind
     uint8_t page_code = 0;                    // on a page: its code; 0 at a menu
     uint8_t page_screen = 0;                  // on a page: 1 for its first screenful, 2 for the next, ...
-    const std::string_view* lines = nullptr;  // on a page: the lines shown, as Extract writes them
+    const std::string_view* lines = nullptr;  // on a page: the lines shown, as Extract writes them; elsewhere the words
     uint8_t line_count = 0;
+    std::string_view scores;  // on a release page: its four scores, as words
 };
 void reader_moved(const ReaderPlace& place);
 

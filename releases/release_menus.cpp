@@ -6,6 +6,7 @@
 #include "display/colour_codes.h"
 #include "menus/menus.h"
 #include "pages/pages.h"
+#include "releases/release_lists.h"
 #include "releases/releases.h"
 #include "shell/files.h"
 #include "shell/state.h"
@@ -19,20 +20,13 @@ struct SortLayout {
 };
 
 SortLayout layout_of(SortType sort_type) {
-    if (sort_type == SortType::ByGameType) return {MenuNumber::GameTypes, GameTypeCount, "No releases of this type."};
-    return {MenuNumber::Groups, GroupCount, "This group has not released any warez."};
+    const char* notice =
+        sort_type == SortType::ByGameType ? "No releases of this type." : "This group has not released any warez.";
+    return {chooser_menu(sort_type), named_list_count(sort_type), notice};
 }
 
 const char* list_name(SortType sort_type, uint8_t entry) {
     return sort_type == SortType::ByGameType ? GameTypeTable[entry] : GroupTable[entry].name;
-}
-
-// The chooser entry a record belongs to: its group or game type, or the
-// "Other" entry for 0 and for a value no table has.
-uint8_t chooser_entry(SortType sort_type, const ReleaseRecord& record) {
-    const SortLayout layout = layout_of(sort_type);
-    uint8_t entry = sort_type == SortType::ByGameType ? record.game_type : record.group;
-    return entry >= 1 && entry <= layout.named ? entry : layout.named + 1;
 }
 
 bool is_list_menu(uint8_t menu) { return menu >= MenuNumber::FirstReleaseList && menu <= MenuNumber::LastReleaseList; }
@@ -60,8 +54,9 @@ void append_releases(SortType sort_type, const SortLayout& layout) {
         must(file_read(index, &CurrentRelease, 1));
         add_release_to_group_totals(CurrentRelease);
         if (number > LastReleasePage) continue;
-        uint8_t menu = CurrentRelease.platform != 0 ? MenuNumber::OtherPlatforms
-                                                    : list_menu_of(layout, chooser_entry(sort_type, CurrentRelease));
+        uint8_t menu = goes_in_sorted_list(number, CurrentRelease)
+                           ? list_menu_of(layout, list_entry_of(sort_type, CurrentRelease))
+                           : MenuNumber::OtherPlatforms;
         if (!is_list_menu(menu)) continue;
         append_menu_item(menu, CurrentRelease.name.view(), Page, static_cast<uint8_t>(number));
     }
@@ -79,7 +74,7 @@ void append_notices(const SortLayout& layout) {
     uint8_t other = layout.named + 1;
     if (MenuTable[layout.chooser].count == other) {
         uint8_t menu = list_menu_of(layout, other);
-        if (!is_list_menu(menu) || MenuTable[menu].count < OtherListMinimumItems)
+        if (!is_list_menu(menu) || !other_list_offered(MenuTable[menu].count))
             MenuTable[layout.chooser].count = layout.named;
     }
 }

@@ -80,10 +80,6 @@ double cumulative_score(uint8_t group);
 void reset_group_totals();
 void add_release_to_group_totals(const ReleaseRecord& record);
 
-// A named release list starts with its heading and an empty line; an
-// "Other" list, which has neither, is offered only from this many releases.
-constexpr uint8_t ListHeadingItems = 2;
-constexpr uint8_t OtherListMinimumItems = 3;
 void rebuild_release_menus(SortType sort_type);
 void build_release_page(uint8_t release_number);
 std::string review_line_text(const uint8_t* raw_line);  // 60 bytes in

@@ -58,10 +58,14 @@ extern const char* const IssueGroupNames[12];
 extern const int32_t IssueEarlierMeggage[12];
 extern const double IssueEarlierScore[12];
 
-// Menu titles that are issue data.
-extern const char* const AdvertMenuTitles[3];  // adverts 1, 2, 4; 40 characters each
-extern const char* const TradeShowPublisher;
-extern const char* const TradeShowGame;
+// The fixed menus (the main menu, the articles, the adverts, the trade-show
+// updates, the group scoring): menu by menu, each menu's items in order.
+struct FixedMenuItem {
+    uint8_t menu, kind, value;
+    const char* title;
+};
+extern const FixedMenuItem FixedMenuItems[];
+extern const uint16_t FixedMenuItemCount;
 
 // Offsets of the screen shots in the archive, entries 1..ShotTableSize-1.
 extern const uint32_t ShotOffsetTable[];

@@ -12,6 +12,7 @@
 #include "resources/resources.h"
 #include "shell/files.h"
 #include "shell/keyboard.h"
+#include "shell/reader_place.h"
 #include "shell/run_error.h"
 #include "shell/shell.h"
 #include "shell/state.h"
@@ -30,6 +31,9 @@ const char* const ProcessorLines[5] = {
     FOREGROUND_CODE("9") "80386 CPU Detected (32 Bit Code Enabled)",
     FOREGROUND_CODE("9") "80486 CPU Detected (32 Bit Code Enabled)",
 };
+
+// The report's lines start below the logo screen's.
+constexpr uint8_t ReportFirstRow = 14;
 
 // The steps of the shutdown, counted, so that a window closed while the
 // shutdown runs lets it go on from the next step instead of starting again.
@@ -50,6 +54,7 @@ void close_down(bool delete_working_files) {
     if (begin_step(6)) {
         for (const char* line : ClosingLines) write_colour_line(line);
         write_colour_line("");
+        tell_screen(ReaderScreen::Closing, text_rows(1, cursor_row()));
     }
     if (begin_step(7) && delete_working_files) {
         must(file_delete(ReleaseIndexFileName));
@@ -86,7 +91,7 @@ void start_up() {
     set_cursor_shape(14, 0);
     copy_block(StartupScreen + StartupScreenHeaderBytes, text_page(), TextPageBytes);
 
-    set_cursor_position(1, 14);
+    set_cursor_position(1, ReportFirstRow);
     uint8_t processor_class = detect_processor();
     write_colour_line(processor_line(processor_class));
     use_32bit_moves = processor_class == 3 || processor_class == 4;
@@ -94,6 +99,7 @@ void start_up() {
     write_colour_line(std::string(FOREGROUND_CODE("9") "Screen Shots Are ") + (screen_shots_available ? "On" : "Off"));
     write_colour_line("");
     write_colour_line(FOREGROUND_CODE("9") "I" FOREGROUND_CODE("1") "nitializing . . .");
+    tell_screen(ReaderScreen::Report, text_rows(ReportFirstRow, cursor_row()));
 
     write_issue_files();
     working_files_written = true;
@@ -105,6 +111,7 @@ void start_up() {
     screen_transition(TransitionCode::BlackOut);
     show_title_picture();
     fade_in(TitlePalette);
+    tell_screen(ReaderScreen::Title, {});
     wait_for_key_or_click();
     fade_out();
     screen_transition(TransitionCode::MenuScreen);

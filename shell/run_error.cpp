@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "shell/reader_place.h"
 #include "shell/state.h"
 #include "shell/text_mode.h"
 
@@ -128,6 +129,7 @@ void show_error_screen(int16_t code, uint16_t segment, uint16_t offset) {
     write_line("Please also include a brief description of what the magazine was doing when");
     write_line("the error occured.");
     write_line("");
+    tell_screen(ReaderScreen::Error, text_rows(1, cursor_row()));
     if (music_player_active) minimod_stop();
     end_process(0);
 }

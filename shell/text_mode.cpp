@@ -93,3 +93,18 @@ void write_line(std::string_view text) {
     write_text(text);
     new_line();
 }
+
+std::vector<std::string> text_rows(int first_row, int last_row) {
+    std::vector<std::string> rows;
+    for (int row = first_row < 1 ? 1 : first_row; row <= last_row && row <= TextRows; ++row) {
+        std::string text;
+        for (int column = 1; column <= TextColumns; ++column) {
+            const uint8_t character = cell(column, row)[0];
+            text += static_cast<char>(character == 0 ? ' ' : character);
+        }
+        const size_t first = text.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        rows.push_back(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    }
+    return rows;
+}

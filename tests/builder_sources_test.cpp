@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "display/colour_codes.h"
+#include "menus/menus.h"
 #include "tools/lib/issue_builder.h"
 #include "tools/lib/png.h"
 
@@ -186,47 +187,109 @@ TEST(BuilderArticles, RefusesLinesThatDoNotFitAPageLine) {
     }
 }
 
-TEST(BuilderNames, AdvertTitlesAreComposedInColumns) {
-    TempFolder folder;
-    const std::string path = folder.write("names.txt",
-                                          "# boards\n"
-                                          "advert1_board: Cobalt Mirage\n"
-                                          "advert2_board: " +
-                                              std::string(24, 'B') +
-                                              "\n"
-                                              "advert4_board:   Frost Hollow  \n"
-                                              "trade_show_publisher: Caf\xC3\xA9 Soft\n"
-                                              "trade_show_game: Quillon's Descent\n");
-    IssueNames names;
-    std::string error;
-    ASSERT_TRUE(read_names_file(path, names, error)) << error;
-    EXPECT_EQ(names.advert_titles[0], "Cobalt Mirage           [KRO WHQ]  [VGA]");
-    EXPECT_EQ(names.advert_titles[1], std::string(24, 'B') + "[KRO CHQ]  [VGA]");
-    EXPECT_EQ(names.advert_titles[2], "Frost Hollow            [KRO SITE] [VGA]");
-    EXPECT_EQ(names.trade_show_publisher, "Caf\x82 Soft");
-    EXPECT_EQ(names.trade_show_game, "Quillon's Descent");
+// A small tree: the releases, two articles, an advert, a shot and the
+// rankings, with a menu two deep.
+const std::string MenuLines =
+    "1 | Submenu | reviews | Reviews\n"
+    "1 | Submenu | 2 | Notes\n"
+    "1 | Options | 1 | Options\n"
+    "2 | Label | 0 | {3}Read these\n"
+    "2 | Page | 200 | First  |  Caf\xC3\xA9 note\n"
+    "2 | Submenu | 3 | More\n"
+    "3 | Page | 201 | Second\n"
+    "3 | Advert | 4 | Board\n"
+    "3 | ScreenShot | 9 | A shot\n"
+    "3 | RankingsByScore | 0 | Scores\n";
 
+TEST(BuilderMenus, ItemsKeepTheirOrderKindValueAndTitle) {
+    TempFolder folder;
+    IssueMenus menus;
+    std::string error;
+    ASSERT_TRUE(read_menus_file(folder.write("menus.txt", "# menus\n" + MenuLines), menus, error)) << error;
+    ASSERT_EQ(menus.items.size(), 10u);
+    EXPECT_TRUE(menus.items[0].reviews);
+    EXPECT_EQ(menus.items[0].value, 7);
+    EXPECT_EQ(menus.items[3].title, COLOUR_CODE("3") "Read these");
+    EXPECT_EQ(menus.items[3].kind, Label);
+    EXPECT_EQ(menus.items[4].title, "First  |  Caf\x82 note");
+    EXPECT_EQ(menus.items[8].kind, ScreenShot);
+    EXPECT_EQ(menus.items[8].value, 9);
+    EXPECT_EQ(menus.items[8].line, 10u);
+    const bool articles[ArticleCount] = {true, true};
+    EXPECT_TRUE(check_menu_tree(menus, articles, "articles", error)) << error;
+}
+
+// Each fault is a line of menus.txt put in place of the good one that starts
+// the same way (or added, where none does), named by its line.
+TEST(BuilderMenus, RefusesAFaultNamingItsLine) {
     const struct {
-        std::string text;
-        const char* message;
+        std::string replaced, line, message;
     } faults[] = {
-        {"advert1_board: " + std::string(25, 'x'), "takes 1 to 24"},
-        {"trade_show_game: " + std::string(37, 'x'), "takes 1 to 36"},
-        {"advert1_board:", "takes 1 to 24"},
-        {"advert9_board: X", "unknown key"},
-        {"advert1_board: A\nadvert1_board: B", "given twice"},
-        {"advert1_board: A\xC2\xB7"
-         "B",
-         "cannot be shown"},
-        {"advert1_board: A", "\"advert2_board\" is missing"},
+        {"2 | Page | 200", "2 | Page | 209 | Ninth", ":5: a Page is an article, 200..208, not 209"},
+        {"2 | Page | 200", "2 | Page | 202 | Gone", ":5: page 202 is not there: no articles/202.txt"},
+        {"2 | Page | 200", "2 | Label | 0 | Only a line", "articles/200.txt: no menu item of"},
+        {"3 | Advert", "3 | Advert | 3 | Board", ":8: a picture advert is number 1, 2 or 4, not 3"},
+        {"3 | ScreenShot", "3 | ScreenShot | 0 | Shot", ":9: a ScreenShot is a shot number 1..255, not 0"},
+        {"3 | ScreenShot", "3 | ScreenShot | 256 | Shot", ":9: the value \"256\" is not a number 0..255"},
+        {"1 | Options", "1 | Options | 2 | Options", ":3: the Options item's value is 1, not 2"},
+        {"3 | Rankings", "3 | RankingsByScore | 1 | Scores", ":10: this kind's value is 0, not 1"},
+        {"3 | Rankings", "3 | Rankings | 0 | Scores", ":10: unknown kind \"Rankings\""},
+        {"3 | Rankings", "3 | Notice | 0 | Scores", ":10: unknown kind \"Notice\""},
+        {"3 | Rankings", "5 | Page | 201 | Scores",
+         ":10: the menu \"5\" is not one of the fixed menus 1, 2, 3, 4 or 6"},
+        {"3 | Rankings", "7 | Page | 201 | Scores", "is not one of the fixed menus"},
+        {"3 | Rankings", "3 | Page | 201", ":10: expected \"menu | kind | value | title\", found 3 fields"},
+        {"1 | Submenu | 2", "1 | Submenu | 8 | Notes",
+         ":2: a Submenu leads to menu 1, 2, 3, 4 or 6 (or \"reviews\"), not 8"},
+        {"1 | Submenu | 2", "1 | Submenu | 4 | Notes", ":2: menu 4 has no items"},
+        {"2 | Submenu | 3", "2 | Submenu | 2 | Again", ":6: menu 2 leads back to itself"},
+        {"2 | Submenu | 3", "2 | Page | 201 | Twice", ":7: no menu leads to menu 3"},
+        {"1 | Submenu | reviews", "1 | Submenu | 2 | Notes", ":1: the main menu's first item is \"Submenu | reviews\""},
+        {"1 | Options", "1 | Submenu | reviews | Again",
+         ":3: \"reviews\" is the main menu's first item, and only that"},
+        {"2 | Label", "2 | Label | 0 | " + std::string(41, 'x'),
+         ":4: the title takes 41 bytes (codes included); a menu "
+         "title holds at most 40: cut 1"},
+        {"2 | Label", "2 | Label | 0 | {z}", ":4: unknown code {z}"},
+        {"1 | Options", "1 | Options | 1 | {3}", ":3: a selectable item needs a title the reader can see"},
+        {"", "6 | Label | 0 | Alone", ":11: no menu leads to menu 6"},
     };
+    TempFolder folder;
     for (const auto& fault : faults) {
-        SCOPED_TRACE(fault.text);
-        const std::string bad = folder.write("bad/names.txt", fault.text + "\n");
-        EXPECT_FALSE(read_names_file(bad, names, error));
-        EXPECT_EQ(error.rfind(bad + ":", 0), 0u) << error;
+        SCOPED_TRACE(fault.line);
+        std::string text;
+        std::istringstream good(MenuLines);
+        for (std::string line; std::getline(good, line);)
+            text += (!fault.replaced.empty() && line.rfind(fault.replaced, 0) == 0 ? fault.line : line) + "\n";
+        if (fault.replaced.empty()) text += fault.line + "\n";
+        const std::string path = folder.write("menus.txt", text);
+        IssueMenus menus;
+        std::string error;
+        const bool articles[ArticleCount] = {true, true};
+        EXPECT_FALSE(read_menus_file(path, menus, error) && check_menu_tree(menus, articles, "articles", error));
         EXPECT_NE(error.find(fault.message), std::string::npos) << error;
+        if (fault.message.rfind(":", 0) == 0) {
+            EXPECT_EQ(error.rfind(path + ":", 0), 0u) << error;
+        }
     }
+}
+
+TEST(BuilderMenus, AMenuDeeperThanTheStackIsRefused) {
+    TempFolder folder;
+    // 1 -> 2 -> 3 -> 4 -> 6 is four deep: within the five the stack holds.
+    const std::string chain =
+        "1 | Submenu | reviews | Reviews\n1 | Submenu | 2 | A\n2 | Submenu | 3 | B\n"
+        "3 | Submenu | 4 | C\n4 | Submenu | 6 | D\n6 | Label | 0 | E\n";
+    IssueMenus menus;
+    std::string error;
+    const bool articles[ArticleCount] = {};
+    ASSERT_TRUE(read_menus_file(folder.write("menus.txt", chain), menus, error)) << error;
+    EXPECT_TRUE(check_menu_tree(menus, articles, "articles", error)) << error;
+    std::string too_many;
+    for (int i = 0; i < 24; ++i) too_many += "6 | Label | 0 | E\n";
+    ASSERT_TRUE(read_menus_file(folder.write("menus.txt", chain + too_many), menus, error)) << error;
+    EXPECT_FALSE(check_menu_tree(menus, articles, "articles", error));
+    EXPECT_NE(error.find(":29: menu 6 has 25 items; its panel shows at most 23"), std::string::npos) << error;
 }
 
 const std::string IdentityLines =
@@ -397,6 +460,8 @@ TEST(BuilderShots, ArchiveHoldsTheShotsAtTheirOffsets) {
         if (shot != 3) {
             EXPECT_EQ(content->shot_offsets[shot], end) << shot;
         }
+    EXPECT_EQ(content->messages.notes,
+              std::vector<std::string>{shots.string() + ": 52 of 54 screen shots are not in the archive"});
 
     const struct {
         const char* name;
@@ -422,20 +487,20 @@ TEST(BuilderShots, ArchiveHoldsTheShotsAtTheirOffsets) {
 TEST(BuilderIssue, BuildsTheIssueIntoTheOutputFolderOnly) {
     TempFolder folder;
     const fs::path source = copy_issue(folder);
-    folder.write("issue/names.txt",
-                 "advert1_board: Dr. \"Q\" \\ Caf\xC3\xA9\nadvert2_board: B\nadvert4_board: C\n"
-                 "trade_show_publisher: P\ntrade_show_game: G\n");
+    std::ofstream(source / "menus.txt", std::ios::app) << "3 | Advert | 1 | Dr. \"Q\" \\ Caf\xC3\xA9\n";
     std::vector<fs::path> before;
     for (const auto& entry : fs::recursive_directory_iterator(source)) before.push_back(entry.path());
     const fs::path out = folder.root / "out";
     std::string error;
-    ASSERT_TRUE(build_issue(source.string(), out.string(), error)) << error;
+    BuildMessages messages;
+    ASSERT_TRUE(build_issue(source.string(), out.string(), messages, error)) << error;
+    EXPECT_EQ(messages.reader_warnings, std::vector<std::string>{});
     std::vector<fs::path> after;
     for (const auto& entry : fs::recursive_directory_iterator(source)) after.push_back(entry.path());
     EXPECT_EQ(before, after);
     EXPECT_TRUE(fs::exists(out / "KRO93-06.DAT"));
     const std::string cpp = read_text(out / "issue_data.cpp");
-    EXPECT_NE(cpp.find("\"Dr. \\042Q\\042 \\134 Caf\\202          [KRO WHQ]  [VGA]\""), std::string::npos);
+    EXPECT_NE(cpp.find("{3, 3, 1, \"Dr. \\042Q\\042 \\134 Caf\\202\"}"), std::string::npos);
     for (const char* symbol :
          {"const PackedResource ReleaseIndexData{", "const PackedResource AdvertPicture4{",
           "const uint8_t MenuBackdropPixels[64000]", "const uint8_t StartupScreen[4006]",
@@ -493,12 +558,18 @@ TEST(BuilderIssue, RefusesABrokenSourceNamingIt) {
         {"issue.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "number: 7\n"; }, "given twice"},
         {"ticker.txt", [](const fs::path& p) { std::ofstream(p) << std::string(256, 'x') << "\n"; },
          "it takes 1 to 255"},
-        {"names.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "advert2_board: x\n"; },
-         "given twice"},
+        {"menus.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "2 | Page | 209 | X\n"; },
+         "a Page is an article, 200..208, not 209"},
+        {"articles/209.txt", [](const fs::path& p) { std::ofstream(p) << "A tenth article\n"; },
+         "an article is named by its page code, 200.txt .. 208.txt"},
+        {"articles/205.txt",
+         [](const fs::path& p) { drop_line(p.parent_path().parent_path() / "menus.txt", "4 | Page | 205"); },
+         "no menu item of"},
         {"startup/LOGO.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "x\nx\n"; }, "rows"},
         {"articles/203.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << std::string(51, 'x') << "\n"; },
          "at most 50"},
-        {"articles/206.txt", [](const fs::path& p) { fs::remove(p); }, "missing"},
+        {"menus.txt", [](const fs::path& p) { fs::remove(p.parent_path() / "articles/206.txt"); },
+         "page 206 is not there: no "},
         {"releases/001.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << std::string(51, 'x') << "\n"; },
          ""},
         // Whatever stands under a source's name: a loop of links, a folder.
@@ -536,7 +607,7 @@ TEST(BuilderIssue, RefusesABrokenSourceNamingIt) {
         // overlong form, a byte that starts nothing.
         {"articles/203.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "Caf\xC3)\n"; },
          "not UTF-8 (byte 0xC3 at column 4)"},
-        {"names.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "# \xC0\xAF\n"; },
+        {"menus.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "# \xC0\xAF\n"; },
          "not UTF-8 (byte 0xC0"},
         {"ticker.txt", [](const fs::path& p) { std::ofstream(p) << "\xFF\n"; }, ":1: not UTF-8 (byte 0xFF"},
         {"articles/203.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "smile \xF0\x9F\x98\x80\n"; },
@@ -553,7 +624,8 @@ TEST(BuilderIssue, RefusesABrokenSourceNamingIt) {
         const fs::path file = source / fault.file;
         fault.breaks(file);
         std::string error;
-        EXPECT_FALSE(build_issue(source.string(), (folder.root / "out").string(), error));
+        BuildMessages messages;
+        EXPECT_FALSE(build_issue(source.string(), (folder.root / "out").string(), messages, error));
         EXPECT_EQ(error.rfind(file.string() + ":", 0), 0u) << error;
         EXPECT_NE(error.find(fault.message), std::string::npos) << error;
     }

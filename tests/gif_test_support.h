@@ -2,10 +2,13 @@
 // Shared by the GIF tests: hand-built GIF87a files and a fresh graphics
 // screen in a scratch folder.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codecs/gif_decode_core.h"
@@ -82,50 +85,58 @@ inline std::vector<uint8_t> build_gif(const GifFields& f, const std::vector<uint
     return out;
 }
 
-// LZW codes for the pixels, in the file's row order. A clear code starts
-// the stream; with `clear_when_full` another one follows whenever the table
-// fills, otherwise the full table stays as it is to the end.
+// LZW codes for the pixels, in the file's row order, written as the format
+// describes the compressor and apart from the program's own encoder, so that
+// each checks the other: the longest string of the table taken at each
+// step, and each code as wide as the decoder's table needs when it reads
+// that code. A string of the table is known by the code of the string one
+// pixel shorter and its last pixel. A clear code starts the stream; with
+// `clear_when_full` another one follows once the table holds 4,095 codes,
+// otherwise the full table stays as it is to the end.
 inline std::vector<uint8_t> lzw_codes(const std::vector<uint8_t>& pixels, uint8_t m, bool clear_when_full) {
-    const uint16_t clear = static_cast<uint16_t>(1u << m), end = clear + 1;
-    std::vector<int32_t> child(4096 * 256, -1);
-    std::vector<uint16_t> used;
+    const unsigned clear = 1u << m, end = clear + 1;
+    constexpr unsigned TableSize = 4096, WidestCode = 12;
+    std::map<std::pair<unsigned, uint8_t>, unsigned> longer_strings;
+    unsigned codes_since_clear = 0;
     CodeStream stream;
-    uint8_t size = static_cast<uint8_t>(m + 1);
-    uint16_t next = end + 1;
-    auto emit = [&](uint16_t code) {
-        stream.put(code, size);
-        if (next >= (1u << size) && size < 12) ++size;
+    // The decoder adds a string for every code but the first after a clear,
+    // and reads each code one bit wider once its table's next code needs it.
+    auto put = [&](unsigned code) {
+        unsigned width = m + 1u;
+        if (codes_since_clear > 0) {
+            const unsigned decoder_next = std::min(end + codes_since_clear, TableSize);
+            while ((1u << width) <= decoder_next && width < WidestCode) ++width;
+        }
+        stream.put(static_cast<uint16_t>(code), static_cast<uint8_t>(width));
+        ++codes_since_clear;
     };
-    auto restart = [&] {
-        stream.put(clear, size);
-        size = static_cast<uint8_t>(m + 1);
-        next = end + 1;
-        for (uint16_t key : used) std::memset(&child[size_t{key} * 256], -1, 256 * sizeof(int32_t));
-        used.clear();
+    auto put_clear = [&] {
+        put(clear);
+        codes_since_clear = 0;
+        longer_strings.clear();
     };
-    restart();
-    int32_t prefix = -1;
+    put_clear();
+    bool have_string = false;
+    unsigned string = 0;  // the code of the string read so far
     for (uint8_t pixel : pixels) {
-        if (prefix < 0) {
-            prefix = pixel;
+        if (!have_string) {
+            string = pixel;
+            have_string = true;
             continue;
         }
-        const int32_t found = child[size_t(prefix) * 256 + pixel];
-        if (found >= 0) {
-            prefix = found;
+        const auto found = longer_strings.find({string, pixel});
+        if (found != longer_strings.end()) {
+            string = found->second;
             continue;
         }
-        emit(static_cast<uint16_t>(prefix));
-        if (clear_when_full && next >= 4095) {
-            restart();
-        } else if (next < 4096) {
-            child[size_t(prefix) * 256 + pixel] = next++;
-            used.push_back(static_cast<uint16_t>(prefix));
-        }
-        prefix = pixel;
+        put(string);
+        const unsigned next = end + 1 + static_cast<unsigned>(longer_strings.size());
+        if (clear_when_full && next >= TableSize - 1) put_clear();
+        else if (next < TableSize) longer_strings[{string, pixel}] = next;
+        string = pixel;
     }
-    if (prefix >= 0) emit(static_cast<uint16_t>(prefix));
-    emit(end);
+    if (have_string) put(string);
+    put(end);
     return stream.finish();
 }
 

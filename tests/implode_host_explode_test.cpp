@@ -116,4 +116,35 @@ TEST(HostExplode, UnsizedStreamsGrowTheirOutput) {
     EXPECT_TRUE(back == zeros);
 }
 
+// A stream handed on without a copy: the bytes handed are those of the
+// unpacking, a damaged stream hands nothing, and the taker's own failure is
+// the call's.
+TEST(HostExplode, UnsizedStreamsHandTheirBytesOn) {
+    std::vector<uint8_t> data(200000);
+    for (size_t i = 0; i < data.size(); ++i) data[i] = uint8_t(i % 7 == 0 ? i / 13 : i % 3);
+    const std::vector<uint8_t> stream = implode_compress(data.data(), data.size(), 6);
+    std::vector<uint8_t> handed;
+    std::string error;
+    auto take = [&](const uint8_t* bytes, size_t size, std::string&) {
+        handed.assign(bytes, bytes + size);
+        return true;
+    };
+    ASSERT_TRUE(explode_unsized_into(6, stream.data(), stream.size(), take, error)) << error;
+    EXPECT_TRUE(handed == data);
+
+    handed.clear();
+    // A literal tree described for more than 256 symbols.
+    const std::vector<uint8_t> damaged(40, 0xFF);
+    EXPECT_FALSE(explode_unsized_into(6, damaged.data(), damaged.size(), take, error));
+    EXPECT_TRUE(handed.empty());
+    EXPECT_EQ(error, unpack_failure_text(UnpackResult::BadCode));
+
+    auto refuse = [](const uint8_t*, size_t, std::string& reason) {
+        reason = "OUT: no room";
+        return false;
+    };
+    EXPECT_FALSE(explode_unsized_into(6, stream.data(), stream.size(), refuse, error));
+    EXPECT_EQ(error, "OUT: no room");
+}
+
 }  // namespace

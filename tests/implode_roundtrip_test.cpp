@@ -182,18 +182,17 @@ TEST(ImplodeCompress, EmptyInputGivesCompleteTreesAlone) {
     }
 }
 
-TEST(ImplodeCompress, SmallestVariantIsNoLongerThanAnyOther) {
+// The best level packs all four variants and keeps the smallest.
+TEST(ImplodeCompress, BestVariantIsNoLongerThanAnyOther) {
     std::vector<uint8_t> text = english_text(5000);
-    for (ImplodeLevel level : {ImplodeLevel::Default, ImplodeLevel::Best}) {
-        ImplodedStream best = implode_smallest(text.data(), text.size(), level);
-        for (uint16_t flags : AllFlags)
-            EXPECT_LE(best.stream.size(), implode_compress(text.data(), text.size(), flags, level).size());
-        expect_round_trip(text, best.flags, "the smallest variant", level);
-    }
+    ImplodedStream best = implode_smallest(text.data(), text.size(), ImplodeLevel::Best);
+    for (uint16_t flags : AllFlags)
+        EXPECT_LE(best.stream.size(), implode_compress(text.data(), text.size(), flags, ImplodeLevel::Best).size());
+    expect_round_trip(text, best.flags, "the smallest variant", ImplodeLevel::Best);
 }
 
-// Large inputs are packed once, with the variant a quick trial picks: it
-// must land within 1 % of the smallest of the four.
+// The default level packs once, with the variant a quick trial on a sample
+// picks: it must land within 1 % of the smallest of the four.
 TEST(ImplodeCompress, TrialPicksANearlySmallestVariant) {
     std::vector<uint8_t> noise(100000);
     std::mt19937 random(3);
@@ -212,14 +211,24 @@ TEST(ImplodeCompress, TrialPicksANearlySmallestVariant) {
     }
 }
 
-// The harder level is worth its time.
+// The harder level is never worse: for each variant, and for the variant
+// each level picks for itself (a short input, where the trees' descriptions
+// weigh most, among them).
 TEST(ImplodeCompress, BestIsNoLargerThanDefault) {
-    const NamedInput inputs[] = {{"text", english_text(30000)}, {"picture", picture_pixels()}};
-    for (const NamedInput& input : inputs)
+    std::vector<uint8_t> short_input(2048);
+    for (size_t i = 0; i < short_input.size(); ++i) short_input[i] = uint8_t(i % 5 == 0 ? i / 7 : 0);
+    const NamedInput inputs[] = {{"text", english_text(30000)}, {"picture", picture_pixels()}, {"short", short_input}};
+    for (const NamedInput& input : inputs) {
+        const uint8_t* data = input.data.data();
+        const size_t size = input.data.size();
         for (uint16_t flags : {uint16_t(0), uint16_t(6)})
-            EXPECT_LE(implode_compress(input.data.data(), input.data.size(), flags, ImplodeLevel::Best).size(),
-                      implode_compress(input.data.data(), input.data.size(), flags).size())
+            EXPECT_LE(implode_compress(data, size, flags, ImplodeLevel::Best).size(),
+                      implode_compress(data, size, flags).size())
                 << input.name << ", flags " << flags;
+        EXPECT_LE(implode_smallest(data, size, ImplodeLevel::Best).stream.size(),
+                  implode_smallest(data, size).stream.size())
+            << input.name;
+    }
 }
 
 }  // namespace

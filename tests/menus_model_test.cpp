@@ -67,7 +67,6 @@ TEST_F(MenuModel, FixedMenusHoldTheirTitlesKindsAndValues) {
         std::string title;
         uint8_t kind, value;
     };
-    const std::string publisher = TradeShowPublisher, game = TradeShowGame;
     const Row rows[] = {
         {1, 1, "IBM Reviews", Submenu, 7},
         {1, 2, "BBS Adverts", Submenu, 3},
@@ -81,14 +80,14 @@ TEST_F(MenuModel, FixedMenusHoldTheirTitlesKindsAndValues) {
         {2, 4, "[2/2] Warez in this Issue", Page, 208},
         {2, 5, "Kro Review Policy", Page, 204},
         {2, 6, "Disclaimer", Page, 203},
-        {3, 1, AdvertMenuTitles[0], Advert, 1},
-        {3, 2, AdvertMenuTitles[1], Advert, 2},
-        {3, 3, AdvertMenuTitles[2], Advert, 4},
+        {3, 1, "Cobalt Mirage           [KRO WHQ]  [VGA]", Advert, 1},
+        {3, 2, "Nightjar Station        [KRO CHQ]  [VGA]", Advert, 2},
+        {3, 3, "Frost Hollow            [KRO SITE] [VGA]", Advert, 4},
         {4, 1, "CES Notes", Page, 205},
-        {4, 2, publisher + " - 1", Page, 206},
-        {4, 3, publisher + " - 2", Page, 207},
-        {4, 4, game + " - 1", ScreenShot, 53},
-        {4, 5, game + " - 2", ScreenShot, 54},
+        {4, 2, "Marrowfield Software - 1", Page, 206},
+        {4, 3, "Marrowfield Software - 2", Page, 207},
+        {4, 4, "Quillon's Descent - 1", ScreenShot, 53},
+        {4, 5, "Quillon's Descent - 2", ScreenShot, 54},
         {6, 1, "Group Rankings by Size", RankingsBySize, 0},
         {6, 2, "Group Rankings by Score", RankingsByScore, 0},
         {7, 12, "Other", Submenu, 21},

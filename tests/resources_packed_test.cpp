@@ -164,21 +164,6 @@ TEST(ResourcesHeld, ScrollerTickerAndStartupScreenHaveTheirForms) {
     EXPECT_GT(logo_cells, 300) << "the logo fills rows 1 to 13";
 }
 
-TEST(ResourcesHeld, AdvertTitlesAreLaidOutInColumns) {
-    const char* const tags[3] = {"[KRO WHQ]  ", "[KRO CHQ]  ", "[KRO SITE] "};
-    for (int i = 0; i < 3; ++i) {
-        const std::string title = AdvertMenuTitles[i];
-        ASSERT_EQ(title.size(), 40u) << title;
-        EXPECT_NE(title[0], ' ');
-        EXPECT_EQ(title.substr(24, 11), tags[i]);
-        EXPECT_EQ(title.substr(35), "[VGA]");
-    }
-    EXPECT_GT(std::strlen(TradeShowPublisher), 0u);
-    EXPECT_LE(std::strlen(TradeShowPublisher), 36u);
-    EXPECT_GT(std::strlen(TradeShowGame), 0u);
-    EXPECT_LE(std::strlen(TradeShowGame), 36u);
-}
-
 // The article blocks in the program are the builder's blocks of the sources;
 // a source without a final newline gives a block without the closing CR LF.
 TEST(ResourcesHeld, ArticleBlocksFollowTheirSources) {

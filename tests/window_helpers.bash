@@ -1,11 +1,24 @@
 # SPDX-License-Identifier: MIT
-# The window tests' shared steps, sourced by tests/window_*.sh. They expect
-# $work (a scratch folder), $window (the program), $source_dir, and set
-# $pid, $wid, $status and $differing. The program's stdout goes to
+# The window tests' shared steps, sourced by tests/window_*.sh, which start
+# with set_up_window_test. They set $pid, $wid, $status and $differing. The program's stdout goes to
 # $work/window.out, its stderr to $work/window.err.
 
 source "$(dirname "${BASH_SOURCE[0]}")/skip.bash"
 fail() { echo "FAIL: $*"; [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null; exit 1; }
+
+# The set-up every window test starts with, from its arguments BUILD_DIR
+# SOURCE_DIR and a NAME for its scratch folder: $build, $source_dir, the
+# programs $window and $player, the tools checked (a skip without them), and
+# a scratch folder $work that goes at the end, with the virtual display.
+set_up_window_test() {
+  build="$(cd "$1" && pwd)"
+  source_dir="$(cd "$2" && pwd)"
+  window="$build/bin/ziruvazi"
+  player="$build/bin/ziruvazi-play"
+  require_window_tools
+  work="$(mktemp -d "/tmp/ziruvazi-$3-XXXXXX")"
+  trap 'stop_virtual_display; rm -rf "$work"' EXIT
+}
 
 require_window_tools() {
   [[ -x "$window" ]] || skip "the window program is not built (ZIRUVAZI_WINDOW off)"

@@ -10,17 +10,11 @@
 # opens it with --mouse or ZIRUVAZI_MOUSE=1 and does nothing without.
 # usage: window_options.sh BUILD_DIR SOURCE_DIR    (exit 77: skipped)
 set -uo pipefail
-build="$(cd "$1" && pwd)"
-source_dir="$(cd "$2" && pwd)"
-window="$build/bin/ziruvazi"
-player="$build/bin/ziruvazi-play"
-source "$source_dir/tests/window_helpers.bash"
+source "$(dirname "$0")/window_helpers.bash"
+set_up_window_test "$1" "$2" options
 source "$source_dir/tests/issue_identity.bash"
 issue_identity "$build"
-require_window_tools
 
-work="$(mktemp -d /tmp/ziruvazi-options-XXXXXX)"
-trap 'stop_virtual_display; rm -rf "$work"' EXIT
 cd "$work" || fail "no scratch folder"
 
 # --help and --version: stdout only, status 0, no window needed.

@@ -8,15 +8,9 @@
 # At the window's first size (960x720) both place the picture alike.
 # usage: window_scroller.sh BUILD_DIR SOURCE_DIR    (exit 77: skipped)
 set -uo pipefail
-build="$(cd "$1" && pwd)"
-source_dir="$(cd "$2" && pwd)"
-window="$build/bin/ziruvazi"
-player="$build/bin/ziruvazi-play"
-source "$source_dir/tests/window_helpers.bash"
-require_window_tools
+source "$(dirname "$0")/window_helpers.bash"
+set_up_window_test "$1" "$2" window
 
-work="$(mktemp -d /tmp/ziruvazi-window-XXXXXX)"
-trap 'stop_virtual_display; rm -rf "$work"' EXIT
 start_virtual_display
 mkdir -p "$work/headless" "$work/run"
 # Two seconds of steps: the strip has swept both ways, so rows 1..8 are

@@ -10,14 +10,8 @@
 # Without a display, it says so in one line and ends with status 1.
 # usage: window_sdl.sh BUILD_DIR SOURCE_DIR    (exit 77: skipped)
 set -uo pipefail
-build="$(cd "$1" && pwd)"
-source_dir="$(cd "$2" && pwd)"
-window="$build/bin/ziruvazi"
-player="$build/bin/ziruvazi-play"
-source "$source_dir/tests/window_helpers.bash"
-require_window_tools
-work="$(mktemp -d /tmp/ziruvazi-window-XXXXXX)"
-trap 'stop_virtual_display; rm -rf "$work"' EXIT
+source "$(dirname "$0")/window_helpers.bash"
+set_up_window_test "$1" "$2" window
 
 # No display: one clear line, status 1.
 (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$window" >"$work/nodisplay.out" 2>&1)

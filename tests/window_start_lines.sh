@@ -9,15 +9,10 @@
 # points at, the program's own line is the only one printed.
 # usage: window_start_lines.sh BUILD_DIR SOURCE_DIR    (exit 77: skipped)
 set -uo pipefail
-build="$(cd "$1" && pwd)"
-source_dir="$(cd "$2" && pwd)"
-window="$build/bin/ziruvazi"
-source "$source_dir/tests/window_helpers.bash"
-require_window_tools
+source "$(dirname "$0")/window_helpers.bash"
+set_up_window_test "$1" "$2" start
 command -v script >/dev/null || skip "script is missing (package bsdutils)"
 for tool in xwininfo xprop; do command -v "$tool" >/dev/null || skip "$tool is missing (package x11-utils)"; done
-work="$(mktemp -d /tmp/ziruvazi-start-XXXXXX)"
-trap 'stop_virtual_display; rm -rf "$work"' EXIT
 cd "$work" || fail "no scratch folder"
 
 # A display number nobody serves.

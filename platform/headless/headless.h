@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace headless {
 
 // Thrown by end_process so that a run can end inside a test or the player.
@@ -70,6 +72,15 @@ struct Place {
     uint32_t times_told = 0;
 };
 const Place& reader_place();
+// A screen that is neither a menu nor a page, as it told its words (the
+// place above stays the menu's or the page's).
+struct ToldScreen {
+    ReaderScreen screen = ReaderScreen::Report;
+    std::string item_title;          // CP437: the item that opened it
+    std::vector<std::string> lines;  // CP437
+};
+// Every such screen told so far, the newest last.
+const std::vector<ToldScreen>& told_screens();
 
 // Virtual time in microseconds; retraces come every 1/70 s.
 uint64_t now_us();

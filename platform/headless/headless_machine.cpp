@@ -36,6 +36,7 @@ struct Machine {
     std::deque<uint8_t> keys_with_click;  // keys that one event pump brings in with the click
     std::string offered_file;             // the last file offered to the reader
     headless::Place place;                // where the reader was last told to be
+    std::vector<headless::ToldScreen> told_screens;
     headless::EndOfScript end_of_script = headless::EndOfScript::CloseWindow;
     headless::TokenHandler token_handler = nullptr;
     headless::ModeChangeHandler mode_change_handler = nullptr;
@@ -103,6 +104,12 @@ bool key_waiting() { return script_key_waiting(machine.run, machine.input); }
 
 bool file_arrived(const char*) { return true; }
 void reader_moved(const ReaderPlace& told) {
+    if (told.screen != ReaderScreen::Menu && told.screen != ReaderScreen::Page) {
+        keep(machine.told_screens,
+             headless::ToldScreen{
+                 told.screen, std::string(told.item_title), {told.lines, told.lines + told.line_count}});
+        return;
+    }
     headless::Place& place = machine.place;
     place.path.assign(told.path, told.path + told.path_length);
     place.menu_title = told.menu_title;
@@ -172,6 +179,7 @@ void press_mouse_with_key(uint8_t byte) {
 
 const std::string& offered_file() { return machine.offered_file; }
 const Place& reader_place() { return machine.place; }
+const std::vector<ToldScreen>& told_screens() { return machine.told_screens; }
 uint64_t now_us() { return machine.run.now_us; }
 uint64_t retrace_count() { return machine.retraces; }
 uint64_t total_delay_ms() { return machine.delay_total_ms; }

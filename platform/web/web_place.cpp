@@ -20,17 +20,25 @@
 EM_JS(void, js_reader_moved, (const char* path, int page_screen, const char* words), {
     Module.ziruvazi.readerMoved(UTF8ToString(path), page_screen, UTF8ToString(words));
 });
+EM_JS(void, js_screen_shown, (const char* kind, const char* words), {
+    Module.ziruvazi.screenShown(UTF8ToString(kind), UTF8ToString(words));
+});
 // The address's menu path (up to 6 items), its screenful (0: none) and the
 // release it names ("" for none), as the page read them.
 EM_JS(int, js_link_path, (uint8_t* path), {
-    const link = Module.ziruvazi.link;
+    const link = Module.ziruvazi.link();
     if (!link || !link.path) return 0;
     link.path.forEach((item, i) => { HEAPU8[path + i] = item; });
     return link.path.length;
 });
-EM_JS(int, js_link_screen, (), { return Module.ziruvazi.link ? Module.ziruvazi.link.screen : 0; });
+EM_JS(int, js_link_screen, (), { return Module.ziruvazi.link() ? Module.ziruvazi.link().screen : 0; });
+// The release's name takes this many bytes in UTF-8 (0: the address names none).
+EM_JS(int, js_link_release_bytes, (), {
+    const link = Module.ziruvazi.link();
+    return link && link.release ? lengthBytesUTF8(link.release) : 0;
+});
 EM_JS(void, js_link_release, (char* name, int size), {
-    const link = Module.ziruvazi.link;
+    const link = Module.ziruvazi.link();
     stringToUTF8(link && link.release ? link.release : "", name, size);
 });
 EM_JS(void, js_link_refused, (const char* why), { Module.ziruvazi.linkRefused(UTF8ToString(why)); });
@@ -42,6 +50,9 @@ namespace web {
 namespace {
 
 constexpr uint8_t PathCapacity = ReaderPathCapacity;
+// A release is named by the title of the menu item that opens its page,
+// which holds up to this many characters.
+constexpr size_t ReleaseNameLongest = 40;
 constexpr int WalkKeyLimit = 400;  // far more than any walk needs: past it the walk has lost its way
 
 struct Place {
@@ -61,7 +72,8 @@ struct Walk {
     enum State : uint8_t { Idle, Waiting, Walking } state = Idle;
     uint8_t path[PathCapacity] = {};
     uint8_t length = 0;
-    uint8_t screen = 0;  // 0: the menu item only
+    uint8_t screen = 0;   // 0: the menu item only
+    std::string release;  // the name the address gives (CP437), "" for none
     int keys = 0;
     int move = 0;      // +1 after a Down, -1 after an Up
     Place before_key;  // where the reader was when the last key went
@@ -84,6 +96,17 @@ void give_up(const std::string& why) {
     js_link_refused(why.c_str());
 }
 
+std::string unknown_release(const std::string& utf8_name) {
+    return "no menu lists a release named \"" + utf8_name + "\"";
+}
+
+// The release's name as the address gives it, in UTF-8, whatever its length.
+std::string linked_release() {
+    std::string name(static_cast<size_t>(js_link_release_bytes()), '\0');
+    if (!name.empty()) js_link_release(name.data(), static_cast<int>(name.size()) + 1);
+    return name;
+}
+
 void arrive() {
     walk.state = Walk::Idle;
     js_link_arrived();
@@ -93,12 +116,9 @@ void arrive() {
 void start_walk() {
     walk.state = Walk::Idle;
     walk.screen = static_cast<uint8_t>(js_link_screen());
-    char release[128];
-    js_link_release(release, sizeof release);
-    if (release[0] != '\0') {
-        std::string name, error;
-        if (!utf8_to_cp437(release, name, error) || !find_release_path(name, walk.path, walk.length)) {
-            give_up("no menu lists a release named \"" + std::string(release) + "\"");
+    if (!walk.release.empty()) {
+        if (!find_release_path(walk.release, walk.path, walk.length)) {
+            give_up(unknown_release(linked_release()));
             return;
         }
         if (walk.screen == 0) walk.screen = 1;
@@ -174,16 +194,66 @@ bool feed_link_key() {
     return true;
 }
 
+// A name that no menu item's title could hold (too long, or a character
+// the PC's code page lacks) is refused at once, as any unknown name is once
+// the menus are built.
 void prepare_link_walk() {
+    walk = Walk{};
     uint8_t path[PathCapacity];
-    char release[4];
-    js_link_release(release, sizeof release);
-    if (js_link_path(path) > 0 || release[0] != '\0') walk.state = Walk::Waiting;
+    const std::string release = linked_release();
+    if (!release.empty()) {
+        std::string error;
+        if (!utf8_to_cp437(release, walk.release, error) || walk.release.size() > ReleaseNameLongest) {
+            walk.release.clear();
+            give_up(unknown_release(release));
+            return;
+        }
+    }
+    if (js_link_path(path) > 0 || !walk.release.empty()) walk.state = Walk::Waiting;
 }
 
 }  // namespace web
 
+namespace {
+
+// The page's names of the screens that are neither a menu nor a page.
+const char* screen_kind(ReaderScreen screen) {
+    switch (screen) {
+        case ReaderScreen::Report: return "report";
+        case ReaderScreen::Title: return "title";
+        case ReaderScreen::Advert: return "advert";
+        case ReaderScreen::Shot: return "shot";
+        case ReaderScreen::Options: return "options";
+        case ReaderScreen::Closing: return "closing";
+        case ReaderScreen::Error: return "error";
+        default: return "";
+    }
+}
+
+std::string joined_lines(const ReaderPlace& told) {
+    std::string words;
+    for (uint8_t i = 0; i < told.line_count; ++i) {
+        if (i) words += '\n';
+        words += cp437_to_utf8(told.lines[i]);
+    }
+    return words;
+}
+
+// A screen opened from a menu item (an advert, a shot) is named by it.
+void screen_shown(const ReaderPlace& told) {
+    std::string words = joined_lines(told);
+    if ((told.screen == ReaderScreen::Advert || told.screen == ReaderScreen::Shot) && !told.item_title.empty())
+        words = cp437_to_utf8(told.item_title) + (words.empty() ? "" : "\n" + words);
+    js_screen_shown(screen_kind(told.screen), words.c_str());
+}
+
+}  // namespace
+
 void reader_moved(const ReaderPlace& told) {
+    if (told.screen != ReaderScreen::Menu && told.screen != ReaderScreen::Page) {
+        screen_shown(told);
+        return;
+    }
     web::Place now;
     now.told = true;
     now.length = told.path_length < web::PathCapacity ? told.path_length : web::PathCapacity;
@@ -197,10 +267,8 @@ void reader_moved(const ReaderPlace& told) {
         words = cp437_to_utf8(told.menu_title);
         if (!told.item_title.empty()) words += ": " + cp437_to_utf8(told.item_title);
     } else {
-        for (uint8_t i = 0; i < told.line_count; ++i) {
-            if (i) words += '\n';
-            words += cp437_to_utf8(told.lines[i]);
-        }
+        words = joined_lines(told);
+        if (!told.scores.empty()) words += "\n" + cp437_to_utf8(told.scores);
     }
     js_reader_moved(web::path_text(now.path, now.length).c_str(), told.page_code ? told.page_screen : 0, words.c_str());
 }

@@ -23,10 +23,7 @@
 #include "platform/web/web_machine.h"
 
 // clang-format off
-EM_JS(void, js_script_used_up, (), {
-    Module.ziruvazi.scriptUsedUp = true;
-    Module.ziruvazi.scriptUsedAt = performance.now();
-});
+EM_JS(void, js_script_used_up, (), { Module.ziruvazi.scriptUsedUp(); });
 // clang-format on
 
 namespace web {

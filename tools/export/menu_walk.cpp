@@ -37,7 +37,7 @@ Entry walk(uint8_t menu, const std::string& title, std::vector<uint8_t> parents)
     entry.parents = parents;
     if (shows_group_footer(menu, settings.sort_type)) {
         std::string lines[5];
-        group_footer_lines(menu - 9, lines);
+        group_footer_lines(named_list_entry(menu), lines);
         for (const std::string& line : lines) entry.footer.push_back(plain_title(line));
     }
     parents.push_back(menu);

@@ -7,6 +7,8 @@
 // ends the stream, as in the bit-serial unpacker.
 #include "tools/lib/explode.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -51,7 +53,9 @@ struct BitSource {
     size_t next = 0;  // the next byte to take in
     uint64_t held = 0;
     unsigned count = 0;
-    uint64_t used = 0;  // bits taken out so far
+
+    // Bits taken out so far: those of the bytes taken in, less those held.
+    uint64_t used() const { return 8 * uint64_t(next) - count; }
 
     // At least 56 bits held afterwards.
     void refill() {
@@ -75,7 +79,6 @@ struct BitSource {
     void drop(unsigned n) {
         held >>= n;
         count -= n;
-        used += n;
     }
     unsigned take(unsigned n) {
         const unsigned value = peek(n);
@@ -113,7 +116,7 @@ UnpackResult read_tree(BitSource& bits, Tree& tree, unsigned symbols, unsigned t
     for (unsigned i = 0; i < description_bytes; ++i) {
         bits.refill();
         const unsigned byte = bits.take(8);
-        if (bits.used > 8 * uint64_t(bits.size)) return UnpackResult::StreamEnded;
+        if (bits.used() > 8 * uint64_t(bits.size)) return UnpackResult::StreamEnded;
         const unsigned bit_length = (byte & 15u) + 1, run = (byte >> 4) + 1;
         if (count + run > symbols) return UnpackResult::BadCode;
         for (unsigned r = 0; r < run; ++r, ++count) list[count] = CodeEntry{uint8_t(bit_length), uint8_t(count), 0};
@@ -126,7 +129,7 @@ UnpackResult read_tree(BitSource& bits, Tree& tree, unsigned symbols, unsigned t
 }
 
 // The symbol the next bits lead to, or EmptySlot.
-unsigned decode_symbol(BitSource& bits, const Tree& tree) {
+[[gnu::always_inline]] inline unsigned decode_symbol(BitSource& bits, const Tree& tree) {
     const Entry entry = tree.table[bits.peek(tree.table_bits)];
     bits.drop(entry.bits);
     if (entry.reach != Reach::Node) return entry.value;
@@ -138,12 +141,28 @@ unsigned decode_symbol(BitSource& bits, const Tree& tree) {
     }
 }
 
-// Room for `more` bytes after `produced` and the copy slack, never beyond
-// `limit` plus the slack.
-uint8_t* make_room(std::vector<uint8_t>& data, size_t produced, size_t more, size_t limit) {
+// Where the bytes go: an area that `grow` makes room in as the stream
+// goes, never beyond the limit plus the copy slack.
+struct OutputArea {
+    uint8_t* bytes;
+    size_t size;
+    void* owner;
+    void (*grow)(OutputArea& area, size_t needed, size_t most);
+};
+
+// Room for `more` bytes after `produced` and the copy slack.
+uint8_t* make_room(OutputArea& area, size_t produced, size_t more, size_t limit) {
     const size_t needed = produced + more + CopySlack;
-    if (needed > data.size()) data.resize(std::min(std::max(needed, 2 * data.size()), limit + CopySlack));
-    return data.data();
+    if (needed > area.size) area.grow(area, needed, limit + CopySlack);
+    return area.bytes;
+}
+
+// A vector that doubles as it fills.
+void grow_vector(OutputArea& area, size_t needed, size_t most) {
+    auto& data = *static_cast<std::vector<uint8_t>*>(area.owner);
+    data.resize(std::min(std::max(needed, 2 * data.size()), most));
+    area.bytes = data.data();
+    area.size = data.size();
 }
 
 // Copies `length` bytes from `distance` back, byte by byte in effect;
@@ -159,11 +178,20 @@ void copy_match(uint8_t* out, size_t produced, size_t distance, size_t length) {
         for (size_t k = 0; k < length; k += 8) std::memcpy(to + k, from + k, 8);
         return;
     }
-    for (size_t k = 0; k < length; ++k) to[k] = from[k];
+    if (distance == 1) {  // a run of one byte
+        std::memset(to, from[0], length);
+        return;
+    }
+    // A short pattern repeats: once it stands whole patterns of at least
+    // eight bytes long, eight bytes at a time from that far back.
+    const size_t step = (8 + distance - 1) / distance * distance;
+    const size_t first = std::min(length, step);
+    for (size_t k = 0; k < first; ++k) to[k] = from[k];
+    for (size_t k = step; k < length; k += 8) std::memcpy(to + k, to + k - step, 8);
 }
 
-UnpackReport explode_core(uint16_t flags, const uint8_t* stream, size_t packed_size, size_t limit,
-                          std::vector<uint8_t>& data, Tree* trees) {
+UnpackReport explode_core(uint16_t flags, const uint8_t* stream, size_t packed_size, size_t limit, OutputArea& data,
+                          Tree* trees) {
     const bool large_dictionary = flags & ImplodeLargeDictionary;
     const bool literal_tree = flags & ImplodeLiteralTree;
     const unsigned low_bits = large_dictionary ? 7 : 6;
@@ -182,31 +210,31 @@ UnpackReport explode_core(uint16_t flags, const uint8_t* stream, size_t packed_s
     if ((report.result = read_tree(bits, distances, 64, ShortTableBits)) != UnpackResult::Ok) return report;
 
     size_t produced = 0;
-    uint8_t* out = data.data();
+    uint8_t* out = data.bytes;
     for (;;) {
         bits.refill();
         if (bits.take(1)) {
             const unsigned byte = literal_tree ? decode_symbol(bits, literals) : bits.take(8);
-            if (bits.used > total_bits) return {UnpackResult::StreamEnded, uint32_t(produced)};
+            if (bits.used() > total_bits) return {UnpackResult::StreamEnded, uint32_t(produced)};
             if (byte == EmptySlot) return {UnpackResult::BadCode, uint32_t(produced)};
             if (produced == limit) return {UnpackResult::OutputFull, uint32_t(produced)};
-            if (produced + CopySlack >= data.size()) out = make_room(data, produced, 1, limit);
+            if (produced + CopySlack >= data.size) out = make_room(data, produced, 1, limit);
             out[produced++] = uint8_t(byte);
         } else {
             const unsigned low = bits.take(low_bits);
             const unsigned upper = decode_symbol(bits, distances);
             unsigned length = upper == EmptySlot ? EmptySlot : decode_symbol(bits, lengths);
             if (length == 63) length += bits.take(8);
-            if (bits.used > total_bits) return {UnpackResult::StreamEnded, uint32_t(produced)};
+            if (bits.used() > total_bits) return {UnpackResult::StreamEnded, uint32_t(produced)};
             if (upper == EmptySlot || length == EmptySlot) return {UnpackResult::BadCode, uint32_t(produced)};
             length += minimum_match;
             const size_t fits = std::min<size_t>(length, limit - produced);
-            if (produced + fits + CopySlack > data.size()) out = make_room(data, produced, fits, limit);
+            if (produced + fits + CopySlack > data.size) out = make_room(data, produced, fits, limit);
             copy_match(out, produced, (size_t(upper) << low_bits | low) + 1, fits);
             produced += fits;
             if (fits < length) return {UnpackResult::OutputFull, uint32_t(produced)};
         }
-        if (bits.used >= stop_bits) return {UnpackResult::Ok, uint32_t(produced)};
+        if (bits.used() >= stop_bits) return {UnpackResult::Ok, uint32_t(produced)};
     }
 }
 
@@ -221,8 +249,9 @@ UnpackReport explode_stream(uint16_t flags, const uint8_t* stream, size_t packed
     }
     limit = std::min<size_t>({limit, 0xFFFFFFFFu, size_t(explode_most_bytes(packed_size))});
     data.resize(std::min({limit, std::max<size_t>(expected, 4096), FirstOutputMost}) + CopySlack);
+    OutputArea area{data.data(), data.size(), &data, grow_vector};
     std::vector<Tree> trees(3);
-    UnpackReport report = explode_core(flags, stream, packed_size, limit, data, trees.data());
+    UnpackReport report = explode_core(flags, stream, packed_size, limit, area, trees.data());
     data.resize(report.produced);
     return report;
 }
@@ -234,6 +263,34 @@ bool explode_unsized(uint16_t flags, const uint8_t* stream, size_t packed_size, 
     if (report.result == UnpackResult::Ok) return true;
     error = unpack_failure_text(report.result);
     return false;
+}
+
+// The bytes go into an area as large as the stream could ever unpack to,
+// reserved but not taken: a page is taken when the decoder first writes
+// it, and only once, with nothing copied as the output grows.
+bool explode_unsized_into(uint16_t flags, const uint8_t* stream, size_t packed_size,
+                          const std::function<bool(const uint8_t*, size_t, std::string&)>& take, std::string& error) {
+    if (packed_size > 0xFFFFFFFFu) {
+        error = unpack_failure_text(UnpackResult::StreamEnded);
+        return false;
+    }
+    const size_t limit = std::min<size_t>(size_t(explode_most_bytes(packed_size)), 0xFFFFFFFFu);
+    const size_t reserved = limit + CopySlack;
+    void* mapped = mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (mapped == MAP_FAILED) {
+        // No room to reserve (a limit on the address space): the output
+        // grows as it goes instead.
+        std::vector<uint8_t> data;
+        return explode_unsized(flags, stream, packed_size, data, error) && take(data.data(), data.size(), error);
+    }
+    OutputArea area{static_cast<uint8_t*>(mapped), reserved, nullptr, nullptr};
+    std::vector<Tree> trees(3);
+    const UnpackReport report = explode_core(flags, stream, packed_size, limit, area, trees.data());
+    bool taken = false;
+    if (report.result != UnpackResult::Ok) error = unpack_failure_text(report.result);
+    else taken = take(area.bytes, report.produced, error);
+    munmap(mapped, reserved);
+    return taken;
 }
 
 uint64_t explode_most_bytes(uint64_t packed_size) {

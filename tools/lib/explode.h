@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ UnpackReport explode_stream(uint16_t flags, const uint8_t* stream, size_t packed
 // rule ends it. On failure returns false with a one-line reason in `error`.
 bool explode_unsized(uint16_t flags, const uint8_t* stream, size_t packed_size, std::vector<uint8_t>& data,
                      std::string& error);
+
+// The same, handing the bytes to `take` instead (which returns false, with
+// its reason in `error`, when it fails): the output is not copied.
+bool explode_unsized_into(uint16_t flags, const uint8_t* stream, size_t packed_size,
+                          const std::function<bool(const uint8_t*, size_t, std::string&)>& take, std::string& error);
 
 // The most bytes a stream of `packed_size` bytes can unpack to.
 uint64_t explode_most_bytes(uint64_t packed_size);

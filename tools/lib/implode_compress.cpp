@@ -3,12 +3,12 @@
 // memory stays flat whatever the input's size. Each block is parsed into
 // literals and matches (hash chains over the block and the window before
 // it, which before the start holds the decoder's cleared zeros). The
-// default level parses greedily with lookahead under the bit costs of the
-// trees, searching only the positions it weighs; blocks of long matches
-// with literals between them, and every block at the best level, are
-// parsed by shortest-path searches over the matches of every position. At
-// the end each tree gets optimal code lengths limited to 16 bits. The
-// level sets how hard the search and the refining work.
+// default level makes one lazy pass under the bit costs of the trees of
+// everything before the block, searching only the positions it weighs, and
+// chooses its variant from a quick pass over a sample; the best level
+// searches every position and refines each block by shortest-path searches
+// over all their matches. At the end each tree gets optimal code lengths
+// limited to 16 bits.
 #include "tools/lib/implode_compress.h"
 
 #include <algorithm>
@@ -26,10 +26,17 @@ namespace {
 constexpr size_t BlockSize = 256 * 1024;
 // Zero bytes after a block's data, so that matches are compared eight bytes at a time.
 constexpr size_t CompareSlack = 8;
-constexpr size_t HashSize = 65536;
+// The hash chains' heads: 2^bits of them, sized to the input so that a
+// small one clears and touches little.
+constexpr unsigned MostHashBits = 16;
+constexpr unsigned LeastHashBits = 10;
 constexpr unsigned RecentDistances = 4;
 constexpr unsigned MostMatchesKept = 32;
 constexpr unsigned Longest = 3 + 63 + 255;  // the longest match of any variant
+// Before the input the window holds the decoder's zeros; the parse keeps as
+// many of them as the longest match, which is all a run of zeros at the
+// start needs.
+constexpr size_t ZeroLead = Longest + 1;
 
 struct Variant {
     bool literal_tree;
@@ -50,31 +57,26 @@ Variant variant_for(uint16_t flags) {
     return v;
 }
 
-// How hard a level works.
+// How hard a level works. The default level and the trial make one lazy
+// pass under the bit costs of the trees so far; the best level searches
+// every position and refines each block by shortest paths.
 struct Effort {
     unsigned chain;           // candidates tried at a position
     unsigned enough;          // a match this long ends the search at its position
+    bool lazy;                // one lazy pass, instead of shortest paths over every position's matches
+    unsigned lookahead;       // positions the lazy pass looks ahead
     unsigned skip;            // the positions inside a match this long are not searched
     unsigned matches_kept;    // at most this many matches per position
     unsigned rounds;          // shortest-path rounds per block
     unsigned distance_chain;  // candidates tried for a cheaper distance; 0: none
     unsigned all_lengths_to;  // the parse tries every length of a match up to this, then only its whole length
     bool thorough_trees;      // the final trees from every candidate length set
-    bool quick;               // a greedy parse with lookahead first, instead of shortest paths alone
-    unsigned lookahead;       // positions the quick parse looks ahead under trees
-    unsigned quick_passes;    // quick passes under trees after the first by lengths
-    unsigned refine_from;     // a quick parse with this many bytes per token or more is refined by shortest paths
-    unsigned refine_chain;    // candidates tried at a position for the refining
 };
 
 constexpr unsigned Unlimited = std::numeric_limits<unsigned>::max();
-// A quick parse is refined when at least one token in this many is a literal.
-constexpr size_t RefineLiteralShare = 8;
-constexpr Effort TrialEffort{1, 32, 16, 4, 0, 0, 16, false, false, 0, 0, 0, 0};
-constexpr Effort DefaultEffort{8, 320, 320, 8, 2, 16, 1000, false, true, 2, 1, 32, 32};
-constexpr Effort BestEffort{4096, Unlimited, Unlimited, 32, 8, 4096, Unlimited, true, false, 0, 0, 0, 0};
-
-const Effort& effort_for(ImplodeLevel level) { return level == ImplodeLevel::Best ? BestEffort : DefaultEffort; }
+constexpr Effort TrialEffort{8, Longest, true, 0, 0, 0, 0, 0, 0, false};
+constexpr Effort DefaultEffort{48, 128, true, 1, 0, 0, 0, 0, 0, false};
+constexpr Effort BestEffort{4096, Unlimited, false, 0, Unlimited, 32, 8, 4096, Unlimited, true};
 
 struct Match {
     uint16_t length;
@@ -100,19 +102,22 @@ unsigned distance_symbol(unsigned distance, const Variant& v) { return (distance
 struct Block {
     std::vector<uint8_t> buffer;
     std::vector<int32_t> head;
+    std::vector<int32_t> nearest;  // the last position with each hash of the shortest match's bytes
     std::vector<int32_t> previous;
     std::vector<Match> matches;
     std::vector<uint32_t> first;
     size_t lead = 0;  // window bytes before the block
     size_t size = 0;  // the block's own bytes
+    unsigned hash_bits = MostHashBits;
     const uint8_t* data() const { return buffer.data() + lead; }
 };
 
 // The block [start, start + size) of `data` with the window before it;
 // before the input the window holds zeros, as the decoder's does.
 void load_block(Block& block, const uint8_t* data, size_t start, size_t size, const Variant& v) {
-    block.lead = v.dictionary;
+    block.lead = start == 0 ? std::min<size_t>(v.dictionary, ZeroLead) : v.dictionary;
     block.size = size;
+    block.hash_bits = std::clamp(unsigned(std::bit_width(size)) + 1, LeastHashBits, MostHashBits);
     block.buffer.assign(block.lead + size + CompareSlack, 0);
     const size_t carried = std::min<size_t>(start, v.dictionary);
     if (carried) std::memcpy(block.buffer.data() + block.lead - carried, data + start - carried, carried);
@@ -164,16 +169,26 @@ struct Candidates {
     }
 };
 
-[[gnu::always_inline]] inline uint32_t hash_at(const uint8_t* b, size_t p, unsigned minimum_match) {
-    if (minimum_match == 2) return uint32_t(b[p]) << 8 | b[p + 1];
-    return ((uint32_t(b[p]) << 16 | uint32_t(b[p + 1]) << 8 | b[p + 2]) * 2654435761u) >> 16;
+// A hash of the `count` bytes at p (2, 3 or 4) in `bits` bits.
+[[gnu::always_inline]] inline uint32_t hash_at(const uint8_t* b, size_t p, unsigned count, unsigned bits) {
+    uint32_t key = uint32_t(b[p]) << 8 | b[p + 1];
+    if (count == 2 && bits == 16) return key;
+    if (count >= 3) key = key << 8 | b[p + 2];
+    if (count == 4) key = key << 8 | b[p + 3];
+    return (key * 2654435761u) >> (32 - bits);
 }
+
+// The chains link the places that share one byte more than the shortest
+// match: far fewer candidates, each likely to go on. The shortest matches
+// come from the table of the nearest place with their bytes.
+unsigned chain_bytes(const Variant& v) { return v.minimum_match + 1; }
 
 // What the search at one position hands on to the next: the positions
 // already on their hash chains, the distances that matched last and the
 // run of equal bytes that the last position searched lay in.
 struct Finder {
-    size_t inserted = 0;
+    size_t inserted = 0;          // positions on the chains
+    size_t nearest_inserted = 0;  // positions in the table of the nearest: one fewer
     unsigned recent[RecentDistances] = {};
     size_t run_start = 0;
     size_t run_end = 0;
@@ -181,17 +196,20 @@ struct Finder {
 
 // Clears the chains and puts the window before the block on them.
 void start_chains(Block& block, const Variant& v, Finder& f) {
-    block.head.assign(HashSize, -1);
+    block.head.assign(size_t(1) << block.hash_bits, -1);
+    block.nearest.assign(size_t(1) << block.hash_bits, -1);
     block.previous.resize(block.lead + block.size);
     f = Finder{};
     const size_t end = block.lead + block.size;
     const uint8_t* b = block.buffer.data();
+    const unsigned long_bytes = chain_bytes(v);
     for (size_t p = 0; p < block.lead && p + v.minimum_match <= end; ++p) {
-        const uint32_t h = hash_at(b, p, v.minimum_match);
+        const uint32_t h = hash_at(b, p, long_bytes, block.hash_bits);
         block.previous[p] = block.head[h];
         block.head[h] = int32_t(p);
+        block.nearest[hash_at(b, p, v.minimum_match, block.hash_bits)] = int32_t(p);
     }
-    f.inserted = block.lead;
+    f.inserted = f.nearest_inserted = block.lead;
 }
 
 // Puts the positions up to `last` on their chains.
@@ -200,12 +218,26 @@ void insert_through(Block& block, size_t last, const Variant& v, Finder& f) {
     int32_t* head = block.head.data();
     int32_t* previous = block.previous.data();
     const size_t stop = std::min(last + 1, block.lead + block.size + 1 - v.minimum_match);
+    const unsigned long_bytes = chain_bytes(v);
     for (size_t p = f.inserted; p < stop; ++p) {
-        const uint32_t h = hash_at(b, p, v.minimum_match);
+        const uint32_t h = hash_at(b, p, long_bytes, block.hash_bits);
         previous[p] = head[h];
         head[h] = int32_t(p);
     }
     f.inserted = std::max(f.inserted, stop);
+    // The search at `last` wants the nearest place before it.
+    int32_t* nearest = block.nearest.data();
+    for (size_t p = f.nearest_inserted; p < std::min(stop, last); ++p)
+        nearest[hash_at(b, p, v.minimum_match, block.hash_bits)] = int32_t(p);
+    f.nearest_inserted = std::max(f.nearest_inserted, std::min(stop, last));
+}
+
+void remember_distance(Finder& f, unsigned distance) {
+    unsigned* recent = f.recent;
+    if (distance != recent[0] && distance != recent[1] && distance != recent[2] && distance != recent[3]) {
+        std::memmove(recent + 1, recent, sizeof f.recent - sizeof recent[0]);
+        recent[0] = distance;
+    }
 }
 
 // The matches at buffer position p, which is on its chain, into `c`. A
@@ -228,6 +260,11 @@ void search_position(const Block& block, size_t p, const Variant& v, const Effor
             done = true;
             break;
         }
+    if (!done && c.best < chain_bytes(v)) {
+        const int32_t q = block.nearest[hash_at(b, p, minimum, block.hash_bits)];
+        if (q >= 0 && size_t(q) < p && p - size_t(q) <= dictionary)
+            done = c.consider(here, b + q, unsigned(p - size_t(q)), effort.enough);
+    }
     // Distances that just matched often match again (rows of a
     // picture, records of a table) behind a crowd of nearer candidates.
     unsigned* recent = f.recent;
@@ -244,20 +281,16 @@ void search_position(const Block& block, size_t p, const Variant& v, const Effor
     const size_t run = f.run_end - p;
     if (c.best < c.limit && c.best <= run && run >= minimum && f.run_end + minimum <= end) {
         chain = effort.chain;
-        for (int32_t q = block.head[hash_at(b, f.run_end - 1, minimum)]; q >= int32_t(run - 1) && chain-- > 0;
-             q = previous[q]) {
+        for (int32_t q = block.head[hash_at(b, f.run_end - 1, chain_bytes(v), block.hash_bits)];
+             q >= int32_t(run - 1) && chain-- > 0; q = previous[q]) {
             const size_t start = size_t(q) - (run - 1);
             if (start >= p) continue;
             if (p - start > dictionary) break;
             if (c.consider(here, b + start, unsigned(p - start), effort.enough)) break;
         }
     }
-    if (c.count == 0) return;
-    const unsigned distance = c.found[c.count - 1].distance;
-    if (distance != recent[0] && distance != recent[1] && distance != recent[2] && distance != recent[3]) {
-        std::memmove(recent + 1, recent, sizeof f.recent - sizeof recent[0]);
-        recent[0] = distance;
-    }
+    // The lazy pass remembers only the matches it takes.
+    if (c.count != 0 && !effort.lazy) remember_distance(f, c.found[c.count - 1].distance);
 }
 
 // The matches of every position of the block, for the shortest-path parse;
@@ -323,34 +356,31 @@ SymbolCounts counts_of(const std::vector<Token>& tokens, SymbolCounts counts, co
 }
 
 // Every token of the stream, compactly: a bit per token telling literal
-// from match, the literals' bytes and the matches.
+// from match, and the matches. A literal's byte is read back from the
+// input at its place.
 struct TokenStore {
     std::vector<uint64_t> is_match;
-    std::vector<uint8_t> literals;
     std::vector<Match> matches;
     size_t count = 0;
-    Token last{};
 
     void add(const Token& t) {
         if (count % 64 == 0) is_match.push_back(0);
-        if (t.length == 0) {
-            literals.push_back(uint8_t(t.value));
-        } else {
+        if (t.length != 0) {
             is_match.back() |= uint64_t(1) << (count % 64);
             matches.push_back(Match{t.length, t.value});
         }
         ++count;
-        last = t;
     }
 
-    template <class Visit> void for_each(Visit visit) const {
-        size_t literal = 0, match = 0;
+    template <class Visit> void for_each(const uint8_t* data, Visit visit) const {
+        size_t match = 0, at = 0;
         for (size_t i = 0; i < count; ++i) {
             if (is_match[i / 64] >> (i % 64) & 1) {
                 const Match m = matches[match++];
                 visit(Token{m.length, m.distance});
+                at += m.length;
             } else {
-                visit(Token{0, literals[literal++]});
+                visit(Token{0, data[at++]});
             }
         }
     }
@@ -397,27 +427,27 @@ std::vector<Token> lazy_parse(const Block& block) {
     return tokens;
 }
 
-// ---- the quick parse ----------------------------------------------------
+// ---- the lazy pass ----------------------------------------------------
 
-// The quick parse looks up only the positions it weighs: the longest match
+// The lazy pass looks up only the positions it weighs: the longest match
 // of each, found once per block; length 1 marks one not looked up yet.
 constexpr uint16_t NotLookedUp = 1;
 
-struct QuickParse {
+struct LazyPass {
     Finder finder;
     Candidates candidates;
     std::vector<Match> longest;
     std::vector<uint32_t> literal_bits_before;  // the bits of the block's literals before each position
 };
 
-void start_quick_parse(Block& block, const Variant& v, QuickParse& q) {
+void start_lazy_pass(Block& block, const Variant& v, LazyPass& q) {
     start_chains(block, v, q.finder);
     q.candidates.kept = 1;
     q.longest.assign(block.size + 1, Match{NotLookedUp, 0});
     q.longest[block.size] = Match{0, 0};
 }
 
-Match longest_at(Block& block, size_t i, const Variant& v, const Effort& effort, QuickParse& q) {
+Match longest_at(Block& block, size_t i, const Variant& v, const Effort& effort, LazyPass& q) {
     Match& m = q.longest[i];
     if (m.length != NotLookedUp) return m;
     const size_t p = block.lead + i;
@@ -429,32 +459,27 @@ Match longest_at(Block& block, size_t i, const Variant& v, const Effort& effort,
     return m;
 }
 
-// Greedy with lookahead. Without trees a match gives way to a literal when
-// the next position starts a longer one; under the trees of `l` when one of
-// the next `effort.lookahead` positions starts a match that saves more bits
-// than this one and reaches further.
-void quick_parse(Block& block, const TreeLengths* l, const Variant& v, const Effort& effort, QuickParse& q,
-                 std::vector<Token>& tokens) {
+// Greedy with lookahead under the trees of `l`: a match gives way to a
+// literal when one of the next `effort.lookahead` positions starts a match
+// that saves more bits than this one and reaches further.
+void lazy_pass(Block& block, const TreeLengths& l, const Variant& v, const Effort& effort, LazyPass& q,
+               std::vector<Token>& tokens) {
     const uint8_t* data = block.data();
     const size_t size = block.size;
     tokens.clear();
-    if (l) {
-        q.literal_bits_before.resize(size + 1);
-        q.literal_bits_before[0] = 0;
-        for (size_t i = 0; i < size; ++i)
-            q.literal_bits_before[i + 1] = q.literal_bits_before[i] + literal_bits(data[i], *l, v);
-    }
+    q.literal_bits_before.resize(size + 1);
+    q.literal_bits_before[0] = 0;
+    for (size_t i = 0; i < size; ++i)
+        q.literal_bits_before[i + 1] = q.literal_bits_before[i] + literal_bits(data[i], l, v);
     // Bits the match at i saves over its bytes as literals.
     auto saving = [&](size_t i, Match m) {
         return int(q.literal_bits_before[i + m.length] - q.literal_bits_before[i]) -
-               int(match_bits(m.length, m.distance, *l, v));
+               int(match_bits(m.length, m.distance, l, v));
     };
     for (size_t i = 0; i < size;) {
         const Match here = longest_at(block, i, v, effort, q);
         bool take = here.length != 0;
-        if (take && !l) {
-            take = i + 1 >= size || longest_at(block, i + 1, v, effort, q).length <= here.length;
-        } else if (take) {
+        if (take) {
             const int saved = saving(i, here);
             take = saved > 0;
             for (unsigned j = 1; take && j <= effort.lookahead && i + j < size; ++j) {
@@ -480,12 +505,28 @@ void quick_parse(Block& block, const TreeLengths* l, const Variant& v, const Eff
                 ++back;
             }
             tokens.push_back(Token{uint16_t(here.length + back), here.distance});
+            remember_distance(q.finder, here.distance);
             i += here.length;
         } else {
             tokens.push_back(Token{0, data[i]});
             ++i;
         }
     }
+}
+
+// Before any token is counted the lazy pass weighs its choices under
+// lengths guessed from the block: the literals as often as its bytes occur,
+// short matches cheaper than long ones, every distance alike.
+TreeLengths first_guess(const Block& block, const Variant& v) {
+    TreeLengths l{};
+    if (v.literal_tree) {
+        uint32_t counts[256] = {};
+        for (size_t i = 0; i < block.size; ++i) ++counts[block.data()[i]];
+        choose_lengths(counts, 256, false, l.literal);
+    }
+    for (unsigned s = 0; s < 64; ++s) l.length[s] = uint8_t(std::min(2 + s / 2, MaximumCodeLength));
+    std::fill(std::begin(l.distance), std::end(l.distance), uint8_t(6));
+    return l;
 }
 
 // The cheapest path through all positions of the block under the bit
@@ -704,63 +745,25 @@ void refine_parse(const Block& block, const SymbolCounts& before, const Variant&
     }
 }
 
-// Long matches with literals between them: the blocks where the ends of
-// the matches are worth placing by shortest paths (pictures with large
-// plain areas and some detail).
-bool worth_refining(const std::vector<Token>& tokens, size_t size, const Effort& effort) {
-    if (tokens.empty() || size / tokens.size() < effort.refine_from) return false;
-    const size_t literals =
-        size_t(std::count_if(tokens.begin(), tokens.end(), [](const Token& t) { return t.length == 0; }));
-    return literals * RefineLiteralShare >= tokens.size();
-}
-
-// The quick parse of one block: a first pass by lengths alone, then passes
-// under the trees of everything so far and of the pass before, while the
-// stream shrinks. A block that packs so well that few tokens cover it
-// (pictures with large plain areas) is refined by shortest paths, which
-// place the ends of its long matches far better.
-void quick_block(Block& block, const SymbolCounts& before, const Variant& v, const Effort& effort, QuickParse& q,
-                 PathSearch& search, std::vector<Token>& best_tokens) {
-    start_quick_parse(block, v, q);
-    quick_parse(block, nullptr, v, effort, q, best_tokens);
-    Plan best_plan = plan_stream(counts_of(best_tokens, before, v), last_of(best_tokens), v, false, false);
-    TreeLengths model = best_plan.lengths;
-    std::vector<Token> tokens;
-    for (unsigned pass = 0; pass < effort.quick_passes; ++pass) {
-        quick_parse(block, &model, v, effort, q, tokens);
-        Plan plan = plan_stream(counts_of(tokens, before, v), last_of(tokens), v, false, false);
-        model = plan.lengths;
-        if (plan.bytes >= best_plan.bytes) break;
-        best_plan = plan;
-        std::swap(best_tokens, tokens);
-    }
-    if (!worth_refining(best_tokens, block.size, effort)) return;
-
-    Effort refining = effort;
-    refining.chain = effort.refine_chain;
-    start_chains(block, v, q.finder);
-    find_matches(block, v, refining, q.finder);
-    std::vector<Token> refined = lazy_parse(block);
-    refine_parse(block, before, v, effort, search, refined);
-    if (plan_stream(counts_of(refined, before, v), last_of(refined), v, false, false).bytes < best_plan.bytes)
-        std::swap(best_tokens, refined);
-}
-
 // Parses the whole input block by block: the counts of all tokens, and
-// the tokens themselves when `store` is given.
+// the tokens themselves when `store` is given. The lazy pass weighs each
+// block under the trees of everything before it.
 SymbolCounts parse_all(const uint8_t* data, size_t size, const Variant& v, const Effort& effort, TokenStore* store,
                        Token& last) {
     SymbolCounts counts{};
     last = Token{};
     Block block;
     PathSearch search;
-    QuickParse quick;
+    LazyPass lazy;
     Finder finder;
     std::vector<Token> tokens;
     for (size_t start = 0; start < size; start += BlockSize) {
         load_block(block, data, start, std::min(BlockSize, size - start), v);
-        if (effort.quick) {
-            quick_block(block, counts, v, effort, quick, search, tokens);
+        if (effort.lazy) {
+            start_lazy_pass(block, v, lazy);
+            const TreeLengths model =
+                counts.tokens == 0 ? first_guess(block, v) : plan_stream(counts, last, v, false, false).lengths;
+            lazy_pass(block, model, v, effort, lazy, tokens);
         } else {
             start_chains(block, v, finder);
             find_matches(block, v, effort, finder);
@@ -826,7 +829,7 @@ void write_description(BitWriter& out, const uint8_t* lengths, unsigned n) {
     for (uint8_t r : runs) out.put_bits(r, 8);
 }
 
-std::vector<uint8_t> write_stream(const TokenStore& tokens, const Plan& plan, const Variant& v) {
+std::vector<uint8_t> write_stream(const uint8_t* data, const TokenStore& tokens, const Plan& plan, const Variant& v) {
     const TreeLengths& l = plan.lengths;
     uint32_t literal_codes[256], length_codes[64], distance_codes[64];
     BitWriter out;
@@ -839,7 +842,7 @@ std::vector<uint8_t> write_stream(const TokenStore& tokens, const Plan& plan, co
     write_description(out, l.length, 64);
     stream_codes(l.distance, 64, distance_codes);
     write_description(out, l.distance, 64);
-    tokens.for_each([&](const Token& t) {
+    tokens.for_each(data, [&](const Token& t) {
         if (t.length == 0) {
             if (v.literal_tree) out.put_bits(1u | literal_codes[t.value] << 1, 1 + l.literal[t.value]);
             else out.put_bits(1u | unsigned(t.value) << 1, 9);
@@ -858,62 +861,100 @@ std::vector<uint8_t> write_stream(const TokenStore& tokens, const Plan& plan, co
     return std::move(out.bytes);
 }
 
-// The size the stream would have, from a parse at `effort`.
-size_t estimated_size(const uint8_t* data, size_t size, uint16_t flags, const Effort& effort) {
-    const Variant v = variant_for(flags);
-    Token last;
-    const SymbolCounts counts = parse_all(data, size, v, effort, nullptr, last);
-    return plan_stream(counts, last, v, false, false).bytes;
-}
-
 constexpr uint16_t AllFlags[] = {6, 4, 2, 0};
-// Inputs up to this size are packed with every variant; larger ones with
-// the variant a quick trial parse finds smallest, and with the runner-up
-// too when the trial cannot tell them apart.
-constexpr size_t TrialAllBelow = 256 * 1024;
-constexpr size_t TrialMarginPercent = 1;
-// The trial parses every other slice of this size.
-constexpr size_t TrialSlice = 64 * 1024;
+// The default level chooses its variant from a quick pass over a sample:
+// the whole input up to TrialWhole, else slices of TrialSlice spread evenly
+// over it, a sixteenth of it up to TrialMost.
+constexpr size_t TrialSlice = 16 * 1024;
+constexpr size_t TrialWhole = 2 * TrialSlice;
+constexpr size_t TrialMost = 256 * 1024;
+// The estimate with the literal tree keeps the parse without it, whose
+// matches of 2 the tree's own parse would mostly cover with longer ones:
+// it comes out this much too large.
+constexpr double CodedEstimateSlackPercent = 1.5;
+// An input no larger than the small dictionary gains nothing from the large one.
+constexpr size_t SmallDictionary = 4096;
 
 std::vector<uint8_t> trial_sample(const uint8_t* data, size_t size) {
+    if (size <= TrialWhole) return std::vector<uint8_t>(data, data + size);
+    const size_t wanted = std::clamp(size / 16, TrialWhole, TrialMost);
+    const size_t slices = wanted / TrialSlice;
     std::vector<uint8_t> sample;
-    for (size_t start = 0; start < size; start += 2 * TrialSlice)
-        sample.insert(sample.end(), data + start, data + std::min(size, start + TrialSlice));
+    sample.reserve(slices * TrialSlice);
+    for (size_t k = 0; k < slices; ++k) {
+        const size_t start = (size - TrialSlice) / (slices - 1) * k;
+        sample.insert(sample.end(), data + start, data + start + TrialSlice);
+    }
     return sample;
+}
+
+// The large dictionary, unless the whole input fits in the small one (each
+// match then saves a bit). The literal tree or not: one quick pass over the
+// sample without it (shortest match 2) is counted as it stands and, with
+// each match of 2 taken as two literals, as the same parse with the tree.
+// The smaller of the two estimates wins.
+uint16_t chosen_flags(const uint8_t* data, size_t size) {
+    const uint16_t dictionary = size <= SmallDictionary ? 0 : ImplodeLargeDictionary;
+    const Variant plain = variant_for(dictionary), coded = variant_for(dictionary | ImplodeLiteralTree);
+    const std::vector<uint8_t> sample = trial_sample(data, size);
+    TokenStore tokens;
+    Token plain_last;
+    const SymbolCounts plain_counts = parse_all(sample.data(), sample.size(), plain, TrialEffort, &tokens, plain_last);
+    SymbolCounts coded_counts{};
+    Token coded_last{};
+    size_t at = 0;
+    tokens.for_each(sample.data(), [&](const Token& t) {
+        if (t.length == plain.minimum_match) {
+            for (size_t k = 0; k < t.length; ++k)
+                count_token(coded_counts, coded_last = Token{0, sample[at + k]}, coded);
+        } else {
+            count_token(coded_counts, coded_last = t, coded);
+        }
+        at += t.length == 0 ? 1 : t.length;
+    });
+    // The sample's symbols stand for the whole input's; the trees are described once.
+    const double scale = double(size) / double(std::max<size_t>(sample.size(), 1));
+    auto whole_bytes = [&](const SymbolCounts& counts, const Token& last, const Variant& v) {
+        const Plan plan = plan_stream(counts, last, v, false, false);
+        const double descriptions = all_descriptions(plan.lengths, v);
+        return (double(plan.bytes) - descriptions) * scale + descriptions;
+    };
+    const double plain_bytes = whole_bytes(plain_counts, plain_last, plain);
+    const double coded_bytes = whole_bytes(coded_counts, coded_last, coded);
+    return plain_bytes * 100 < coded_bytes * (100 - CodedEstimateSlackPercent)
+               ? dictionary
+               : uint16_t(dictionary | ImplodeLiteralTree);
+}
+
+std::vector<uint8_t> compress_at(const uint8_t* data, size_t size, uint16_t flags, const Effort& effort) {
+    const Variant v = variant_for(flags);
+    TokenStore tokens;
+    Token last;
+    const SymbolCounts counts = parse_all(data, size, v, effort, &tokens, last);
+    return write_stream(data, tokens, plan_stream(counts, last, v, true, effort.thorough_trees), v);
 }
 
 }  // namespace
 
+// The best level's search finds the shortest paths through far more
+// matches, but its trees follow from its own parse: where the default's
+// lazy pass happens to come out smaller, that stream is kept.
 std::vector<uint8_t> implode_compress(const uint8_t* data, size_t size, uint16_t flags, ImplodeLevel level) {
-    const Variant v = variant_for(flags);
-    TokenStore tokens;
-    Token last;
-    const Effort& effort = effort_for(level);
-    const SymbolCounts counts = parse_all(data, size, v, effort, &tokens, last);
-    return write_stream(tokens, plan_stream(counts, last, v, true, effort.thorough_trees), v);
+    std::vector<uint8_t> stream = compress_at(data, size, flags, DefaultEffort);
+    if (level != ImplodeLevel::Best) return stream;
+    std::vector<uint8_t> best = compress_at(data, size, flags, BestEffort);
+    return best.size() <= stream.size() ? best : stream;
 }
 
 ImplodedStream implode_smallest(const uint8_t* data, size_t size, ImplodeLevel level) {
+    if (level != ImplodeLevel::Best) {
+        const uint16_t flags = chosen_flags(data, size);
+        return ImplodedStream{flags, implode_compress(data, size, flags, level)};
+    }
     ImplodedStream best{0, {}};
-    auto keep_if_smaller = [&](uint16_t flags) {
+    for (uint16_t flags : AllFlags) {
         std::vector<uint8_t> stream = implode_compress(data, size, flags, level);
         if (best.stream.empty() || stream.size() < best.stream.size()) best = ImplodedStream{flags, std::move(stream)};
-    };
-    if (level == ImplodeLevel::Best || size <= TrialAllBelow) {
-        for (uint16_t flags : AllFlags) keep_if_smaller(flags);
-        return best;
     }
-    struct Estimate {
-        size_t bytes;
-        uint16_t flags;
-    };
-    const std::vector<uint8_t> sample = trial_sample(data, size);
-    Estimate estimates[4];
-    for (unsigned i = 0; i < 4; ++i)
-        estimates[i] = {estimated_size(sample.data(), sample.size(), AllFlags[i], TrialEffort), AllFlags[i]};
-    std::sort(estimates, estimates + 4, [](const Estimate& a, const Estimate& b) { return a.bytes < b.bytes; });
-    keep_if_smaller(estimates[0].flags);
-    if (estimates[1].bytes * 100 <= estimates[0].bytes * (100 + TrialMarginPercent))
-        keep_if_smaller(estimates[1].flags);
     return best;
 }

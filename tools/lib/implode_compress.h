@@ -20,14 +20,16 @@ enum class ImplodeLevel : uint8_t { Default, Best };
 // An empty input gives the tree descriptions alone: a decoder told the size
 // 0 accepts that, but unpack_stream always decodes at least one symbol.
 // Time grows in proportion to the size; memory beyond the stream's own is
-// a fixed part and a few bytes per token.
+// a fixed part, a bit per token and four bytes per match. The best level's
+// stream is never larger than the default level's: it packs both and keeps
+// the smaller.
 std::vector<uint8_t> implode_compress(const uint8_t* data, size_t size, uint16_t flags,
                                       ImplodeLevel level = ImplodeLevel::Default);
 
-// The variant that packs the data smallest with its stream. At the Best
-// level all four are packed; at the default level, inputs up to 256 KiB
-// are packed with all four, larger ones with the one or two that a quick
-// trial parse finds smallest.
+// The variant that packs the data smallest, with its stream. The best
+// level packs all four and keeps the smallest; the default level packs
+// once, with the variant a quick pass over a sample of the data chooses
+// (within a few parts in a thousand of the smallest, as a rule).
 struct ImplodedStream {
     uint16_t flags;
     std::vector<uint8_t> stream;

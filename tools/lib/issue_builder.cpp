@@ -13,9 +13,6 @@
 #include "tools/lib/art_sources.h"
 #include "tools/lib/implode_compress.h"
 
-std::vector<std::string> issue_builder_warnings;
-std::vector<std::string> issue_builder_reader_warnings;
-
 const char* const PackedResourceNames[PackedCount] = {
     "ReleaseIndexData", "ReviewTextPart1", "ReviewTextPart2", "ReviewTextPart3",
     "TitlePicture",     "AdvertPicture1",  "AdvertPicture2",  "AdvertPicture4",
@@ -51,7 +48,7 @@ bool read_release_data(const std::string& source_dir, IssueContent& content, std
     content.review_text = content.releases.review_text;
 
     const std::string releases_dir = source_dir + "/releases";
-    if (records.empty()) issue_builder_warnings.push_back(releases_dir + ": no releases; the index is empty");
+    if (records.empty()) content.messages.notes.push_back(releases_dir + ": no releases; the index is empty");
     if (content.release_index.size() > WorkingBlockSize) {
         error = releases_dir + ": " + std::to_string(records.size()) + " releases; the index holds at most " +
                 std::to_string(WorkingBlockSize / sizeof(ReleaseRecord));
@@ -73,10 +70,29 @@ bool read_fonts(const std::string& source_dir, IssueContent& content, std::strin
            read_bitmap_font(fonts + "BITMAP.txt", content.bitmap_font, error);
 }
 
+// The articles there are, each named by its page code; any other text in
+// the folder is a fault, so that no article is left out without a word.
 bool read_articles(const std::string& source_dir, IssueContent& content, std::string& error) {
+    namespace fs = std::filesystem;
+    const std::string folder = source_dir + "/articles";
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        if (entry.path().extension() != ".txt") continue;
+        const std::string stem = entry.path().stem().string();
+        bool named = false;
+        for (int i = 0; i < ArticleCount; ++i) named = named || stem == std::to_string(FirstArticleCode + i);
+        if (!named) {
+            error = entry.path().string() + ": an article is named by its page code, " +
+                    std::to_string(FirstArticleCode) + ".txt .. " +
+                    std::to_string(FirstArticleCode + ArticleCount - 1) + ".txt";
+            return false;
+        }
+    }
     for (int i = 0; i < ArticleCount; ++i) {
-        const std::string path = source_dir + "/articles/" + std::to_string(200 + i) + ".txt";
+        const std::string path = folder + "/" + std::to_string(FirstArticleCode + i) + ".txt";
         content.article_blocks[i].clear();
+        content.article_present[i] = fs::exists(path, ec) || fs::is_symlink(path, ec);
+        if (!content.article_present[i]) continue;
         if (!read_article_block(path, content.releases, content.article_blocks[i], error)) return false;
     }
     return true;
@@ -122,8 +138,7 @@ bool pack_resource(const std::vector<uint8_t>& data, uint16_t flags, const std::
 }
 
 bool read_issue_sources(const std::string& source_dir, IssueContent& content, std::string& error) {
-    issue_builder_warnings.clear();
-    issue_builder_reader_warnings.clear();
+    content.messages = BuildMessages{};
     content.source_dir = source_dir;
     std::error_code ec;
     if (!std::filesystem::is_directory(source_dir, ec)) {
@@ -146,12 +161,14 @@ bool read_issue_sources(const std::string& source_dir, IssueContent& content, st
     picture_palette(content.advert2, content.advert_palette2);
     picture_palette(content.advert4, content.advert_palette4);
     if (!read_fonts(source_dir, content, error)) return false;
-    check_release_reach(content.releases, issue_builder_reader_warnings, issue_builder_warnings);
-    check_release_page_width(content.releases, content.glyph_fonts, issue_builder_reader_warnings);
+    check_release_reach(content.releases, content.messages.reader_warnings, content.messages.notes);
+    check_release_page_width(content.releases, content.glyph_fonts, content.messages.reader_warnings);
     if (!read_startup_screen(source_dir + "/startup", content.startup_screen, error)) return false;
     if (!read_ticker_file(source_dir + "/ticker.txt", content.ticker, error)) return false;
-    if (!read_names_file(source_dir + "/names.txt", content.names, error)) return false;
     if (!read_articles(source_dir, content, error)) return false;
+    if (!read_menus_file(source_dir + "/menus.txt", content.menus, error) ||
+        !check_menu_tree(content.menus, content.article_present, source_dir + "/articles", error))
+        return false;
     return build_shot_archive(source_dir + "/shots", content, error);
 }
 
@@ -200,11 +217,14 @@ bool write_output(const std::string& path, const std::vector<uint8_t>& bytes, st
 
 }  // namespace
 
-bool build_issue(const std::string& source_dir, const std::string& out_dir, std::string& error, bool strict) {
+bool build_issue(const std::string& source_dir, const std::string& out_dir, BuildMessages& messages, std::string& error,
+                 bool strict) {
     auto content = std::make_unique<IssueContent>();
-    if (!read_issue_sources(source_dir, *content, error)) return false;
-    if (strict && !issue_builder_reader_warnings.empty()) {
-        const size_t count = issue_builder_reader_warnings.size();
+    const bool read = read_issue_sources(source_dir, *content, error);
+    messages = content->messages;
+    if (!read) return false;
+    if (strict && !messages.reader_warnings.empty()) {
+        const size_t count = messages.reader_warnings.size();
         error = source_dir + ": " + std::to_string(count) + (count == 1 ? " warning" : " warnings") +
                 ", and --strict makes each an error";
         return false;

@@ -45,13 +45,18 @@ bool read_article_block(const std::string& path, const IssueReleases& releases, 
 // columns, ". ", the name in 35, a space, the group's tag (at most 50 in all).
 std::string release_list_line(int position, const ReleaseRecord& record, const GroupRow groups[12]);
 
-struct IssueNames {
-    std::string advert_titles[3];  // 40 characters each, CP437
-    std::string trade_show_publisher, trade_show_game;
+// The fixed menus from menus.txt: `menu | kind | value | title` lines.
+struct FixedMenuEntry {
+    uint8_t menu = 0, kind = 0, value = 0;
+    bool reviews = false;  // the main menu's way to the releases: 7 or 8 by the sort type
+    std::string title;     // CP437 with the graphics text's codes
+    size_t line = 0;
 };
-constexpr size_t MaxBoardName = 24;
-constexpr size_t MaxTradeShowName = 36;  // the menu adds " - 1"
-bool read_names_file(const std::string& path, IssueNames& names, std::string& error);
+struct IssueMenus {
+    std::string path;
+    std::vector<FixedMenuEntry> items;  // in the file's order
+};
+bool read_menus_file(const std::string& path, IssueMenus& menus, std::string& error);
 // The ticker: one line of 1..255 CP437 characters.
 bool read_ticker_file(const std::string& path, std::string& ticker, std::string& error);
 
@@ -87,6 +92,7 @@ bool read_startup_screen(const std::string& folder, std::vector<uint8_t>& screen
 
 constexpr int ShotCount = 54;
 constexpr int ArticleCount = 9;  // page codes 200..208
+constexpr int FirstArticleCode = 200;
 
 struct PackedStream {
     uint16_t flags = 0;
@@ -108,8 +114,18 @@ enum PackedIndex {
 };
 extern const char* const PackedResourceNames[PackedCount];  // names in the program
 
+// What the builder has to say of an issue's sources besides an error.
+struct BuildMessages {
+    // Sources that are not there yet, or left out of a list on purpose (the
+    // build goes on).
+    std::vector<std::string> notes;
+    // What a reader could never reach or see (the build goes on unless strict).
+    std::vector<std::string> reader_warnings;
+};
+
 struct IssueContent {
     std::string source_dir;
+    BuildMessages messages;
     IssueReleases releases;
     std::vector<uint8_t> release_index, review_text;
     IndexedImage menu_backdrop, page_backdrop, title, advert1, advert2, advert4, scroller;
@@ -120,7 +136,8 @@ struct IssueContent {
     std::vector<uint8_t> startup_screen;  // 4,006 bytes
     std::string ticker;
     std::vector<uint8_t> article_blocks[ArticleCount];  // the count L, the text, CR LF or not
-    IssueNames names;
+    IssueMenus menus;
+    bool article_present[ArticleCount] = {};
     IssueIdentity identity;
     std::vector<uint8_t> shot_archive;
     uint32_t shot_offsets[ShotCount + 1] = {};
@@ -149,6 +166,11 @@ void check_release_reach(const IssueReleases& releases, std::vector<std::string>
 void check_release_page_width(const IssueReleases& releases, const uint8_t* glyph_fonts,
                               std::vector<std::string>& warnings);
 
+// The tree menus.txt makes, as the reader walks it from the main menu; the
+// first fault names menus.txt's line, or the article no menu opens.
+bool check_menu_tree(const IssueMenus& menus, const bool article_present[ArticleCount], const std::string& articles_dir,
+                     std::string& error);
+
 bool read_issue_sources(const std::string& source_dir, IssueContent& content, std::string& error);
 // Packs the release index, the three review parts and the four pictures.
 bool pack_issue_resources(IssueContent& content, std::string& error);
@@ -158,12 +180,7 @@ void issue_data_cpp(const IssueContent& content, std::string& text);
 // the build's own scripts (the web page's title and files).
 void issue_cmake(const IssueIdentity& identity, std::string& text);
 // Reads SRC and writes OUT/issue_data.cpp, OUT/issue.cmake and the screen-shot archive
-// OUT/NAME (the name issue.txt gives). With
-// `strict`, any of the warnings below stops it before it writes anything.
-bool build_issue(const std::string& source_dir, const std::string& out_dir, std::string& error, bool strict = false);
-
-// Notes about sources that are not there yet, or left out of a list on
-// purpose (the build goes on).
-extern std::vector<std::string> issue_builder_warnings;
-// What a reader could never reach or see (the build goes on unless strict).
-extern std::vector<std::string> issue_builder_reader_warnings;
+// OUT/NAME (the name issue.txt gives), with what it has to say in `messages`.
+// With `strict`, any reader warning stops it before it writes anything.
+bool build_issue(const std::string& source_dir, const std::string& out_dir, BuildMessages& messages, std::string& error,
+                 bool strict = false);

@@ -85,11 +85,18 @@ void emit_tables(std::ostream& out, const IssueContent& content) {
     for (int g = 0; g < 12; ++g) out << real(groups[g].earlier_score) << (g < 11 ? ", " : "");
     out << "};\n\n";
 
-    out << "const char* const AdvertMenuTitles[3] = {";
-    for (int i = 0; i < 3; ++i) out << literal(content.names.advert_titles[i]) << (i < 2 ? ", " : "");
-    out << "};\n";
-    out << "const char* const TradeShowPublisher = " << literal(content.names.trade_show_publisher) << ";\n";
-    out << "const char* const TradeShowGame = " << literal(content.names.trade_show_game) << ";\n\n";
+    // Menu by menu, each menu's items in the file's order.
+    out << "const FixedMenuItem FixedMenuItems[] = {\n";
+    size_t count = 0;
+    for (uint8_t menu = 1; menu <= 27; ++menu) {
+        for (const FixedMenuEntry& item : content.menus.items) {
+            if (item.menu != menu) continue;
+            out << "    {" << unsigned(item.menu) << ", " << unsigned(item.kind) << ", " << unsigned(item.value) << ", "
+                << literal(item.title) << "},\n";
+            ++count;
+        }
+    }
+    out << "};\nconst uint16_t FixedMenuItemCount = " << count << ";\n\n";
 
     out << "const uint32_t ShotOffsetTable[" << ShotCount + 1 << "] = {";
     for (int shot = 0; shot <= ShotCount; ++shot) out << content.shot_offsets[shot] << (shot < ShotCount ? ", " : "");

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The issue's identity: issue.txt, "key: value" lines like names.txt. The
+// The issue's identity: issue.txt, "key: value" lines. The
 // closing lines are written with the text page's colour codes: {0}..{F} a
 // foreground colour, {b0}..{b7} a background colour, {{ a brace.
 #include <cctype>

@@ -11,6 +11,7 @@
 #include "display/text_steps.h"
 #include "menus/menus.h"
 #include "pages/pages.h"
+#include "releases/release_lists.h"
 #include "releases/release_facts.h"
 #include "tools/lib/issue_builder.h"
 
@@ -18,23 +19,18 @@ namespace {
 
 struct SortOrder {
     const char* name;  // as the options screen names it
-    uint8_t named;     // the named lists: 11 groups or 17 game types
-    bool by_group;     // the named lists are the groups', with room for their figures below
-    uint8_t (*entry_of)(const ReleaseRecord& record);
+    SortType sort_type;
 };
 
-const SortOrder SortOrders[] = {
-    {"Group", 11, true, [](const ReleaseRecord& r) { return r.group; }},
-    {"Game Type", 17, false, [](const ReleaseRecord& r) { return r.game_type; }},
-};
+const SortOrder SortOrders[] = {{"Group", SortType::ByGroup}, {"Game Type", SortType::ByGameType}};
 
 std::string quoted_name(const ReleaseRecord& record, size_t number) {
     return "\"" + cp437_to_utf8(record.name.view()) + "\" (release " + std::to_string(number) + ")";
 }
 
 std::string list_name(const SortOrder& order, uint8_t entry, const IssueReleases& releases) {
-    if (entry > order.named) return "\"Other\"";
-    const std::string name = order.by_group ? releases.groups[entry].name : GameTypeTable[entry];
+    if (entry > named_list_count(order.sort_type)) return "\"Other\"";
+    const std::string name = order.sort_type == SortType::ByGroup ? releases.groups[entry].name : GameTypeTable[entry];
     return "\"" + cp437_to_utf8(name) + "\"";
 }
 
@@ -43,24 +39,23 @@ std::string list_name(const SortOrder& order, uint8_t entry, const IssueReleases
 // platform are left out: they are listed in a menu of their own.
 std::vector<std::string> hidden_under(const SortOrder& order, const IssueReleases& releases) {
     const std::vector<ReleaseRecord>& records = releases.records;
-    const uint8_t other = order.named + 1;
+    const uint8_t named = named_list_count(order.sort_type), other = named + 1;
     std::vector<uint8_t> entry(records.size(), 0);
     std::vector<int> row(records.size(), 0);
-    int items[32] = {};
-    for (uint8_t e = 1; e <= order.named; ++e) items[e] = ListHeadingItems;
-    for (size_t n = 0; n < records.size() && n <= LastReleasePage; ++n) {
-        if (records[n].platform != 0) continue;
-        const uint8_t value = order.entry_of(records[n]);
-        entry[n] = value >= 1 && value <= order.named ? value : other;
+    std::vector<int> items(other + 1, 0);
+    for (uint8_t e = 1; e <= named; ++e) items[e] = ListHeadingItems;
+    for (size_t n = 0; n < records.size(); ++n) {
+        if (!goes_in_sorted_list(static_cast<uint32_t>(n), records[n])) continue;
+        entry[n] = list_entry_of(order.sort_type, records[n]);
         row[n] = ++items[entry[n]];
     }
     std::vector<std::string> why(records.size());
     for (size_t n = 0; n < records.size(); ++n) {
         if (entry[n] == 0) continue;
-        const bool named = entry[n] != other;
-        const int shown =
-            std::min<int>(SlotsPerMenu, named && order.by_group ? MenuRowsShownAboveFooter : MenuRowsShown);
-        if (!named && items[other] < OtherListMinimumItems)
+        const bool named_list = entry[n] != other;
+        const uint8_t menu = named_list ? named_list_menu(entry[n]) : chooser_other_menu(order.sort_type);
+        const int shown = std::min<int>(SlotsPerMenu, menu_rows_shown(order.sort_type, menu));
+        if (!named_list && !other_list_offered(items[other]))
             why[n] = "by " + std::string(order.name) + ", the \"Other\" list of " + std::to_string(items[other]) +
                      (items[other] == 1 ? " release" : " releases") + " is not offered (it needs " +
                      std::to_string(OtherListMinimumItems) + ")";

@@ -64,7 +64,7 @@ bool build_shot_archive(const std::string& folder, IssueContent& content, std::s
     for (int shot = 1; shot <= ShotCount; ++shot)
         if (missing[shot]) content.shot_offsets[shot] = static_cast<uint32_t>(content.shot_archive.size());
     if (present < ShotCount)
-        issue_builder_warnings.push_back(folder + ": " + std::to_string(ShotCount - present) + " of " +
+        content.messages.notes.push_back(folder + ": " + std::to_string(ShotCount - present) + " of " +
                                          std::to_string(ShotCount) + " screen shots are not in the archive");
     return true;
 }

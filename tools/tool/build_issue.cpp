@@ -10,10 +10,11 @@
 
 int build_issue_command(const ParsedArguments& arguments) {
     std::string error;
-    const bool built = build_issue(arguments.operands[0], arguments.operands[1], error, arguments.given("strict"));
-    for (const std::string& note : issue_builder_warnings)
-        std::fprintf(stderr, "build-issue: note: %s\n", note.c_str());
-    for (const std::string& warning : issue_builder_reader_warnings)
+    BuildMessages messages;
+    const bool built =
+        build_issue(arguments.operands[0], arguments.operands[1], messages, error, arguments.given("strict"));
+    for (const std::string& note : messages.notes) std::fprintf(stderr, "build-issue: note: %s\n", note.c_str());
+    for (const std::string& warning : messages.reader_warnings)
         std::fprintf(stderr, "build-issue: warning: %s\n", warning.c_str());
     if (!built) {
         std::fprintf(stderr, "build-issue: error: %s\n", error.c_str());

@@ -2,8 +2,10 @@
 // icon: the program's icon cut from a picture of the issue (the title's
 // first letter for this one), in the sizes desktops ask for, and as C++
 // source for the window, which carries it without reading a file.
-// writes OUT_DIR/ziruvazi-N.png for N in 16 32 48 64 128 256, and
-// OUT_DIR/window_icon.cpp with the 64x64 one.
+// writes OUT_DIR/ziruvazi-N.png for N in 16 32 48 64 128 180 192 256 512,
+// OUT_DIR/ziruvazi-maskable-512.png (the icon inside the middle of a ground
+// that a launcher may cut to any shape) and OUT_DIR/window_icon.cpp with
+// the 64x64 one.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,8 +17,12 @@
 
 namespace {
 
-constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr int IconSizes[] = {16, 32, 48, 64, 128, 180, 192, 256, 512};
 constexpr int WindowIconSize = 64;
+// A maskable icon keeps what matters inside the circle of 80 % of its width;
+// the icon fills the middle 60 %, on the colour of its own edge.
+constexpr int MaskableSize = 512;
+constexpr int MaskableInner = 308;
 
 struct Square {
     int x, y, size;
@@ -46,6 +52,34 @@ std::vector<uint8_t> resampled(const IndexedImage& picture, const Square& square
             for (int c = 0; c < 3; ++c) rgb[(size_t(y) * size + x) * 3 + c] = uint8_t(sum[c] / weight + 0.5);
         }
     }
+    return rgb;
+}
+
+// The average colour of the icon's outermost pixels.
+std::vector<uint8_t> edge_colour(const std::vector<uint8_t>& rgb, int size) {
+    double sum[3] = {0, 0, 0};
+    int count = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            if (y != 0 && y != size - 1 && x != 0 && x != size - 1) continue;
+            for (int c = 0; c < 3; ++c) sum[c] += rgb[(size_t(y) * size + x) * 3 + c];
+            ++count;
+        }
+    return {uint8_t(sum[0] / count + 0.5), uint8_t(sum[1] / count + 0.5), uint8_t(sum[2] / count + 0.5)};
+}
+
+std::vector<uint8_t> maskable(const IndexedImage& picture, const Square& square) {
+    const std::vector<uint8_t> inner = resampled(picture, square, MaskableInner);
+    const std::vector<uint8_t> ground = edge_colour(inner, MaskableInner);
+    std::vector<uint8_t> rgb(size_t(MaskableSize) * MaskableSize * 3);
+    const int margin = (MaskableSize - MaskableInner) / 2;
+    for (int y = 0; y < MaskableSize; ++y)
+        for (int x = 0; x < MaskableSize; ++x) {
+            const bool inside = x >= margin && x < margin + MaskableInner && y >= margin && y < margin + MaskableInner;
+            for (int c = 0; c < 3; ++c)
+                rgb[(size_t(y) * MaskableSize + x) * 3 + c] =
+                    inside ? inner[(size_t(y - margin) * MaskableInner + x - margin) * 3 + c] : ground[c];
+        }
     return rgb;
 }
 
@@ -95,6 +129,11 @@ int icon_command(const ParsedArguments& arguments) {
             std::fprintf(stderr, "ziruvazi-tool: %s\n", error.c_str());
             return 1;
         }
+    }
+    if (!write_rgb_png(folder + "/ziruvazi-maskable-" + std::to_string(MaskableSize) + ".png", MaskableSize,
+                       MaskableSize, maskable(picture, square), error)) {
+        std::fprintf(stderr, "ziruvazi-tool: %s\n", error.c_str());
+        return 1;
     }
     const std::string source = window_icon_source(resampled(picture, square, WindowIconSize));
     if (!write_output(folder + "/window_icon.cpp", source.data(), source.size(), OutputMode::Truncate, error)) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // implode, explode, zip and unzip: raw imploded streams and .zip archives.
 // A raw stream file holds the two-byte ImplodeFlags word, then the stream.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -106,24 +107,35 @@ int implode_command(const ParsedArguments& arguments) {
     ImplodedStream packed{uint16_t(options.flags), {}};
     if (options.flags < 0) packed = implode_smallest(data.data(), data.size(), options.level);
     else packed.stream = implode_compress(data.data(), data.size(), packed.flags, options.level);
-    std::vector<uint8_t> file{uint8_t(packed.flags), uint8_t(packed.flags >> 8)};
-    file.insert(file.end(), packed.stream.begin(), packed.stream.end());
-    if (!write_whole_file(out, file.data(), file.size(), error)) return fail(error);
+    // The flags word, then the stream, without a copy of the stream.
+    const uint8_t flags_word[2] = {uint8_t(packed.flags), uint8_t(packed.flags >> 8)};
+    OutputFile file;
+    if (!output_create(file, AT_FDCWD, out, OutputMode::Truncate, error) ||
+        !output_write(file, flags_word, sizeof flags_word, error) ||
+        !output_write(file, packed.stream.data(), packed.stream.size(), error) || !output_close(file, error)) {
+        output_abandon(file);
+        return fail(error);
+    }
     return 0;
 }
 
 // The raw stream carries no unpacked size, so the stream is decoded into an
-// area that grows until the stop rule ends it; what it produced is written.
+// area as large as it could ever unpack to, whose pages are taken as they
+// are written, until the stop rule ends it; what it produced is written.
 int explode_command(const ParsedArguments& arguments) {
     const std::string in = arguments.operands[0], out = arguments.operands[1];
-    std::vector<uint8_t> file, data;
+    std::vector<uint8_t> file;
     std::string error;
     if (!read_whole_file(in, file, error)) return fail(error);
     if (file.size() < 3) return fail(in + ": not an imploded stream (too short)");
     const uint16_t flags = uint16_t(file[0] | file[1] << 8);
-    if (!explode_unsized(flags, file.data() + 2, file.size() - 2, data, error))
-        return fail(in + ": not a valid imploded stream (" + error + ")");
-    if (!write_whole_file(out, data.data(), data.size(), error)) return fail(error);
+    bool unpacked = false;
+    const auto write = [&](const uint8_t* bytes, size_t size, std::string& reason) {
+        unpacked = true;
+        return write_whole_file(out, bytes, size, reason);
+    };
+    if (!explode_unsized_into(flags, file.data() + 2, file.size() - 2, write, error))
+        return fail(unpacked ? error : in + ": not a valid imploded stream (" + error + ")");
     return 0;
 }
 

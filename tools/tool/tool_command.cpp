@@ -64,8 +64,9 @@ constexpr CommandSpec ToolCommands[] = {
      5,
      ArgumentKind::File,
      "Cuts the program's icon from PICTURE.png: the square of SIZE pixels at X, Y.",
-     "It writes ziruvazi-N.png for N = 16, 32, 48, 64, 128 and 256, and window_icon.cpp for the window, into "
-     "OUT_DIR.",
+     "It writes ziruvazi-N.png for N = 16, 32, 48, 64, 128, 180, 192, 256 and 512, ziruvazi-maskable-512.png "
+     "(the icon in the middle of a ground a launcher may cut to any shape) and window_icon.cpp for the window, "
+     "into OUT_DIR.",
      {}},
 };
 

@@ -20,7 +20,9 @@ function option(name) {
   if (at < 0 || at + 1 >= process.argv.length) throw new Error(`--${name} is missing`);
   return process.argv[at + 1];
 }
-const web = option("web"), modules = option("modules"), chromiumPath = option("chromium");
+const web = option("web"),
+  modules = option("modules"),
+  chromiumPath = option("chromium");
 
 const kb = (bytes) => (bytes / 1024).toFixed(1).padStart(8) + " KiB";
 console.log("files of " + web + " (the page sends FILE.br or FILE.gz in place of FILE where the browser takes it):");
@@ -28,7 +30,9 @@ for (const name of fs.readdirSync(web).sort()) {
   if (name.endsWith(".gz") || name.endsWith(".br")) continue;
   const size = (file) => (fs.existsSync(file) ? fs.statSync(file).size : NaN);
   const file = path.join(web, name);
-  console.log(`  ${name.padEnd(16)} ${kb(size(file))}  gzip ${kb(size(file + ".gz"))}  brotli ${kb(size(file + ".br"))}`);
+  console.log(
+    `  ${name.padEnd(16)} ${kb(size(file))}  gzip ${kb(size(file + ".gz"))}  brotli ${kb(size(file + ".br"))}`,
+  );
 }
 
 const playwright = loadPlaywright(modules);
@@ -43,12 +47,15 @@ const row = (what, value, aim) => console.log(`${what.padEnd(78)} ${value.padSta
 function fetched(page, until) {
   return page.evaluate((until) => {
     const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
-    return entries.filter((entry) => entry.responseEnd <= until)
+    return entries
+      .filter((entry) => entry.responseEnd <= until)
       .map((entry) => [new URL(entry.name).pathname.split("/").pop() || "index.html", entry.transferSize]);
   }, until);
 }
 const sum = (files) => files.reduce((total, [, bytes]) => total + bytes, 0);
-async function transferred(page, until) { return sum(await fetched(page, until)); }
+async function transferred(page, until) {
+  return sum(await fetched(page, until));
+}
 // Bytes as the goals count them: 1 KB is 1,000 bytes.
 const kB = (bytes) => `${bytes.toLocaleString("en")} B = ${(bytes / 1000).toFixed(1)} KB`;
 
@@ -58,10 +65,10 @@ const kB = (bytes) => `${bytes.toLocaleString("en")} B = ${(bytes / 1000).toFixe
 function rendererTimes() {
   const times = {};
   if (!fs.existsSync("/proc/self/stat")) return times;
-  const ticksPerSecond = 100;  // Linux's USER_HZ
+  const ticksPerSecond = 100; // Linux's USER_HZ
   const seconds = (file) => {
     const fields = fs.readFileSync(file, "utf8").split(") ")[1].split(" ");
-    return (Number(fields[11]) + Number(fields[12])) / ticksPerSecond;  // utime, stime
+    return (Number(fields[11]) + Number(fields[12])) / ticksPerSecond; // utime, stime
   };
   for (const pid of fs.readdirSync("/proc").filter((name) => /^[0-9]+$/.test(name))) {
     try {
@@ -89,12 +96,13 @@ async function busyShare(page, seconds) {
     return { task: value("TaskDuration"), at: value("Timestamp"), renderers: rendererTimes() };
   };
   const before = await sample();
-  await page.waitForTimeout(seconds * 1000);  // the stretch measured, not a wait for a condition
+  await page.waitForTimeout(seconds * 1000); // the stretch measured, not a wait for a condition
   const after = await sample();
   await session.detach();
   const span = after.at - before.at;
   // The page's renderer is the one whose main thread worked most.
-  let main = NaN, all = NaN;
+  let main = NaN,
+    all = NaN;
   for (const [pid, time] of Object.entries(after.renderers)) {
     const was = before.renderers[pid] || { main: 0, all: 0 };
     if (!(time.main - was.main <= main)) [main, all] = [time.main - was.main, time.all - was.all];
@@ -106,53 +114,72 @@ async function busyShare(page, seconds) {
 async function openAt(script) {
   const page = await chromium.context.newPage();
   await page.goto(url + "?script=" + encodeURIComponent(script));
-  await page.waitForFunction(() => window.Module && Module.ziruvazi && Module.ziruvazi.scriptUsedUp, null,
-                             { timeout: 60000, polling: 20 });
+  await page.waitForFunction(() => window.Module && Module.ziruvazi && Module.ziruvazi.state.scriptUsedUp, null, {
+    timeout: 60000,
+    polling: 20,
+  });
   return page;
 }
 
 try {
-  const firstFrame = [], title = [], titleScripted = [], beforeTitle = [], whole = [];
+  const firstFrame = [],
+    title = [],
+    titleScripted = [],
+    beforeTitle = [],
+    whole = [];
   let files = [];
   for (let run = 0; run < Runs; run++) {
     // The reader's page: the program keeps its own pace, with the fades of
     // the start-up screen and of the title (3 x 64 retraces at 70 Hz).
     const page = await chromium.context.newPage();
     await page.goto(url);
-    await page.waitForFunction((mode) => window.Module && Module.ziruvazi && mode in Module.ziruvazi.firstWaitAt,
-                               GraphicsMode, { timeout: 60000, polling: 20 });
-    const times = await page.evaluate((mode) => ({ frame: Module.ziruvazi.firstFrameAt,
-                                                   title: Module.ziruvazi.firstWaitAt[mode] }), GraphicsMode);
+    await page.waitForFunction(
+      (mode) => window.Module && Module.ziruvazi && mode in Module.ziruvazi.state.firstWaitAt,
+      GraphicsMode,
+      { timeout: 60000, polling: 20 },
+    );
+    const times = await page.evaluate(
+      (mode) => ({ frame: Module.ziruvazi.state.firstFrameAt, title: Module.ziruvazi.state.firstWaitAt[mode] }),
+      GraphicsMode,
+    );
     firstFrame.push(times.frame);
     title.push(times.title);
     beforeTitle.push(await transferred(page, times.title));
-    await page.waitForFunction(() => Module.ziruvazi.archiveState() === "here", null, { timeout: 60000, polling: 20 });
+    await page.waitForFunction(() => Module.ziruvazi.test.archiveState() === "here", null, {
+      timeout: 60000,
+      polling: 20,
+    });
     files = await fetched(page, Infinity);
     whole.push(sum(files));
     await page.close();
     // A scripted page runs on the virtual clock: loading and the program's
     // own work, without the fades' waiting.
     const scripted = await openAt("shot:title");
-    titleScripted.push(await scripted.evaluate(() => Module.ziruvazi.scriptUsedAt));
+    titleScripted.push(await scripted.evaluate(() => Module.ziruvazi.state.scriptUsedAt));
     await scripted.close();
   }
   console.log("\nwhat the browser fetched, headers included (the last run):");
   for (const [name, bytes] of files) console.log(`  ${name.padEnd(16)} ${kB(bytes).padStart(24)}`);
-  const own = sum(files.filter(([name]) => name !== "KRO93-06.DAT"));
+  const own = sum(files.filter(([name]) => !name.endsWith(".DAT")));
   console.log(`  ${"all but the archive".padEnd(16)} ${kB(own).padStart(24)}`);
   console.log(`  (the whole page stays within 750 KB while the archive takes at most ${kB(750000 - own)})`);
   console.log(`\nthe page in headless chromium, served precompressed on 127.0.0.1 (medians of ${Runs})`);
   row("bytes fetched before the title picture", kB(median(beforeTitle)), "(aim: at most 250 KB)");
   row("bytes fetched for the whole page, the screen-shot archive too", kB(median(whole)), "(aim: at most 750 KB)");
   row("page start to the first frame on the canvas", ms(median(firstFrame)), "(aim: at most 100 ms)");
-  row("page start to the title picture, at the program's pace", ms(median(title)),
-      "(the fades of 3 x 64 retraces at 70 Hz take 2743 ms of it)");
+  row(
+    "page start to the title picture, at the program's pace",
+    ms(median(title)),
+    "(the fades of 3 x 64 retraces at 70 Hz take 2743 ms of it)",
+  );
   row("page start to the title picture, fades not waited for", ms(median(titleScripted)), "(aim: under 1000 ms)");
 
   // The idle cost: the main thread's share while the reader only looks.
   const percent = (share) => (Number.isNaN(share) ? "n/a" : (share * 100).toFixed(1)).padStart(7) + " %";
-  const idle = [["at the main menu, the scroller on", "shot:title Enter", "(aim: at most 5 %)"],
-                ["on an article page, nothing moving", "shot:title Enter Down Down Enter Enter", "(aim: under 1 %)"]];
+  const idle = [
+    ["at the main menu, the scroller on", "shot:title Enter", "(aim: at most 5 %)"],
+    ["on an article page, nothing moving", "shot:title Enter Down Down Enter Enter", "(aim: under 1 %)"],
+  ];
   for (const [where, keys, aim] of idle) {
     const page = await openAt(keys);
     const busy = await busyShare(page, IdleSeconds);

@@ -13,12 +13,19 @@ export function loadPlaywright(modulesFolder) {
 }
 
 export const ChromiumArguments = [
-  "--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-  "--disable-component-update", "--disable-sync",
+  "--headless",
+  "--disable-gpu",
+  "--disable-quic",
+  "--no-first-run",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
 ];
 
 // Resolves to { context (a persistent one), profile, close() }; `device`
-// may set the viewport and ask for a touch screen (hasTouch, isMobile).
+// may set the viewport and ask for a touch screen (hasTouch, isMobile). The
+// page's service worker is kept out (it would take the page's requests out
+// of the tests' hands) unless `device` lets it in (serviceWorkers: "allow").
 export async function launchChromium(playwright, executablePath, device = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "ziruvazi-chromium-"));
   const args = [...ChromiumArguments];
@@ -29,6 +36,7 @@ export async function launchChromium(playwright, executablePath, device = {}) {
     args,
     acceptDownloads: true,
     viewport: { width: 960, height: 760 },
+    serviceWorkers: "block",
     ...device,
   });
   return {

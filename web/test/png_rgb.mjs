@@ -7,8 +7,13 @@ import zlib from "node:zlib";
 export function readPngRgb(file) {
   const bytes = fs.readFileSync(file);
   const signature = [137, 80, 78, 71, 13, 10, 26, 10];
-  signature.forEach((b, i) => { if (bytes[i] !== b) throw new Error(`${file}: not a PNG file`); });
-  let offset = 8, width = 0, height = 0, channels = 0;
+  signature.forEach((b, i) => {
+    if (bytes[i] !== b) throw new Error(`${file}: not a PNG file`);
+  });
+  let offset = 8,
+    width = 0,
+    height = 0,
+    channels = 0;
   const data = [];
   while (offset < bytes.length) {
     const length = bytes.readUInt32BE(offset);
@@ -17,7 +22,9 @@ export function readPngRgb(file) {
     if (type === "IHDR") {
       width = body.readUInt32BE(0);
       height = body.readUInt32BE(4);
-      const depth = body[8], colour = body[9], interlace = body[12];
+      const depth = body[8],
+        colour = body[9],
+        interlace = body[12];
       if (depth !== 8 || (colour !== 2 && colour !== 6) || interlace !== 0)
         throw new Error(`${file}: only 8-bit RGB or RGBA PNG without interlace is read here`);
       channels = colour === 2 ? 3 : 4;
@@ -43,7 +50,10 @@ export function readPngRgb(file) {
       else if (filter === 2) value += b;
       else if (filter === 3) value += (a + b) >> 1;
       else if (filter === 4) {
-        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        const p = a + b - c,
+          pa = Math.abs(p - a),
+          pb = Math.abs(p - b),
+          pc = Math.abs(p - c);
         value += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
       } else if (filter !== 0) throw new Error(`${file}: unknown filter ${filter}`);
       pixels[y * stride + x] = value & 255;

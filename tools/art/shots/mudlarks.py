@@ -350,60 +350,93 @@ def mudlarks(s):
     shore, creek = mudlarks_foreshore(s, mud, wet, water, foam, stone, timber, outline)
     mudlarks_embankment(s, stone, slime, rail, outline)
     mudlarks_wharf(s, timber, brick, rail, outline)
-    # the plank laid over the creek, and the finds in the mud
-    px, half = creek(134)
-    s.rect((int(px - half - 5), 131, int(px + half + 6), 134), sack[2], outline=outline)
-    s.line([(int(px - half - 4), 132), (int(px + half + 4), 132)], sack[1])
+    rival = [s.ramp((20, 2, 2), (40, 6, 6), (58, 18, 14), n=3), s.ramp((24, 4, 4), (46, 12, 8), (62, 30, 20), n=3)]
+    # the reach is staked out in squares, as the watermen mark it; the
+    # squares the selected child can reach this turn are lit
+    step_x, step_y = 20, 11
+    for gy in range(108, 168, step_y):
+        for gx in range(0, W, step_x):
+            if s.get(gx, gy) in mud:
+                s.put(gx, gy, mud[0])
+                s.put(gx + 1, gy, mud[0])
+                s.put(gx, gy + 1, mud[1])
+    sel_x, sel_y = 170, 141
+    for dx in range(-3, 4):
+        for dy in range(-3, 4):
+            if abs(dx) + abs(dy) > 3 or (dx, dy) == (0, 0):
+                continue
+            x0, y0 = sel_x - 10 + dx * step_x, sel_y - 10 + dy * step_y
+            if y0 < 108 or y0 + step_y > 168:
+                continue
+            for x in range(x0 + 1, x0 + step_x - 1, 2):
+                for y in (y0 + 1, y0 + step_y - 1):
+                    if s.get(x, y) in mud:
+                        s.put(x, y, gold[1])
+            for y in range(y0 + 1, y0 + step_y, 2):
+                for x in (x0 + 1, x0 + step_x - 1):
+                    if s.get(x, y) in mud:
+                        s.put(x, y, gold[1])
+    for x in range(sel_x - 10, sel_x + 10):                                   # the selected child's square
+        s.put(x, sel_y - 10, gold[2])
+        s.put(x, sel_y, gold[2])
+    for y in range(sel_y - 10, sel_y + 1):
+        s.put(sel_x - 10, y, gold[2])
+        s.put(sel_x + 10, y, gold[2])
+    # the finds the ebb has left
     for kind, fx, fy in (("coin", 118, 146), ("coin", 88, 128), ("coin", 150, 112), ("coin", 244, 156),
-                         ("coin", 278, 124), ("coin", 30, 150), ("pipe", 56, 162), ("watch", 200, 160)):
+                         ("coin", 278, 124), ("coin", 30, 150), ("pipe", 56, 162), ("watch", 212, 160)):
         mudlarks_find(s, kind, fx, fy, gold, white, outline)
 
     def kit(j, t, c, sc, extra=None):
         return (skin, jackets[j], trousers[t], caps[c], scarves[sc], boot, extra or sack)
 
+    def theirs(j, t, sc, extra=None):
+        return (skin, jackets[j], trousers[t], rival[0], rival[sc], boot, extra or sack)
+
     def size(y):
         return 11 + (y - 100) * 0.15
 
-    children = [  # x, y, facing, pose, kit, view, carry, scale
-        (46, 162, 1, "dig", kit(0, 1, 0, 0, spade), "side", "spade", 1.0),
-        (254, 158, -1, "stoop", kit(1, 0, 1, 1), "side", None, 1.0),
-        (182, 164, 1, "run", kit(2, 1, 0, 3), "side", None, 0.76),                # the smallest, after the watch
-        (180, 140, 1, "lead", kit(3, 0, 1, 0), "side", None, 1.18),               # the eldest, leading
-        (163, 137, 1, "walk", kit(1, 1, 0, 2), "side", None, 1.0),
-        (145, 134, 1, "stride", kit(0, 0, 1, 1), "side", None, 0.95),             # on the plank
-        (127, 132, 1, "walk", kit(2, 0, 0, 0), "side", None, 0.9),
-        (226, 130, 1, "block", kit(0, 1, 1, 2), "front", None, 1.0),
-        (243, 104, 1, "climb", kit(3, 1, 0, 1), "back", None, 1.0),
-        (100, 124, -1, "sack", kit(1, 0, 1, 3), "side", "sack", 1.0),
-        (86, 116, 1, "wave", kit(2, 1, 0, 0, bronze), "front", "bell", 1.0),      # ready with the bell
-        (212, 107, -1, "dig", kit(3, 0, 1, 2, spade), "side", "spade", 1.0),
-        (122, 106, 1, "stoop", kit(0, 1, 0, 3), "side", None, 1.0),
-        (160, 104, -1, "walk", kit(1, 0, 1, 0), "side", None, 1.0),
+    children = [  # x, y, facing, pose, kit, view, carry, scale: ours in green and white scarves
+        (170, 140, 1, "lead", kit(3, 0, 1, 2), "side", None, 1.15),              # Alf, selected
+        (46, 162, 1, "dig", kit(0, 1, 0, 3, spade), "side", "spade", 1.0),
+        (100, 124, -1, "sack", kit(1, 0, 1, 2), "side", "sack", 1.0),
+        (122, 106, 1, "stoop", kit(0, 1, 0, 3), "side", None, 0.85),             # Tilly, the smallest
     ]
-    for x, y, facing, pose, k, view, carry, scale in children:
+    rivals = [  # the Wapping lot, in red caps and scarves
+        (198, 162, -1, "run", theirs(2, 1, 1), "side", None, 0.9),               # after the watch
+        (254, 158, -1, "stoop", theirs(1, 0, 0), "side", None, 1.0),
+        (226, 130, -1, "block", theirs(0, 1, 1), "front", None, 1.05),           # standing in Alf's way
+        (212, 107, -1, "dig", theirs(3, 0, 0, spade), "side", "spade", 1.0),
+    ]
+    for x, y, facing, pose, k, view, carry, scale in children + rivals:
         mudlark(s, x, y, size(y) * scale, facing, pose, k, outline, view, carry)
-    # one swimming for a coin in the tide, and one home already, waving from the wall
-    mudlark(s, 298, 140, size(140), -1, "block", kit(2, 0, 0, 1), outline, "front", water=133)
-    for r in (6, 9):
-        s.ellipse((298 - r, 132, 298 + r, 134), None, outline=foam)
-    mudlark(s, 26, 45, 12, 1, "wave", kit(3, 1, 1, 1), outline, "front")
 
-    # the panel: six jobs, the tide clock, the gang's count and haul
+    # the panel: the selected child, the turn and the tide, the two hauls
     s.panel((0, 168, W, H), grey)
-    for i, job in enumerate(["DIG", "PLANK", "BLOCK", "CLIMB", "SWIM", "BELL"]):
-        x0 = 1 + i * 39
-        s.panel((x0, 170, x0 + 39, 198), grey, inset=(i == 1))
-        s.small(x0 + (39 - (len(job) * 7 - 1) + 1) // 2, 181, job, amber if i == 1 else text)
-    s.panel((235, 170, 266, 198), grey, inset=True)
-    s.small(237, 172, "TIDE", text)
-    cx, cy, r = 250, 189, 8
+    s.panel((2, 170, 118, 198), grey, inset=True)
+    s.small(5, 172, "ALF", amber)
+    s.small(40, 172, "ELDEST", text)
+    s.small(5, 181, "MOVES", text)
+    s.small(48, 181, "3", amber)
+    s.small(5, 190, "SACK", text)
+    for k in range(4):                                                          # his sack, two finds of four
+        s.rect((48 + k * 9, 189, 55 + k * 9, 197), outline)
+        s.rect((49 + k * 9, 190, 54 + k * 9, 196), sack[2] if k < 2 else grey[2])
+    mudlarks_find(s, "coin", 51, 193, gold, white, outline)
+    mudlarks_find(s, "coin", 60, 193, gold, white, outline)
+    s.panel((120, 170, 204, 198), grey, inset=True)
+    s.small(123, 172, "TURN 14", text)
+    s.small(123, 181, "FLOOD", text)
+    s.small(123, 190, "IN 6", amber)
+    cx, cy, r = 188, 186, 9
     s.ellipse((cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1), outline)
     s.ellipse((cx - r, cy - r, cx + r, cy + r), mud[4])
     s.draw.pieslice((cx - r, cy - r, cx + r, cy + r), -90, 30, fill=water[3])
     s.line([(cx, cy - r), (cx, cy + r)], outline)
     s.line([(cx, cy), (cx + 6, cy + 3)], white)
     s.put(cx, cy, outline)
-    s.panel((266, 170, 319, 198), grey, inset=True)
-    for row, (label, value) in enumerate((("OUT", "15"), ("HOME", "5"), ("HAUL", "23"))):
-        s.small(268, 172 + row * 9, label, text)
-        s.small(316 - (len(value) * 7 - 1), 172 + row * 9, value, amber)
+    s.panel((206, 170, 318, 198), grey, inset=True)
+    for row, (label, value, colour) in enumerate((("OURS", "2/7", amber), ("WAPPING", "1/9", rival[1][2]),
+                                                  ("LEFT", "11", text))):
+        s.small(209, 172 + row * 9, label, text)
+        s.small(315 - (len(value) * 7 - 1), 172 + row * 9, value, colour)
