@@ -3,6 +3,8 @@
 // test that feeds tests/regressions/* through them. Everything stays in
 // memory; a broken promise traps.
 #pragma once
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -34,14 +36,33 @@ inline void zip_archive(const uint8_t* data, size_t size) {
     if (packed > size || unpacked > 160 * uint64_t(size) + 1024 * uint64_t(plan.size())) __builtin_trap();
 }
 
-// The indexed PNG reader behind png2gif and the builder. Promises: an
-// accepted picture is within the limits, has a pixel for each place and
-// at most 256 colours; nothing is allocated beyond what the file can hold
-// (the fuzzer's memory limit catches a header that asks for more).
+// Every chunk's CRC-32 made right, so that a mutated header or palette
+// reaches the reader's checks instead of failing libpng's CRC check first.
+inline std::vector<uint8_t> with_chunk_crcs_mended(const uint8_t* data, size_t size) {
+    std::vector<uint8_t> png(data, data + size);
+    auto be32 = [&](size_t at) {
+        return uint32_t(png[at]) << 24 | uint32_t(png[at + 1]) << 16 | uint32_t(png[at + 2]) << 8 | png[at + 3];
+    };
+    for (size_t at = 8; at + 12 <= png.size();) {
+        const uint64_t length = be32(at);
+        if (at + 12 + length > png.size()) break;
+        const uint32_t crc = uint32_t(crc32_z(0, png.data() + at + 4, size_t(length) + 4));
+        for (int k = 0; k < 4; ++k) png[at + 8 + length + k] = uint8_t(crc >> (24 - 8 * k));
+        at += 12 + length;
+    }
+    return png;
+}
+
+// The indexed PNG reader behind png2gif and the builder, on the input with
+// its chunks' CRCs mended. Promises: an accepted picture is within the
+// limits, has a pixel for each place and at most 256 colours; nothing is
+// allocated beyond what the file can hold (the fuzzer's memory limit
+// catches a header that asks for more).
 inline void png_reader(const uint8_t* data, size_t size) {
     IndexedImage image;
     std::string error;
-    if (!read_indexed_png_data(data, size, "fuzzed.png", GifPictureLimits, image, error)) {
+    const std::vector<uint8_t> png = with_chunk_crcs_mended(data, size);
+    if (!read_indexed_png_data(png.data(), png.size(), "fuzzed.png", GifPictureLimits, image, error)) {
         if (error.empty() || error.find('\n') != std::string::npos) __builtin_trap();
         return;
     }

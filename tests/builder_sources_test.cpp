@@ -523,6 +523,40 @@ void drop_line(const fs::path& path, const std::string& key) {
     std::ofstream(path) << kept;
 }
 
+// Every text the builder reads refuses a control character, naming the file,
+// the line and the column: a NUL in an article as in a release, an escape
+// in a name, a tab in a font, a carriage return that ends no line.
+TEST(BuilderIssue, RefusesAControlCharacterInEveryTextItReads) {
+    const struct {
+        const char* file;
+        size_t line;  // from 1; the character goes at its start
+        const char* character;
+    } cases[] = {
+        {"articles/200.txt", 3, "\0"},    {"releases/001.txt", 2, "\0"}, {"groups.txt", 2, "\x1B"},
+        {"menus.txt", 2, "\x1B"},         {"ticker.txt", 1, "\x7F"},     {"issue.txt", 2, "\t"},
+        {"startup/LOGO.txt", 2, "\x07"},  {"fonts/GLYPH1.txt", 2, "\t"}, {"fonts/BITMAP.txt", 2, "\r"},
+        {"palettes/MAIN.pal", 2, "\x0C"},
+    };
+    for (const auto& c : cases) {
+        const unsigned char byte = static_cast<unsigned char>(c.character[0]);
+        SCOPED_TRACE(std::string(c.file) + " byte " + std::to_string(byte));
+        TempFolder folder;
+        const fs::path file = copy_issue(folder) / c.file;
+        std::ifstream in(file, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        size_t at = 0;
+        for (size_t line = 1; line < c.line; ++line) at = text.find('\n', at) + 1;
+        text.insert(at, 1, static_cast<char>(byte));
+        std::ofstream(file, std::ios::binary) << text;
+        std::string error;
+        BuildMessages messages;
+        EXPECT_FALSE(build_issue((folder.root / "issue").string(), (folder.root / "out").string(), messages, error));
+        EXPECT_EQ(error, file.string() + ":" + std::to_string(c.line) + ": control character " + std::to_string(byte) +
+                             " at column 1");
+    }
+}
+
 TEST(BuilderIssue, RefusesABrokenSourceNamingIt) {
     struct Fault {
         const char* file;

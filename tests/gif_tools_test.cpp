@@ -148,4 +148,18 @@ TEST(GifCommands, Gif2pngGivesBackWhatPng2gifTook) {
     EXPECT_FALSE(std::filesystem::exists("bad.png"));
 }
 
+// icon makes its folder, however deep, and writes every size into it; a
+// folder that cannot be made is one line and status 1.
+TEST(IconCommand, MakesItsFolderAndEverySize) {
+    if (!std::filesystem::exists(Tool)) SKIP_OUTSIDE_CI() << Tool << " has not been built";
+    shell_test::TempFolder folder;
+    const std::string title = ZIRUVAZI_SOURCE_DIR "/issue/pictures/TITLE.png";
+    ASSERT_EQ(run("icon " + title + " 29 12 48 made/deeper"), 0);
+    for (const char* file : {"ziruvazi-16.png", "ziruvazi-32.png", "ziruvazi-48.png", "ziruvazi-64.png",
+                             "ziruvazi-128.png", "ziruvazi-256.png", "window_icon.cpp"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path("made/deeper") / file)) << file;
+    write_file("in-the-way", {1});
+    EXPECT_EQ(run("icon " + title + " 29 12 48 in-the-way/icons"), 1);
+}
+
 }  // namespace

@@ -98,6 +98,8 @@ TEST_F(HostileInputs, EachEndsWithItsStatusItsLineAndWithinItsMemory) {
     const std::string huge_png = kept_input("png_reader/2147483647-square.png", folder);
     const std::string claims_4gib = kept_input("zip_archive/claims-4gib.zip.gz", folder);
     const std::string past_16_mb = kept_input("play_script/past-16-mb.gz", folder);
+    const std::string bad_crc = kept_input("zip_archive/bad-crc-in-the-last-entry.zip", folder);
+    const std::string terminal_bytes = kept_input("play_script/bytes-for-the-terminal", folder);
     // An issue whose title picture is the one with the huge header.
     fs::copy(fs::path(ZIRUVAZI_SOURCE_DIR) / "issue", folder / "issue", fs::copy_options::recursive);
     fs::copy_file(huge_png, folder / "issue" / "pictures" / "TITLE.png", fs::copy_options::overwrite_existing);
@@ -117,6 +119,12 @@ TEST_F(HostileInputs, EachEndsWithItsStatusItsLineAndWithinItsMemory) {
          1,
          "the picture is 2147483647x2147483647, larger than 65535x65535",
          100 * MB},
+        {"png2gif: a picture without end",
+         {Bin + "ziruvazi-tool", "png2gif", "/dev/zero", f + "out.gif"},
+         "/dev/null",
+         1,
+         "/dev/zero: larger than 64 MB",
+         100 * MB},
         {"icon: the same picture",
          {Bin + "ziruvazi-tool", "icon", huge_png, "0", "0", "16", f + "icons"},
          "/dev/null",
@@ -134,6 +142,12 @@ TEST_F(HostileInputs, EachEndsWithItsStatusItsLineAndWithinItsMemory) {
          "/dev/null",
          1,
          "claims-4gib.bin: the stream holds an invalid code tree or code",
+         100 * MB},
+        {"unzip: a bad CRC-32 in the last entry, after two good ones",
+         {Bin + "ziruvazi-tool", "unzip", bad_crc, f + "unzipped"},
+         "/dev/null",
+         1,
+         "last.txt: CRC-32 does not match",
          100 * MB},
         {"play: a script file without end",
          {Bin + "ziruvazi-play", "--script-file", "/dev/zero"},
@@ -158,6 +172,12 @@ TEST_F(HostileInputs, EachEndsWithItsStatusItsLineAndWithinItsMemory) {
          "/dev/null",
          2,
          "\\x1B[2J\\x1B]0;owned\\x07",
+         100 * MB},
+        {"play: a script file meant for the terminal",
+         {Bin + "ziruvazi-play", "--script-file", terminal_bytes},
+         "/dev/null",
+         2,
+         "unknown script token: \\x1B[2J\\x1B]0;owned\\x07",
          100 * MB},
         {"tool: a command meant for the terminal",
          {Bin + "ziruvazi-tool", "\x1b[2J"},

@@ -77,8 +77,15 @@ void key_down(const SDL_KeyboardEvent& event) {
     uint16_t modifiers = event.keysym.mod;
     bool alt = modifiers & KMOD_ALT, ctrl = modifiers & KMOD_CTRL, shift = modifiers & KMOD_SHIFT;
 
-    if (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
+    // The window's own keys, which the PC's BIOS never handed to the
+    // magazine (it dropped F11 and F12 and kept Alt+Enter to itself); they
+    // work on the last screen too.
+    if ((alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) || key == SDLK_F11) {
         if (!event.repeat) set_fullscreen(!machine.fullscreen);
+        return;
+    }
+    if (key == SDLK_F12) {
+        if (!event.repeat) save_screenshot();
         return;
     }
     // The last screen goes with any key pressed anew, as "press any key"
@@ -139,6 +146,14 @@ void left_button_down(int window_x, int window_y) {
     machine.input.mouse_pending = true;
 }
 
+// With the mouse option the wheel stands for Up and Down: a page turned in
+// the pager, the highlight moved in a menu, a notch a key.
+void wheel_turned(const SDL_MouseWheelEvent& wheel) {
+    int notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+    for (; notches > 0; --notches) put_extended(ScanCode::Up);
+    for (; notches < 0; ++notches) put_extended(ScanCode::Down);
+}
+
 constexpr auto PumpInterval = std::chrono::milliseconds(10);
 Clock::time_point last_pump;
 
@@ -154,11 +169,13 @@ void window_closed() {
 }  // namespace
 
 // The pointer goes after two seconds without movement, as in players of
-// films and games; it stays away in full screen.
+// films and games. In full screen it shows only where a click does more
+// than dismiss a picture: with the mouse option.
 constexpr auto PointerIdleTime = std::chrono::seconds(2);
 
 void update_pointer() {
-    bool show = !machine.fullscreen && Clock::now() - machine.pointer_moved < PointerIdleTime;
+    bool show =
+        (!machine.fullscreen || machine.options.mouse) && Clock::now() - machine.pointer_moved < PointerIdleTime;
     if (show == machine.pointer_shown) return;
     SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
     machine.pointer_shown = show;
@@ -172,7 +189,7 @@ void wait_for_event_or_change() {
     const auto now = Clock::now();
     auto until = now + LongestIdleWait;
     if (machine.video.mode != GraphicsMode) until = std::min(until, next_phase_change(now));
-    if (machine.pointer_shown && !machine.fullscreen) until = std::min(until, machine.pointer_moved + PointerIdleTime);
+    if (machine.pointer_shown) until = std::min(until, machine.pointer_moved + PointerIdleTime);
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<long long>(1, left)));
 }
@@ -203,13 +220,18 @@ void pump_events() {
             case SDL_KEYDOWN: key_down(event.key); break;
             case SDL_MOUSEMOTION: machine.pointer_moved = Clock::now(); break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) left_button_down(event.button.x, event.button.y);
                 if (machine.ending) machine.dismissed = true;
+                else if (event.button.button == SDL_BUTTON_LEFT) left_button_down(event.button.x, event.button.y);
+                else if (event.button.button == SDL_BUTTON_RIGHT && machine.options.mouse) put_key(KeyEsc);
+                break;
+            case SDL_MOUSEWHEEL:
+                if (!machine.ending && machine.options.mouse) wheel_turned(event.wheel);
                 break;
             default: break;
         }
     }
     update_pointer();
+    update_title();
 }
 
 }  // namespace sdl

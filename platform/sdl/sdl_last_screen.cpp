@@ -15,6 +15,7 @@ void keep_last_screen() {
     machine.input.keys.clear();
     machine.input.mouse_pending = false;
     machine.ending = true;
+    update_title();
     while (!machine.dismissed) {
         pump_events();
         if (machine.dismissed) break;

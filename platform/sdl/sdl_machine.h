@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <string>
 
 #include "platform/common/pace.h"
 #include "platform/common/type_ahead.h"
@@ -68,9 +69,21 @@ void sleep_until(Clock::time_point when);
 
 // Full screen on or off; back in the window, its size and place return.
 void set_fullscreen(bool on);
-// Shows the mouse pointer or hides it: hidden in full screen and after a
-// while without movement in the window.
+// Shows the mouse pointer or hides it: hidden after a while without
+// movement, and in full screen unless the mouse selects.
 void update_pointer();
+
+// The window's title: the one it opened with, the last words said for a
+// few seconds after them, and while the last screen waits, how to leave.
+void remember_window_title();
+void update_title();
+// Says on stdout and in the title that a file was saved in the magazine's
+// folder, or on stderr and in the title what kept it from being saved.
+void say_file_saved(const std::string& name);
+void say_not_saved(const std::string& words);
+
+// The screen as shown, saved as the next free ZIRUVAZI-NNN.PNG here.
+void save_screenshot();
 
 bool open_speaker();
 void close_speaker();

@@ -37,7 +37,9 @@ void print_text_screen() {
 
 using sdl::machine;
 
-void offer_file_to_reader(const char*) {}
+// An extracted review: the beeps are all the magazine gives, and are
+// silent without a sound card, so the window says where the file went.
+void offer_file_to_reader(const char* name) { sdl::say_file_saved(name); }
 
 void end_process(int status) {
     sdl::print_text_screen();

@@ -225,6 +225,7 @@ bool open_window() {
     machine.window = SDL_CreateWindow(IssueTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale,
                                       240 * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!machine.window) return false;
+    remember_window_title();
     set_window_icon();
     machine.renderer = SDL_CreateRenderer(machine.window, -1, SDL_RENDERER_ACCELERATED);
     if (!machine.renderer) machine.renderer = SDL_CreateRenderer(machine.window, -1, SDL_RENDERER_SOFTWARE);

@@ -20,8 +20,9 @@ constexpr OptionSpec WindowOptionTable[] = {
      "sharp (the default): the picture fills the window or the screen at 4:3 with every pixel the same size; "
      "integer: whole multiples of 320x240 only, between black bars."},
     {"mouse", 0, nullptr, ArgumentKind::Text, nullptr,
-     "a click on a menu item or a drawn button does what its key does. Without it a click only dismisses a "
-     "picture, as in 1993."},
+     "a click on a menu item or a drawn button does what its key does, the wheel stands for Up and Down and the "
+     "right button for Esc, and the pointer stays in full screen. Without it a click only dismisses a picture, as "
+     "in 1993."},
 };
 
 constexpr CommandSpec WindowCommand[] = {
@@ -34,15 +35,17 @@ constexpr HelpSection WindowSections[] = {
      "leaves the magazine), B changes the menu background. On a page PgUp and PgDn turn, E or Alt+E saves a "
      "release page as a .REV text file in the magazine's folder (two beeps), S or Delete shows its screen shots, "
      "Q or Alt+Q leaves. On the options screen + - M S K B T set the volume, the music, the sort order, the "
-     "scroller, the page background and the text colour. Any key or a click dismisses a picture. Alt+Enter "
-     "toggles full screen; Ctrl+C or Ctrl+Break is the break key. The last screen stays in the window until a "
+     "scroller, the page background and the text colour. Any key or a click dismisses a picture. F11 or "
+     "Alt+Enter toggles full screen; F12 saves the screen as it is shown as the next free ZIRUVAZI-NNN.PNG in the "
+     "magazine's folder; Ctrl+C or Ctrl+Break is the break key. The last screen stays in the window until a "
      "key, and is also written to the terminal.",
      true},
     {"Files",
      "ZIRUVAZI.IDX and ZIRUVAZI.TXT: the working files, written in the magazine's folder at the start and "
      "removed at the end.\n"
      "\n"
-     "NAME.REV: a release page saved with Extract, in the magazine's folder.\n"
+     "NAME.REV: a release page saved with Extract, in the magazine's folder; ZIRUVAZI-NNN.PNG: a screen saved "
+     "with F12, in the same folder.\n"
      "\n"
      "{archive}: the screen-shot archive, looked for in the magazine's folder, then {places}; without it the "
      "screen shots are off.\n"

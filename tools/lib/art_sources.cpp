@@ -3,9 +3,10 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <vector>
+
+#include "tools/lib/source_file.h"
 
 namespace {
 
@@ -14,19 +15,16 @@ struct SourceLine {
     std::string text;
 };
 
-// The lines of a file with trailing blanks and carriage returns removed.
+// The lines of a source file (read as every text source is) with trailing
+// blanks removed.
 bool read_lines(const std::string& path, std::vector<SourceLine>& lines, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": cannot open";
-        return false;
-    }
-    std::string text;
+    std::string source;
+    if (!read_source_file(path, source, error)) return false;
     int number = 0;
-    while (std::getline(file, text)) {
+    for (std::string& text : split_source_lines(source)) {
         ++number;
-        while (!text.empty() && (text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) text.pop_back();
-        lines.push_back({number, text});
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        lines.push_back({number, std::move(text)});
     }
     return true;
 }

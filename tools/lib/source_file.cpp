@@ -48,6 +48,28 @@ size_t first_invalid_utf8(const std::string& text) {
     return std::string::npos;
 }
 
+// Where the text holds a control character: any byte below 0x20 but the
+// line feed (and a carriage return just before one), and 0x7F. None of them
+// means anything in a source, and each would reach the magazine as a glyph
+// or a code nobody wrote.
+size_t first_control_character(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) continue;
+        if (c < 0x20 || c == 0x7F) return i;
+    }
+    return std::string::npos;
+}
+
+// "PATH:LINE: " of the byte at `at`, and its column in `column`.
+std::string place_of(const std::string& path, const std::string& text, size_t at, size_t& column) {
+    const size_t newline = text.rfind('\n', at);
+    const size_t line_start = newline == std::string::npos ? 0 : newline + 1;
+    const size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + std::ptrdiff_t(at), '\n'));
+    column = at - line_start + 1;
+    return path + ":" + std::to_string(line) + ": ";
+}
+
 }  // namespace
 
 bool read_source_file(const std::string& path, std::string& text, std::string& error) {
@@ -72,14 +94,20 @@ bool read_source_file(const std::string& path, std::string& text, std::string& e
     }
     text = all.str();
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    size_t column = 0;
     const size_t bad = first_invalid_utf8(text);
     if (bad != std::string::npos) {
-        const size_t line_start = text.rfind('\n', bad) == std::string::npos ? 0 : text.rfind('\n', bad) + 1;
-        const size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + std::ptrdiff_t(bad), '\n'));
+        const std::string place = place_of(path, text, bad, column);
         char byte[8];
         std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[bad]));
-        error = path + ":" + std::to_string(line) + ": not UTF-8 (byte " + byte + " at column " +
-                std::to_string(bad - line_start + 1) + ")";
+        error = place + "not UTF-8 (byte " + byte + " at column " + std::to_string(column) + ")";
+        return false;
+    }
+    const size_t control = first_control_character(text);
+    if (control != std::string::npos) {
+        const std::string place = place_of(path, text, control, column);
+        error = place + "control character " + std::to_string(static_cast<unsigned char>(text[control])) +
+                " at column " + std::to_string(column);
         return false;
     }
     return true;

@@ -5,9 +5,10 @@
 // writes OUT_DIR/ziruvazi-N.png for N in 16 32 48 64 128 180 192 256 512,
 // OUT_DIR/ziruvazi-maskable-512.png (the icon inside the middle of a ground
 // that a launcher may cut to any shape) and OUT_DIR/window_icon.cpp with
-// the 64x64 one.
+// the 64x64 one; OUT_DIR is made when missing.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,12 @@ int icon_command(const ParsedArguments& arguments) {
         return 1;
     }
     const std::string folder = operands[4];
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    if (made) {
+        std::fprintf(stderr, "ziruvazi-tool: cannot make the folder %s: %s\n", folder.c_str(), made.message().c_str());
+        return 1;
+    }
     for (int size : IconSizes) {
         const std::string path = folder + "/ziruvazi-" + std::to_string(size) + ".png";
         if (!write_rgb_png(path, size, size, resampled(picture, square, size), error)) {

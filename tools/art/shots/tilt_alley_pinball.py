@@ -2,35 +2,36 @@
 """Shot 46: Tilt Alley Pinball, pinball game."""
 import math
 
-from .toolkit import H, W, Figure, Shot, banded_level, banded_shade
+from .toolkit import H, W, Figure, banded_level, banded_shade
 from .common import scene
 
 
 @scene(46)
 def tilt_alley(s):
-    night = s.ramp((2, 2, 10), (8, 4, 22), (18, 8, 34), (30, 12, 40), (42, 20, 44), n=11)
-    tent_red = s.ramp((22, 2, 4), (42, 6, 8), (58, 16, 14), (63, 36, 30), n=6)
+    night = s.ramp((2, 6, 10), (4, 14, 20), (8, 24, 30), (16, 36, 38), (30, 46, 44), n=11)
+    tent_red = s.ramp((4, 16, 18), (8, 30, 32), (18, 44, 44), (36, 56, 54), n=6)
     tent_cream = s.ramp((36, 30, 20), (50, 46, 34), (62, 60, 50), n=5)
     chrome = s.ramp((6, 6, 10), (18, 18, 24), (32, 32, 38), (46, 46, 52), (58, 58, 62), (63, 63, 63), n=10)
     wood = s.ramp((12, 5, 2), (26, 12, 5), (40, 22, 10), (52, 34, 18), (60, 46, 28), n=7)
     caps = [s.ramp((20, 0, 2), (44, 4, 6), (62, 20, 20), (63, 50, 46), n=6),
             s.ramp((24, 16, 0), (48, 36, 2), (62, 56, 12), (63, 63, 44), n=6),
             s.ramp((2, 6, 24), (6, 20, 46), (20, 40, 62), (48, 58, 63), n=6)]
-    wheel_art = s.ramp((20, 4, 20), (38, 10, 36), (54, 24, 50), (63, 46, 60), n=8)
+    wheel_art = s.ramp((6, 16, 4), (12, 28, 8), (22, 40, 14), (36, 52, 24), n=8)   # the infield turf
     rubber = s.ramp((26, 26, 26), (44, 44, 42), (62, 62, 60), n=5)
     sugar = s.ramp((30, 28, 30), (46, 44, 46), (58, 56, 58), (63, 63, 63), n=6)
-    coconut = s.ramp((10, 5, 2), (24, 13, 5), (38, 24, 12), (52, 38, 24), (60, 52, 40), n=5)
+    dirt = s.ramp((14, 8, 4), (26, 16, 8), (38, 26, 14), (50, 38, 22), (58, 50, 34), n=5)   # the track
     lamps = [(s.colour((22, 18, 2)), s.colour((63, 58, 16))), (s.colour((22, 4, 4)), s.colour((63, 24, 16))),
              (s.colour((4, 18, 6)), s.colour((30, 63, 30)))]
     halos = [None, s.colour((40, 14, 30)), s.colour((16, 30, 34))]   # a lit insert's light on the playfield
     bulb = s.ramp((40, 30, 6), (63, 56, 20), (63, 63, 56), n=3)
-    dmd = s.ramp((12, 3, 0), (30, 10, 0), (48, 22, 2), (60, 38, 8), (63, 52, 24), n=5)
+    drum = s.ramp((10, 9, 6), (26, 24, 18), (42, 40, 32), (54, 52, 44), (62, 61, 56), n=7)   # the score reels
+    silks = [s.colour(c) for c in ((62, 8, 8), (8, 20, 62), (62, 54, 8), (8, 44, 10), (60, 60, 60))]
     black = s.colour((0, 0, 0))
     outline = s.colour((2, 1, 4))
     text = s.colour((56, 54, 48))
     left, right, top = 44, 276, 27
     s.rect((0, 0, W, H), black)
-    # the playfield: a painted night sky over the fair, the big top's stripes lower down
+    # the playfield: a painted dusk sky over the course, the grandstand's awning stripes lower down
     banded_shade(s, (left, top, right, H), night, lambda x, y: 0.1 + 0.8 * (y - top) / (H - top))
     s.stars((left + 4, top + 2, right - 20, 80), [bulb[2], night[6]], 40)
     tx, ty = 160, 132
@@ -43,7 +44,7 @@ def tilt_alley(s):
                 s.px[x, y] = banded_level(s, tent_cream if stripe else tent_red, x, y, shade, soft=0.3)
     for k in range(-3, 4):                                              # the scalloped hem
         s.ellipse_shade((tx + k * 14 - 8, 181, tx + k * 14 + 8, 190), tent_red, lo=0.2, hi=0.8)
-    # the high striker up the left side: a ladder of lamps to the bell, five of eight lit
+    # the furlong ladder up the left side: a lamp for each furlong run, five of eight lit, the bell at the post
     for k in range(8):
         hue = k / 7
         lit = s.colour((20 + 43 * hue, 63 - 40 * hue * hue, 8))
@@ -60,30 +61,43 @@ def tilt_alley(s):
         pen = Figure(s, light=(-0.4, -0.8, 0.5))
         pen.slab([(x, y), (x + 8, y + 1), (x + 4, y + 7)], pennants[k % 4], bulge=0.4, lo=0.2)
         pen.paint()
-    # the ferris wheel painted on the playfield, and its gondolas
+    # the racecourse painted on the playfield: an oval of dirt round the turf,
+    # the white rails, and five horses strung out round it (the race runs on
+    # as the targets fall)
     wx, wy, wr = 206, 82, 34
-    for a in range(0, 360, 3):
-        for dr in (0, 1):
-            x, y = wx + math.cos(math.radians(a)) * (wr - dr), wy + math.sin(math.radians(a)) * (wr - dr)
-            s.put(int(x), int(y), wheel_art[3 - dr * 2])
-    for k in range(12):
-        a = k / 12 * math.tau
-        s.line([(wx, wy), (wx + math.cos(a) * wr, wy + math.sin(a) * wr)], wheel_art[1 + k % 2])
-    s.line([(wx, wy), (wx - 22, wy + 62)], wheel_art[2], 2)
-    s.line([(wx, wy), (wx + 22, wy + 62)], wheel_art[2], 2)
-    for k in range(8):
-        a = k / 8 * math.tau + 0.2
-        gx, gy = wx + math.cos(a) * wr, wy + math.sin(a) * wr
-        g = Figure(s)
-        g.slab([(gx - 4, gy + 1), (gx + 4, gy + 1), (gx + 3, gy + 7), (gx - 3, gy + 7)], caps[k % 3], bulge=0.7)
-        g.line([(gx, gy), (gx, gy + 1)], chrome[5])
-        g.paint(outline)
-    for k in range(24):                                                # bulbs round its rim, chasing
+    for y in range(wy - wr - 2, wy + wr + 3):
+        for x in range(wx - wr - 6, wx + wr + 7):
+            d = math.hypot((x - wx) / (wr + 5), (y - wy) / (wr + 1))
+            if d <= 1.0:
+                if d > 0.72:
+                    s.px[x, y] = banded_level(s, dirt, x, y, 0.75 - (y - wy) / (3 * wr) - (d - 0.72) * 1.2, soft=0.4)
+                else:
+                    s.px[x, y] = banded_level(s, wheel_art, x, y, 0.7 - (y - wy) / (2.5 * wr)
+                                              + (0.12 if (x // 6) % 2 else 0), soft=0.3)
+    for a_deg in range(0, 360, 4):                                         # the white rails
+        a = math.radians(a_deg)
+        for f in (1.0, 0.72):
+            s.put(int(wx + math.cos(a) * (wr + 5) * f), int(wy + math.sin(a) * (wr + 1) * f), sugar[5])
+    s.line([(wx + wr + 1, wy - 6), (wx + wr + 6, wy - 6)], caps[0][3])      # the winning post
+    horse = [".......oo..",
+             "......o##o.",
+             "oooooo###o.",
+             "o########o.",
+             "o########o.",
+             ".o#oooo#o..",
+             ".o#o..o#o..",
+             ".oo....oo.."]
+    coats = [wood[3], sugar[3], wood[2], wood[4], chrome[3]]
+    for k, a_deg in enumerate((30, 54, 78, 102, 124)):
+        a = math.radians(a_deg)
+        hx, hy = int(wx + math.cos(a) * (wr + 1)), int(wy + math.sin(a) * (wr - 3))
+        s.sprite(hx - 5, hy - 6, horse, {"#": coats[k], "o": outline}, flip=True)
+        s.rect((hx - 1, hy - 9, hx + 2, hy - 5), outline)                  # the jockey in his silks
+        s.rect((hx, hy - 8, hx + 1, hy - 6), silks[k])
+        s.put(hx + 1, hy - 8, silks[k])
+    for k in range(24):                                                # bulbs round the course, chasing
         a = k / 24 * math.tau
-        s.put(int(wx + math.cos(a) * (wr + 3)), int(wy + math.sin(a) * (wr + 3)), bulb[2] if k % 3 == 0 else bulb[0])
-    hub = Figure(s)
-    hub.ellipsoid(wx, wy, 5, 5, chrome, gloss=1.0)
-    hub.paint(outline)
+        s.put(int(wx + math.cos(a) * (wr + 9)), int(wy + math.sin(a) * (wr + 5)), bulb[2] if k % 3 == 0 else bulb[0])
     # the outer rails, wood capped with chrome, the shooter lane on the right
     s.vgrad((left - 6, top, left, H), wood, 0.9, 0.2)
     s.vgrad((right, top, right + 6, H), wood, 0.9, 0.2)
@@ -97,8 +111,8 @@ def tilt_alley(s):
     plunger.capsule((lane + 10, 178), (lane + 10, H + 4), 2.5, 2.5, chrome, gloss=0.9)
     plunger.ellipsoid(lane + 10, 176, 3, 2, caps[0], gloss=0.6)
     plunger.paint(outline)
-    # four roll-over lanes at the top: R I D E, three of them lit
-    for k, letter in enumerate("RIDE"):
+    # four roll-over lanes at the top: G A T E, three of them lit
+    for k, letter in enumerate("GATE"):
         x = 70 + k * 20
         post = Figure(s)
         post.ellipsoid(x - 1, top + 13, 2.5, 2.5, chrome, gloss=1.0)
@@ -111,11 +125,11 @@ def tilt_alley(s):
     post.ellipsoid(149, top + 13, 2.5, 2.5, chrome, gloss=1.0)
     post.capsule((149, top + 13), (149, top + 26), 1.0, 1.0, chrome)
     post.paint(outline)
-    # three pop bumpers, striped candy caps on chrome skirts
+    # three pop bumpers, caps in racing silks on chrome skirts
     for k, (x, y) in enumerate(((92, 80), (128, 72), (112, 108))):
         b = Figure(s)
         b.ellipsoid(x + 2, y + 3, 11, 9, chrome, gloss=0.4)
-        for stripe, ramp in ((0, caps[k]), (1, sugar)):             # a candy top in twisted stripes
+        for stripe, ramp in ((0, caps[k]), (1, sugar)):             # a jockey's cap in quarters
             b.ellipsoid(x, y, 9, 8, ramp, gloss=1.2,
                         mask=lambda px, py, x=x, y=y, stripe=stripe: int((math.atan2(py - y, px - x) + math.pi) / math.tau * 8
                                                                          + math.hypot(px - x, py - y) / 6) % 2 == stripe)
@@ -123,7 +137,7 @@ def tilt_alley(s):
         c = Figure(s)
         c.ellipsoid(x, y, 3.5, 3, bulb, gloss=1.0)
         c.paint()
-    # the coconut shy: a bank of four drop targets on the left, one knocked down
+    # the stable: a bank of four drop targets on the left, horseshoes, one knocked down
     s.rect((left + 3, 104, left + 20, 152), wood[1], outline=wood[3])
     for k in range(4):
         y = 108 + k * 11
@@ -131,11 +145,11 @@ def tilt_alley(s):
             s.ellipse((left + 7, y + 4, left + 16, y + 8), wood[0], outline=wood[3])
             continue
         n = Figure(s)
-        n.ellipsoid(left + 11.5, y + 4, 5, 4.5, coconut, gloss=0.4)
-        n.pixel(left + 10, y + 3, coconut[0])
-        n.pixel(left + 13, y + 3, coconut[0])
+        n.capsule((left + 7.5, y + 7), (left + 8, y + 2), 1.6, 1.6, chrome, gloss=1.0)
+        n.capsule((left + 8, y + 2), (left + 15, y + 2), 1.6, 1.6, chrome, gloss=1.0)
+        n.capsule((left + 15, y + 2), (left + 15.5, y + 7), 1.6, 1.6, chrome, gloss=1.0)
         n.paint(outline)
-    s.small(left + 2, 94, "SHY", lamps[0][1])
+    s.small(left + 2, 94, "BET", lamps[0][1])
     # arrow inserts pointing at the ramp and the shy, lit in turn
     for k, (x, y, lamp, lit) in enumerate(((150, 128, 1, True), (162, 118, 1, True), (174, 108, 1, False),
                                           (84, 134, 2, True), (80, 146, 2, False))):
@@ -147,7 +161,7 @@ def tilt_alley(s):
                     if (hx + hy) % 2 == 0 and math.hypot(hx - x - d * 4, (hy - y + 3) * 1.2) < 9:
                         s.put(hx, hy, halos[lamp])
         s.poly([(x, y - 4), (x + d * 8, y - 8), (x + d * 4, y + 2)], on if lit else off, outline=outline)
-    # the ferris wheel ramp: a wire ramp from the middle round the wheel and down to the right inlane
+    # the home-straight ramp: a wire ramp from the middle round the course and down to the right inlane
     ramp_path = [(150 + 30 * t - 6 * math.sin(t * 3), 120 - 70 * t) for t in (k / 16 for k in range(17))]
     ramp_path += [(wx + math.cos(a) * (wr + 8), wy + math.sin(a) * (wr + 8))
                   for a in (math.radians(200 + k * 10) for k in range(1, 26))]
@@ -178,7 +192,7 @@ def tilt_alley(s):
         post.paint(outline)
         s.line([(160 + side * 96, 140), (160 + side * 96, 168)], chrome[5], 2)
         s.line([(160 + side * 96, 168), (160 + side * 44, 186)], chrome[4], 2)
-    pink = s.ramp((24, 8, 24), (50, 22, 48), (63, 48, 63), n=3)         # the inlane lamps, lit for the ride
+    pink = s.ramp((24, 8, 24), (50, 22, 48), (63, 48, 63), n=3)         # the inlane lamps, lit for the odds
     for side in (-1, 1):
         for k in range(3):
             lamp = Figure(s)
@@ -203,27 +217,24 @@ def tilt_alley(s):
     for k in range(23):
         x = left + 6 + k * 10
         s.put(x, top + 1 + int(2 * math.sin(k / 2.0)), bulb[k % 3])
-    # the dot-matrix display: every dot drawn, the lit ones in amber
+    # the backbox: five score reels behind their window, each drum shaded
+    # round, and the lit glass of the machine's name
     s.rect((0, 0, W, 26), black)
-    mask = Shot(0)
-    mask.text(70, 4, "2,481,900", 1, scale=2)
-    for y in range(1, 25, 2):
-        for x in range(2, W - 2, 2):
-            if mask.get(x, y - 1) or mask.get(x + 1, y - 1):
-                s.put(x, y, dmd[4])
-                for ox, oy in ((1, 0), (0, 1)):                    # the glow between lit dots
-                    if mask.get(x + ox * 2, y - 1 + oy * 2):
-                        s.put(x + ox, y + oy, dmd[1])
-            else:
-                s.put(x, y, dmd[0])
-    for k in range(8):                                                  # its little ferris wheel, turning
-        a = k / 8 * math.tau
-        for r in range(0, 9, 2):
-            s.put(32 + round(math.cos(a) * r / 2) * 2, 13 + round(math.sin(a) * r / 2) * 2 - 1, dmd[2])
-    s.rect((0, 25, W, 26), dmd[1])
-    # beside the table: the ball in play and the ride multiplier
+    s.rect((96, 2, 224, 24), wood[1], outline=wood[3])
+    for k, digit in enumerate("24810"):
+        x0 = 102 + k * 24
+        s.shade((x0, 4, x0 + 20, 23), drum, lambda x, y: 0.95 - abs(y - 13.5) / 11)
+        s.rect((x0 - 1, 3, x0 + 21, 4), outline)
+        s.rect((x0 - 1, 23, x0 + 21, 24), outline)
+        s.text(x0 + 6, 10, digit, outline)
+        s.line([(x0 + 2, 7), (x0 + 17, 7)], drum[2])
+        s.line([(x0 + 2, 19), (x0 + 17, 19)], drum[2])
+    s.text(8, 9, "PHOTO", lamps[0][1])
+    s.text(240, 9, "FINISH", lamps[0][1])
+    s.rect((0, 25, W, 26), wood[3])
+    # beside the table: the ball in play and the odds the next race pays
     s.text(4, 40, "BALL", text)
     s.text(16, 52, "2", lamps[0][1])
-    s.text(286, 40, "RIDE", text)
-    s.text(290, 52, "x3", lamps[0][1])
+    s.text(286, 40, "ODDS", text)
+    s.text(286, 52, "3-1", lamps[0][1])
     s.text(286, 80, "TILT", lamps[1][0])
