@@ -166,7 +166,8 @@ int main(int argc, char** argv) try {
     std::string script = arguments.operands.empty() ? std::string() : arguments.operands[0];
     shots_folder = value_of("shots", shots_folder);
     text_screens_folder = value_of("text-screens", "");
-    pointer_selects = arguments.given("mouse");
+    RunSettings run;
+    run.pointer_selects = arguments.given("mouse");
     if (arguments.given("script-file") && !read_script_file(script_file, script)) return 2;
     shots_folder = absolute(shots_folder);
     if (!text_screens_folder.empty()) text_screens_folder = absolute(text_screens_folder);
@@ -190,7 +191,7 @@ int main(int argc, char** argv) try {
 
     int status = 0;
     try {
-        status = magazine_main();
+        status = magazine_main(run);
     } catch (const headless::ProcessEnded& ended) {
         status = ended.status;
     }
