@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The subcommands of ziruvazi-tool. Each returns the process exit status.
 #pragma once
+#include <string>
+
+// "ziruvazi-tool: MESSAGE" on stderr; the status 1 of a command that failed.
+int fail(const std::string& message);
+// "usage: ziruvazi-tool LINE" on stderr; the status 2 of a wrong command line.
+int usage(const char* line);
 
 int build_issue_command(int argc, char** argv);  // build-issue SRC OUT
 int implode_command(int argc, char** argv);      // implode [--flags N] IN OUT
