@@ -9,8 +9,3 @@ int fail(const std::string& message) {
     std::fprintf(stderr, "ziruvazi-tool: %s\n", message.c_str());
     return 1;
 }
-
-int usage(const char* line) {
-    std::fprintf(stderr, "usage: ziruvazi-tool %s\n", line);
-    return 2;
-}
