@@ -29,6 +29,7 @@
 #include "resources/resources.h"
 #include "shell/state.h"
 #include "tools/export/export.h"
+#include "tools/export/export_command.h"
 #include "codecs/cp437.h"
 #include "tools/lib/out_of_memory.h"
 
@@ -36,12 +37,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int usage() {
-    std::fprintf(stderr,
-                 "usage: ziruvazi-export DIR\n"
-                 "Writes every page of the issue as text and PNG screens, every menu and\n"
-                 "picture as PNG, and index.html, into DIR (made when missing).\n");
-    return 2;
+TextValues export_text_values() {
+    return {{"title", IssueTitle}, {"archive", ShotArchiveFileName}, {"places", installed_folders_text()}};
 }
 
 bool regular_file(const std::string& path) {
@@ -91,11 +88,11 @@ std::set<uint32_t> shots_done;
 bool options_done = false;
 
 void count_items(const Entry& entry, int& count, std::set<int>& pages, std::set<uint8_t>& adverts, bool& options) {
-    if (entry.kind == Submenu) ++count;
+    if (entry.kind == MenuKind::Submenu) ++count;
     const int code = page_code_of(entry);
     if (code >= 0 && pages.insert(code).second) ++count;
-    if (entry.kind == Advert && adverts.insert(entry.value).second) ++count;
-    if (entry.kind == Options && !options) {
+    if (entry.kind == MenuKind::Advert && adverts.insert(entry.value).second) ++count;
+    if (entry.kind == MenuKind::Options && !options) {
         options = true;
         ++count;
     }
@@ -148,14 +145,14 @@ void page_item(uint8_t code, const std::string& title) {
 }
 
 void export_entry(const Entry& entry) {
-    if (entry.kind == Submenu || entry.kind == Options) switch_sort_type(entry.sort_type);
+    if (entry.kind == MenuKind::Submenu || entry.kind == MenuKind::Options) switch_sort_type(entry.sort_type);
     const int code = page_code_of(entry);
     if (code >= 0) {
         page_item(static_cast<uint8_t>(code), entry.title);
         return;
     }
     switch (entry.kind) {
-        case Submenu: {
+        case MenuKind::Submenu: {
             export_menu(entry);
             std::string line = numbered("menu", entry.value, 2) + " " + entry.title;
             if (!entry.note.empty()) line += " (" + entry.note + ")";
@@ -163,14 +160,14 @@ void export_entry(const Entry& entry) {
             for (const Entry& child : entry.children) export_entry(child);
             break;
         }
-        case Advert:
+        case MenuKind::Advert:
             if (adverts_done.insert(entry.value).second) {
                 export_advert(entry.value);
                 report_progress(numbered("advert", entry.value, 1) + " " + entry.title);
             }
             break;
-        case ScreenShot: shot_item(entry.value, entry.title); break;
-        case Options:
+        case MenuKind::ScreenShot: shot_item(entry.value, entry.title); break;
+        case MenuKind::Options:
             if (!options_done) {
                 options_done = true;
                 export_options();
@@ -222,11 +219,16 @@ void report_error_screen() {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        usage();
-        return 0;
+    ParsedArguments arguments;
+    std::string problem;
+    ParseOutcome outcome = parse_arguments(ExportProgram.commands[0], argc, argv, arguments, problem);
+    if (outcome == ParseOutcome::Run && arguments.operands[0].empty()) {
+        outcome = ParseOutcome::Usage;
+        problem = "DIR may not be empty";
     }
-    if (argc != 2 || argv[1][0] == '\0') return usage();
+    if (outcome != ParseOutcome::Run)
+        return finish_without_running(outcome, ExportProgram, nullptr, problem, export_text_values(),
+                                      std::string(IssueTitle) + " (" + IssueDate + ")");
 
     std::error_code error;
     const fs::path here = fs::current_path(error);
@@ -234,7 +236,7 @@ int main(int argc, char** argv) try {
         std::fprintf(stderr, "ziruvazi-export: cannot tell the current folder: %s\n", error.message().c_str());
         return 1;
     }
-    const fs::path folder = fs::absolute(argv[1], error).lexically_normal();
+    const fs::path folder = fs::absolute(arguments.operands[0], error).lexically_normal();
     const fs::file_status status = fs::status(folder, error);
     if (fs::exists(status) && !fs::is_directory(status)) {
         std::fprintf(stderr, "ziruvazi-export: %s exists and is not a folder\n", folder.c_str());
