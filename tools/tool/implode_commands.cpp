@@ -23,11 +23,6 @@
 
 namespace {
 
-int fail(const std::string& message) {
-    std::fprintf(stderr, "ziruvazi-tool: %s\n", message.c_str());
-    return 1;
-}
-
 constexpr int LargeBufferBytes = 256 * 1024;
 
 bool read_whole_file(const std::string& path, std::vector<uint8_t>& data, std::string& error) {
