@@ -455,21 +455,21 @@ TEST(BuilderShots, ArchiveHoldsTheShotsAtTheirOffsets) {
         EXPECT_EQ(std::string(archive.begin() + offset, archive.begin() + offset + 6), "GIF87a") << shot;
     }
     EXPECT_GT(content->shot_offsets[3], 0u);
-    // Shots without a picture point at the archive's end, where nothing is.
-    for (int shot = 2; shot <= ShotCount; ++shot)
-        if (shot != 3) {
-            EXPECT_EQ(content->shot_offsets[shot], end) << shot;
-        }
-    EXPECT_EQ(content->messages.notes,
-              std::vector<std::string>{shots.string() + ": 52 of 54 screen shots are not in the archive"});
+    // The table reaches the highest shot there is; a shot without a
+    // picture below it points at the archive's end, where nothing is.
+    EXPECT_EQ(content->shot_offsets.size(), 4u);
+    EXPECT_EQ(content->shot_offsets[2], end);
+    EXPECT_EQ(content->shot_present, (std::vector<bool>{false, true, false, true}));
+    EXPECT_TRUE(content->messages.notes.empty());
 
     const struct {
         const char* name;
         int width, height;
         const char* message;
     } faults[] = {
-        {"55.png", 320, 200, "a screen shot is named 01.png .. 54.png"},
+        {"256.png", 320, 200, "a screen shot is named by its number, 01.png .. 255.png"},
         {"7.png", 320, 200, "a screen shot is named"},
+        {"001.png", 320, 200, "a screen shot is named"},
         {"02.png", 320, 199, "it must be 320x200"},
     };
     for (const auto& fault : faults) {
@@ -479,6 +479,79 @@ TEST(BuilderShots, ArchiveHoldsTheShotsAtTheirOffsets) {
         EXPECT_FALSE(build_shot_archive((bad.root / "shots").string(), *content, error));
         EXPECT_EQ(error.rfind((bad.root / "shots" / fault.name).string() + ":", 0), 0u) << error;
         EXPECT_NE(error.find(fault.message), std::string::npos) << error;
+    }
+}
+
+// Every shot shown by one release or menu item: a release's range, a menu's
+// shot, a shot shown twice, missing or shown by none.
+TEST(BuilderShots, EachShotIsShownByOneReleaseOrMenuItem) {
+    TempFolder folder;
+    auto content = std::make_unique<IssueContent>();
+    content->source_dir = folder.root.string();
+    const std::string a = folder.write("releases/001.txt", "name: A\nfirst_shot: 1\nshot_count: 2\n");
+    const std::string b = folder.write("releases/002.txt", "name: B\n\nfirst_shot: 4\nshot_count: 1\n");
+    auto release_with = [](int first, int count) {
+        ReleaseRecord record{};
+        record.first_shot = static_cast<uint8_t>(first);
+        record.shot_count = static_cast<uint8_t>(count);
+        return record;
+    };
+    content->releases.records = {release_with(1, 2), release_with(4, 1)};
+    content->releases.files = {a, b};
+    content->menus.path = (folder.root / "menus.txt").string();
+    FixedMenuEntry shot_item;
+    shot_item.kind = ScreenShot;
+    shot_item.value = 3;
+    shot_item.line = 9;
+    content->menus.items = {shot_item};
+    content->shot_present = {false, true, true, true, true};
+    std::vector<std::string> warnings;
+    std::string error;
+    ASSERT_TRUE(check_shot_use(*content, warnings, error)) << error;
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+
+    const std::string shots = folder.root.string() + "/shots/";
+    const struct {
+        int first_b, count_b, menu_shot;
+        std::vector<bool> present;
+        std::string error, warning;
+    } cases[] = {
+        {2,
+         1,
+         3,
+         {false, true, true, true, true},
+         b + ":3: shot 2 is shown by " + a + ":2 already; each shot belongs to one release or menu item",
+         ""},
+        {4,
+         1,
+         1,
+         {false, true, true, true, true},
+         content->menus.path + ":9: shot 1 is shown by " + a + ":2 already",
+         ""},
+        {4, 2, 3, {false, true, true, true, true}, "", b + ":3: shot 5 is not in the archive (no " + shots + "05.png)"},
+        {4, 1, 3, {false, true, true, false, true}, "", content->menus.path + ":9: shot 3 is not in the archive"},
+        {4,
+         1,
+         3,
+         {false, true, true, true, true, true},
+         "",
+         shots + "05.png: no release and no menu item shows this shot"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error + c.warning);
+        content->releases.records[1] = release_with(c.first_b, c.count_b);
+        content->menus.items[0].value = static_cast<uint8_t>(c.menu_shot);
+        content->shot_present = c.present;
+        warnings.clear();
+        error.clear();
+        EXPECT_EQ(check_shot_use(*content, warnings, error), c.error.empty());
+        if (!c.error.empty()) {
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        }
+        if (!c.warning.empty()) {
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_EQ(warnings[0].rfind(c.warning, 0), 0u) << warnings[0];
+        }
     }
 }
 
@@ -504,8 +577,8 @@ TEST(BuilderIssue, BuildsTheIssueIntoTheOutputFolderOnly) {
     for (const char* symbol :
          {"const PackedResource ReleaseIndexData{", "const PackedResource AdvertPicture4{",
           "const uint8_t MenuBackdropPixels[64000]", "const uint8_t StartupScreen[4006]",
-          "const uint8_t* find_article_block(uint8_t page_code)", "const uint32_t ShotOffsetTable[55]",
-          "const uint16_t ShotTableSize = 55;", "const double IssueEarlierScore[12]",
+          "const uint8_t* find_article_block(uint8_t page_code)", "const uint32_t ShotOffsetTable[1] = {0};",
+          "const uint16_t ShotTableSize = 1;", "const double IssueEarlierScore[12]",
           "const char* const ClosingLines[3] = {",
           "const int IssueNumber = ", "const char* const IssueTitle = ", "const char* const ShotArchiveFileName = "})
         EXPECT_NE(cpp.find(symbol), std::string::npos) << symbol;
@@ -533,7 +606,7 @@ TEST(BuilderIssue, RefusesAControlCharacterInEveryTextItReads) {
         const char* character;
     } cases[] = {
         {"articles/200.txt", 3, "\0"},    {"releases/001.txt", 2, "\0"}, {"groups.txt", 2, "\x1B"},
-        {"names.txt", 2, "\x1B"},         {"ticker.txt", 1, "\x7F"},     {"issue.txt", 2, "\t"},
+        {"menus.txt", 2, "\x1B"},         {"ticker.txt", 1, "\x7F"},     {"issue.txt", 2, "\t"},
         {"startup/LOGO.txt", 2, "\x07"},  {"fonts/GLYPH1.txt", 2, "\t"}, {"fonts/BITMAP.txt", 2, "\r"},
         {"palettes/MAIN.pal", 2, "\x0C"},
     };

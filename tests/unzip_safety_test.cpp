@@ -4,7 +4,10 @@
 // file twice, or tells one stream many times over, is refused before
 // anything is written; names in messages show their control characters.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -222,6 +225,43 @@ TEST_F(Unzip, AFailureAnywhereLeavesTheFolderAsItWas) {
     EXPECT_EQ(read_text(target / "kept.txt"), "kept\n");
     for (const fs::directory_entry& entry : fs::directory_iterator(target))
         EXPECT_NE(entry.path().filename().string().rfind(".unzip-", 0), 0u) << entry.path();
+}
+
+// A signal from the terminal at any moment: either the archive was all in
+// place before it came, or nothing of it is left.
+TEST_F(Unzip, ASignalAtAnyMomentLeavesAllOrNothing) {
+    std::vector<std::pair<std::string, std::string>> many;
+    for (int i = 0; i < 3000; ++i) many.push_back({"part" + std::to_string(i % 7) + "/" + std::to_string(i), "x\n"});
+    write_bytes(folder / "many.zip", archive_of(many, 0));
+    const fs::path into = folder / "new";
+    int interrupted = 0;
+    for (int delay_ms : {0, 5, 20, 50, 100, 200, 1000}) {
+        SCOPED_TRACE(delay_ms);
+        fs::remove_all(into);
+        const pid_t child = fork();
+        if (child == 0) {
+            const std::string zip = (folder / "many.zip").string(), out = into.string();
+            freopen("/dev/null", "w", stderr);
+            execl(Tool.c_str(), Tool.c_str(), "unzip", zip.c_str(), out.c_str(), nullptr);
+            _exit(127);
+        }
+        usleep(useconds_t(delay_ms) * 1000);
+        kill(child, SIGTERM);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (WIFSIGNALED(status)) {
+            ++interrupted;
+            EXPECT_EQ(WTERMSIG(status), SIGTERM);
+            EXPECT_FALSE(fs::exists(into));
+        } else {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            size_t files = 0;
+            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(into))
+                files += entry.is_regular_file() ? 1 : 0;
+            EXPECT_EQ(files, many.size());
+        }
+    }
+    std::printf("interrupted %d of 7 runs\n", interrupted);
 }
 
 TEST_F(Unzip, TheSameEntryTwiceIsExtractedOnce) {

@@ -10,15 +10,15 @@
 // is driven by the script instead of the reader (used by the browser test).
 import { readAddress, makeAddressFollower } from "./address.js";
 import { listenForKeys, listenToCanvas, listenToKeypad } from "./input.js";
+import { loadingFailed, programLoaded } from "./loader.js";
 import { freshRunState, makeProgramInterface } from "./program.js";
 import { makeScreen } from "./screen.js";
 import { makeSpeaker } from "./sound.js";
 import { makeWords } from "./words.js";
 
 const AgainAfterMs = 1000; // a key this long after the end starts a fresh run
-const BytesPerKB = 1000; // as the README counts
 
-const files = document.body.dataset; // the program's files and the archive, as the build named them
+const files = document.documentElement.dataset; // the archive's name and file, as the build named them
 const canvas = document.getElementById("screen");
 const loading = document.getElementById("loading");
 const again = document.getElementById("again");
@@ -150,50 +150,6 @@ const pointer = listenToCanvas(canvas, {
   },
 });
 
-// ---- loading --------------------------------------------------------------------
-const kilobytes = (bytes) => Math.round(bytes / BytesPerKB);
-function showLoading(received) {
-  const total = Number(loading.dataset.total) || 0;
-  loading.textContent = total
-    ? `Loading the magazine\u2026 ${kilobytes(Math.min(received, total))} of ${kilobytes(total)} KB`
-    : `Loading the magazine\u2026 ${kilobytes(received)} KB`;
-}
-function loadingFailed(why) {
-  loading.textContent = "The magazine could not be loaded: " + why;
-  console.error("ziruvazi: the program could not be loaded: " + why);
-}
-
-// The program's code, compiled while it arrives, counting the bytes.
-function fetchProgram() {
-  return fetch(files.wasm, { credentials: "same-origin", mode: "cors" }).then((response) => {
-    if (!response.ok) throw new Error(`${files.wasm}: HTTP ${response.status}`);
-    let received = 0;
-    const reader = response.body.getReader();
-    const counted = new ReadableStream({
-      async pull(controller) {
-        const { done, value } = await reader.read();
-        if (done) {
-          controller.close();
-          return;
-        }
-        received += value.length;
-        showLoading(received);
-        controller.enqueue(value);
-      },
-    });
-    return WebAssembly.compileStreaming(new Response(counted, { headers: { "Content-Type": "application/wasm" } }));
-  });
-}
-function loadScript(name) {
-  return new Promise((resolve, reject) => {
-    const element = document.createElement("script");
-    element.src = name;
-    element.onload = resolve;
-    element.onerror = () => reject(new Error(name + " did not load"));
-    document.head.appendChild(element);
-  });
-}
-
 // ---- runs -------------------------------------------------------------------------
 function startRun() {
   keys.length = 0;
@@ -239,9 +195,8 @@ again.addEventListener("click", () => {
   if (run.ended) startRun();
 });
 
-showLoading(0);
-Promise.all([fetchProgram(), loadScript(files.program)])
-  .then(([compiled]) => {
+programLoaded
+  .then((compiled) => {
     program = compiled;
     startRun();
   })

@@ -169,7 +169,8 @@ bool read_issue_sources(const std::string& source_dir, IssueContent& content, st
     if (!read_menus_file(source_dir + "/menus.txt", content.menus, error) ||
         !check_menu_tree(content.menus, content.article_present, source_dir + "/articles", error))
         return false;
-    return build_shot_archive(source_dir + "/shots", content, error);
+    return build_shot_archive(source_dir + "/shots", content, error) &&
+           check_shot_use(content, content.messages.reader_warnings, error);
 }
 
 bool pack_issue_resources(IssueContent& content, std::string& error) {

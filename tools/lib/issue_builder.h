@@ -90,7 +90,8 @@ bool read_startup_screen(const std::string& folder, std::vector<uint8_t>& screen
 
 // ---- the whole issue ----------------------------------------------------
 
-constexpr int ShotCount = 54;
+// A release record names its shots in a byte: shots 1..255.
+constexpr int MaxShotNumber = 255;
 constexpr int ArticleCount = 9;  // page codes 200..208
 constexpr int FirstArticleCode = 200;
 
@@ -140,7 +141,8 @@ struct IssueContent {
     bool article_present[ArticleCount] = {};
     IssueIdentity identity;
     std::vector<uint8_t> shot_archive;
-    uint32_t shot_offsets[ShotCount + 1] = {};
+    std::vector<uint32_t> shot_offsets;  // entry 0 unused, then shot 1 .. the highest there is
+    std::vector<bool> shot_present;      // by shot number, as shot_offsets
     PackedStream packed[PackedCount];
 };
 
@@ -149,9 +151,15 @@ struct IssueContent {
 bool pack_resource(const std::vector<uint8_t>& data, uint16_t flags, const std::string& what, PackedStream& packed,
                    std::string& error);
 
-// The screen shots shots/01.png .. 54.png as GIF87a images one after
-// another; a shot without a source gets the archive's end as its offset.
+// The screen shots shots/01.png .. 255.png as GIF87a images one after
+// another, as many as the folder holds; a shot without a source below the
+// highest gets the archive's end as its offset.
 bool build_shot_archive(const std::string& folder, IssueContent& content, std::string& error);
+// Who shows each shot: every shot a release or a menu item names must be in
+// the archive, and every shot in the archive shown by one of them, and by
+// one only. A shot shown twice is an error naming both places; a shot
+// missing or shown by none is a reader warning.
+bool check_shot_use(const IssueContent& content, std::vector<std::string>& warnings, std::string& error);
 
 // ---- what a reader can reach and see --------------------------------------
 

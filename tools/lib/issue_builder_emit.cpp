@@ -98,9 +98,10 @@ void emit_tables(std::ostream& out, const IssueContent& content) {
     }
     out << "};\nconst uint16_t FixedMenuItemCount = " << count << ";\n\n";
 
-    out << "const uint32_t ShotOffsetTable[" << ShotCount + 1 << "] = {";
-    for (int shot = 0; shot <= ShotCount; ++shot) out << content.shot_offsets[shot] << (shot < ShotCount ? ", " : "");
-    out << "};\nconst uint16_t ShotTableSize = " << ShotCount + 1 << ";\n";
+    const size_t table = content.shot_offsets.size();
+    out << "const uint32_t ShotOffsetTable[" << table << "] = {";
+    for (size_t shot = 0; shot < table; ++shot) out << content.shot_offsets[shot] << (shot + 1 < table ? ", " : "");
+    out << "};\nconst uint16_t ShotTableSize = " << table << ";\n";
 }
 
 void emit_identity(std::ostream& out, const IssueIdentity& identity) {

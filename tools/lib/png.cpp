@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "tools/lib/output_file.h"
 
@@ -23,6 +22,8 @@ namespace {
 // anything is allocated for it.
 constexpr uint64_t DeflateMaximumRatio = 1032;
 constexpr uint64_t PngSlack = 64 * 1024;
+// The largest file the reader takes.
+constexpr size_t MaxPngFileBytes = size_t(64) << 20;
 
 struct PngContext {
     char message[256] = "";
@@ -222,7 +223,17 @@ bool read_indexed_png(const std::string& path, IndexedImage& image, std::string&
         error = path + ": cannot open";
         return false;
     }
-    const std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read a block at a time up to the bound, so that an endless stream
+    // (a device, a pipe) is refused rather than read for ever.
+    std::vector<uint8_t> data;
+    char block[65536];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        if (data.size() + size_t(in.gcount()) > MaxPngFileBytes) {
+            error = path + ": larger than 64 MB, more than any picture here needs";
+            return false;
+        }
+        data.insert(data.end(), block, block + in.gcount());
+    }
     if (in.bad()) {
         error = path + ": cannot be read";
         return false;

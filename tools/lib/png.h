@@ -22,9 +22,9 @@ struct PngLimits {
 // A GIF holds at most 65535 x 65535 pixels.
 constexpr PngLimits GifPictureLimits{65535, 65535};
 
-// Reads a palette-based PNG (bit depth 1, 2, 4 or 8). Fails with a one-line
-// message for any other colour type, a picture beyond the limits, and a
-// header that claims more pixels than the file can hold.
+// Reads a palette-based PNG (bit depth 1, 2, 4 or 8) of at most 64 MB. Fails
+// with a one-line message for any other colour type, a picture beyond the
+// limits, and a header that claims more pixels than the file can hold.
 bool read_indexed_png(const std::string& path, IndexedImage& image, std::string& error,
                       const PngLimits& limits = GifPictureLimits);
 // The same from memory; `name` is what messages call the file.

@@ -5,7 +5,9 @@
 // places. A failure anywhere (or running out of memory) takes back what was
 // made: the moved files, the folders made for them, the staging folder and
 // the folder itself when it was made here; a file that stood under a name is
-// put back. The folder is opened once and every name below it is reached
+// put back. The signals that end a program from the terminal wait while it
+// works: one that came is taken as a failure between two entries, and ends
+// the program once all is taken back. The folder is opened once and every name below it is reached
 // through folder handles, each part opened with O_NOFOLLOW, so a link
 // planted inside the folder (to a file or to a folder elsewhere) is never
 // followed.
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <random>
 #include <set>
@@ -53,6 +56,27 @@ std::string joined(const std::vector<std::string>& parts, size_t count) {
 std::string reason_of(int code) {
     return code == ELOOP || code == ENOTDIR ? "a link or a file stands where a folder belongs" : std::strerror(code);
 }
+
+// Holds back SIGINT, SIGTERM, SIGHUP and SIGQUIT while it lives; one that
+// came meanwhile is delivered when it ends.
+struct SignalsHeld {
+    sigset_t held, before;
+    SignalsHeld() {
+        sigemptyset(&held);
+        for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, signal_number);
+        sigprocmask(SIG_BLOCK, &held, &before);
+    }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &before, nullptr); }
+    bool one_came() const {
+        sigset_t pending;
+        sigpending(&pending);
+        for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            if (sigismember(&pending, signal_number) && !sigismember(&before, signal_number)) return true;
+        return false;
+    }
+};
 
 // What the extraction did, in order, so that it can be taken back.
 struct Step {
@@ -181,9 +205,13 @@ bool make_staging(const std::vector<ZipEntry>& plan, const std::string& folder, 
 // Unpacks and checks every file of the plan into the staging folder, one
 // staging name per entry (empty for a folder entry).
 bool stage_files(const std::vector<uint8_t>& archive, const std::vector<ZipEntry>& plan, const std::string& folder,
-                 Extraction& x, std::vector<std::string>& staged_as, std::string& error) {
+                 const SignalsHeld& signals, Extraction& x, std::vector<std::string>& staged_as, std::string& error) {
     std::vector<uint8_t> data;
     for (const ZipEntry& entry : plan) {
+        if (signals.one_came()) {
+            error = "interrupted";
+            return false;
+        }
         const std::string path = zip_path_of(entry.name);
         if (path.back() == '/') {
             staged_as.emplace_back();
@@ -236,12 +264,17 @@ bool place_file(Extraction& x, int parent, const std::string& path, const std::s
 
 bool extract_zip_into(const std::vector<uint8_t>& archive, const std::vector<ZipEntry>& plan, const std::string& folder,
                       std::string& error) {
+    const SignalsHeld signals;  // outlives the extraction, so a signal comes after all is taken back
     Extraction x;
     std::vector<std::string> staged_as;
     if (!make_folder(folder, x, error) || !make_staging(plan, folder, x, error) ||
-        !stage_files(archive, plan, folder, x, staged_as, error))
+        !stage_files(archive, plan, folder, signals, x, staged_as, error))
         return false;
     for (size_t i = 0; i < plan.size(); ++i) {
+        if (signals.one_came()) {
+            error = "interrupted";
+            return false;
+        }
         const std::string path = zip_path_of(plan[i].name);
         const bool is_folder = path.back() == '/';
         const std::vector<std::string> parts = parts_of(path);

@@ -59,22 +59,48 @@ async function transferred(page, until) {
 // Bytes as the goals count them: 1 KB is 1,000 bytes.
 const kB = (bytes) => `${bytes.toLocaleString("en")} B = ${(bytes / 1000).toFixed(1)} KB`;
 
-// The processor time (seconds) so far of each chromium renderer, by process
-// id: of its main thread and of all its threads (the painter's worker
-// among them), from Linux's /proc; empty where there is none.
-function rendererTimes() {
+// The processes of the chromium this bench started: the one that runs with
+// its own fresh profile, and every process under it (the zygote, the
+// renderers), from Linux's /proc; empty where there is none.
+function ownProcesses(profile) {
+  const parents = {},
+    own = new Set();
+  if (!fs.existsSync("/proc/self/stat")) return own;
+  for (const pid of fs.readdirSync("/proc").filter((name) => /^[0-9]+$/.test(name))) {
+    try {
+      parents[pid] = fs.readFileSync(`/proc/${pid}/stat`, "utf8").split(") ")[1].split(" ")[1];
+      if (fs.readFileSync(`/proc/${pid}/cmdline`, "utf8").split("\0").includes(`--user-data-dir=${profile}`))
+        own.add(pid);
+    } catch {
+      // the process ended meanwhile
+    }
+  }
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const [pid, parent] of Object.entries(parents))
+      if (own.has(parent) && !own.has(pid)) {
+        own.add(pid);
+        grew = true;
+      }
+  }
+  return own;
+}
+
+// The processor time (seconds) so far of each renderer of this bench's
+// chromium, by process id: of its main thread and of all its threads (the
+// painter's worker among them), from Linux's /proc.
+function rendererTimes(profile) {
   const times = {};
-  if (!fs.existsSync("/proc/self/stat")) return times;
   const ticksPerSecond = 100; // Linux's USER_HZ
   const seconds = (file) => {
     const fields = fs.readFileSync(file, "utf8").split(") ")[1].split(" ");
     return (Number(fields[11]) + Number(fields[12])) / ticksPerSecond; // utime, stime
   };
-  for (const pid of fs.readdirSync("/proc").filter((name) => /^[0-9]+$/.test(name))) {
+  for (const pid of ownProcesses(profile)) {
     try {
       if (!fs.readFileSync(`/proc/${pid}/cmdline`, "utf8").includes("--type=renderer")) continue;
       times[pid] = { main: seconds(`/proc/${pid}/task/${pid}/stat`), all: seconds(`/proc/${pid}/stat`) };
-    } catch (error) {
+    } catch {
       // the process ended meanwhile
     }
   }
@@ -93,14 +119,15 @@ async function busyShare(page, seconds) {
   const sample = async () => {
     const { metrics } = await session.send("Performance.getMetrics");
     const value = (name) => metrics.find((metric) => metric.name === name).value;
-    return { task: value("TaskDuration"), at: value("Timestamp"), renderers: rendererTimes() };
+    return { task: value("TaskDuration"), at: value("Timestamp"), renderers: rendererTimes(chromium.profile) };
   };
   const before = await sample();
   await page.waitForTimeout(seconds * 1000); // the stretch measured, not a wait for a condition
   const after = await sample();
   await session.detach();
   const span = after.at - before.at;
-  // The page's renderer is the one whose main thread worked most.
+  // The page's renderer is the one of this bench's chromium whose main
+  // thread worked most.
   let main = NaN,
     all = NaN;
   for (const [pid, time] of Object.entries(after.renderers)) {
@@ -110,9 +137,19 @@ async function busyShare(page, seconds) {
   return { tasks: (after.task - before.task) / span, processor: main / span, renderer: all / span };
 }
 
+// A page that fetches every file as on a first visit (the files named by
+// their content would else come from the browser's cache).
+async function firstVisit() {
+  const page = await chromium.context.newPage();
+  const session = await page.context().newCDPSession(page);
+  await session.send("Network.enable");
+  await session.send("Network.setCacheDisabled", { cacheDisabled: true });
+  return page;
+}
+
 // A page whose script brings it to a screen, where the reader then is.
 async function openAt(script) {
-  const page = await chromium.context.newPage();
+  const page = await firstVisit();
   await page.goto(url + "?script=" + encodeURIComponent(script));
   await page.waitForFunction(() => window.Module && Module.ziruvazi && Module.ziruvazi.state.scriptUsedUp, null, {
     timeout: 60000,
@@ -129,9 +166,10 @@ try {
     whole = [];
   let files = [];
   for (let run = 0; run < Runs; run++) {
-    // The reader's page: the program keeps its own pace, with the fades of
-    // the start-up screen and of the title (3 x 64 retraces at 70 Hz).
-    const page = await chromium.context.newPage();
+    // The reader's first visit: nothing kept from the last run. The
+    // program keeps its own pace, with the fades of the start-up screen and
+    // of the title (3 x 64 retraces at 70 Hz).
+    const page = await firstVisit();
     await page.goto(url);
     await page.waitForFunction(
       (mode) => window.Module && Module.ziruvazi && mode in Module.ziruvazi.state.firstWaitAt,

@@ -227,15 +227,16 @@ function watchPage() {
     return objectUrl.call(URL, blob);
   };
   // Each time the words are set the region's text is a new node (or none,
-  // when cleared), however many times that happens before the observer hears.
-  document.addEventListener("DOMContentLoaded", () => {
-    const note = (records) => {
-      for (const record of records)
-        if (record.addedNodes.length) for (const node of record.addedNodes) window.saidWords.push(node.textContent);
-        else window.saidWords.push("");
-    };
-    new MutationObserver(note).observe(document.getElementById("words"), { childList: true });
-  });
+  // when cleared), however many times that happens before the observer
+  // hears; the observer watches from before the page's first element.
+  const note = (records) => {
+    for (const record of records) {
+      if (record.target.id !== "words") continue;
+      if (record.addedNodes.length) for (const node of record.addedNodes) window.saidWords.push(node.textContent);
+      else window.saidWords.push("");
+    }
+  };
+  new MutationObserver(note).observe(document, { childList: true, subtree: true });
 }
 const watched = (page) =>
   page.evaluate(() => ({ said: window.saidWords, violations: window.violations, offered: window.offeredTypes }));
