@@ -2,7 +2,7 @@
 """Shot 07: Asteroid Mining Co., strategy game."""
 import math
 
-from .toolkit import H, W, Figure
+from .toolkit import H, W, BandedFigure, Figure, banded_shade
 from .common import greys, scene
 
 
@@ -22,8 +22,8 @@ def asteroid_mining(s):
     outline = s.colour((1, 1, 2))
     star = [s.colour((20, 20, 26)), s.colour((40, 40, 48)), s.colour((63, 63, 63))]
     # a faint nebula behind the stars
-    s.shade((0, 0, 222, H), nebula, lambda x, y: max(0.0, 0.75 - math.hypot(x - 60, (y - 40) * 1.4) / 140
-                                                       + 0.1 * math.sin(x / 13.0 + y / 9.0)))
+    banded_shade(s, (0, 0, 222, H), nebula, lambda x, y: max(0.0, 0.75 - math.hypot(x - 60, (y - 40) * 1.4) / 140
+                                                                 + 0.1 * math.sin(x / 13.0 + y / 9.0)), soft=0.2)
     s.stars((0, 0, 220, H), star, 220)
     # the belt, a band of cratered rocks across the view, none on another
     placed = []
@@ -49,7 +49,7 @@ def asteroid_mining(s):
                 elif d < 1.3:
                     h += (1.3 - d) * pr * 0.6
             return h + 0.35 * math.sin(x * 2.1 + y * 1.3) * math.sin(x * 0.7 - y * 1.9)
-        f = Figure(s, light=(-0.7, -0.5, 0.5))
+        f = BandedFigure(s, light=(-0.7, -0.5, 0.5), soft=0.1)
         f.relief((cx - r - 1, cy - r - 1, cx + r + 2, cy + r + 2),
                  lambda x, y, cx=cx, cy=cy, r=r: ((x + 0.5 - cx) / r) ** 2 + ((y + 0.5 - cy) / (r * 0.8)) ** 2 <= 1,
                  lambda x, y, cx=cx, cy=cy, r=r, height=height: math.sqrt(max(0.0, r * r - (x - cx) ** 2 - ((y - cy) / 0.8) ** 2)) + height(x, y),

@@ -2,7 +2,7 @@
 """Shot 15: Cinderfall, action platform game."""
 import math
 
-from .toolkit import H, W, Figure
+from .toolkit import H, W, BandedFigure, Figure, banded_ellipse_shade, banded_level, banded_shade
 from .common import scene, standing_figure
 
 
@@ -20,7 +20,7 @@ def cinder_ledge(s, x0, y0, w, h, basalt, rim, crack, outline, seed, crust=False
         pts.append((x0 + w * k / 8, y0 + (1 if k % 2 else -1) * (k % 3)))
     pts += [(x0 + w, y0 + h * 0.6), (x0 + w * 0.8, y0 + h), (x0 + w * 0.4, y0 + h * 0.9), (x0 + w * 0.1, y0 + h)]
     mask, box = s.poly_mask(pts)
-    f = Figure(s, light=(0.1, 0.9, 0.4))                                # lit from below, by the lava
+    f = BandedFigure(s, light=(0.1, 0.9, 0.4), soft=0.1)                # lit from below, by the lava
     f.relief(box, mask, lambda x, y: 4 * cinder_noise(x * 0.35, y * 0.5, seed) + 2 * cinder_noise(x * 0.12, y * 0.2, seed + 4),
              crust if crust else basalt, ambient=0.12, depth=1.2, tone=lambda x, y: 0.3 * (y - y0) / h - 0.12)
     f.paint(outline)
@@ -43,7 +43,7 @@ def cinderfall(s):
     wall = s.ramp((2, 1, 2), (8, 4, 5), (16, 8, 7), (26, 12, 8), (38, 18, 8), n=10)
     basalt = s.ramp((2, 2, 3), (8, 7, 8), (16, 13, 13), (26, 18, 14), (40, 24, 14), (54, 34, 16), n=12)
     crust = s.ramp((6, 4, 3), (18, 12, 8), (30, 20, 12), (44, 28, 14), (60, 40, 16), n=8)
-    lava = s.ramp((34, 4, 0), (50, 12, 0), (62, 28, 0), (63, 44, 6), (63, 58, 24), (63, 63, 48), n=12)
+    lava = s.ramp((34, 4, 0), (50, 12, 0), (62, 28, 0), (63, 44, 6), (63, 58, 24), (63, 63, 48), n=9)
     rim = s.ramp((40, 12, 2), (62, 34, 6), (63, 56, 24), n=3)
     crack = [s.colour((60, 26, 2)), s.colour((63, 46, 10))]
     steam = s.ramp((18, 14, 14), (32, 28, 28), (46, 44, 44), (58, 56, 56), n=6)
@@ -58,36 +58,31 @@ def cinderfall(s):
 
     # the crater's throat: far walls in the dark above, lit red lower down,
     # lava falls pouring down the back wall
-    s.shade((0, 12, W, H), sky, lambda x, y: (y - 12) / (H - 12) * 0.95 + 0.04 * math.sin(x / 9.0))
+    banded_shade(s, (0, 12, W, H), sky, lambda x, y: (y - 12) / (H - 12) * 0.95, soft=0.15)
     for side, base in ((-1, 70), (1, 250)):
         for y in range(12, 172):
             edge = base + side * (36 + 22 * math.sin(y / 19.0 + side) + 8 * math.sin(y / 7.0))
             x0, x1 = (0, int(edge)) if side < 0 else (int(edge), W)
             for x in range(x0, x1):
                 depth = abs(x - edge) / 60
-                v = 0.15 + 0.5 * (y / 172) ** 1.6 + 0.25 * cinder_noise(x, y, 1 + side) - depth * 0.3
-                s.px[x, y] = s.level(wall, x, y, v)
+                v = 0.15 + 0.62 * (y / 172) ** 1.6 + 0.12 * cinder_noise(x * 0.15, y * 0.2, 1 + side) - depth * 0.3
+                s.px[x, y] = banded_level(s, wall, x, y, v, soft=0.1)
     for fx in (110, 196):                                               # lava falls on the back wall
         for y in range(30, 172):
             wob = int(2 * math.sin(y / 6.0 + fx))
             for dx in range(-3, 4):
                 v = 0.55 + 0.4 * math.cos(dx / 3.2) - 0.2 * abs(math.sin(y / 4.0 + dx))
-                s.put(fx + dx + wob, y, s.level(lava, fx + dx, y, v * (0.5 + 0.5 * y / 172)))
+                s.put(fx + dx + wob, y, banded_level(s, lava, fx + dx, y, v * (0.5 + 0.5 * y / 172), soft=0.2))
     # the lava lake, crusted plates drifting on it, bubbles
     for y in range(168, H):
         for x in range(W):
-            v = 0.55 + 0.3 * math.sin(x / 11.0 + y / 3.0) * math.cos(x / 27.0) + 0.15 * math.sin(x / 4.0 - y)
-            s.px[x, y] = s.level(lava, x, y, v)
+            v = 0.55 + 0.3 * math.sin(x / 15.0 + y / 4.0) * math.cos(x / 31.0) + 0.08 * math.sin(x / 9.0 - y / 3.0)
+            s.px[x, y] = banded_level(s, lava, x, y, v, soft=0.0)
     for cx, cy, rx in ((40, 182, 18), (150, 190, 26), (262, 178, 20), (210, 194, 12)):
         s.shade((cx - rx, cy - 4, cx + rx, cy + 4), crust, lambda x, y, cy=cy: 0.2 + 0.25 * cinder_noise(x, y, 3),
                 mask=lambda x, y, cx=cx, cy=cy, rx=rx: ((x - cx) / rx) ** 2 + ((y - cy) / 3.5) ** 2 < 1)
     for bx, by in ((96, 176), (118, 188), (300, 186), (188, 172)):
-        s.ellipse((bx - 3, by - 2, bx + 3, by + 2), lava[10], outline=lava[7])
-    # the glow of the lake on everything above it, dithered bands
-    for y in range(120, 168):
-        for x in range(W):
-            if (x + y) % 2 == 0 and s.get(x, y) in wall[:6]:
-                s.put(x, y, wall[min(9, 6 + (y - 120) // 16)])
+        s.ellipse((bx - 3, by - 2, bx + 3, by + 2), lava[8], outline=lava[5])
     # ledges: the way up, one of them crusting over as it cools
     ledges = ((20, 148, 86, 18, False), (128, 128, 66, 16, True), (214, 100, 74, 18, False), (92, 74, 62, 16, False),
               (12, 94, 54, 16, False), (200, 46, 64, 16, False))
@@ -97,7 +92,7 @@ def cinderfall(s):
     for k in range(12):
         r = 2 + k * 0.8
         cx, cy = 262 + 3 * math.sin(k * 0.9), 98 - k * 5
-        s.ellipse_shade((cx - r, cy - r * 0.8, cx + r, cy + r * 0.8), steam, lo=0.2 + k * 0.03)
+        banded_ellipse_shade(s, (cx - r, cy - r * 0.8, cx + r, cy + r * 0.8), steam, lo=0.2 + k * 0.03)
     # Wren, the lamplighter's girl, climbing out with her lantern
     f, hand = standing_figure(s, 152, 128, 26, skin, coat, legs, hair, outline, facing=1, arm_up=True)
     f.capsule(hand, (hand[0] + 3, hand[1] - 5), 0.8, 0.8, brass)
@@ -115,7 +110,7 @@ def cinderfall(s):
     # embers rising with short trails
     for _ in range(46):
         x, y = s.rng.randrange(W), s.rng.randrange(16, 166)
-        s.put(x, y, lava[s.rng.randrange(8, 12)])
+        s.put(x, y, lava[s.rng.randrange(5, 9)])
         s.put(x, y + 1, lava[4])
         if s.rng.random() < 0.4:
             s.put(x, y + 2, lava[1])

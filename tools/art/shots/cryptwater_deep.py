@@ -2,7 +2,7 @@
 """Shots 21, 22: Cryptwater Deep, dungeon crawler RPG."""
 import math
 
-from .toolkit import H, W, Figure
+from .toolkit import H, W, BandedFigure, Figure, banded_shade
 from .common import greys, party_faces, portrait_row, scene
 
 
@@ -27,7 +27,7 @@ def crypt_portraits(s, top, grey, hp_ramp, back, healths):
     for k in range(4):
         s.panel((x - 2, top - 2, x + width + 2, H - 2), grey)
         s.vgrad((x, top, x + width, top + 32), back, 0.2, 0.8)
-        f = Figure(s)
+        f = BandedFigure(s, soft=0.15)
         cx = x + 30
         if k == 0:                                                       # the dwarf: mail, a great beard, a nasal helm
             f.slab([(cx - 22, top + 32), (cx - 16, top + 24), (cx + 16, top + 24), (cx + 22, top + 32)], mail, bulge=0.9,
@@ -96,10 +96,12 @@ def cryptwater_corridor(s):
         ny0, ny1 = y0 + 14, y1 - 10
         def blocks(x, y, k=k):
             return 0.08 if (x // 9 + (y // 6) * 3) % 4 == 0 else (-0.1 if y % 6 == 0 else 0)
-        s.poly_shade([(x0, y0), (nx0, ny0), (nx0, ny1), (x0, y1)], stone, lambda x, y, k=k: lit(x, y) - k * 0.12 + blocks(x, y))
-        s.poly_shade([(x1, y0), (nx1, ny0), (nx1, ny1), (x1, y1)], stone, lambda x, y, k=k: lit(x, y) * 0.6 - k * 0.12 + blocks(x, y))
-        s.poly_shade([(x0, y1), (x1, y1), (nx1, ny1), (nx0, ny1)], stone, lambda x, y, k=k: 0.35 - k * 0.06 + lit(x, y) * 0.2)
-        s.poly_shade([(x0, y0), (x1, y0), (nx1, ny0), (nx0, ny0)], stone, lambda x, y, k=k: 0.18 - k * 0.04 + lit(x, y) * 0.1)
+        for points, fn in (([(x0, y0), (nx0, ny0), (nx0, ny1), (x0, y1)], lambda x, y, k=k: lit(x, y) - k * 0.12 + blocks(x, y)),
+                           ([(x1, y0), (nx1, ny0), (nx1, ny1), (x1, y1)], lambda x, y, k=k: lit(x, y) * 0.6 - k * 0.12 + blocks(x, y)),
+                           ([(x0, y1), (x1, y1), (nx1, ny1), (nx0, ny1)], lambda x, y, k=k: 0.35 - k * 0.06 + lit(x, y) * 0.2),
+                           ([(x0, y0), (x1, y0), (nx1, ny0), (nx0, ny0)], lambda x, y, k=k: 0.18 - k * 0.04 + lit(x, y) * 0.1)):
+            mask, box = s.poly_mask(points)
+            banded_shade(s, box, stone, fn, mask, soft=0.25)
     # the torch in its iron bracket, its flame and the warm light round it
     for y in range(34, 90):
         for x in range(30, 90):
@@ -125,7 +127,7 @@ def cryptwater_corridor(s):
         y = top_y + 14 - math.sqrt(max(0, 22 * 22 - k * k)) / 1.6
         s.rect((ax + k - 1, int(y) - 2, ax + k + 2, int(y)), stone[9])
     bx, by = 200, 124                                                    # his feet
-    b = Figure(s, light=(-0.7, -0.5, 0.5))
+    b = BandedFigure(s, light=(-0.7, -0.5, 0.5), soft=0.3)
     for side in (-1, 1):                                                 # legs: thigh, knee, shin, foot
         hx = bx + side * 5
         kx = bx + side * 7

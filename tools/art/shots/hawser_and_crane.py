@@ -2,7 +2,7 @@
 """Shot 29: Hawser & Crane, management sim."""
 import math
 
-from .toolkit import W, Figure
+from .toolkit import W, Figure, banded_shade
 from .common import scene
 
 
@@ -10,12 +10,12 @@ def hawser_roof(s, box, tiles, outline, shadow):
     """A warehouse from above: a pitched roof along its length, the lit slope
     and the shaded one, ridge and courses, and its shadow on the quay."""
     x0, y0, x1, y1 = box
-    s.shade((x0 + 3, y0 + 3, x1 + 3, y1 + 3), [shadow], lambda x, y: 0, mask=lambda x, y: (x + y) % 2 == 0)
+    s.rect((x0 + 3, y0 + 3, x1 + 3, y1 + 3), shadow)
     mid = (y0 + y1) // 2
-    s.shade((x0, y0, x1, mid), tiles, lambda x, y: 0.75 + 0.15 * (y - y0) / max(1, mid - y0)
-            - (0.2 if (y - y0) % 3 == 0 else 0))
-    s.shade((x0, mid, x1, y1), tiles, lambda x, y: 0.35 - 0.15 * (y - mid) / max(1, y1 - mid)
-            - (0.12 if (y - mid) % 3 == 0 else 0))
+    banded_shade(s, (x0, y0, x1, mid), tiles, lambda x, y: 0.75 + 0.15 * (y - y0) / max(1, mid - y0)
+                 - (0.2 if (y - y0) % 3 == 0 else 0), soft=0.0)
+    banded_shade(s, (x0, mid, x1, y1), tiles, lambda x, y: 0.35 - 0.15 * (y - mid) / max(1, y1 - mid)
+                 - (0.12 if (y - mid) % 3 == 0 else 0), soft=0.0)
     s.line([(x0, mid), (x1 - 1, mid)], tiles[-1])
     s.rect((x0 - 1, y0 - 1, x1 + 1, y1 + 1), None, outline=outline)
 
@@ -115,11 +115,17 @@ def hawser_crane(s):
     outline = s.colour((2, 2, 3))
 
     # the water of the basin, darker in the berths, and the quays and piers
-    s.shade((0, 14, W, 200), water, lambda x, y: 0.55 + 0.1 * math.sin(x / 7.0 + y / 5.0) * math.sin(y / 11.0)
-            - 0.15 * (y < 130))
+    banded_shade(s, (0, 14, W, 200), water, lambda x, y: 0.45 + 0.3 * (y - 14) / 186 + 0.06 * math.sin(x / 23.0 + y / 17.0),
+                 soft=0.2)
     land = [(0, 14, W, 78)] + [(30 + k * 100, 78, 78 + k * 100, 136) for k in range(3)]
     for box in land:
-        s.shade(box, stone, lambda x, y: 0.55 + ((x // 5 + (y // 3) * 2) % 9 == 0) * 0.15 - (y % 3 == 0) * 0.05)
+        s.rect(box, stone[4])
+        x0, y0, x1, y1 = box
+        for y in range(y0 + 7, y1, 8):                                      # the flagstones' joints
+            s.line([(x0, y), (x1 - 1, y)], stone[3])
+        for y in range(y0, y1, 8):
+            for x in range(x0 + (y // 8 % 2) * 6, x1, 12):
+                s.line([(x, y), (x, min(y1 - 1, y + 6))], stone[3])
     for x0, y0, x1, y1 in land[1:]:                                     # the quay walls' shadow on the water
         s.rect((x1, y0, x1 + 2, y1 + 2), shadow)
         s.rect((x0 + 2, y1, x1 + 2, y1 + 2), shadow)
@@ -128,7 +134,7 @@ def hawser_crane(s):
         s.rect((78 + k * 100, 78, 130 + k * 100, 80), shadow)
     s.rect((278, 78, W, 80), shadow)
     # the road along the top, lorries on it
-    s.shade((0, 14, W, 22), setts, lambda x, y: 0.4 + 0.2 * ((x + y) % 4 == 0))
+    s.rect((0, 14, W, 22), setts[1])
     for k in range(0, W, 12):
         s.line([(k, 18), (k + 5, 18)], setts[3])
     for lx, heading in ((46, 1), (178, -1), (262, 1)):
