@@ -83,11 +83,7 @@ xdotool windowfocus --sync "$wid" 2>/dev/null
 xdotool key --delay 100 Return Return Return Return
 wait_until_shown review
 xdotool key e
-for _ in $(seq 1 50); do
-  compgen -G "$work/home/made/for/reading/*.REV" >/dev/null && break
-  sleep 0.2
-done
-compgen -G "$work/home/made/for/reading/*.REV" >/dev/null || fail "Extract wrote nothing in the --dir folder"
+wait_for_file "$work/home/made/for/reading/*.REV" || fail "Extract wrote nothing in the --dir folder"
 xdotool key --delay 100 Escape Escape Escape Escape
 for _ in $(seq 1 100); do
   [[ -e "$work/home/made/for/reading/ZIRUVAZI.IDX" ]] || break
