@@ -273,12 +273,14 @@ bool read_release_file(const std::string& path, ReleaseRecord& record, std::vect
             return false;
         }
     }
-    // The group and the four scores decide where the release is listed and
-    // how it ranks; one left out would silently count as 0.
-    for (const char* key : {"group", "playability", "graphics", "originality", "sound_score"}) {
+    // The group, the game type, the scores and the shots decide where the
+    // release is listed, how it ranks and what it shows; one left out would
+    // silently count as 0.
+    for (const char* key : {"group", "playability", "graphics", "originality", "sound_score", "bonus", "penalty",
+                            "game_type", "first_shot", "shot_count"}) {
         if (std::find(seen.begin(), seen.end(), key) == seen.end()) {
             review_text.resize(first_line * ReviewLineSize);
-            error = path + ": no '" + key + ":' line";
+            error = path + ": no '" + key + ":' line (write it, with 0 where there is none)";
             return false;
         }
     }
@@ -340,6 +342,12 @@ bool read_groups_file(const std::string& path, GroupRow groups[12], std::string&
             }
             if (has_code_bytes(*targets[k])) {
                 error = at + "the " + labels[k] + " holds a colour or font code";
+                return false;
+            }
+            if (k == 0 && targets[k]->size() > MaxGroupTag) {
+                error = at + "the tag '" + fields[1] + "' has " + std::to_string(targets[k]->size()) +
+                        " characters; the release lists show at most " + std::to_string(MaxGroupTag) + ": cut " +
+                        std::to_string(targets[k]->size() - MaxGroupTag);
                 return false;
             }
             if (targets[k]->size() > 35) {
@@ -404,6 +412,15 @@ bool read_release_sources(const std::string& issue_dir, IssueReleases& out, std:
     for (const std::string& file : files) {
         ReleaseRecord record;
         if (!read_release_file(file, record, out.review_text, error)) return false;
+        // The lists, the pages and Extract's file name tell releases apart
+        // by their names.
+        for (size_t k = 0; k < out.records.size(); ++k) {
+            if (out.records[k].name.view() != record.name.view()) continue;
+            error = file + ":" + std::to_string(line_of_key(file, "name")) + ": the name '" +
+                    std::string(record.name.view()) + "' is the name of " + out.files[k] + " too (line " +
+                    std::to_string(line_of_key(out.files[k], "name")) + "); each release has a name of its own";
+            return false;
+        }
         if (record.group >= 1) meggage[record.group] += record.zip_size;
         out.records.push_back(record);
         out.files.push_back(file);
