@@ -64,18 +64,21 @@ configure_file(${SOURCE}/manifest.webmanifest ${OUT}/manifest.webmanifest @ONLY)
 
 # The headers a host sends with each file, in the headers file that
 # Netlify and Cloudflare Pages read and `make web-serve` follows (DEPLOY.md
-# gives the same for nginx): the policy with every file; the files named by
-# their content kept for good, every other file asked for again each time.
-# No header is given twice for one path (such hosts would join the values).
+# gives the same for nginx): the policy with what it governs (the page and
+# the scripts that run as workers); the files named by their content kept
+# for good, every other file asked for again each time. No header is given
+# twice for one path (such hosts would join the values).
 set(headers "# The page's headers, written by the build; not to be edited.\n/*\n")
-string(APPEND headers "  Content-Security-Policy: ${PAGE_POLICY_SENT}\n  X-Content-Type-Options: nosniff\n")
-string(APPEND headers "  Referrer-Policy: no-referrer\n  Vary: Accept-Encoding\n")
-foreach(file / /index.html /service_worker.js /page.css /manifest.webmanifest)
-  string(APPEND headers "${file}\n  Cache-Control: no-cache\n")
+string(APPEND headers "  X-Content-Type-Options: nosniff\n  Referrer-Policy: no-referrer\n  Vary: Accept-Encoding\n")
+set(POLICY_HEADER "  Content-Security-Policy: ${PAGE_POLICY_SENT}\n")
+foreach(file / /index.html /service_worker.js /painter.js)
+  string(APPEND headers "${file}\n  Cache-Control: no-cache\n${POLICY_HEADER}")
 endforeach()
-foreach(file ${PAGE_SCRIPTS} ${ICON_FILES})
+list(REMOVE_ITEM PAGE_SCRIPTS painter.js)
+foreach(file page.css manifest.webmanifest ${PAGE_SCRIPTS} ${ICON_FILES})
   string(APPEND headers "/${file}\n  Cache-Control: no-cache\n")
 endforeach()
+list(APPEND PAGE_SCRIPTS painter.js)
 foreach(file ${ZIRUVAZI_PROGRAM_WASM} ${ZIRUVAZI_PROGRAM_JS} ${ZIRUVAZI_ARCHIVE_URL})
   string(APPEND headers "/${file}\n  Cache-Control: public, max-age=31536000, immutable\n")
 endforeach()

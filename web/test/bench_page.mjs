@@ -137,13 +137,13 @@ async function busyShare(page, seconds) {
   return { tasks: (after.task - before.task) / span, processor: main / span, renderer: all / span };
 }
 
-// A page that fetches every file as on a first visit (the files named by
-// their content would else come from the browser's cache).
+// A page opened as on a first visit: the browser's cache emptied first (the
+// files named by their content would else come from it).
 async function firstVisit() {
   const page = await chromium.context.newPage();
   const session = await page.context().newCDPSession(page);
-  await session.send("Network.enable");
-  await session.send("Network.setCacheDisabled", { cacheDisabled: true });
+  await session.send("Network.clearBrowserCache");
+  await session.detach();
   return page;
 }
 
