@@ -107,7 +107,8 @@ constexpr uint8_t PassStep[4] = {8, 8, 4, 2};
 
 void finish_row(RowState& rows) {
     if (rows.row < GifPageHeight)
-        std::memcpy(rows.page + rows.row * GifPageWidth, row_buffer, std::min<uint32_t>(rows.width, GifPageWidth));
+        std::memcpy(rows.page + size_t{rows.row} * GifPageWidth, row_buffer,
+                    std::min<uint32_t>(rows.width, GifPageWidth));
     if (!rows.interlaced) {
         ++rows.row;
         rows.done = rows.row >= std::min<uint32_t>(rows.height, GifPageHeight);
@@ -206,79 +207,113 @@ void gif_gather(GifByteReader& reader, GifCodeStore& store, const GifBlocks& blo
     }
 }
 
-void gif_decode(const GifHeader& header, GifCodeStore& store, uint8_t* page, const GifBlocks& blocks) {
-    const uint8_t m = header.min_code_size;
-    const uint16_t clear_code = static_cast<uint16_t>(1u << m);
-    const uint16_t end_code = clear_code + 1;
-    const uint16_t first_free = clear_code + 2;
-    const uint16_t colour_mask = static_cast<uint16_t>((1u << header.bits_per_pixel) - 1);
+namespace {
 
-    CodeReader reader{&store, &blocks, 0, static_cast<uint8_t>(m + 1), static_cast<uint16_t>((2u << m) - 1)};
-    uint16_t next_code = first_free;
-    uint16_t growth_limit = static_cast<uint16_t>(2u << m);
+// The string table as the decoder builds it, beside the code reader whose
+// code width grows with it.
+struct StringTable {
+    uint8_t m;  // the minimum code size
+    uint16_t clear_code, end_code, first_free, colour_mask;
+    uint16_t next_code, growth_limit;
     uint16_t old_code = 0;
     uint8_t first_character = 0;
-    uint16_t skip_count = 0;
+    uint16_t skip_count = 0;  // codes to come that add no entry
+};
+
+StringTable start_string_table(const GifHeader& header) {
+    const uint8_t m = header.min_code_size;
+    const uint16_t clear_code = static_cast<uint16_t>(1u << m);
+    return {m,
+            clear_code,
+            static_cast<uint16_t>(clear_code + 1),
+            static_cast<uint16_t>(clear_code + 2),
+            static_cast<uint16_t>((1u << header.bits_per_pixel) - 1),
+            static_cast<uint16_t>(clear_code + 2),
+            static_cast<uint16_t>(2u << m)};
+}
+
+// A clear code: the table and the code width start again, and the first
+// code after it adds no entry. As other GIF readers have it, another clear
+// code changes nothing and an end code ends the image; taken as the first
+// string, either would paint a pixel in the colour of its code. The depth
+// of the first string on the stack, or 0 where the image ends.
+uint16_t clear_string_table(StringTable& table, CodeReader& reader) {
+    ++table.skip_count;
+    reader.code_size = static_cast<uint8_t>(table.m + 1);
+    reader.code_mask = static_cast<uint16_t>((2u << table.m) - 1);
+    table.growth_limit = static_cast<uint16_t>(2u << table.m);
+    table.next_code = table.first_free;
+    uint16_t code = 0;
+    do {
+        if (!read_code(reader, code)) return 0;
+    } while (code == table.clear_code);
+    if (code == table.end_code) return 0;
+    table.old_code = code;
+    table.first_character = static_cast<uint8_t>(code & table.colour_mask);
+    string_stack[0] = table.first_character;
+    return 1;
+}
+
+// The string of `code` on the stack, its last character first; its depth,
+// or 0 when a chain would run past the stack. A code not yet in the table
+// is taken as the one being defined: the last string and its own first
+// character. Damaged data decodes on; the stack limit keeps every chain in
+// bounds.
+uint16_t stack_string(StringTable& table, uint16_t code) {
+    uint16_t depth = 0;
+    if (code >= table.next_code) {
+        string_stack[depth++] = table.first_character;
+        code = table.old_code;
+    }
+    while (code > table.colour_mask) {
+        if (depth >= GifStringStackBytes) return 0;
+        string_stack[depth++] = suffix_table[code];
+        code = prefix_table[code];
+    }
+    if (depth >= GifStringStackBytes) return 0;
+    table.first_character = static_cast<uint8_t>(code & table.colour_mask);
+    string_stack[depth++] = table.first_character;
+    return depth;
+}
+
+// The entry a code after the first adds: the last string and the first
+// character of this one; the codes grow a bit when the table reaches the
+// width's limit, up to 12 bits.
+void add_string(StringTable& table, CodeReader& reader) {
+    if (table.next_code >= TableSize) return;
+    suffix_table[table.next_code] = table.first_character;
+    prefix_table[table.next_code] = table.old_code;
+    ++table.next_code;
+    if (table.next_code != table.growth_limit) return;
+    table.growth_limit = static_cast<uint16_t>(table.growth_limit * 2);
+    if (reader.code_size < 12) {
+        ++reader.code_size;
+        reader.code_mask = static_cast<uint16_t>((1u << reader.code_size) - 1);
+    }
+}
+
+}  // namespace
+
+void gif_decode(const GifHeader& header, GifCodeStore& store, uint8_t* page, const GifBlocks& blocks) {
+    StringTable table = start_string_table(header);
+    const uint8_t m = header.min_code_size;
+    CodeReader reader{&store, &blocks, 0, static_cast<uint8_t>(m + 1), static_cast<uint16_t>((2u << m) - 1)};
     RowState rows{page, header.width, header.height, header.interlaced, 0, 0, 0, header.height == 0};
 
     uint16_t code = 0;
     while (!rows.done && read_code(reader, code)) {
-        if (code == end_code) break;
-        uint16_t depth = 0;
-        uint16_t incoming = code;
-        if (code == clear_code) {
-            ++skip_count;
-            reader.code_size = static_cast<uint8_t>(m + 1);
-            reader.code_mask = static_cast<uint16_t>((2u << m) - 1);
-            growth_limit = static_cast<uint16_t>(2u << m);
-            next_code = first_free;
-            // As other GIF readers have it, another clear code changes
-            // nothing and an end code ends the image; taken as the first
-            // string, either would paint a pixel in the colour of its code.
-            do {
-                if (!read_code(reader, code)) return;
-            } while (code == clear_code);
-            if (code == end_code) break;
-            old_code = code;
-            first_character = static_cast<uint8_t>(code & colour_mask);
-            string_stack[depth++] = first_character;
-        } else {
-            // A code not yet in the table is taken as the one being defined:
-            // the last string and its own first character. Damaged data
-            // decodes on; the stack limit below keeps every chain in bounds.
-            if (code >= next_code) {
-                string_stack[depth++] = first_character;
-                code = old_code;
-            }
-            while (code > colour_mask) {
-                if (depth >= GifStringStackBytes) return;
-                string_stack[depth++] = suffix_table[code];
-                code = prefix_table[code];
-            }
-            if (depth >= GifStringStackBytes) return;
-            first_character = static_cast<uint8_t>(code & colour_mask);
-            string_stack[depth++] = first_character;
-        }
+        if (code == table.end_code) break;
+        const uint16_t incoming = code;
+        const uint16_t depth = code == table.clear_code ? clear_string_table(table, reader) : stack_string(table, code);
+        if (depth == 0) return;
         put_string(rows, depth);
-
         // The first code after a clear code adds no table entry.
-        if (skip_count > 0) {
-            --skip_count;
+        if (table.skip_count > 0) {
+            --table.skip_count;
             continue;
         }
-        if (next_code < TableSize) {
-            suffix_table[next_code] = first_character;
-            prefix_table[next_code] = old_code;
-            ++next_code;
-            if (next_code == growth_limit) {
-                growth_limit = static_cast<uint16_t>(growth_limit * 2);
-                if (reader.code_size < 12) {
-                    ++reader.code_size;
-                    reader.code_mask = static_cast<uint16_t>((1u << reader.code_size) - 1);
-                }
-            }
-        }
-        old_code = incoming;
+        add_string(table, reader);
+        table.old_code = incoming;
     }
 }
 

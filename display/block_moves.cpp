@@ -11,13 +11,13 @@
 namespace {
 
 void copy_in_units(const uint8_t* source, uint8_t* destination, uint16_t count, uint16_t unit) {
-    const size_t whole = count / unit * unit;
+    const size_t whole = size_t{count} / unit * unit;
     std::memcpy(destination, source, whole);
     for (size_t i = whole; i < count; ++i) destination[i] = source[i];
 }
 
 void fill_in_units(uint8_t* destination, uint16_t count, uint8_t value, uint16_t unit) {
-    const size_t whole = count / unit * unit;
+    const size_t whole = size_t{count} / unit * unit;
     std::memset(destination, value, whole);
     for (size_t i = whole; i < count; ++i) destination[i] = value;
 }

@@ -15,7 +15,7 @@ inline void fill_row_span(uint8_t* frame, int first, int last, int y, uint8_t co
     if (!on_page_row(y)) return;
     if (first < 0) first = 0;
     if (last >= ScreenWidth) last = ScreenWidth - 1;
-    if (first <= last) std::memset(frame + y * ScreenWidth + first, colour, static_cast<size_t>(last - first + 1));
+    if (first <= last) std::memset(frame + pixel_offset(first, y), colour, static_cast<size_t>(last - first + 1));
 }
 
 inline void put_page_pixel(uint8_t* frame, int x, int y, uint8_t colour) {

@@ -64,7 +64,7 @@ Pen pen_for(int font, uint8_t colour) {
         pen.shade_kept = 0;
         pen.ink = (colour == 9 ? 21 : 0) * EachByte;
     } else if (font == 1) {
-        pen.ink = (5 * (colour - 1)) * EachByte;
+        pen.ink = uint64_t{5} * (colour - 1) * EachByte;
     }
     return pen;
 }
@@ -87,7 +87,7 @@ void draw_glyph(uint8_t* frame, const Pen& pen, int left, int top, uint8_t ch) {
     if (pen.blank[glyph]) return;
     const GlyphRow* rows = pen.rows[glyph];
     if (left + GlyphRowBytes <= ScreenWidth && top + pen.height < ScreenHeight) {
-        uint8_t* out = frame + top * ScreenWidth + left;
+        uint8_t* out = frame + pixel_offset(left, top);
         if (pen.height == Font2.height) draw_rows<Font2.height + 1>(out, rows, pen);
         else draw_rows<Font1.height + 1>(out, rows, pen);
         return;
@@ -100,7 +100,7 @@ void draw_glyph(uint8_t* frame, const Pen& pen, int left, int top, uint8_t ch) {
         uint8_t inked[8], colours[8];
         store8(inked, rows[r].inked);
         store8(colours, add_bytes(rows[r].shades & pen.shade_kept, pen.ink));
-        uint8_t* out = frame + row * ScreenWidth + left;
+        uint8_t* out = frame + pixel_offset(left, row);
         for (int c = 0; c <= last_column; ++c)
             if (inked[c] != 0) out[c] = colours[c];
     }
@@ -113,10 +113,10 @@ void glyph_fonts_changed() {
         const FontMetrics metrics = font == 1 ? Font2 : Font1;
         const uint64_t drawn = first_bytes(metrics.width + 1);
         for (int glyph = 0; glyph < GlyphCount; ++glyph) {
-            const uint8_t* bytes = GlyphFontSet + font * GlyphFontBytes + glyph * GlyphBytes;
+            const uint8_t* bytes = GlyphFontSet + glyph_offset(font + 1, glyph);
             uint64_t any = 0;
             for (int r = 0; r < FontRows; ++r) {
-                const uint64_t shades = load8(bytes + r * GlyphRowBytes);
+                const uint64_t shades = load8(bytes + static_cast<std::ptrdiff_t>(r) * GlyphRowBytes);
                 const uint64_t inked = r <= metrics.height ? nonzero_bytes(shades) & drawn : 0;
                 GlyphRows[font][glyph][r] = {inked, shades & inked};
                 any |= inked;

@@ -12,8 +12,7 @@ int text_right_edge(int x, std::string_view text, const uint8_t* glyph_fonts) {
         if (step.kind == TextStep::Font) font = step.value;
         if (step.kind != TextStep::Glyph) return;
         const FontMetrics metrics = font == 2 ? Font2 : Font1;
-        const uint8_t* glyph =
-            glyph_fonts + (font - 1) * GlyphFontBytes + (step.value - FirstGlyphCharacter) * GlyphBytes;
+        const uint8_t* glyph = glyph_fonts + glyph_offset(font, step.value - FirstGlyphCharacter);
         const int left = x + step.cell * (metrics.width + 1) + 1;
         for (int r = 0; r <= metrics.height; ++r)
             for (int c = 0; c <= metrics.width; ++c)

@@ -15,6 +15,10 @@ constexpr uint8_t LastGlyphCharacter = 0x60;
 constexpr int GlyphBytes = 64;
 constexpr int GlyphRowBytes = 8;
 constexpr int GlyphFontBytes = 65 * GlyphBytes;
+// Where glyph `glyph` (from 0) of font 1 or 2 lies in the two fonts' bytes.
+constexpr std::ptrdiff_t glyph_offset(int font, int glyph) {
+    return static_cast<std::ptrdiff_t>(font - 1) * GlyphFontBytes + static_cast<std::ptrdiff_t>(glyph) * GlyphBytes;
+}
 
 struct TextStep {
     enum Kind : uint8_t { Colour, Font, Glyph } kind;

@@ -14,7 +14,7 @@ constexpr uint8_t HighlightMarker[5][5] = {
     {0, 5, 5, 5, 0}, {5, 4, 4, 4, 3}, {5, 4, 3, 3, 2}, {5, 4, 3, 2, 1}, {0, 3, 2, 1, 0},
 };
 
-uint8_t* pixel(uint8_t* frame, int x, int y) { return frame + y * 320 + x; }
+uint8_t* pixel(uint8_t* frame, int x, int y) { return frame + pixel_offset(x, y); }
 
 bool selectable(int region) { return region >= 1 && region <= hot_region_count && HotRegionList[region].item != 0; }
 

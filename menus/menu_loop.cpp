@@ -54,19 +54,19 @@ uint16_t wait_pass() {
 void perform_item(uint8_t item) {
     const MenuItem& entry = menu_item(current_menu, item);
     switch (entry.kind) {
-        case Submenu:
+        case MenuKind::Submenu:
             if (menu_depth >= MenuDepthLimit) return;
             ++menu_depth;
             MenuStack[menu_depth] = current_menu;
             ChosenItems[menu_depth] = item;
             current_menu = entry.value;
             return;
-        case Advert: show_advert(entry.value); return;
-        case Page: show_page(entry.value); return;
-        case ScreenShot: show_shot(entry.value); return;
-        case Options: run_options_screen(); return;
-        case RankingsBySize: show_page(RankingsBySizePage); return;
-        case RankingsByScore: show_page(RankingsByScorePage); return;
+        case MenuKind::Advert: show_advert(entry.value); return;
+        case MenuKind::Page: show_page(entry.value); return;
+        case MenuKind::ScreenShot: show_shot(entry.value); return;
+        case MenuKind::Options: run_options_screen(); return;
+        case MenuKind::RankingsBySize: show_page(RankingsBySizePage); return;
+        case MenuKind::RankingsByScore: show_page(RankingsByScorePage); return;
         default: return;  // labels and notices lead nowhere
     }
 }
@@ -76,7 +76,7 @@ void cycle_background() {
     for (int entry = 130; entry <= 255; ++entry) {
         // 63 for entries 130 and 131, then 0, 0, 1, 1 .. 61, 61.
         const auto level = static_cast<uint8_t>(((entry / 2 - 130) % 64 + 64) % 64);
-        uint8_t* rgb = MainPalette.rgb + entry * 3;
+        uint8_t* rgb = MainPalette.rgb + dac_offset(entry);
         rgb[0] = background_state == 3 ? level : 0;
         rgb[1] = background_state == 1 ? level : 0;
         rgb[2] = background_state == 2 ? level : 0;

@@ -47,7 +47,7 @@ void draw_menu() {
     for (int i = 1; i <= rows; ++i) {
         const MenuItem& entry = menu_item(current_menu, static_cast<uint8_t>(i));
         const int top = y + RowPitch * (i - 1) + 5;
-        if (entry.kind != Label) {
+        if (entry.kind != MenuKind::Label) {
             HotRegion region;
             region.x1 = on_screen(x + 15);
             region.x2 = on_screen(x + width);  // one pixel right of the panel's edge

@@ -29,7 +29,7 @@ void allocate_menu_item(uint8_t menu, uint8_t item) {
 
 MenuItem& menu_item(uint8_t menu, uint8_t item) { return *MenuTable[menu].slots[item].item; }
 
-void append_menu_item(uint8_t menu, std::string_view title, uint8_t kind, uint8_t value) {
+void append_menu_item(uint8_t menu, std::string_view title, MenuKind kind, uint8_t value) {
     Menu& table = MenuTable[menu];
     if (table.count >= SlotsPerMenu) return;  // a menu holds 31 items at most
     ++table.count;

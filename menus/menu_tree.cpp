@@ -18,7 +18,7 @@ std::string_view text_or_empty(const char* text) { return text ? text : ""; }
 void build_fixed_menus() {
     for (uint16_t i = 0; i < FixedMenuItemCount; ++i) {
         const FixedMenuItem& item = FixedMenuItems[i];
-        append_menu_item(item.menu, text_or_empty(item.title), item.kind, item.value);
+        append_menu_item(item.menu, text_or_empty(item.title), static_cast<MenuKind>(item.kind), item.value);
     }
     // "IBM Reviews" leads to the groups or to the game types by sort type.
     if (MenuTable[MenuNumber::Main].count > 0) menu_item(MenuNumber::Main, 1).value = chooser_menu(settings.sort_type);
@@ -27,15 +27,17 @@ void build_fixed_menus() {
 // Groups 1..11 lead to menus 10..20, the other groups to menu 21.
 void build_groups() {
     for (uint8_t group = 1; group <= GroupCount; ++group)
-        append_menu_item(MenuNumber::Groups, text_or_empty(GroupTable[group].name), Submenu, named_list_menu(group));
-    append_menu_item(MenuNumber::Groups, "Other", Submenu, MenuNumber::OtherGroups);
+        append_menu_item(MenuNumber::Groups, text_or_empty(GroupTable[group].name), MenuKind::Submenu,
+                         named_list_menu(group));
+    append_menu_item(MenuNumber::Groups, "Other", MenuKind::Submenu, MenuNumber::OtherGroups);
 }
 
 // Game types 1..17 lead to menus 10..26, the other types to menu 27.
 void build_game_types() {
     for (uint8_t type = 1; type <= GameTypeCount; ++type)
-        append_menu_item(MenuNumber::GameTypes, text_or_empty(GameTypeTable[type]), Submenu, named_list_menu(type));
-    append_menu_item(MenuNumber::GameTypes, "Other", Submenu, MenuNumber::OtherGameTypes);
+        append_menu_item(MenuNumber::GameTypes, text_or_empty(GameTypeTable[type]), MenuKind::Submenu,
+                         named_list_menu(type));
+    append_menu_item(MenuNumber::GameTypes, "Other", MenuKind::Submenu, MenuNumber::OtherGameTypes);
 }
 
 }  // namespace

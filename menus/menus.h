@@ -9,7 +9,7 @@
 #include "shell/hot_regions.h"
 #include "shell/short_string.h"
 
-enum MenuKind : uint8_t {
+enum class MenuKind : uint8_t {
     Label = 0,
     Submenu = 1,
     Advert = 3,
@@ -23,7 +23,7 @@ enum MenuKind : uint8_t {
 
 struct MenuItem {
     ShortString<40> title;
-    uint8_t kind = Label;
+    MenuKind kind = MenuKind::Label;
     uint8_t value = 0;
 };
 
@@ -52,7 +52,7 @@ extern Menu MenuTable[MenuCount + 1];  // 1..27
 void allocate_menu_item(uint8_t menu, uint8_t item);  // run ends with 203 when no storage
 MenuItem& menu_item(uint8_t menu, uint8_t item);
 // Raises the count and fills the new item (allocating it on first use).
-void append_menu_item(uint8_t menu, std::string_view title, uint8_t kind, uint8_t value);
+void append_menu_item(uint8_t menu, std::string_view title, MenuKind kind, uint8_t value);
 void build_menu_tree();
 void release_menu_items();
 

@@ -56,7 +56,7 @@ void tell_menu_place() {
     if (item != 0) {
         path[length++] = item;
         item_title = strip_colour_codes(menu_item(current_menu, item).title.view());
-        place.item_kind = menu_item(current_menu, item).kind;
+        place.item_kind = static_cast<uint8_t>(menu_item(current_menu, item).kind);
     }
     told_item_title = item_title;  // what opens from here is named by it
     const std::string menu_title = current_menu_title();
@@ -106,11 +106,12 @@ bool find_page_item(uint8_t menu, std::string_view title, uint8_t* path, uint8_t
     for (uint8_t item = 1; item <= MenuTable[menu].count; ++item) {
         const MenuItem& entry = menu_item(menu, item);
         path[depth] = item;
-        if (entry.kind == Page && same_name(entry.title.view(), title)) {
+        if (entry.kind == MenuKind::Page && same_name(entry.title.view(), title)) {
             length = depth + 1;
             return true;
         }
-        if (entry.kind == Submenu && entry.value != menu && find_page_item(entry.value, title, path, depth + 1, length))
+        if (entry.kind == MenuKind::Submenu && entry.value != menu &&
+            find_page_item(entry.value, title, path, depth + 1, length))
             return true;
     }
     return false;
@@ -129,13 +130,14 @@ bool menu_path_exists(const uint8_t* path, uint8_t length, bool ends_on_page) {
         const uint8_t item = path[level];
         if (item < 1 || item > MenuTable[menu].count) return false;
         const MenuItem& entry = menu_item(menu, item);
-        if (entry.kind == Label) return false;
+        if (entry.kind == MenuKind::Label) return false;
         const bool last = level + 1 == length;
         if (!last) {
-            if (entry.kind != Submenu) return false;
+            if (entry.kind != MenuKind::Submenu) return false;
             menu = entry.value;
         } else if (ends_on_page) {
-            return entry.kind == Page || entry.kind == RankingsBySize || entry.kind == RankingsByScore;
+            return entry.kind == MenuKind::Page || entry.kind == MenuKind::RankingsBySize ||
+                   entry.kind == MenuKind::RankingsByScore;
         }
     }
     return true;

@@ -48,7 +48,7 @@ void register_option_regions() {
 void recolour_page_backdrop() {
     const uint8_t colour = settings.page_backdrop_colour >= 4 ? 1 : settings.page_backdrop_colour + 1;
     for (int entry = 50; entry <= 100; ++entry) {
-        uint8_t* rgb = MainPalette.rgb + entry * 3;
+        uint8_t* rgb = MainPalette.rgb + dac_offset(entry);
         rgb[0] = rgb[1] = rgb[2] = 0;
         if (colour <= 3) rgb[colour - 1] = static_cast<uint8_t>(entry - 40);
         set_palette_entry(static_cast<uint8_t>(entry), rgb[0], rgb[1], rgb[2]);

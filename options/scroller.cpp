@@ -29,5 +29,6 @@ void scroller_step() {
 
     delay_ms(4);
     for (int row = 1; row <= StripRows; ++row)
-        copy_block(ScrollerStrip + (row - 1) * StripWidth, screen + row * ScreenWidth + scroller_position, StripWidth);
+        copy_block(ScrollerStrip + static_cast<std::ptrdiff_t>(row - 1) * StripWidth,
+                   screen + pixel_offset(scroller_position, row), StripWidth);
 }

@@ -22,9 +22,9 @@ constexpr uint16_t ClearedBandBytes = 17 * ScreenWidth;  // rows 181..197
 void rotate_advert_palette() {
     uint8_t* rgb = AdvertPalette1.rgb;
     uint8_t last[3];
-    std::memcpy(last, rgb + 255 * 3, 3);
-    std::memmove(rgb + 5 * 3, rgb + 4 * 3, (255 - 4) * 3);
-    std::memcpy(rgb + 4 * 3, last, 3);
+    std::memcpy(last, rgb + dac_offset(255), 3);
+    std::memmove(rgb + dac_offset(5), rgb + dac_offset(4), static_cast<size_t>(dac_offset(255 - 4)));
+    std::memcpy(rgb + dac_offset(4), last, 3);
 }
 
 struct Pulse {
@@ -53,7 +53,7 @@ void ticker_step(uint16_t& position) {
 
     uint8_t* screen = frame_buffer();
     for (int r = 1; r <= GlyphRows; ++r) {
-        uint8_t* row = screen + (BandTop - 1 + r) * ScreenWidth;
+        uint8_t* row = screen + pixel_offset(0, BandTop - 1 + r);
         std::memmove(row, row + 1, ScreenWidth - 1);
         const bool ink = length && (BitmapFont[character * GlyphRows + r - 1] & bit);
         row[ScreenWidth - 1] = ink ? static_cast<uint8_t>(r + 3) : 0;

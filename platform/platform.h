@@ -4,6 +4,7 @@
 // One implementation per backend (headless, sdl, web), chosen at link time.
 // Every wait of the engine goes through here, so the backend owns the clock.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,10 +24,15 @@ constexpr int ScreenWidth = 320;
 constexpr int ScreenHeight = 200;
 constexpr uint16_t FrameBytes = 64000;
 static_assert(FrameBytes == ScreenWidth * ScreenHeight);
+// Where the pixel at column x, row y lies in the graphics page (or in a
+// picture as wide), made wide before a pointer takes it.
+constexpr std::ptrdiff_t pixel_offset(int x, int y) { return static_cast<std::ptrdiff_t>(y) * ScreenWidth + x; }
 uint8_t* frame_buffer();
 
 // DAC: 256 entries of red, green, blue; only the low 6 bits of a byte count.
 constexpr uint16_t DacBytes = 768;
+// Where entry `entry` (its red, then green and blue) lies in the DAC's bytes.
+constexpr std::ptrdiff_t dac_offset(int entry) { return static_cast<std::ptrdiff_t>(entry) * 3; }
 void load_dac(uint8_t first_entry, const uint8_t* rgb, uint16_t entry_count);
 void read_dac(uint8_t* rgb768);  // DacBytes six-bit components from entry 0
 
@@ -41,6 +47,11 @@ constexpr int TextColumns = 80;
 constexpr int TextRows = 25;
 constexpr uint16_t TextPageBytes = 4000;
 static_assert(TextPageBytes == TextColumns * TextRows * 2);
+// Where the cell at column, row (from 0) begins in the text page: its
+// character, then its attribute.
+constexpr std::ptrdiff_t cell_offset(int column, int row) {
+    return (static_cast<std::ptrdiff_t>(row) * TextColumns + column) * 2;
+}
 // As the VGA shows it: cells of 8 x 16 pixels, characters blinking every
 // 16 retraces and the cursor every 8.
 constexpr int TextPixelWidth = 640, TextPixelHeight = 400;
@@ -180,8 +191,16 @@ void reader_moved(const ReaderPlace& place);
 [[noreturn]] void on_break_key();      // Ctrl+Break: the run ends with code 255
 [[noreturn]] void on_window_closed();  // the run ends as leaving the main menu does
 
+// What the program running the magazine chooses for a run: whether a click
+// on a menu item or a button chooses it (the magazine itself takes clicks
+// only to dismiss its pictures), and where the screen-shot archive is when
+// the current folder has none (empty: nowhere else).
+struct RunSettings {
+    bool pointer_selects = false;
+    std::string shot_archive_elsewhere;
+};
 // The magazine itself: the backend's main() calls it once.
-int magazine_main();
+int magazine_main(const RunSettings& run = RunSettings{});
 // The path of menu items (as in ReaderPlace) to the release page of that
 // name (CP437); false when no menu lists it.
 bool find_release_path(std::string_view name, uint8_t* path, uint8_t& length);

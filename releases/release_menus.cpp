@@ -39,8 +39,8 @@ void append_headings(SortType sort_type, const SortLayout& layout) {
         if (!is_list_menu(menu)) continue;
         std::string heading = FONT_CODE("2");
         heading += list_name(sort_type, entry);
-        append_menu_item(menu, heading, Label, 0);
-        append_menu_item(menu, "", Label, 0);
+        append_menu_item(menu, heading, MenuKind::Label, 0);
+        append_menu_item(menu, "", MenuKind::Label, 0);
     }
 }
 
@@ -58,7 +58,7 @@ void append_releases(SortType sort_type, const SortLayout& layout) {
                            ? list_menu_of(layout, list_entry_of(sort_type, CurrentRelease))
                            : MenuNumber::OtherPlatforms;
         if (!is_list_menu(menu)) continue;
-        append_menu_item(menu, CurrentRelease.name.view(), Page, static_cast<uint8_t>(number));
+        append_menu_item(menu, CurrentRelease.name.view(), MenuKind::Page, static_cast<uint8_t>(number));
     }
     must(file_close(index));
 }
@@ -67,7 +67,7 @@ void append_notices(const SortLayout& layout) {
     for (uint8_t entry = 1; entry <= layout.named; ++entry) {
         uint8_t menu = list_menu_of(layout, entry);
         if (is_list_menu(menu) && MenuTable[menu].count == ListHeadingItems)
-            append_menu_item(menu, layout.notice, Notice, 0);
+            append_menu_item(menu, layout.notice, MenuKind::Notice, 0);
     }
     // An "Other" list of fewer than three releases is not offered. Once the
     // entry is gone the count no longer matches, so it stays gone.

@@ -119,7 +119,9 @@ void start_up() {
 
 void shut_down() { close_down(true); }
 
-int magazine_main() {
+int magazine_main(const RunSettings& run) {
+    pointer_selects = run.pointer_selects;
+    set_file_elsewhere(ShotArchiveFileName, run.shot_archive_elsewhere);
     initialise_program();
     start_up();
     menu_loop();

@@ -13,11 +13,11 @@ uint8_t text_attribute = 0x07;
 
 namespace {
 
-uint8_t* cell(int column, int row) { return text_page() + ((row - 1) * TextColumns + (column - 1)) * 2; }
+uint8_t* cell(int column, int row) { return text_page() + cell_offset(column - 1, row - 1); }
 
 void scroll_up() {
     uint8_t* page = text_page();
-    std::memmove(page, page + TextColumns * 2, (TextRows - 1) * TextColumns * 2);
+    std::memmove(page, page + cell_offset(0, 1), static_cast<size_t>(cell_offset(0, TextRows - 1)));
     for (int column = 1; column <= TextColumns; ++column) {
         uint8_t* last = cell(column, TextRows);
         last[0] = ' ';

@@ -36,7 +36,8 @@ void draw_group_footer(uint8_t group, uint16_t panel_top, uint8_t panel_rows) {
     // The width counts the code bytes too, as the panel always has.
     uint16_t width = 0;
     for (const std::string& line : lines)
-        width = std::max<uint16_t>(width, static_cast<uint16_t>(CharacterWidth * line.size() + 2 * FooterMargin));
+        width = std::max<uint16_t>(
+            width, static_cast<uint16_t>(CharacterWidth * static_cast<int>(line.size()) + 2 * FooterMargin));
     const uint16_t height = 5 * RowHeight + 2 * FooterMargin;
     const auto x = static_cast<uint16_t>((ScreenWidth - width) / 2);
     const auto y = static_cast<uint16_t>(panel_top + RowHeight * panel_rows + 3 * FooterMargin);

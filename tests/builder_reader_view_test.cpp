@@ -190,10 +190,11 @@ TEST(BuilderReaderView, ALineThatEndsOnTheLastColumnFits) {
         std::vector<std::string> warnings;
         check_release_page_width(releases, fonts.data(), warnings);
         ASSERT_EQ(warnings.size(), c.warned ? 1u : 0u);
-        if (c.warned)
+        if (c.warned) {
             EXPECT_EQ(warnings[0],
                       "001.txt: review line 1: its line of the release page draws to x = 320, past the "
                       "screen's right edge (x = 319): cut 1 character");
+        }
     }
 }
 

@@ -210,9 +210,9 @@ TEST(BuilderMenus, ItemsKeepTheirOrderKindValueAndTitle) {
     EXPECT_TRUE(menus.items[0].reviews);
     EXPECT_EQ(menus.items[0].value, 7);
     EXPECT_EQ(menus.items[3].title, COLOUR_CODE("3") "Read these");
-    EXPECT_EQ(menus.items[3].kind, Label);
+    EXPECT_EQ(menus.items[3].kind, MenuKind::Label);
     EXPECT_EQ(menus.items[4].title, "First  |  Caf\x82 note");
-    EXPECT_EQ(menus.items[8].kind, ScreenShot);
+    EXPECT_EQ(menus.items[8].kind, MenuKind::ScreenShot);
     EXPECT_EQ(menus.items[8].value, 9);
     EXPECT_EQ(menus.items[8].line, 10u);
     const bool articles[ArticleCount] = {true, true};
@@ -500,7 +500,7 @@ TEST(BuilderShots, EachShotIsShownByOneReleaseOrMenuItem) {
     content->releases.files = {a, b};
     content->menus.path = (folder.root / "menus.txt").string();
     FixedMenuEntry shot_item;
-    shot_item.kind = ScreenShot;
+    shot_item.kind = MenuKind::ScreenShot;
     shot_item.value = 3;
     shot_item.line = 9;
     content->menus.items = {shot_item};

@@ -111,10 +111,10 @@ void walk(uint8_t menu, SortType sort_type, int depth, Reach& reach) {
     reach.menu_files.insert(name);
     for (uint8_t i = 1; i <= MenuTable[menu].count; ++i) {
         const MenuItem& item = menu_item(menu, i);
-        if (item.kind == Submenu && depth < 5) walk(item.value, sort_type, depth + 1, reach);
-        if (item.kind == Page) reach.pages.insert(item.value);
-        if (item.kind == RankingsBySize) reach.pages.insert(160);
-        if (item.kind == RankingsByScore) reach.pages.insert(161);
+        if (item.kind == MenuKind::Submenu && depth < 5) walk(item.value, sort_type, depth + 1, reach);
+        if (item.kind == MenuKind::Page) reach.pages.insert(item.value);
+        if (item.kind == MenuKind::RankingsBySize) reach.pages.insert(160);
+        if (item.kind == MenuKind::RankingsByScore) reach.pages.insert(161);
     }
 }
 

@@ -116,7 +116,7 @@ TEST_F(IssueWalk, EveryListFitsItsPanelAndHoldsEachReleaseOnce) {
             for (uint8_t item = 1; item <= count; ++item) {
                 const MenuItem& entry = menu_item(menu, item);
                 EXPECT_LE(entry.title.length, 40);
-                if (menu >= 10 && entry.kind == Page) listed.insert(entry.value);
+                if (menu >= 10 && entry.kind == MenuKind::Page) listed.insert(entry.value);
             }
         }
         // Every PC release is listed once; the others are in menu 9 only.

@@ -168,9 +168,9 @@ TEST_F(MenuLoop, ARemovedHighlightFallsBackToTheFirstSelectableItem) {
 TEST_F(MenuLoop, ANoticeCanBeHighlightedButLeadsNowhere) {
     settings.sort_type = SortType::ByGameType;
     MenuTable[13].count = 0;
-    append_menu_item(13, FONT_CODE("2") "Puzzle Game", Label, 0);
-    append_menu_item(13, "", Label, 0);
-    append_menu_item(13, "No releases of this type.", Notice, 0);
+    append_menu_item(13, FONT_CODE("2") "Puzzle Game", MenuKind::Label, 0);
+    append_menu_item(13, "", MenuKind::Label, 0);
+    append_menu_item(13, "No releases of this type.", MenuKind::Notice, 0);
     menu_depth = 1;
     MenuStack[1] = 8;
     current_menu = 13;

@@ -27,27 +27,27 @@ TEST_F(MenuModel, AllocatingAnOccupiedSlotKeepsTheItemAndClearsIt) {
     allocate_menu_item(27, 31);
     MenuItem* first = &menu_item(27, 31);
     first->title.assign("left over");
-    first->kind = Page;
+    first->kind = MenuKind::Page;
     first->value = 77;
     allocate_menu_item(27, 31);
     EXPECT_EQ(&menu_item(27, 31), first);
     EXPECT_TRUE(menu_item(27, 31).title.empty());
-    EXPECT_EQ(menu_item(27, 31).kind, Label);
+    EXPECT_EQ(menu_item(27, 31).kind, MenuKind::Label);
     EXPECT_EQ(menu_item(27, 31).value, 0);
     EXPECT_TRUE(MenuTable[27].slots[31].allocated);
 }
 
 TEST_F(MenuModel, AppendRaisesTheCountAndReusesSlotsAboveIt) {
     MenuTable[27].count = 0;
-    append_menu_item(27, "First", Page, 3);
+    append_menu_item(27, "First", MenuKind::Page, 3);
     MenuItem* slot_one = &menu_item(27, 1);
-    append_menu_item(27, "Second", Notice, 0);
+    append_menu_item(27, "Second", MenuKind::Notice, 0);
     EXPECT_EQ(MenuTable[27].count, 2);
     EXPECT_EQ(title_of(27, 2), "Second");
-    EXPECT_EQ(menu_item(27, 2).kind, Notice);
+    EXPECT_EQ(menu_item(27, 2).kind, MenuKind::Notice);
 
     MenuTable[27].count = 0;  // emptied: the items stay for the next fill
-    append_menu_item(27, "Again", Page, 9);
+    append_menu_item(27, "Again", MenuKind::Page, 9);
     EXPECT_EQ(&menu_item(27, 1), slot_one);
     EXPECT_EQ(title_of(27, 1), "Again");
     EXPECT_EQ(menu_item(27, 1).value, 9);
@@ -55,8 +55,8 @@ TEST_F(MenuModel, AppendRaisesTheCountAndReusesSlotsAboveIt) {
 
 TEST_F(MenuModel, AppendToAFullMenuChangesNothing) {
     MenuTable[26].count = 0;
-    for (int i = 1; i <= SlotsPerMenu; ++i) append_menu_item(26, "x", Page, i);
-    append_menu_item(26, "one too many", Page, 99);
+    for (int i = 1; i <= SlotsPerMenu; ++i) append_menu_item(26, "x", MenuKind::Page, i);
+    append_menu_item(26, "one too many", MenuKind::Page, 99);
     EXPECT_EQ(MenuTable[26].count, SlotsPerMenu);
     EXPECT_EQ(menu_item(26, 31).value, 31);
 }
@@ -65,37 +65,38 @@ TEST_F(MenuModel, FixedMenusHoldTheirTitlesKindsAndValues) {
     struct Row {
         uint8_t menu, item;
         std::string title;
-        uint8_t kind, value;
+        MenuKind kind;
+        uint8_t value;
     };
     const Row rows[] = {
-        {1, 1, "IBM Reviews", Submenu, 7},
-        {1, 2, "BBS Adverts", Submenu, 3},
-        {1, 3, "General Notes", Submenu, 2},
-        {1, 4, "Group Scoring", Submenu, 6},
-        {1, 5, "CES Updates", Submenu, 4},
-        {1, 6, "Options", Options, 1},
-        {2, 1, "Notes from the Editor", Page, 200},
-        {2, 2, "Programmer's Note", Page, 202},
-        {2, 3, "[1/2] Warez in this Issue", Page, 201},
-        {2, 4, "[2/2] Warez in this Issue", Page, 208},
-        {2, 5, "Kro Review Policy", Page, 204},
-        {2, 6, "Disclaimer", Page, 203},
-        {3, 1, "Cobalt Mirage           [KRO WHQ]  [VGA]", Advert, 1},
-        {3, 2, "Nightjar Station        [KRO CHQ]  [VGA]", Advert, 2},
-        {3, 3, "Frost Hollow            [KRO SITE] [VGA]", Advert, 4},
-        {4, 1, "CES Notes", Page, 205},
-        {4, 2, "Marrowfield Software - 1", Page, 206},
-        {4, 3, "Marrowfield Software - 2", Page, 207},
-        {4, 4, "Quillon's Descent - 1", ScreenShot, 53},
-        {4, 5, "Quillon's Descent - 2", ScreenShot, 54},
-        {6, 1, "Group Rankings by Size", RankingsBySize, 0},
-        {6, 2, "Group Rankings by Score", RankingsByScore, 0},
-        {7, 12, "Other", Submenu, 21},
-        {8, 1, "Action/Arcade", Submenu, 10},
-        {8, 6, "Shooting/Fighting", Submenu, 15},
-        {8, 16, "Updates & Add-Ons", Submenu, 25},
-        {8, 17, "Foreign Release", Submenu, 26},
-        {8, 18, "Other", Submenu, 27},
+        {1, 1, "IBM Reviews", MenuKind::Submenu, 7},
+        {1, 2, "BBS Adverts", MenuKind::Submenu, 3},
+        {1, 3, "General Notes", MenuKind::Submenu, 2},
+        {1, 4, "Group Scoring", MenuKind::Submenu, 6},
+        {1, 5, "CES Updates", MenuKind::Submenu, 4},
+        {1, 6, "Options", MenuKind::Options, 1},
+        {2, 1, "Notes from the Editor", MenuKind::Page, 200},
+        {2, 2, "Programmer's Note", MenuKind::Page, 202},
+        {2, 3, "[1/2] Warez in this Issue", MenuKind::Page, 201},
+        {2, 4, "[2/2] Warez in this Issue", MenuKind::Page, 208},
+        {2, 5, "Kro Review Policy", MenuKind::Page, 204},
+        {2, 6, "Disclaimer", MenuKind::Page, 203},
+        {3, 1, "Cobalt Mirage           [KRO WHQ]  [VGA]", MenuKind::Advert, 1},
+        {3, 2, "Nightjar Station        [KRO CHQ]  [VGA]", MenuKind::Advert, 2},
+        {3, 3, "Frost Hollow            [KRO SITE] [VGA]", MenuKind::Advert, 4},
+        {4, 1, "CES Notes", MenuKind::Page, 205},
+        {4, 2, "Marrowfield Software - 1", MenuKind::Page, 206},
+        {4, 3, "Marrowfield Software - 2", MenuKind::Page, 207},
+        {4, 4, "Quillon's Descent - 1", MenuKind::ScreenShot, 53},
+        {4, 5, "Quillon's Descent - 2", MenuKind::ScreenShot, 54},
+        {6, 1, "Group Rankings by Size", MenuKind::RankingsBySize, 0},
+        {6, 2, "Group Rankings by Score", MenuKind::RankingsByScore, 0},
+        {7, 12, "Other", MenuKind::Submenu, 21},
+        {8, 1, "Action/Arcade", MenuKind::Submenu, 10},
+        {8, 6, "Shooting/Fighting", MenuKind::Submenu, 15},
+        {8, 16, "Updates & Add-Ons", MenuKind::Submenu, 25},
+        {8, 17, "Foreign Release", MenuKind::Submenu, 26},
+        {8, 18, "Other", MenuKind::Submenu, 27},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "menu " << int(row.menu) << " item " << int(row.item));
@@ -139,7 +140,7 @@ TEST_F(MenuModel, ReviewsFollowTheSortTypeAndTheNavigationStarts) {
 }
 
 TEST_F(MenuModel, BuildingAgainStartsFromAnEmptyTable) {
-    append_menu_item(27, "left from a release list", Page, 1);
+    append_menu_item(27, "left from a release list", MenuKind::Page, 1);
     highlighted_region[7] = 4;
     current_menu = 12;
     menu_depth = 2;
@@ -153,7 +154,7 @@ TEST_F(MenuModel, BuildingAgainStartsFromAnEmptyTable) {
 }
 
 TEST_F(MenuModel, ReleasingClearsEveryAllocationFlag) {
-    append_menu_item(27, "kept above the count", Page, 1);
+    append_menu_item(27, "kept above the count", MenuKind::Page, 1);
     MenuTable[27].count = 0;
     release_menu_items();
     for (const Menu& menu : MenuTable)
@@ -168,7 +169,8 @@ TEST_F(MenuModel, ReleasingClearsEveryAllocationFlag) {
 TEST_F(MenuModel, TheWholeTableCanBeFilled) {
     for (uint8_t menu = 1; menu <= MenuCount; ++menu) {
         MenuTable[menu].count = 0;
-        for (int i = 1; i <= SlotsPerMenu; ++i) append_menu_item(menu, std::to_string(menu * 100 + i), Page, i);
+        for (int i = 1; i <= SlotsPerMenu; ++i)
+            append_menu_item(menu, std::to_string(menu * 100 + i), MenuKind::Page, i);
     }
     for (uint8_t menu = 1; menu <= MenuCount; ++menu)
         for (uint8_t i = 1; i <= SlotsPerMenu; ++i) ASSERT_EQ(title_of(menu, i), std::to_string(menu * 100 + i));

@@ -115,7 +115,7 @@ TEST_F(MenuPanel, GroupListsLeaveRoomForTheFooter) {
 
 TEST_F(MenuPanel, SlotsAboveTheCountAreNeverShown) {
     current_menu = 6;
-    append_menu_item(6, "A much longer title than the others", Page, 1);
+    append_menu_item(6, "A much longer title than the others", MenuKind::Page, 1);
     MenuTable[6].count = 2;
     clear_hot_regions();
     draw_menu();

@@ -96,9 +96,9 @@ inline const ScreenCapture& shot(const std::string& name) {
 // `releases` releases.
 inline void fill_release_list(uint8_t menu, int releases) {
     MenuTable[menu].count = 0;
-    append_menu_item(menu, FONT_CODE("2") "Heading", Label, 0);
-    append_menu_item(menu, "", Label, 0);
-    for (int i = 0; i < releases; ++i) append_menu_item(menu, "Release", Page, i);
+    append_menu_item(menu, FONT_CODE("2") "Heading", MenuKind::Label, 0);
+    append_menu_item(menu, "", MenuKind::Label, 0);
+    for (int i = 0; i < releases; ++i) append_menu_item(menu, "Release", MenuKind::Page, i);
 }
 
 // The DAC loads of one entry each, in order: the palette sweeps.

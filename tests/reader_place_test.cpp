@@ -133,7 +133,7 @@ void look_up_ways(std::string_view, std::string_view) {
     for (uint8_t g = 1; g <= MenuTable[groups].count && ways.release.empty(); ++g) {
         const uint8_t list = menu_item(groups, g).value;
         for (uint8_t i = 1; i <= MenuTable[list].count; ++i) {
-            if (menu_item(list, i).kind != Page) continue;
+            if (menu_item(list, i).kind != MenuKind::Page) continue;
             ways.release = std::string(menu_item(list, i).title.view());
             ways.release_path = {1, g, i};
             break;

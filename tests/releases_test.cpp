@@ -208,7 +208,7 @@ TEST_F(ReleaseFiles, EveryFieldIsReadFromItsOffset) {
 
 struct Item {
     std::string title;
-    uint8_t kind;
+    MenuKind kind;
     uint8_t value;
     bool operator==(const Item&) const = default;
 };
@@ -225,13 +225,15 @@ std::vector<Item> items_of(uint8_t menu) {
     return items;
 }
 
-std::vector<Item> heading(const std::string& name) { return {{FONT_CODE("2") + name, Label, 0}, {"", Label, 0}}; }
+std::vector<Item> heading(const std::string& name) {
+    return {{FONT_CODE("2") + name, MenuKind::Label, 0}, {"", MenuKind::Label, 0}};
+}
 std::vector<Item> operator+(std::vector<Item> a, const std::vector<Item>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
-const Item NoWarez{"This group has not released any warez.", Notice, 0};
-const Item NoType{"No releases of this type.", Notice, 0};
+const Item NoWarez{"This group has not released any warez.", MenuKind::Notice, 0};
+const Item NoType{"No releases of this type.", MenuKind::Notice, 0};
 
 // Seven releases: two groups, three of other groups, one cartridge release.
 std::vector<ReleaseRecord> small_index() {
@@ -251,13 +253,15 @@ TEST_F(ReleaseFiles, ListsByGroup) {
     write_index(small_index());
     rebuild_release_menus(SortType::ByGroup);
     EXPECT_EQ(menu_item(1, 1).value, 7);
-    EXPECT_EQ(items_of(10),
-              (heading(GroupTable[1].name) + std::vector<Item>{{"Alpha One", Page, 0}, {"Alpha Two", Page, 4}}));
-    EXPECT_EQ(items_of(11), (heading(GroupTable[2].name) + std::vector<Item>{{"Beta Disk", Page, 2}}));
+    EXPECT_EQ(items_of(10), (heading(GroupTable[1].name) +
+                             std::vector<Item>{{"Alpha One", MenuKind::Page, 0}, {"Alpha Two", MenuKind::Page, 4}}));
+    EXPECT_EQ(items_of(11), (heading(GroupTable[2].name) + std::vector<Item>{{"Beta Disk", MenuKind::Page, 2}}));
     for (uint8_t g = 3; g <= 11; ++g)
         EXPECT_EQ(items_of(9 + g), (heading(GroupTable[g].name) + std::vector<Item>{NoWarez}));
-    EXPECT_EQ(items_of(21), (std::vector<Item>{{"Other A", Page, 1}, {"Other B", Page, 5}, {"Other C", Page, 6}}));
-    EXPECT_EQ(items_of(9), (std::vector<Item>{{"Cart Game", Page, 3}}));
+    EXPECT_EQ(items_of(21),
+              (std::vector<Item>{
+                  {"Other A", MenuKind::Page, 1}, {"Other B", MenuKind::Page, 5}, {"Other C", MenuKind::Page, 6}}));
+    EXPECT_EQ(items_of(9), (std::vector<Item>{{"Cart Game", MenuKind::Page, 3}}));
     EXPECT_EQ(MenuTable[7].count, 12) << "an Other list of three is offered";
     for (uint8_t m = 22; m <= 27; ++m) EXPECT_EQ(MenuTable[m].count, 0);
 
@@ -275,15 +279,16 @@ TEST_F(ReleaseFiles, ListsByGameType) {
     write_index(small_index());
     rebuild_release_menus(SortType::ByGameType);
     EXPECT_EQ(menu_item(1, 1).value, 8);
-    EXPECT_EQ(items_of(10), (heading("Action/Arcade") + std::vector<Item>{{"Alpha One", Page, 0}}));
-    EXPECT_EQ(items_of(11), (heading("Educational") +
-                             std::vector<Item>{{"Other A", Page, 1}, {"Other B", Page, 5}, {"Other C", Page, 6}}));
-    EXPECT_EQ(items_of(12), (heading("Board Game") + std::vector<Item>{{"Alpha Two", Page, 4}}));
+    EXPECT_EQ(items_of(10), (heading("Action/Arcade") + std::vector<Item>{{"Alpha One", MenuKind::Page, 0}}));
+    EXPECT_EQ(items_of(11), (heading("Educational") + std::vector<Item>{{"Other A", MenuKind::Page, 1},
+                                                                        {"Other B", MenuKind::Page, 5},
+                                                                        {"Other C", MenuKind::Page, 6}}));
+    EXPECT_EQ(items_of(12), (heading("Board Game") + std::vector<Item>{{"Alpha Two", MenuKind::Page, 4}}));
     for (uint8_t t = 4; t <= 17; ++t)
         EXPECT_EQ(items_of(9 + t), (heading(GameTypeTable[t]) + std::vector<Item>{NoType}));
-    EXPECT_EQ(items_of(27), (std::vector<Item>{{"Beta Disk", Page, 2}}));
+    EXPECT_EQ(items_of(27), (std::vector<Item>{{"Beta Disk", MenuKind::Page, 2}}));
     EXPECT_EQ(MenuTable[8].count, 17) << "an Other list of one is not offered";
-    EXPECT_EQ(items_of(9), (std::vector<Item>{{"Cart Game", Page, 3}}));
+    EXPECT_EQ(items_of(9), (std::vector<Item>{{"Cart Game", MenuKind::Page, 3}}));
     EXPECT_EQ(GroupTotals[1].release_count, 3) << "the totals do not depend on the sort type";
 }
 
@@ -292,7 +297,7 @@ TEST_F(ReleaseFiles, TogglingTheSortTypeGivesTheSameLists) {
     write_index(records);
     // The lists, the value of "IBM Reviews" and the chooser of the sort type.
     auto snapshot = [](uint8_t chooser) {
-        std::vector<std::vector<Item>> menus = {{{"", 0, menu_item(1, 1).value}}, items_of(chooser)};
+        std::vector<std::vector<Item>> menus = {{{"", MenuKind::Label, menu_item(1, 1).value}}, items_of(chooser)};
         for (uint8_t m = 9; m <= 27; ++m) menus.push_back(items_of(m));
         return menus;
     };
@@ -300,7 +305,7 @@ TEST_F(ReleaseFiles, TogglingTheSortTypeGivesTheSameLists) {
         std::vector<int> listed(records.size(), 0);
         for (uint8_t m = 9; m <= 27; ++m)
             for (const Item& item : items_of(m))
-                if (item.kind == Page) ++listed.at(item.value);
+                if (item.kind == MenuKind::Page) ++listed.at(item.value);
         for (size_t n = 0; n < records.size(); ++n) EXPECT_EQ(listed[n], 1) << "release " << n;
     };
     rebuild_release_menus(SortType::ByGroup);
@@ -343,13 +348,17 @@ TEST_F(ReleaseFiles, OutOfRangeRecordsGoUnderOtherAndCountNowhere) {
     }
     write_index(records);
     rebuild_release_menus(SortType::ByGroup);
-    EXPECT_EQ(items_of(21), (std::vector<Item>{{"Far Group", Page, 0}, {"Both", Page, 2}, {"Max", Page, 3}}));
-    EXPECT_EQ(items_of(10), (heading(GroupTable[1].name) + std::vector<Item>{{"Far Type", Page, 1}}));
+    EXPECT_EQ(
+        items_of(21),
+        (std::vector<Item>{{"Far Group", MenuKind::Page, 0}, {"Both", MenuKind::Page, 2}, {"Max", MenuKind::Page, 3}}));
+    EXPECT_EQ(items_of(10), (heading(GroupTable[1].name) + std::vector<Item>{{"Far Type", MenuKind::Page, 1}}));
     EXPECT_EQ(GroupTotals[1].release_count, 1);
     for (uint8_t g = 2; g <= 11; ++g) EXPECT_EQ(GroupTotals[g].release_count, 0);
     rebuild_release_menus(SortType::ByGameType);
-    EXPECT_EQ(items_of(27), (std::vector<Item>{{"Far Type", Page, 1}, {"Both", Page, 2}, {"Max", Page, 3}}));
-    EXPECT_EQ(items_of(10), (heading("Action/Arcade") + std::vector<Item>{{"Far Group", Page, 0}}));
+    EXPECT_EQ(
+        items_of(27),
+        (std::vector<Item>{{"Far Type", MenuKind::Page, 1}, {"Both", MenuKind::Page, 2}, {"Max", MenuKind::Page, 3}}));
+    EXPECT_EQ(items_of(10), (heading("Action/Arcade") + std::vector<Item>{{"Far Group", MenuKind::Page, 0}}));
 }
 
 TEST_F(ReleaseFiles, AListKeepsItsFirst31Items) {

@@ -97,7 +97,7 @@ TEST_F(ShotViewer, MenuShotShowsOverTheMenuAndTheMenuScreenComesBack) {
     current_menu = 4;
     uint8_t item = 0;
     for (uint8_t i = 1; i <= MenuTable[4].count; ++i)
-        if (menu_item(4, i).kind == ScreenShot && menu_item(4, i).value == 53) item = i;
+        if (menu_item(4, i).kind == MenuKind::ScreenShot && menu_item(4, i).value == 53) item = i;
     ASSERT_NE(item, 0) << "the trade-show menu has the item for shot 53";
     screen_transition(TransitionCode::MenuScreen);
     ASSERT_TRUE(headless::add_script("shot:shown Enter"));

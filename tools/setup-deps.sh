@@ -18,11 +18,12 @@ if [[ "$what" == art ]]; then
 fi
 if [[ "$what" == test || "$what" == bench ]]; then
   # Tests: GoogleTest; the window under a virtual display; third-party GIF
-  # and ZIP tools; clang for the fuzz targets; Emscripten and chromium for
-  # the page in a browser, and brotli for its precompressed files. The X
-  # fonts are those of SDL's message box.
+  # and ZIP tools; clang for the fuzz targets and its clang-tidy for the
+  # tree's checks; Emscripten and chromium for the page in a browser, and
+  # brotli for its precompressed files. The X fonts are those of SDL's
+  # message box.
   packages+=(libgtest-dev libgmock-dev xvfb xauth xfonts-base xdotool x11-apps x11-utils python3-pil netpbm unzip zip
-             binutils clang-16 libclang-rt-16-dev emscripten chromium brotli)
+             binutils clang-16 clang-tidy-16 libclang-rt-16-dev emscripten chromium brotli)
 fi
 if [[ "$what" == bench ]]; then
   # DOSBox idle at its prompt is the window's cost reference.

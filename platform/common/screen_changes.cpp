@@ -18,7 +18,7 @@ ScreenUpdate band(int first, int last, int row_height) {
 
 bool row_blinks(const uint8_t* cells, int row) {
     for (int column = 0; column < TextColumns; ++column)
-        if (cells[row * TextRowBytes + column * 2 + 1] & 0x80) return true;
+        if (cells[cell_offset(column, row) + 1] & 0x80) return true;
     return false;
 }
 
@@ -37,7 +37,7 @@ bool same_row(const uint8_t* a, const uint8_t* b) {
 
 ScreenUpdate graphics_update(const ShownScreen& shown, const VideoPages& video) {
     int first = 0, last = ScreenHeight - 1;
-    auto same = [&](int y) { return same_row(shown.frame + y * ScreenWidth, video.frame + y * ScreenWidth); };
+    auto same = [&](int y) { return same_row(shown.frame + pixel_offset(0, y), video.frame + pixel_offset(0, y)); };
     while (first <= last && same(first)) ++first;
     while (last > first && same(last)) --last;
     return band(first, last, 1);
@@ -50,7 +50,8 @@ ScreenUpdate text_update(const ShownScreen& shown, const VideoPages& video, bool
     const bool blinked = blink != shown.blink_visible;
     int first = TextRows, last = -1;
     for (int row = 0; row < TextRows; ++row) {
-        bool changed = std::memcmp(shown.text + row * TextRowBytes, video.text + row * TextRowBytes, TextRowBytes) != 0;
+        bool changed =
+            std::memcmp(shown.text + cell_offset(0, row), video.text + cell_offset(0, row), TextRowBytes) != 0;
         changed = changed || (cursor_moved && (row + 1 == shown.cursor_row || row + 1 == video.cursor_row));
         changed = changed || (blinked && (row_blinks(shown.text, row) || row_blinks(video.text, row)));
         if (!changed) continue;

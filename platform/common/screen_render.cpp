@@ -44,7 +44,7 @@ struct RgbOut {
     int pitch;  // bytes
     uint8_t* row(int y) const { return base + static_cast<long>(y) * pitch; }
     static void put(uint8_t* row, int x, const ColourTable& table, uint8_t entry) {
-        std::memcpy(row + x * 3, table.rgb[entry], 3);
+        std::memcpy(row + static_cast<std::ptrdiff_t>(x) * 3, table.rgb[entry], 3);
     }
 };
 struct PackedOut {
@@ -57,7 +57,7 @@ struct PackedOut {
 
 template <class Out> void graphics_rows(const uint8_t* frame, int first_row, int row_count, const Out& out) {
     for (int y = first_row; y < first_row + row_count; ++y) {
-        const uint8_t* in = frame + y * ScreenWidth;
+        const uint8_t* in = frame + pixel_offset(0, y);
         auto* line = out.row(y);
         for (int x = 0; x < ScreenWidth; ++x) Out::put(line, x, out.table, in[x]);
     }
@@ -68,7 +68,7 @@ template <class Out> void text_rows(const TextView& view, int first_cell_row, in
     bool cursor_on = view.cursor_visible && cursor_lines(view.cursor_start, view.cursor_end, first_line, last_line);
     for (int row = first_cell_row; row < first_cell_row + cell_row_count; ++row) {
         for (int column = 0; column < 80; ++column) {
-            uint8_t character = view.cells[(row * 80 + column) * 2];
+            uint8_t character = view.cells[cell_offset(column, row)];
             uint8_t attribute = view.cells[(row * 80 + column) * 2 + 1];
             const uint8_t fg = TextColourDacEntry[attribute & 15];
             const uint8_t bg = TextColourDacEntry[(attribute >> 4) & 7];

@@ -7,10 +7,11 @@
 #include "platform/vga_font.h"
 
 void clear_text_cells(uint8_t* text4000) {
-    for (int i = 0; i < 2000; ++i) {
-        text4000[i * 2] = ' ';
-        text4000[i * 2 + 1] = 0x07;
-    }
+    for (int row = 0; row < TextRows; ++row)
+        for (int column = 0; column < TextColumns; ++column) {
+            text4000[cell_offset(column, row)] = ' ';
+            text4000[cell_offset(column, row) + 1] = 0x07;
+        }
 }
 
 void switch_video_mode(VideoPages& video, uint8_t mode) {

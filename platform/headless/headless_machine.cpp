@@ -234,7 +234,7 @@ std::vector<std::string> text_lines() {
     for (int row = 0; row < 25; ++row) {
         std::string line;
         for (int column = 0; column < 80; ++column)
-            line += static_cast<char>(machine.video.text[(row * 80 + column) * 2]);
+            line += static_cast<char>(machine.video.text[cell_offset(column, row)]);
         while (!line.empty() && (line.back() == ' ' || line.back() == '\0')) line.pop_back();
         lines.push_back(line);
     }

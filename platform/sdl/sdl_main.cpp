@@ -16,10 +16,6 @@
 #include "platform/sdl/terminal_text.h"
 #include "platform/sdl/window_options.h"
 #include "resources/resources.h"
-#include "shell/files.h"
-#include "shell/hot_regions.h"
-#include "shell/shell.h"
-#include "shell/state.h"
 
 namespace sdl {
 
@@ -100,13 +96,12 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    pointer_selects = machine.options.mouse;
     sdl::catch_signals();
     if (!sdl::open_window()) {
         std::fprintf(stderr, "ziruvazi: no display to open the window on (%s)\n", SDL_GetError());
         SDL_Quit();
         return 1;
     }
-    set_file_elsewhere(ShotArchiveFileName, installed_file(ShotArchiveFileName));
-    end_process(magazine_main());
+    end_process(magazine_main(
+        {.pointer_selects = machine.options.mouse, .shot_archive_elsewhere = installed_file(ShotArchiveFileName)}));
 }

@@ -117,7 +117,9 @@ bool present_lines(int picture_width, int picture_height, int width, int height,
     int from = 0, to = picture.h;
     if (!update.whole) lines_showing_rows(window_lines, update.first_row, update.row_count, from, to);
     if (update.whole) clear_bars(surface, picture);
-    auto* out = static_cast<uint8_t*>(surface->pixels) + (picture.y + from) * surface->pitch + picture.x * 4;
+    auto* out = static_cast<uint8_t*>(surface->pixels) +
+                static_cast<std::ptrdiff_t>(picture.y + from) * surface->pitch +
+                static_cast<std::ptrdiff_t>(picture.x) * 4;
     draw_window_lines(window_lines, pixels, picture_width, from, to, out, surface->pitch);
     // The upscaled page of SDL's sharp scaling no longer shows the page.
     scaler.page = nullptr;
@@ -272,7 +274,7 @@ void present_if_changed() {
     SDL_Texture* texture = text ? machine.text_texture : machine.graphics_texture;
     const int picture_width = text ? TextPixelWidth : ScreenWidth;
     const int picture_height = text ? TextPixelHeight : ScreenHeight;
-    uint32_t* band = pixels + update.first_row * picture_width;
+    uint32_t* band = pixels + static_cast<std::ptrdiff_t>(update.first_row) * picture_width;
     update_colour_table(colours, machine.video.dac);
     if (text) {
         render_text_rows_packed(text_view(machine.video, blink, cursor), colours, update.first_row / TextCellHeight,

@@ -25,7 +25,7 @@ std::string ansi_colours(uint8_t attribute) {
 }  // namespace
 
 std::string terminal_text(const uint8_t* cells, int cursor_row, bool colours) {
-    auto cell = [&](int row, int column) { return cells + (row * TextColumns + column) * 2; };
+    auto cell = [&](int row, int column) { return cells + cell_offset(column, row); };
     int last_row = cursor_row - 2;  // 0-based: the row above the cursor's
     if (last_row >= TextRows) last_row = TextRows - 1;
     for (int row = 0; row < TextRows; ++row)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "menus/menu_numbers.h"
+#include "menus/menus.h"
 #include "releases/releases.h"
 
 // ---- the menu tree as the reader reaches it --------------------------------
@@ -17,7 +18,7 @@
 // holds the items its panel shows, in their order; an item the panel cannot
 // show (beyond its last row) is not reachable and not listed.
 struct Entry {
-    uint8_t kind = 0;                        // MenuKind
+    MenuKind kind = MenuKind::Label;
     uint8_t value = 0;                       // menu number, page code, advert or shot number
     SortType sort_type = SortType::ByGroup;  // the sort type the entry was reached with
     std::string title;                       // UTF-8, codes removed

@@ -78,7 +78,7 @@ std::string shot_links(const ReleaseRecord& release) {
 }
 
 bool is_release_page(const Entry& entry) {
-    if (entry.kind != Page) return false;
+    if (entry.kind != MenuKind::Page) return false;
     const auto found = written.pages.find(entry.value);
     return found != written.pages.end() && found->second.is_release;
 }
@@ -120,10 +120,10 @@ template <typename Map, typename Key> std::string file_of(const Map& map, Key ke
 
 std::string leaf_item(const Entry& entry) {
     switch (entry.kind) {
-        case Page:
-        case RankingsBySize:
-        case RankingsByScore: return page_item(entry);
-        case Advert: {
+        case MenuKind::Page:
+        case MenuKind::RankingsBySize:
+        case MenuKind::RankingsByScore: return page_item(entry);
+        case MenuKind::Advert: {
             std::string item = "<li>" + link(file_of(written.adverts, entry.value), entry.title);
             if (entry.value == 1 && !written.advert1_frames.empty()) {
                 item += " (its animation, frame by frame:";
@@ -133,12 +133,12 @@ std::string leaf_item(const Entry& entry) {
             }
             return item + "</li>\n";
         }
-        case ScreenShot: {
+        case MenuKind::ScreenShot: {
             const std::string file = file_of(written.shots, uint32_t{entry.value});
             return "<li>" + link(file, entry.title) + (file.empty() ? " (not in the archive)" : "") + "</li>\n";
         }
-        case Options: return "<li>" + link(written.options, entry.title) + "</li>\n";
-        case Notice: return "<li><em>" + escaped(entry.title) + "</em></li>\n";
+        case MenuKind::Options: return "<li>" + link(written.options, entry.title) + "</li>\n";
+        case MenuKind::Notice: return "<li><em>" + escaped(entry.title) + "</em></li>\n";
         default: return "";
     }
 }
@@ -169,7 +169,7 @@ std::string menu_section(const Entry& menu, int level) {
         if (is_release_page(child)) {
             if (!items.empty()) flush();
             releases.push_back(&child);
-        } else if (child.kind == Submenu) {
+        } else if (child.kind == MenuKind::Submenu) {
             flush();
             out += menu_section(child, level + 1);
         } else {
@@ -189,7 +189,7 @@ std::string menu_section(const Entry& menu, int level) {
 std::string contents(const Entry& main_menu) {
     std::string out = "<nav>\n<ul>\n<li><a href=\"#start-up\">Start-up</a></li>\n";
     for (const Entry& child : main_menu.children) {
-        if (child.kind != Submenu) continue;
+        if (child.kind != MenuKind::Submenu) continue;
         std::string title = escaped(child.title);
         if (!child.note.empty()) title += " (" + escaped(child.note) + ")";
         out += "<li><a href=\"#" + escaped(menu_id(child)) + "\">" + title + "</a></li>\n";

@@ -91,11 +91,11 @@ std::set<uint32_t> shots_done;
 bool options_done = false;
 
 void count_items(const Entry& entry, int& count, std::set<int>& pages, std::set<uint8_t>& adverts, bool& options) {
-    if (entry.kind == Submenu) ++count;
+    if (entry.kind == MenuKind::Submenu) ++count;
     const int code = page_code_of(entry);
     if (code >= 0 && pages.insert(code).second) ++count;
-    if (entry.kind == Advert && adverts.insert(entry.value).second) ++count;
-    if (entry.kind == Options && !options) {
+    if (entry.kind == MenuKind::Advert && adverts.insert(entry.value).second) ++count;
+    if (entry.kind == MenuKind::Options && !options) {
         options = true;
         ++count;
     }
@@ -148,14 +148,14 @@ void page_item(uint8_t code, const std::string& title) {
 }
 
 void export_entry(const Entry& entry) {
-    if (entry.kind == Submenu || entry.kind == Options) switch_sort_type(entry.sort_type);
+    if (entry.kind == MenuKind::Submenu || entry.kind == MenuKind::Options) switch_sort_type(entry.sort_type);
     const int code = page_code_of(entry);
     if (code >= 0) {
         page_item(static_cast<uint8_t>(code), entry.title);
         return;
     }
     switch (entry.kind) {
-        case Submenu: {
+        case MenuKind::Submenu: {
             export_menu(entry);
             std::string line = numbered("menu", entry.value, 2) + " " + entry.title;
             if (!entry.note.empty()) line += " (" + entry.note + ")";
@@ -163,14 +163,14 @@ void export_entry(const Entry& entry) {
             for (const Entry& child : entry.children) export_entry(child);
             break;
         }
-        case Advert:
+        case MenuKind::Advert:
             if (adverts_done.insert(entry.value).second) {
                 export_advert(entry.value);
                 report_progress(numbered("advert", entry.value, 1) + " " + entry.title);
             }
             break;
-        case ScreenShot: shot_item(entry.value, entry.title); break;
-        case Options:
+        case MenuKind::ScreenShot: shot_item(entry.value, entry.title); break;
+        case MenuKind::Options:
             if (!options_done) {
                 options_done = true;
                 export_options();

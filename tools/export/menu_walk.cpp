@@ -30,7 +30,7 @@ std::vector<uint8_t> offered_items(uint8_t menu) {
 
 Entry walk(uint8_t menu, const std::string& title, std::vector<uint8_t> parents) {
     Entry entry;
-    entry.kind = Submenu;
+    entry.kind = MenuKind::Submenu;
     entry.value = menu;
     entry.sort_type = settings.sort_type;
     entry.title = title;
@@ -48,7 +48,7 @@ Entry walk(uint8_t menu, const std::string& title, std::vector<uint8_t> parents)
         child.value = chosen.value;
         child.sort_type = settings.sort_type;
         child.title = plain_title(chosen.title.view());
-        if (chosen.kind == Submenu) {
+        if (chosen.kind == MenuKind::Submenu) {
             // Deeper than the stack, or a number outside the table: choosing it does nothing.
             if (parents.size() > MenuDepthLimit || chosen.value < 1 || chosen.value > MenuCount) continue;
             child = walk(chosen.value, child.title, parents);
@@ -69,9 +69,9 @@ void set_sort_type(SortType sort_type) {
 
 int page_code_of(const Entry& entry) {
     switch (entry.kind) {
-        case Page: return entry.value;
-        case RankingsBySize: return 160;
-        case RankingsByScore: return 161;
+        case MenuKind::Page: return entry.value;
+        case MenuKind::RankingsBySize: return 160;
+        case MenuKind::RankingsByScore: return 161;
         default: return -1;
     }
 }
@@ -89,9 +89,10 @@ Entry walk_menu_tree() {
     // same "IBM Reviews" item.
     const uint8_t reviews = menu_item(MenuNumber::Main, 1).value;
     for (size_t i = 0; i < tree.children.size(); ++i) {
-        if (tree.children[i].kind != Submenu || tree.children[i].value != reviews) continue;
+        if (tree.children[i].kind != MenuKind::Submenu || tree.children[i].value != reviews) continue;
         for (const Entry& candidate : other.children)
-            if (candidate.kind == Submenu && candidate.value != reviews && candidate.title == tree.children[i].title) {
+            if (candidate.kind == MenuKind::Submenu && candidate.value != reviews &&
+                candidate.title == tree.children[i].title) {
                 tree.children[i].note = sort_note(reader_sort);
                 tree.children.insert(tree.children.begin() + static_cast<long>(i) + 1, candidate);
                 tree.children[i + 1].note = sort_note(other_sort);

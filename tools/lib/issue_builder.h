@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/menus.h"
 #include "tools/lib/png.h"
 #include "tools/lib/release_source.h"
 #include "tools/lib/source_file.h"
@@ -47,7 +48,9 @@ std::string release_list_line(int position, const ReleaseRecord& record, const G
 
 // The fixed menus from menus.txt: `menu | kind | value | title` lines.
 struct FixedMenuEntry {
-    uint8_t menu = 0, kind = 0, value = 0;
+    uint8_t menu = 0;
+    MenuKind kind = MenuKind::Label;
+    uint8_t value = 0;
     bool reviews = false;  // the main menu's way to the releases: 7 or 8 by the sort type
     std::string title;     // CP437 with the graphics text's codes
     size_t line = 0;

@@ -42,17 +42,17 @@ std::vector<std::string> fields_of(const std::string& line) {
 
 struct KindName {
     const char* name;
-    uint8_t kind;
+    MenuKind kind;
 };
 const KindName KindNames[] = {
-    {"Label", Label},
-    {"Submenu", Submenu},
-    {"Advert", Advert},
-    {"Page", Page},
-    {"ScreenShot", ScreenShot},
-    {"Options", Options},
-    {"RankingsBySize", RankingsBySize},
-    {"RankingsByScore", RankingsByScore},
+    {"Label", MenuKind::Label},
+    {"Submenu", MenuKind::Submenu},
+    {"Advert", MenuKind::Advert},
+    {"Page", MenuKind::Page},
+    {"ScreenShot", MenuKind::ScreenShot},
+    {"Options", MenuKind::Options},
+    {"RankingsBySize", MenuKind::RankingsBySize},
+    {"RankingsByScore", MenuKind::RankingsByScore},
 };
 
 std::vector<const FixedMenuEntry*> menu_items_of(const IssueMenus& menus, uint8_t menu) {
@@ -84,8 +84,8 @@ std::string fixed_menu_list() {
 
 // The value of an item of `kind`; false with `error` when it is not one the
 // kind takes.
-bool read_item_value(uint8_t kind, const std::string& text, FixedMenuEntry& entry, std::string& error) {
-    if (kind == Submenu && text == "reviews") {
+bool read_item_value(MenuKind kind, const std::string& text, FixedMenuEntry& entry, std::string& error) {
+    if (kind == MenuKind::Submenu && text == "reviews") {
         entry.reviews = true;
         entry.value = MenuNumber::Groups;
         return true;
@@ -97,24 +97,24 @@ bool read_item_value(uint8_t kind, const std::string& text, FixedMenuEntry& entr
     const int value = std::stoi(text);
     entry.value = static_cast<uint8_t>(value);
     switch (kind) {
-        case Submenu:
+        case MenuKind::Submenu:
             if (is_fixed_menu(value)) return true;
             error = "a Submenu leads to menu " + fixed_menu_list() + " (or \"reviews\"), not " + text;
             return false;
-        case Advert:
+        case MenuKind::Advert:
             if (value == 1 || value == 2 || value == 4) return true;
             error = "a picture advert is number 1, 2 or 4, not " + text;
             return false;
-        case Page:
+        case MenuKind::Page:
             if (value >= FirstArticlePage && value <= LastArticlePage) return true;
             error = "a Page is an article, " + std::to_string(FirstArticlePage) + ".." +
                     std::to_string(LastArticlePage) + ", not " + text;
             return false;
-        case ScreenShot:
+        case MenuKind::ScreenShot:
             if (value >= 1) return true;
             error = "a ScreenShot is a shot number 1..255, not 0";
             return false;
-        case Options:
+        case MenuKind::Options:
             if (value == 1) return true;
             error = "the Options item's value is 1, not " + text;
             return false;
@@ -159,7 +159,7 @@ bool read_item(const std::vector<std::string>& fields, FixedMenuEntry& entry, st
                 std::to_string(entry.title.size() - MaxMenuTitleBytes);
         return false;
     }
-    if (entry.kind != Label && visible_length(entry.title) == 0) {
+    if (entry.kind != MenuKind::Label && visible_length(entry.title) == 0) {
         error = "a selectable item needs a title the reader can see";
         return false;
     }
@@ -173,7 +173,7 @@ bool walk_menus(const IssueMenus& menus, uint8_t menu, int depth, std::vector<ui
     reached.insert(menu);
     path_here.push_back(menu);
     for (const FixedMenuEntry* entry : menu_items_of(menus, menu)) {
-        if (entry->kind != Submenu || entry->reviews) continue;
+        if (entry->kind != MenuKind::Submenu || entry->reviews) continue;
         const std::string where = at(menus.path, entry->line) + "menu " + std::to_string(entry->value);
         if (menu_items_of(menus, entry->value).empty()) {
             error = where + " has no items";
@@ -257,7 +257,7 @@ bool check_menu_tree(const IssueMenus& menus, const bool article_present[Article
     // Every page an article that is there, every article on a menu.
     bool reached[ArticleCount] = {};
     for (const FixedMenuEntry& entry : menus.items) {
-        if (entry.kind != Page) continue;
+        if (entry.kind != MenuKind::Page) continue;
         const int article = entry.value - FirstArticlePage;
         if (!article_present[article]) {
             error = at(path, entry.line) + "page " + std::to_string(entry.value) + " is not there: no " + articles_dir +

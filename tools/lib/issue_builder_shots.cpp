@@ -108,7 +108,7 @@ bool check_shot_use(const IssueContent& content, std::vector<std::string>& warni
             if (!claim(shot, where, who)) return false;
     }
     for (const FixedMenuEntry& item : content.menus.items) {
-        if (item.kind != ScreenShot) continue;
+        if (item.kind != MenuKind::ScreenShot) continue;
         if (!claim(item.value, at(content.menus.path, item.line), content.menus.path + ":" + std::to_string(item.line)))
             return false;
     }

@@ -152,6 +152,7 @@ void on_token(std::string_view kind, std::string_view name) {
 
 int main(int argc, char** argv) try {
     std::string folder, script, script_file, end_shot;
+    RunSettings run;
     bool have_script = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
@@ -166,7 +167,7 @@ int main(int argc, char** argv) try {
         else if (argument == "--text-screens") ok = value(text_screens_folder);
         else if (argument == "--end-shot") ok = value(end_shot);
         else if (argument == "--script-file" && !have_script) ok = have_script = value(script_file);
-        else if (argument == "--mouse") pointer_selects = true;
+        else if (argument == "--mouse") run.pointer_selects = true;
         else if (argument == "--help" || argument == "-h") {
             usage();
             return 0;
@@ -206,7 +207,7 @@ int main(int argc, char** argv) try {
 
     int status = 0;
     try {
-        status = magazine_main();
+        status = magazine_main(run);
     } catch (const headless::ProcessEnded& ended) {
         status = ended.status;
     }
