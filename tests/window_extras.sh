@@ -4,9 +4,9 @@
 # virtual X display: F11 toggles full screen as Alt+Enter does and the
 # magazine never sees it; F12 saves the screen as the headless player's
 # shot of it (the title at 320x200, the closing screen at 640x400) as the
-# next free ZIRUVAZI-NNN.PNG and says so; Extract says on stdout and in the
-# title for a few seconds which file it wrote and where; the title asks for
-# a key while the last screen waits. Without --mouse the wheel and the
+# next free ZIRUVAZI-NNN.PNG and says so, or that no name is free; Extract
+# says on stdout and in the title for a few seconds which file it wrote and
+# where; the title asks for a key while the last screen waits. Without --mouse the wheel and the
 # right button do nothing and the pointer stays away in full screen; with
 # it the pointer shows there while it moves, the wheel turns a review's
 # pages and the right button is Esc.
@@ -129,12 +129,8 @@ wait_until_shown review2
 # Extract: the file's name and folder on stdout, in the title for a few
 # seconds; then the base title again.
 xdotool key e
-for _ in $(seq 1 50); do
-  compgen -G "$work/run/*.REV" >/dev/null && break
-  sleep 0.2
-done
-review=$(cd "$work/run" && ls -- *.REV 2>/dev/null)
-[[ -n $review ]] || fail "Extract wrote nothing"
+wait_for_file "$work/run/*.REV" || fail "Extract wrote nothing"
+review=$(cd "$work/run" && ls -- *.REV)
 wait_for_title "$base - Saved $review in $work/run"
 grep -qxF "Saved $review in $work/run" "$work/window.out" || fail "Extract said: $(cat "$work/window.out")"
 wait_for_title "$base"
@@ -152,8 +148,15 @@ wait_for_title "$base - press a key to close"
 dismiss_last_screen space
 echo "the closing screen: its title asks for a key, F12 saves it and it stays"
 
-# With --mouse.
+# With --mouse. Every screenshot name taken: F12 says so on stderr and in
+# the title, and the run goes on.
 start_until_title --mouse
+touch "$work/run"/ZIRUVAZI-{001..999}.PNG
+xdotool key F12
+taken="no screenshot saved: ZIRUVAZI-001.PNG to ZIRUVAZI-999.PNG are all taken"
+wait_for_title "$base - $taken"
+grep -qxF "ziruvazi: $taken" "$work/window.err" || fail "F12 with every name taken said: $(cat "$work/window.err")"
+echo "F12 with every name taken says so"
 full_screen_and_back mouse
 echo "F11 with --mouse: the pointer shows in full screen while it moves"
 xdotool key --delay 100 Return Return Return Return

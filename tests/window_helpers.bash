@@ -87,6 +87,15 @@ click_page() {
   xdotool mousemove --window "$wid" $((left + (2 * $1 + 1) * pw / 640)) $((top + (2 * $2 + 1) * ph / 400)) click 1
 }
 
+# Waits up to ten seconds for a file to match the pattern; false if none does.
+wait_for_file() {
+  for _ in $(seq 1 50); do
+    compgen -G "$1" >/dev/null && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # Waits until the window is WIDTH x HEIGHT.
 wait_until_size() {
   for _ in $(seq 1 100); do
