@@ -183,7 +183,7 @@ TEST_F(HostileInputs, EachEndsWithItsStatusItsLineAndWithinItsMemory) {
          {Bin + "ziruvazi-tool", "\x1b[2J"},
          "/dev/null",
          2,
-         "unknown command '\\x1B[2J'",
+         "unknown command \\x1B[2J",
          100 * MB},
     };
     for (const Case& c : cases) {

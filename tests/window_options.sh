@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The window program's command line: --help and --version, an unknown
-# option (the usage on stderr, status 2) and every bad value (one line,
-# status 2); under a virtual X display, --dir runs the magazine in a folder
+# The window program's command line: --help and --version, a bad option or
+# value (its line and the usage on stderr, status 2), a bad variable (one
+# line, status 2), and no variable in the way of an option given; under a virtual X display, --dir runs the magazine in a folder
 # it makes, where Extract writes; the archive is found in the data folder of
 # the program's prefix, so the release page offers its screen shots as the
 # headless player's does with the archive at hand; without a sound card the
@@ -28,8 +28,8 @@ env -u DISPLAY "$window" --version >version.out || fail "--version: status $?"
   fail "--version says: $(cat version.out)"
 echo "--help and --version"
 
-# Bad command lines: nothing on stdout, status 2; an unknown option brings
-# the usage, a bad value one line.
+# Bad command lines: nothing on stdout, status 2; a bad option or value
+# brings its line and the usage, a bad variable its one line.
 while IFS='|' read -r environment arguments lines; do
   # shellcheck disable=SC2086
   env -u DISPLAY $environment "$window" $arguments >bad.out 2>bad.err
@@ -37,7 +37,7 @@ while IFS='|' read -r environment arguments lines; do
   [[ $status -eq 2 ]] || fail "[$environment $arguments] status $status, not 2"
   [[ ! -s bad.out ]] || fail "[$environment $arguments] wrote on stdout"
   if [[ $lines == usage ]]; then
-    grep -q "unknown option" bad.err && grep -q "^usage: ziruvazi" bad.err || fail "[$arguments] $(cat bad.err)"
+    grep -q "^ziruvazi: " bad.err && grep -q "^usage: ziruvazi" bad.err || fail "[$arguments] $(cat bad.err)"
   else
     [[ $(wc -l <bad.err) -eq 1 ]] || fail "[$environment $arguments] says: $(cat bad.err)"
   fi
@@ -45,15 +45,34 @@ done <<'CASES'
 |--bogus|usage
 |extra-argument|usage
 |--mouse=1|usage
-|--scale blurry|one
-|--scale|one
-|--scale=|one
-|--dir|one
+|--scale blurry|usage
+|--scale|usage
+|--scale=|usage
+|--dir|usage
+|--dir= |usage
+|--dir /tmp --user-folder|usage
 ZIRUVAZI_SCALE=soft||one
 ZIRUVAZI_MOUSE=yes||one
-ZIRUVAZI_SCALE=soft|--scale sharp|one
 CASES
 echo "bad command lines: status 2"
+
+# The options before the environment: --help, --version and an option given
+# never fail because of a variable (without a display the run itself ends
+# with status 1).
+while IFS='|' read -r environment arguments expected; do
+  # shellcheck disable=SC2086
+  env -u DISPLAY $environment "$window" $arguments >good.out 2>good.err
+  status=$?
+  [[ $status -eq $expected ]] || fail "[$environment $arguments] status $status, not $expected: $(cat good.err)"
+  ! grep -q "ZIRUVAZI_" good.err || fail "[$environment $arguments] read the variable: $(cat good.err)"
+done <<'CASES'
+ZIRUVAZI_SCALE=junk|--help|0
+ZIRUVAZI_SCALE=junk|--version|0
+ZIRUVAZI_MOUSE=junk|--help|0
+ZIRUVAZI_SCALE=junk|--scale integer|1
+ZIRUVAZI_MOUSE=junk|--mouse|1
+CASES
+echo "the options before the environment"
 
 start_virtual_display
 

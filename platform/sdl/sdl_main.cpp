@@ -50,13 +50,6 @@ void end_process(int status) {
 
 namespace {
 
-// Where the archive is looked for after the magazine's folder, for --help.
-std::string archive_places() {
-    std::string places;
-    for (const std::string& folder : installed_folders()) places += (places.empty() ? "" : ", then ") + folder;
-    return places.empty() ? std::string("nowhere else") : places;
-}
-
 // A start that cannot go on, said before any window opens: on stderr, and
 // in a message box for a reader who started the magazine from a launcher
 // and has no terminal to read it on.
@@ -77,18 +70,22 @@ void say_before_any_window(const std::string& problem) {
 
 int main(int argc, char** argv) {
     std::string error;
-    switch (parse_window_options(argc, argv, std::getenv("ZIRUVAZI_SCALE"), std::getenv("ZIRUVAZI_MOUSE"),
-                                 machine.options, error)) {
-        case OptionsResult::Run: break;
-        case OptionsResult::Help: std::fputs(usage_text(archive_places()).c_str(), stdout); return 0;
-        case OptionsResult::Version: std::fputs(version_text().c_str(), stdout); return 0;
-        case OptionsResult::UnknownOption:
-            std::fprintf(stderr, "ziruvazi: unknown option %s\n", error.c_str());
-            std::fputs(usage_text(archive_places()).c_str(), stderr);
-            return 2;
-        case OptionsResult::BadOptionValue: std::fprintf(stderr, "ziruvazi: %s\n", error.c_str()); return 2;
+    const WindowStart start = read_window_options(argc, argv, std::getenv("ZIRUVAZI_SCALE"),
+                                                  std::getenv("ZIRUVAZI_MOUSE"), machine.options, error);
+    switch (start) {
+        case WindowStart::Run: break;
+        case WindowStart::BadVariable: std::fprintf(stderr, "ziruvazi: %s\n", error.c_str()); return 2;
+        case WindowStart::Help:
+        case WindowStart::Version:
+        case WindowStart::BadCommandLine: {
+            const ParseOutcome outcome = start == WindowStart::Help      ? ParseOutcome::Help
+                                         : start == WindowStart::Version ? ParseOutcome::Version
+                                                                         : ParseOutcome::Usage;
+            return finish_without_running(outcome, WindowProgram, nullptr, error,
+                                          window_text_values(installed_folders_text()), window_about());
+        }
     }
-    const std::string folder = expand_home(machine.options.folder, std::getenv("HOME"));
+    const std::string folder = magazine_folder(machine.options, std::getenv("HOME"), std::getenv("XDG_DATA_HOME"));
     if (!folder.empty()) {
         const std::string problem = enter_run_folder(folder);
         if (!problem.empty()) {

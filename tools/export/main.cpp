@@ -29,6 +29,7 @@
 #include "resources/resources.h"
 #include "shell/state.h"
 #include "tools/export/export.h"
+#include "tools/export/export_command.h"
 #include "codecs/cp437.h"
 #include "tools/lib/out_of_memory.h"
 
@@ -36,12 +37,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int usage() {
-    std::fprintf(stderr,
-                 "usage: ziruvazi-export DIR\n"
-                 "Writes every page of the issue as text and PNG screens, every menu and\n"
-                 "picture as PNG, and index.html, into DIR (made when missing).\n");
-    return 2;
+TextValues export_text_values() {
+    return {{"title", IssueTitle}, {"archive", ShotArchiveFileName}, {"places", installed_folders_text()}};
 }
 
 bool regular_file(const std::string& path) {
@@ -222,11 +219,16 @@ void report_error_screen() {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        usage();
-        return 0;
+    ParsedArguments arguments;
+    std::string problem;
+    ParseOutcome outcome = parse_arguments(ExportProgram.commands[0], argc, argv, arguments, problem);
+    if (outcome == ParseOutcome::Run && arguments.operands[0].empty()) {
+        outcome = ParseOutcome::Usage;
+        problem = "DIR may not be empty";
     }
-    if (argc != 2 || argv[1][0] == '\0') return usage();
+    if (outcome != ParseOutcome::Run)
+        return finish_without_running(outcome, ExportProgram, nullptr, problem, export_text_values(),
+                                      std::string(IssueTitle) + " (" + IssueDate + ")");
 
     std::error_code error;
     const fs::path here = fs::current_path(error);
@@ -234,7 +236,7 @@ int main(int argc, char** argv) try {
         std::fprintf(stderr, "ziruvazi-export: cannot tell the current folder: %s\n", error.message().c_str());
         return 1;
     }
-    const fs::path folder = fs::absolute(argv[1], error).lexically_normal();
+    const fs::path folder = fs::absolute(arguments.operands[0], error).lexically_normal();
     const fs::file_status status = fs::status(folder, error);
     if (fs::exists(status) && !fs::is_directory(status)) {
         std::fprintf(stderr, "ziruvazi-export: %s exists and is not a folder\n", folder.c_str());

@@ -8,7 +8,7 @@
 
 #include "tools/lib/explode.h"
 #include "tools/lib/implode_compress.h"
-#include "tools/lib/printable_text.h"
+#include "platform/common/printable_text.h"
 
 namespace {
 

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
-// ziruvazi-play: the magazine on the headless machine, driven by a script.
-//   ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] [--mouse] SCRIPT
-//   ziruvazi-play [...] --script-file FILE   (a script of up to 16 MB; "-": standard input)
-// The program runs in DIR (default: here); shot:NAME writes NAME.png (and in
-// text mode NAME.txt) into the shots folder (default: here), page:NAME the
-// page in the PageBuffer as NAME.txt; --text-screens keeps each text screen
-// the program leaves, and the last, as 01.txt, 02.txt, ...; --end-shot NAME
-// writes the screen as the run ended as a shot NAME; the last text
-// screen goes to stdout. --mouse turns the pointer on: a click:X,Y on a
-// menu item or a drawn button does what its key does. The exit status is the program's; 2 for a bad
-// command line or script, 3 when a shot or page could not be written.
+// ziruvazi-play: the magazine on the headless machine, driven by a script
+// (its command line in play_command.cpp). The program runs in DIR (default:
+// here); shot:NAME writes NAME.png (and in text mode NAME.txt) into the
+// shots folder (default: here), page:NAME the page in the PageBuffer as
+// NAME.txt; --text-screens keeps each text screen the program leaves, and
+// the last, as 01.txt, 02.txt, ...; --end-shot NAME writes the screen as the
+// run ended as a shot NAME; the last text screen goes to stdout. A script file or standard input is
+// read up to 16 MB. The exit
+// status is the program's; 2 for a bad command line or script, 3 when a
+// shot or page could not be written.
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,10 +24,12 @@
 #include "pages/pages.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "resources/resources.h"
 #include "codecs/cp437.h"
 #include "tools/lib/output_file.h"
 #include "tools/lib/png.h"
-#include "tools/lib/printable_text.h"
+#include "tools/play/play_command.h"
+#include "platform/common/printable_text.h"
 #include "tools/lib/out_of_memory.h"
 
 namespace {
@@ -38,13 +39,6 @@ std::string text_screens_folder;  // empty: not kept
 int text_screens_written = 0;
 std::vector<std::string> last_text_screen;
 bool failed_writing = false;
-
-void usage() {
-    std::fprintf(
-        stderr,
-        "usage: ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] [--mouse] SCRIPT\n"
-        "       ziruvazi-play [--dir DIR] [--shots DIR] [--text-screens DIR] [--end-shot NAME] --script-file FILE\n");
-}
 
 // Far more than any run needs; the reading stops there, so an endless
 // stream (/dev/zero, a pipe that never closes its end) is refused.
@@ -151,40 +145,30 @@ void on_token(std::string_view kind, std::string_view name) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    std::string folder, script, script_file, end_shot;
+    ParsedArguments arguments;
+    std::string problem;
+    const ParseOutcome outcome = parse_arguments(PlayProgram.commands[0], argc, argv, arguments, problem);
+    const bool one_script = arguments.operands.size() + arguments.given("script-file") == 1;
+    if (outcome == ParseOutcome::Run && !one_script)
+        problem = arguments.operands.empty() ? "needs a SCRIPT or --script-file"
+                                             : "takes a SCRIPT or --script-file, not both";
+    if (outcome != ParseOutcome::Run || !one_script) {
+        const TextValues values{{"title", IssueTitle}};
+        return finish_without_running(outcome == ParseOutcome::Run ? ParseOutcome::Usage : outcome, PlayProgram,
+                                      nullptr, problem, values, std::string(IssueTitle) + " (" + IssueDate + ")");
+    }
+    auto value_of = [&](const char* name, std::string fallback) {
+        const std::string* value = arguments.value(name);
+        return value ? *value : fallback;
+    };
+    const std::string folder = value_of("dir", ""), end_shot = value_of("end-shot", "");
+    const std::string script_file = value_of("script-file", "");
+    std::string script = arguments.operands.empty() ? std::string() : arguments.operands[0];
+    shots_folder = value_of("shots", shots_folder);
+    text_screens_folder = value_of("text-screens", "");
     RunSettings run;
-    bool have_script = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view argument = argv[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= argc) return false;
-            into = argv[++i];
-            return true;
-        };
-        bool ok = true;
-        if (argument == "--dir") ok = value(folder);
-        else if (argument == "--shots") ok = value(shots_folder);
-        else if (argument == "--text-screens") ok = value(text_screens_folder);
-        else if (argument == "--end-shot") ok = value(end_shot);
-        else if (argument == "--script-file" && !have_script) ok = have_script = value(script_file);
-        else if (argument == "--mouse") run.pointer_selects = true;
-        else if (argument == "--help" || argument == "-h") {
-            usage();
-            return 0;
-        } else if (!have_script && (argument.empty() || argument[0] != '-')) {
-            script = argv[i];
-            have_script = true;
-        } else ok = false;
-        if (!ok) {
-            usage();
-            return 2;
-        }
-    }
-    if (!have_script) {
-        usage();
-        return 2;
-    }
-    if (!script_file.empty() && !read_script_file(script_file, script)) return 2;
+    run.pointer_selects = arguments.given("mouse");
+    if (arguments.given("script-file") && !read_script_file(script_file, script)) return 2;
     shots_folder = absolute(shots_folder);
     if (!text_screens_folder.empty()) text_screens_folder = absolute(text_screens_folder);
     for (const std::string& made : {shots_folder, text_screens_folder}) {

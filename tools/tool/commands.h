@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
-// The subcommands of ziruvazi-tool. Each returns the process exit status.
+// The commands of ziruvazi-tool, each given its parsed command line (its
+// table is in tool_command.cpp). Each returns the process exit status.
 #pragma once
+#include "platform/common/command_line.h"
 
-int build_issue_command(int argc, char** argv);  // build-issue SRC OUT
-int implode_command(int argc, char** argv);      // implode [--flags N] IN OUT
-int explode_command(int argc, char** argv);      // explode IN OUT
-int zip_command(int argc, char** argv);          // zip [--flags N] OUT.zip FILES...
-int unzip_command(int argc, char** argv);        // unzip IN.zip DIR
-int png2gif_command(int argc, char** argv);      // png2gif IN.png OUT.gif
-int gif2png_command(int argc, char** argv);      // gif2png IN.gif [OFFSET] OUT.png
-int export_command(int argc, char** argv);       // export DIR
-int icon_command(int argc, char** argv);         // icon PICTURE.png X Y SIZE OUT_DIR
+int build_issue_command(const ParsedArguments& arguments);
+int implode_command(const ParsedArguments& arguments);
+int explode_command(const ParsedArguments& arguments);
+int zip_command(const ParsedArguments& arguments);
+int unzip_command(const ParsedArguments& arguments);
+int png2gif_command(const ParsedArguments& arguments);
+int gif2png_command(const ParsedArguments& arguments);
+int export_command(const ParsedArguments& arguments);
+int icon_command(const ParsedArguments& arguments);
+
+// A bad operand value: the line and the command's usage on stderr, status 2.
+int bad_operand(const char* command, const std::string& problem);

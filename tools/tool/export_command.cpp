@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "tools/tool/commands.h"
 
@@ -27,19 +26,18 @@ std::string folder_of_this_program() {
 
 }  // namespace
 
-int export_command(int argc, char** argv) {
+int export_command(const ParsedArguments& arguments) {
     const std::string folder = folder_of_this_program();
     if (folder.empty()) {
         std::fprintf(stderr, "ziruvazi-tool: cannot find the folder of this program\n");
         return 1;
     }
     const std::string program = folder + "/ziruvazi-export";
-    std::vector<char*> arguments;
-    arguments.push_back(const_cast<char*>(program.c_str()));
-    for (int i = 0; i < argc; ++i) arguments.push_back(argv[i]);
-    arguments.push_back(nullptr);
+    // The folder after "--", so that a name starting with "-" stays a folder.
+    std::string end_of_options = "--", target = arguments.operands[0];
+    char* handed_over[] = {const_cast<char*>(program.c_str()), end_of_options.data(), target.data(), nullptr};
     std::fflush(stdout);
-    execv(program.c_str(), arguments.data());
+    execv(program.c_str(), handed_over);
     std::fprintf(stderr, "ziruvazi-tool: cannot run %s: %s\n", program.c_str(), std::strerror(errno));
     return 1;
 }

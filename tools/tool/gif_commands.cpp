@@ -12,6 +12,7 @@
 
 #include "codecs/gif_decode_core.h"
 #include "tools/lib/gif_encoder.h"
+#include "platform/common/printable_text.h"
 #include "tools/lib/output_file.h"
 #include "tools/lib/png.h"
 #include "tools/tool/commands.h"
@@ -21,11 +22,6 @@ namespace {
 int fail(const std::string& message) {
     std::fprintf(stderr, "ziruvazi-tool: %s\n", message.c_str());
     return 1;
-}
-
-int usage(const char* line) {
-    std::fprintf(stderr, "usage: ziruvazi-tool %s\n", line);
-    return 2;
 }
 
 bool parse_offset(const char* text, uint32_t& offset) {
@@ -40,22 +36,21 @@ bool parse_offset(const char* text, uint32_t& offset) {
 
 }  // namespace
 
-int png2gif_command(int argc, char** argv) {
-    if (argc != 2) return usage("png2gif IN.png OUT.gif");
+int png2gif_command(const ParsedArguments& arguments) {
     IndexedImage image;
     std::string error;
-    if (!read_indexed_png(argv[0], image, error)) return fail(error);
+    if (!read_indexed_png(arguments.operands[0], image, error)) return fail(error);
     const std::vector<uint8_t> gif = encode_gif87a(image, false);
-    if (!write_output(argv[1], gif.data(), gif.size(), OutputMode::Truncate, error)) return fail(error);
+    if (!write_output(arguments.operands[1], gif.data(), gif.size(), OutputMode::Truncate, error)) return fail(error);
     return 0;
 }
 
-int gif2png_command(int argc, char** argv) {
-    const char* line = "gif2png IN.gif [OFFSET] OUT.png";
-    if (argc != 2 && argc != 3) return usage(line);
+int gif2png_command(const ParsedArguments& arguments) {
+    const std::vector<std::string>& operands = arguments.operands;
     uint32_t offset = 0;
-    if (argc == 3 && !parse_offset(argv[1], offset)) return usage(line);
-    const std::string in = argv[0], out = argv[argc - 1];
+    if (operands.size() == 3 && !parse_offset(operands[1].c_str(), offset))
+        return bad_operand("gif2png", "OFFSET must be a number of bytes, not \"" + printable_text(operands[1]) + "\"");
+    const std::string in = operands.front(), out = operands.back();
 
     std::error_code code;
     if (!std::filesystem::is_regular_file(in, code)) return fail(in + ": not a readable file");

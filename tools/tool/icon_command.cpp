@@ -2,7 +2,6 @@
 // icon: the program's icon cut from a picture of the issue (the title's
 // first letter for this one), in the sizes desktops ask for, and as C++
 // source for the window, which carries it without reading a file.
-//   ziruvazi-tool icon PICTURE.png X Y SIZE OUT_DIR
 // writes OUT_DIR/ziruvazi-N.png for N in 16 32 48 64 128 180 192 256 512,
 // OUT_DIR/ziruvazi-maskable-512.png (the icon inside the middle of a ground
 // that a launcher may cut to any shape) and OUT_DIR/window_icon.cpp with
@@ -107,16 +106,15 @@ bool number(const char* text, int& value) {
 
 }  // namespace
 
-int icon_command(int argc, char** argv) {
+int icon_command(const ParsedArguments& arguments) {
+    const std::vector<std::string>& operands = arguments.operands;
     Square square{};
-    if (argc != 5 || !number(argv[1], square.x) || !number(argv[2], square.y) || !number(argv[3], square.size) ||
-        square.size == 0) {
-        std::fprintf(stderr, "usage: ziruvazi-tool icon PICTURE.png X Y SIZE OUT_DIR\n");
-        return 2;
-    }
+    if (!number(operands[1].c_str(), square.x) || !number(operands[2].c_str(), square.y) ||
+        !number(operands[3].c_str(), square.size) || square.size == 0)
+        return bad_operand("icon", "X, Y and SIZE must be whole numbers up to 65535, SIZE at least 1");
     IndexedImage picture;
     std::string error;
-    if (!read_indexed_png(argv[0], picture, error)) {
+    if (!read_indexed_png(operands[0], picture, error)) {
         std::fprintf(stderr, "ziruvazi-tool: %s\n", error.c_str());
         return 1;
     }
@@ -125,7 +123,7 @@ int icon_command(int argc, char** argv) {
                      square.y, square.size, picture.width, picture.height);
         return 1;
     }
-    const std::string folder = argv[4];
+    const std::string folder = operands[4];
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     if (made) {

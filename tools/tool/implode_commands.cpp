@@ -15,6 +15,7 @@
 
 #include "tools/lib/explode.h"
 #include "tools/lib/implode_compress.h"
+#include "platform/common/printable_text.h"
 #include "tools/lib/output_file.h"
 #include "tools/lib/zip_archive.h"
 #include "tools/tool/commands.h"
@@ -24,11 +25,6 @@ namespace {
 int fail(const std::string& message) {
     std::fprintf(stderr, "ziruvazi-tool: %s\n", message.c_str());
     return 1;
-}
-
-int usage(const char* line) {
-    std::fprintf(stderr, "usage: ziruvazi-tool %s\n", line);
-    return 2;
 }
 
 bool read_whole_file(const std::string& path, std::vector<uint8_t>& data, std::string& error) {
@@ -53,31 +49,23 @@ bool write_whole_file(const std::string& path, const uint8_t* data, size_t size,
     return write_output(path, data, size, OutputMode::Truncate, error);
 }
 
-// The options before the files: "--flags N" with N one of 0, 2, 4, 6 (-1,
-// the variant that packs smallest, when absent) and "--best" for the
-// smallest stream at any cost of time. Returns false for a bad value; `used`
-// tells how many arguments they took.
+// "--flags N" with N one of 0, 2, 4, 6 (-1, the variant that packs
+// smallest, when absent) and "--best" for the smallest stream at any cost of
+// time. False for a bad value, with the problem in `error`.
 struct PackOptions {
     int flags = -1;
     ImplodeLevel level = ImplodeLevel::Default;
 };
 
-bool parse_pack_options(int argc, char** argv, PackOptions& options, int& used) {
+bool read_pack_options(const ParsedArguments& arguments, PackOptions& options, std::string& error) {
     options = PackOptions{};
-    used = 0;
-    while (used < argc) {
-        if (std::strcmp(argv[used], "--best") == 0) {
-            options.level = ImplodeLevel::Best;
-            used += 1;
-        } else if (std::strcmp(argv[used], "--flags") == 0) {
-            if (used + 1 >= argc) return false;
-            const char* value = argv[used + 1];
-            if (std::strlen(value) != 1 || std::strchr("0246", value[0]) == nullptr) return false;
-            options.flags = value[0] - '0';
-            used += 2;
-        } else {
-            return true;
+    if (arguments.given("best")) options.level = ImplodeLevel::Best;
+    if (const std::string* value = arguments.value("flags")) {
+        if (value->size() != 1 || std::strchr("0246", (*value)[0]) == nullptr) {
+            error = "--flags must be 0, 2, 4 or 6, not \"" + printable_text(*value) + "\"";
+            return false;
         }
+        options.flags = (*value)[0] - '0';
     }
     return true;
 }
@@ -108,14 +96,12 @@ void dos_time_of(const std::string& path, uint16_t& time, uint16_t& date) {
 
 }  // namespace
 
-int implode_command(int argc, char** argv) {
-    const char* line = "implode [--flags 0|2|4|6] [--best] IN OUT";
+int implode_command(const ParsedArguments& arguments) {
     PackOptions options;
-    int used;
-    if (!parse_pack_options(argc, argv, options, used) || argc - used != 2) return usage(line);
-    const std::string in = argv[used], out = argv[used + 1];
-    std::vector<uint8_t> data;
     std::string error;
+    if (!read_pack_options(arguments, options, error)) return bad_operand("implode", error);
+    const std::string in = arguments.operands[0], out = arguments.operands[1];
+    std::vector<uint8_t> data;
     if (!read_whole_file(in, data, error)) return fail(error);
     if (data.empty()) return fail(in + ": empty; an imploded stream holds at least one byte");
     ImplodedStream packed{uint16_t(options.flags), {}};
@@ -136,9 +122,8 @@ int implode_command(int argc, char** argv) {
 // The raw stream carries no unpacked size, so the stream is decoded into an
 // area as large as it could ever unpack to, whose pages are taken as they
 // are written, until the stop rule ends it; what it produced is written.
-int explode_command(int argc, char** argv) {
-    if (argc != 2) return usage("explode IN OUT");
-    const std::string in = argv[0], out = argv[1];
+int explode_command(const ParsedArguments& arguments) {
+    const std::string in = arguments.operands[0], out = arguments.operands[1];
     std::vector<uint8_t> file;
     std::string error;
     if (!read_whole_file(in, file, error)) return fail(error);
@@ -154,22 +139,20 @@ int explode_command(int argc, char** argv) {
     return 0;
 }
 
-int zip_command(int argc, char** argv) {
-    const char* line = "zip [--flags 0|2|4|6] [--best] OUT.zip FILES...";
+int zip_command(const ParsedArguments& arguments) {
     PackOptions options;
-    int used;
-    if (!parse_pack_options(argc, argv, options, used) || argc - used < 2) return usage(line);
-    const std::string out = argv[used];
-    std::vector<ZipMember> members;
     std::string error;
-    for (int i = used + 1; i < argc; ++i) {
+    if (!read_pack_options(arguments, options, error)) return bad_operand("zip", error);
+    const std::string out = arguments.operands[0];
+    std::vector<ZipMember> members;
+    for (size_t i = 1; i < arguments.operands.size(); ++i) {
+        const std::string& path = arguments.operands[i];
         ZipMember m;
-        m.name = archive_name(argv[i]);
-        if (!zip_name_is_safe(m.name))
-            return fail(std::string(argv[i]) + ": a name with '..' cannot go into an archive");
-        if (!read_whole_file(argv[i], m.data, error)) return fail(error);
-        if (m.data.size() > 0xFFFFFFFFu) return fail(std::string(argv[i]) + ": larger than a zip entry can be");
-        dos_time_of(argv[i], m.dos_time, m.dos_date);
+        m.name = archive_name(path);
+        if (!zip_name_is_safe(m.name)) return fail(path + ": a name with '..' cannot go into an archive");
+        if (!read_whole_file(path, m.data, error)) return fail(error);
+        if (m.data.size() > 0xFFFFFFFFu) return fail(path + ": larger than a zip entry can be");
+        dos_time_of(path, m.dos_time, m.dos_date);
         members.push_back(std::move(m));
     }
     if (members.size() > 0xFFFF) return fail("too many files for one archive");
@@ -182,15 +165,14 @@ int zip_command(int argc, char** argv) {
 // DIR (absolute, a drive letter, '..'), a name given to two different
 // entries, and entries sharing their data refuse it. Then it is extracted
 // all or nothing: a bad entry anywhere leaves DIR as it was.
-int unzip_command(int argc, char** argv) {
-    if (argc != 2) return usage("unzip IN.zip DIR");
-    const std::string in = argv[0];
+int unzip_command(const ParsedArguments& arguments) {
+    const std::string in = arguments.operands[0];
     std::vector<uint8_t> archive;
     std::vector<ZipEntry> entries, plan;
     std::string error;
     if (!read_whole_file(in, archive, error)) return fail(error);
     if (!read_zip_directory(archive, entries, error)) return fail(in + ": " + error);
     if (!plan_zip_extraction(archive, entries, plan, error)) return fail(in + ": " + error);
-    if (!extract_zip_into(archive, plan, argv[1], error)) return fail(in + ": " + error);
+    if (!extract_zip_into(archive, plan, arguments.operands[1], error)) return fail(in + ": " + error);
     return 0;
 }

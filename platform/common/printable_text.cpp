@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tools/lib/printable_text.h"
+#include "platform/common/printable_text.h"
 
 #include <cstdio>
 
