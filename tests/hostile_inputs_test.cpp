@@ -123,7 +123,7 @@ TEST_F(HostileInputs, EachEndsWithItsStatusItsLineAndWithinItsMemory) {
          {Bin + "ziruvazi-tool", "png2gif", "/dev/zero", f + "out.gif"},
          "/dev/null",
          1,
-         "/dev/zero: larger than 64 MB",
+         "/dev/zero: larger than 32 MB",
          100 * MB},
         {"icon: the same picture",
          {Bin + "ziruvazi-tool", "icon", huge_png, "0", "0", "16", f + "icons"},

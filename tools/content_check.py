@@ -10,11 +10,12 @@ against the width of their line on the page), every review line against the
 menu panel can hold, the screen-shot numbering and the totals the resource
 table expects; that releases of another platform sit under no group or game
 type, that no reviewer signs off most reviews with one stamped sentence,
-that the editor's count of reviewed releases is right, and that advert 1's
-ticker stays bright in every frame. Prints each release's score and review
+that the editor's count of reviewed releases is right, that advert 1's
+ticker stays bright in every frame, and that no detailed 16x16 block of
+one screen shot turns up in another. Prints each release's score and review
 length.
 """
-import collections, glob, os, re, struct, sys
+import collections, glob, os, re, struct, sys, zlib
 
 LIMITS = dict(name=35, file_name=29, group_text=10, distributor=30, date=8,
               game_type_text=35, sound=40, video=40, format=3,
@@ -129,6 +130,80 @@ def check_ticker(root):
                     f'(entry {darkest}: {luma[darkest]:.0%}), so the ticker fades on black in some frames')
 
 
+BLOCK, DETAILED = 16, 8   # a 16x16 block of at least 8 colours is drawn, not filled
+
+
+def png_indexed(path):
+    """An 8-bit indexed PNG: (width, height, rows of palette indices as
+    bytes, palette entries as 3 bytes each)."""
+    data = open(path, 'rb').read()
+    at, idat, palette, width, height = 8, b'', [], 0, 0
+    while at + 8 <= len(data):
+        size, kind = struct.unpack('>I4s', data[at:at + 8])
+        body = data[at + 8:at + 8 + size]
+        if kind == b'IHDR':
+            width, height, depth, colour = struct.unpack('>IIBB', body[:10])
+            if (depth, colour) != (8, 3):
+                raise ValueError(f'{path}: not an 8-bit indexed PNG')
+        elif kind == b'PLTE':
+            palette = [bytes(body[i:i + 3]) for i in range(0, len(body) - 2, 3)]
+        elif kind == b'IDAT':
+            idat += body
+        at += 12 + size
+    raw, rows, prev = zlib.decompress(idat), [], bytearray(width)
+    for y in range(height):
+        kind = raw[y * (width + 1)]
+        line = bytearray(raw[y * (width + 1) + 1:(y + 1) * (width + 1)])
+        for x in range(width):
+            a, b, c = (line[x - 1] if x else 0), prev[x], (prev[x - 1] if x else 0)
+            if kind == 1:
+                line[x] = (line[x] + a) & 255
+            elif kind == 2:
+                line[x] = (line[x] + b) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif kind == 4:
+                guess = a + b - c
+                pa, pb, pc = abs(guess - a), abs(guess - b), abs(guess - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        prev = line
+    return width, height, rows, palette
+
+
+def check_shared_blocks(root):
+    """Every release's shots are drawn for it: no portrait, sprite or tile
+    of one shot turns up in another. Each detailed block on a 16-pixel grid
+    of every shot is looked for at every place of every other shot, in the
+    colours shown (the shots have palettes of their own)."""
+    shots = {}
+    for path in sorted(glob.glob(os.path.join(root, 'shots', '*.png'))):
+        width, height, rows, palette = png_indexed(path)
+        colours = [palette[i] if i < len(palette) else bytes(3) for i in range(256)]
+        shots[os.path.relpath(path, root)] = (width, height, rows, [b''.join(colours[c] for c in r) for r in rows])
+    by_first_row = collections.defaultdict(list)
+    for name, (width, height, rows, rgb) in shots.items():
+        for y in range(0, height - BLOCK + 1, BLOCK):
+            for x in range(0, width - BLOCK + 1, BLOCK):
+                if len({c for r in rows[y:y + BLOCK] for c in r[x:x + BLOCK]}) >= DETAILED:
+                    by_first_row[rgb[y][3 * x:3 * (x + BLOCK)]].append((name, x, y))
+    shared = {}
+    for name, (width, height, rows, rgb) in shots.items():
+        for y in range(height - BLOCK + 1):
+            for x in range(width - BLOCK + 1):
+                for other, ox, oy in by_first_row.get(rgb[y][3 * x:3 * (x + BLOCK)], ()):
+                    pair = tuple(sorted((name, other)))
+                    if other == name or pair in shared:
+                        continue
+                    theirs = shots[other][3]
+                    if all(rgb[y + k][3 * x:3 * (x + BLOCK)] == theirs[oy + k][3 * ox:3 * (ox + BLOCK)]
+                           for k in range(1, BLOCK)):
+                        shared[pair] = (name, x, y, other, ox, oy)
+    for name, x, y, other, ox, oy in (shared[pair] for pair in sorted(shared)):
+        fail(name, f'the detailed 16x16 block at ({ox}, {oy}) of {other} is also at ({x}, {y}) here: '
+                   'each release\'s shots draw their own')
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), '..', 'issue')
@@ -230,6 +305,7 @@ def main():
         fail('lists', 'no game type without releases')
     check_closings(closings)
     check_ticker(root)
+    check_shared_blocks(root)
     check_editor_count(root, sum(1 for *_, p, f in seen if p == 0))
     checks = {
         'a negative score': any(s < 0 for _, s, *_ in seen),

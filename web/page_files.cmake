@@ -25,7 +25,7 @@ endfunction()
 
 # The files of an earlier build, whose names (hashes) this one need not make.
 file(GLOB stale ${OUT}/ziruvazi.* ${OUT}/*.DAT ${OUT}/*.DAT.gz ${OUT}/*.DAT.br ${OUT}/*.js.gz ${OUT}/*.js.br
-     ${OUT}/*.html.gz ${OUT}/*.html.br ${OUT}/*.css.gz ${OUT}/*.css.br ${OUT}/*.webmanifest.*)
+     ${OUT}/*.html.gz ${OUT}/*.html.br ${OUT}/*.css.gz ${OUT}/*.css.br ${OUT}/*.webmanifest.* ${OUT}/icon-*.png)
 if(stale)
   file(REMOVE ${stale})
 endif()
@@ -63,8 +63,8 @@ endforeach()
 # The installed page's name is the issue's title.
 string(REPLACE "\\" "\\\\" ZIRUVAZI_NAME "${ZIRUVAZI_ISSUE_TITLE}")
 string(REPLACE "\"" "\\\"" ZIRUVAZI_NAME "${ZIRUVAZI_NAME}")
-set(ICON_FILES icon-32.png icon-180.png icon-192.png icon-512.png icon-maskable-512.png)
-foreach(size 32 180 192 512)
+set(ICON_FILES icon-180.png icon-192.png icon-512.png icon-maskable-512.png)
+foreach(size 180 192 512)
   configure_file(${ICONS}/ziruvazi-${size}.png ${OUT}/icon-${size}.png COPYONLY)
 endforeach()
 configure_file(${ICONS}/ziruvazi-maskable-512.png ${OUT}/icon-maskable-512.png COPYONLY)

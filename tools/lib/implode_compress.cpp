@@ -74,9 +74,18 @@ struct Effort {
 };
 
 constexpr unsigned Unlimited = std::numeric_limits<unsigned>::max();
-constexpr Effort TrialEffort{8, Longest, true, 0, 0, 0, 0, 0, 0, false};
-constexpr Effort DefaultEffort{48, 128, true, 1, 0, 0, 0, 0, 0, false};
-constexpr Effort BestEffort{4096, Unlimited, false, 0, Unlimited, 32, 8, 4096, Unlimited, true};
+// A field left out is 0 or false.
+constexpr Effort TrialEffort{.chain = 8, .enough = Longest, .lazy = true};
+constexpr Effort DefaultEffort{.chain = 48, .enough = 128, .lazy = true, .lookahead = 1};
+constexpr Effort BestEffort{.chain = 4096,
+                            .enough = Unlimited,
+                            .lazy = false,
+                            .skip = Unlimited,
+                            .matches_kept = 32,
+                            .rounds = 8,
+                            .distance_chain = 4096,
+                            .all_lengths_to = Unlimited,
+                            .thorough_trees = true};
 
 struct Match {
     uint16_t length;

@@ -25,7 +25,7 @@ bool indexed_from_rgb(int width, int height, const std::vector<uint8_t>& rgb, In
             uint32_t slot = (colour * 2654435761u) >> 22;
             while (colour_in[slot] != FreeSlot && colour_in[slot] != colour) slot = (slot + 1) % SlotCount;
             if (colour_in[slot] == FreeSlot) {
-                if (image.palette.size() == 3 * MostColours) return false;
+                if (image.palette.size() == size_t{3} * MostColours) return false;
                 colour_in[slot] = colour;
                 index_in[slot] = uint8_t(image.palette.size() / 3);
                 image.palette.insert(image.palette.end(), {p[0], p[1], p[2]});

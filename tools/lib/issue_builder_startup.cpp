@@ -71,8 +71,8 @@ bool read_startup_screen(const std::string& folder, std::vector<uint8_t>& screen
     screen.assign(6 + Columns * Rows * 2, 0);
     const uint16_t header[3] = {Columns, Rows, Columns * Rows * 2};
     for (int i = 0; i < 3; ++i) {
-        screen[i * 2] = static_cast<uint8_t>(header[i] & 0xFF);
-        screen[i * 2 + 1] = static_cast<uint8_t>(header[i] >> 8);
+        screen[size_t{2} * i] = static_cast<uint8_t>(header[i] & 0xFF);
+        screen[size_t{2} * i + 1] = static_cast<uint8_t>(header[i] >> 8);
     }
     for (int row = 0; row < Rows; ++row) {
         for (int column = 0; column < Columns; ++column) {

@@ -18,7 +18,7 @@ enum class OutputOperation : uint8_t { Create, Write, Close };
 //   is never written through; a folder under the name is refused.
 enum class OutputMode : uint8_t { Truncate, Replace };
 
-constexpr size_t OutputBufferSize = 64 * 1024;
+constexpr size_t OutputBufferSize = size_t{64} * 1024;
 
 struct OutputFile {
     int handle = -1;

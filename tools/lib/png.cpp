@@ -23,7 +23,7 @@ namespace {
 constexpr uint64_t DeflateMaximumRatio = 1032;
 constexpr uint64_t PngSlack = 64 * 1024;
 // The largest file the reader takes.
-constexpr size_t MaxPngFileBytes = size_t(64) << 20;
+constexpr size_t MaxPngFileBytes = size_t(32) << 20;
 
 struct PngContext {
     char message[256] = "";
@@ -225,11 +225,14 @@ bool read_indexed_png(const std::string& path, IndexedImage& image, std::string&
     }
     // Read a block at a time up to the bound, so that an endless stream
     // (a device, a pipe) is refused rather than read for ever.
+    // Room for the most at once, so the data never moves as it grows; only
+    // what the file fills is ever touched.
     std::vector<uint8_t> data;
+    data.reserve(MaxPngFileBytes);
     char block[65536];
     while (in.read(block, sizeof block) || in.gcount() > 0) {
         if (data.size() + size_t(in.gcount()) > MaxPngFileBytes) {
-            error = path + ": larger than 64 MB, more than any picture here needs";
+            error = path + ": larger than 32 MB, more than any picture here needs";
             return false;
         }
         data.insert(data.end(), block, block + in.gcount());

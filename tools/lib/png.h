@@ -22,7 +22,7 @@ struct PngLimits {
 // A GIF holds at most 65535 x 65535 pixels.
 constexpr PngLimits GifPictureLimits{65535, 65535};
 
-// Reads a palette-based PNG (bit depth 1, 2, 4 or 8) of at most 64 MB. Fails
+// Reads a palette-based PNG (bit depth 1, 2, 4 or 8) of at most 32 MB. Fails
 // with a one-line message for any other colour type, a picture beyond the
 // limits, and a header that claims more pixels than the file can hold.
 bool read_indexed_png(const std::string& path, IndexedImage& image, std::string& error,

@@ -192,16 +192,12 @@ bool append_review_line(const std::string& source, std::vector<uint8_t>& review_
     return true;
 }
 
-}  // namespace
-
-bool read_release_file(const std::string& path, ReleaseRecord& record, std::vector<uint8_t>& review_text,
-                       std::string& error) {
-    std::vector<std::string> lines;
-    if (!read_source_lines(path, lines, error)) return false;
-    std::memset(static_cast<void*>(&record), 0, sizeof record);
-
-    std::vector<std::string> seen;
-    size_t review_start = 0;
+// The 'key: value' lines before 'review:', each key once and each value
+// by its field's rule; `review_start` is the line after 'review:' (0 when
+// there is none).
+bool read_release_fields(const std::string& path, const std::vector<std::string>& lines, ReleaseRecord& record,
+                         std::vector<std::string>& seen, size_t& review_start, std::string& error) {
+    review_start = 0;
     for (size_t i = 0; i < lines.size() && review_start == 0; ++i) {
         std::string line = trim(lines[i]);
         if (line.empty() || line[0] == '#') continue;
@@ -217,29 +213,29 @@ bool read_release_file(const std::string& path, ReleaseRecord& record, std::vect
             return false;
         }
         seen.push_back(key);
-        if (key == "review") {
-            if (!value.empty()) {
-                error = where(path, i + 1) + "the review starts on the line after 'review:'";
-                return false;
-            }
-            review_start = i + 1;
-            continue;
-        }
-        if (key == "first_review_line" || key == "review_line_count") {
-            error = where(path, i + 1) + key + " is counted by the builder, not written";
-            return false;
-        }
-        const FieldRule* rule = find_rule(key);
-        if (!rule) {
-            error = where(path, i + 1) + "unknown key '" + key + "'";
-            return false;
-        }
         std::string message;
-        if (!set_field(*rule, value, record, message)) {
+        if (key == "review") {
+            if (!value.empty()) message = "the review starts on the line after 'review:'";
+            review_start = i + 1;
+        } else if (key == "first_review_line" || key == "review_line_count") {
+            message = key + " is counted by the builder, not written";
+        } else if (const FieldRule* rule = find_rule(key); !rule) {
+            message = "unknown key '" + key + "'";
+        } else {
+            set_field(*rule, value, record, message);
+        }
+        if (!message.empty()) {
             error = where(path, i + 1) + message;
             return false;
         }
     }
+    return true;
+}
+
+// What a release needs besides its fields' own rules: a review, a name,
+// and its shots within the archive's numbers.
+bool check_release_whole(const std::string& path, const ReleaseRecord& record, size_t review_start,
+                         std::string& error) {
     if (review_start == 0) {
         error = path + ": no 'review:' line";
         return false;
@@ -253,7 +249,13 @@ bool read_release_file(const std::string& path, ReleaseRecord& record, std::vect
                 std::to_string(record.first_shot + record.shot_count - 1) + " are not within 1..255";
         return false;
     }
+    return true;
+}
 
+// The review's lines from `review_start` on, appended to the review text;
+// the text stays as it was when one cannot be.
+bool append_review(const std::string& path, const std::vector<std::string>& lines, size_t review_start,
+                   std::vector<uint8_t>& review_text, std::string& error) {
     size_t review_lines = lines.size() - review_start;
     if (review_lines > static_cast<size_t>(MaxReviewLines)) {
         error = path + ": the review has " + std::to_string(review_lines) + " lines, at most " +
@@ -273,19 +275,112 @@ bool read_release_file(const std::string& path, ReleaseRecord& record, std::vect
             return false;
         }
     }
-    // The group and the four scores decide where the release is listed and
-    // how it ranks; one left out would silently count as 0.
-    for (const char* key : {"group", "playability", "graphics", "originality", "sound_score"}) {
+    return true;
+}
+
+}  // namespace
+
+bool read_release_file(const std::string& path, ReleaseRecord& record, std::vector<uint8_t>& review_text,
+                       std::string& error) {
+    std::vector<std::string> lines;
+    if (!read_source_lines(path, lines, error)) return false;
+    std::memset(static_cast<void*>(&record), 0, sizeof record);
+
+    std::vector<std::string> seen;
+    size_t review_start = 0;
+    if (!read_release_fields(path, lines, record, seen, review_start, error) ||
+        !check_release_whole(path, record, review_start, error))
+        return false;
+    const size_t first_line = review_text.size() / ReviewLineSize;
+    if (!append_review(path, lines, review_start, review_text, error)) return false;
+    // The group, the game type, the scores and the shots decide where the
+    // release is listed, how it ranks and what it shows; one left out would
+    // silently count as 0.
+    for (const char* key : {"group", "playability", "graphics", "originality", "sound_score", "bonus", "penalty",
+                            "game_type", "first_shot", "shot_count"}) {
         if (std::find(seen.begin(), seen.end(), key) == seen.end()) {
             review_text.resize(first_line * ReviewLineSize);
-            error = path + ": no '" + key + ":' line";
+            error = path + ": no '" + key + ":' line (write it, with 0 where there is none)";
             return false;
         }
     }
     record.first_review_line = static_cast<int32_t>(first_line);
-    record.review_line_count = static_cast<uint8_t>(review_lines);
+    record.review_line_count = static_cast<uint8_t>(lines.size() - review_start);
     return true;
 }
+
+namespace {
+
+// The fields of a groups.txt line between its bars, trimmed.
+std::vector<std::string> bar_fields(const std::string& line) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (true) {
+        size_t bar = line.find('|', start);
+        fields.push_back(
+            trim(std::string_view(line).substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
+        if (bar == std::string::npos) return fields;
+        start = bar + 1;
+    }
+}
+
+// A group's tag or name: source text of 1..35 bytes without codes.
+bool read_group_text(const std::string& at, const char* label, const std::string& field, std::string& target,
+                     std::string& error) {
+    std::string message;
+    if (!source_text_to_bytes(field, target, message)) error = at + label + ": " + message;
+    else if (target.empty()) error = at + "the " + label + " is empty";
+    else if (has_code_bytes(target)) error = at + "the " + label + " holds a colour or font code";
+    else if (std::string_view(label) == "tag" && target.size() > MaxGroupTag)
+        error = at + "the tag '" + field + "' has " + std::to_string(target.size()) +
+                " characters; the release lists show at most " + std::to_string(MaxGroupTag) + ": cut " +
+                std::to_string(target.size() - MaxGroupTag);
+    else if (target.size() > 35)
+        error = at + "the " + label + " is " + std::to_string(target.size()) + " bytes, at most 35 fit";
+    else return true;
+    return false;
+}
+
+// One group's line: its number, tag, name and earlier figures.
+bool read_group_line(const std::string& at, const std::string& line, GroupRow groups[12], bool present[12],
+                     std::string& error) {
+    const std::vector<std::string> fields = bar_fields(line);
+    if (fields.size() != 5) {
+        error = at + "expected 'number | tag | name | earlier_meggage | earlier_score', found " +
+                std::to_string(fields.size()) + " fields";
+        return false;
+    }
+    int64_t number = 0;
+    if (!parse_integer(fields[0], number) || number < 1 || number > 11) {
+        error = at + "group number '" + fields[0] + "' is not 1..11";
+        return false;
+    }
+    if (present[number]) {
+        error = at + "group " + std::to_string(number) + " given twice";
+        return false;
+    }
+    GroupRow row;
+    if (!read_group_text(at, "tag", fields[1], row.tag, error) ||
+        !read_group_text(at, "name", fields[2], row.name, error))
+        return false;
+    int64_t meggage = 0;
+    if (!parse_integer(fields[3], meggage) || meggage < 0 || meggage > Int32Max) {
+        error = at + "earlier_meggage '" + fields[3] + "' is not a whole number 0.." + std::to_string(Int32Max);
+        return false;
+    }
+    double score = 0;
+    if (!parse_real(fields[4], score) || std::fabs(score) >= EarlierScoreLimit) {
+        error = at + "earlier_score '" + fields[4] + "' is not a number below 10000000 in size";
+        return false;
+    }
+    row.earlier_meggage = static_cast<int32_t>(meggage);
+    row.earlier_score = score;
+    groups[number] = row;
+    present[number] = true;
+    return true;
+}
+
+}  // namespace
 
 bool read_groups_file(const std::string& path, GroupRow groups[12], std::string& error) {
     std::vector<std::string> lines;
@@ -300,68 +395,7 @@ bool read_groups_file(const std::string& path, GroupRow groups[12], std::string&
         size_t hash = line.find('#');
         if (hash != std::string::npos) line.erase(hash);
         if (trim(line).empty()) continue;
-
-        std::vector<std::string> fields;
-        size_t start = 0;
-        while (true) {
-            size_t bar = line.find('|', start);
-            fields.push_back(
-                trim(std::string_view(line).substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
-            if (bar == std::string::npos) break;
-            start = bar + 1;
-        }
-        std::string at = where(path, i + 1);
-        if (fields.size() != 5) {
-            error = at + "expected 'number | tag | name | earlier_meggage | earlier_score', found " +
-                    std::to_string(fields.size()) + " fields";
-            return false;
-        }
-        int64_t number = 0;
-        if (!parse_integer(fields[0], number) || number < 1 || number > 11) {
-            error = at + "group number '" + fields[0] + "' is not 1..11";
-            return false;
-        }
-        if (present[number]) {
-            error = at + "group " + std::to_string(number) + " given twice";
-            return false;
-        }
-        GroupRow row;
-        const char* labels[2] = {"tag", "name"};
-        std::string* targets[2] = {&row.tag, &row.name};
-        for (int k = 0; k < 2; ++k) {
-            std::string message;
-            if (!source_text_to_bytes(fields[1 + k], *targets[k], message)) {
-                error = at + labels[k] + ": " + message;
-                return false;
-            }
-            if (targets[k]->empty()) {
-                error = at + "the " + labels[k] + " is empty";
-                return false;
-            }
-            if (has_code_bytes(*targets[k])) {
-                error = at + "the " + labels[k] + " holds a colour or font code";
-                return false;
-            }
-            if (targets[k]->size() > 35) {
-                error =
-                    at + "the " + labels[k] + " is " + std::to_string(targets[k]->size()) + " bytes, at most 35 fit";
-                return false;
-            }
-        }
-        int64_t meggage = 0;
-        if (!parse_integer(fields[3], meggage) || meggage < 0 || meggage > Int32Max) {
-            error = at + "earlier_meggage '" + fields[3] + "' is not a whole number 0.." + std::to_string(Int32Max);
-            return false;
-        }
-        double score = 0;
-        if (!parse_real(fields[4], score) || std::fabs(score) >= EarlierScoreLimit) {
-            error = at + "earlier_score '" + fields[4] + "' is not a number below 10000000 in size";
-            return false;
-        }
-        row.earlier_meggage = static_cast<int32_t>(meggage);
-        row.earlier_score = score;
-        groups[number] = row;
-        present[number] = true;
+        if (!read_group_line(where(path, i + 1), line, groups, present, error)) return false;
     }
     for (int g = 1; g <= 11; ++g) {
         if (!present[g]) {
@@ -404,6 +438,15 @@ bool read_release_sources(const std::string& issue_dir, IssueReleases& out, std:
     for (const std::string& file : files) {
         ReleaseRecord record;
         if (!read_release_file(file, record, out.review_text, error)) return false;
+        // The lists, the pages and Extract's file name tell releases apart
+        // by their names.
+        for (size_t k = 0; k < out.records.size(); ++k) {
+            if (out.records[k].name.view() != record.name.view()) continue;
+            error = file + ":" + std::to_string(line_of_key(file, "name")) + ": the name '" +
+                    std::string(record.name.view()) + "' is the name of " + out.files[k] + " too (line " +
+                    std::to_string(line_of_key(out.files[k], "name")) + "); each release has a name of its own";
+            return false;
+        }
         if (record.group >= 1) meggage[record.group] += record.zip_size;
         out.records.push_back(record);
         out.files.push_back(file);

@@ -12,6 +12,7 @@
 
 #include "display/colour_codes.h"
 #include "display/display.h"
+#include "display/text_steps.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "tools/lib/art_sources.h"
@@ -61,30 +62,20 @@ void draw_glyph_sheet(uint16_t top, const std::string& font1_colours, const std:
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) try {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: ziruvazi-samples OUT_DIR [ISSUE_DIR]\n");
-        return 2;
-    }
-    const std::string out = argv[1];
-    const std::string Issue = argc > 2 ? argv[2] : "issue";
-
+// The issue's main palette, glyph fonts and both backdrops.
+bool read_art(const std::string& issue, IndexedImage& menu, IndexedImage& page) {
     std::string error;
-    IndexedImage menu, page;
-    if (!read_palette_file(Issue + "/palettes/MAIN.pal", MainPalette.rgb, error) && failed(error)) return 1;
-    if (!read_glyph_font(Issue + "/fonts/GLYPH1.txt", 1, GlyphFontSet, error) && failed(error)) return 1;
-    if (!read_glyph_font(Issue + "/fonts/GLYPH2.txt", 2, GlyphFontSet + 4160, error) && failed(error)) return 1;
-    if (!read_indexed_png(Issue + "/pictures/MENUBACK.png", menu, error) && failed(error)) return 1;
-    if (!read_indexed_png(Issue + "/pictures/PAGEBACK.png", page, error) && failed(error)) return 1;
-    headless::reset();
-    set_video_mode(GraphicsMode);
-    MenuBackdrop = menu.pixels.data();
-    PageBackdrop = page.pixels.data();
-    const Palette stored = MainPalette;
+    if (read_palette_file(issue + "/palettes/MAIN.pal", MainPalette.rgb, error) &&
+        read_glyph_font(issue + "/fonts/GLYPH1.txt", 1, GlyphFontSet, error) &&
+        read_glyph_font(issue + "/fonts/GLYPH2.txt", 2, GlyphFontSet + GlyphFontBytes, error) &&
+        read_indexed_png(issue + "/pictures/MENUBACK.png", menu, error) &&
+        read_indexed_png(issue + "/pictures/PAGEBACK.png", page, error))
+        return true;
+    return !failed(error);
+}
 
-    // the menu screen: a panel with text, the glyph sheet, buttons
+// The menu screen: a panel with text, the glyph sheet, buttons.
+bool write_menu_sample(const std::string& out) {
     screen_transition(TransitionCode::MenuScreen);
     draw_panel(300, 128, 10, 4);
     draw_text(16, 8, COLOUR_CODE("0") FONT_CODE("2") "Lanthanum Crackware");
@@ -93,32 +84,37 @@ int main(int argc, char** argv) try {
     draw_glyph_sheet(135, "9", "4");
     draw_button(10, 190, "Quit");
     draw_button(40, 190, "Background");
-    if (!write_screen(out + "/menu.png", 3)) return 1;
+    return write_screen(out + "/menu.png", 3);
+}
 
-    // the menu backdrop alone in its three colours
+// The menu backdrop alone in its three colours.
+bool write_menu_backdrops(const std::string& out) {
     const char* menu_names[] = {"green", "blue", "red"};
     for (int state = 1; state <= 3; ++state) {
         for (int i = 130; i <= 255; ++i) {
             uint8_t v = static_cast<uint8_t>(((i / 2) - 130 + 128) % 64);
             uint8_t rgb[3] = {static_cast<uint8_t>(state == 3 ? v : 0), static_cast<uint8_t>(state == 1 ? v : 0),
                               static_cast<uint8_t>(state == 2 ? v : 0)};
-            std::memcpy(&MainPalette.rgb[3 * i], rgb, 3);
+            std::memcpy(MainPalette.rgb + dac_offset(i), rgb, 3);
         }
         screen_transition(TransitionCode::MenuScreen);
         draw_panel(120, 60, 100, 70);
         draw_text(110, 80, COLOUR_CODE("4") "Backdrop test");
-        if (!write_screen(out + "/menu_" + menu_names[state - 1] + ".png", 2)) return 1;
+        if (!write_screen(out + "/menu_" + menu_names[state - 1] + ".png", 2)) return false;
     }
-    MainPalette = stored;
+    return true;
+}
 
-    // a page over the page backdrop in each of its colours
+// A page over the page backdrop in each of its colours.
+bool write_page_backdrops(const std::string& out) {
     const char* page_names[] = {"red", "green", "blue", "off"};
     for (int colour = 1; colour <= 4; ++colour) {
         for (int i = 50; i <= 100; ++i) {
             uint8_t v = static_cast<uint8_t>(colour == 4 ? 0 : i - 40);
-            MainPalette.rgb[3 * i] = colour == 1 ? v : 0;
-            MainPalette.rgb[3 * i + 1] = colour == 2 ? v : 0;
-            MainPalette.rgb[3 * i + 2] = colour == 3 ? v : 0;
+            uint8_t* rgb = MainPalette.rgb + dac_offset(i);
+            rgb[0] = colour == 1 ? v : 0;
+            rgb[1] = colour == 2 ? v : 0;
+            rgb[2] = colour == 3 ? v : 0;
         }
         screen_transition(TransitionCode::PageScreen);
         draw_text(10, 4, COLOUR_CODE("1") "Game Name:" COLOUR_CODE("4") FONT_CODE("2") "Ashen Crown Saga");
@@ -133,8 +129,30 @@ int main(int argc, char** argv) try {
         draw_button(88, 190, "Page Down");
         draw_button(148, 190, "Extract");
         draw_button(196, 190, "Screen Shot");
-        if (!write_screen(out + "/page_" + page_names[colour - 1] + ".png", colour == 3 ? 3 : 2)) return 1;
+        if (!write_screen(out + "/page_" + page_names[colour - 1] + ".png", colour == 3 ? 3 : 2)) return false;
     }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: ziruvazi-samples OUT_DIR [ISSUE_DIR]\n");
+        return 2;
+    }
+    const std::string out = argv[1];
+    const std::string issue = argc > 2 ? argv[2] : "issue";
+    IndexedImage menu, page;
+    if (!read_art(issue, menu, page)) return 1;
+    headless::reset();
+    set_video_mode(GraphicsMode);
+    MenuBackdrop = menu.pixels.data();
+    PageBackdrop = page.pixels.data();
+    const Palette stored = MainPalette;
+    if (!write_menu_sample(out) || !write_menu_backdrops(out)) return 1;
+    MainPalette = stored;
+    if (!write_page_backdrops(out)) return 1;
     MainPalette = stored;
     initialise_display();
     return 0;

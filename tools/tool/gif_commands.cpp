@@ -19,11 +19,6 @@
 
 namespace {
 
-int fail(const std::string& message) {
-    std::fprintf(stderr, "ziruvazi-tool: %s\n", message.c_str());
-    return 1;
-}
-
 bool parse_offset(const char* text, uint32_t& offset) {
     if (!text[0] || text[0] == '-') return false;
     errno = 0;
@@ -72,9 +67,10 @@ int gif2png_command(const ParsedArguments& arguments) {
     image.height = std::min<int>(header.height, GifPageHeight);
     if (image.width == 0 || image.height == 0)
         return fail(in + ": the image at offset " + std::to_string(offset) + " is empty");
-    for (int y = 0; y < image.height; ++y)
-        image.pixels.insert(image.pixels.end(), page.begin() + y * GifPageWidth,
-                            page.begin() + y * GifPageWidth + image.width);
+    for (int y = 0; y < image.height; ++y) {
+        const auto row = page.begin() + static_cast<std::ptrdiff_t>(y) * GifPageWidth;
+        image.pixels.insert(image.pixels.end(), row, row + image.width);
+    }
     // 6-bit colours stored as four times their value, as the pictures are.
     for (uint8_t component : palette) image.palette.push_back(static_cast<uint8_t>(component << 2));
     std::string error;

@@ -114,38 +114,24 @@ int icon_command(const ParsedArguments& arguments) {
         return bad_operand("icon", "X, Y and SIZE must be whole numbers up to 65535, SIZE at least 1");
     IndexedImage picture;
     std::string error;
-    if (!read_indexed_png(operands[0], picture, error)) {
-        std::fprintf(stderr, "ziruvazi-tool: %s\n", error.c_str());
-        return 1;
-    }
-    if (square.x + square.size > picture.width || square.y + square.size > picture.height) {
-        std::fprintf(stderr, "ziruvazi-tool: the square %d,%d of %d lies outside the %dx%d picture\n", square.x,
-                     square.y, square.size, picture.width, picture.height);
-        return 1;
-    }
+    if (!read_indexed_png(operands[0], picture, error)) return fail(error);
+    if (square.x + square.size > picture.width || square.y + square.size > picture.height)
+        return fail("the square " + std::to_string(square.x) + "," + std::to_string(square.y) + " of " +
+                    std::to_string(square.size) + " lies outside the " + std::to_string(picture.width) + "x" +
+                    std::to_string(picture.height) + " picture");
     const std::string folder = operands[4];
     std::error_code made;
     std::filesystem::create_directories(folder, made);
-    if (made) {
-        std::fprintf(stderr, "ziruvazi-tool: cannot make the folder %s: %s\n", folder.c_str(), made.message().c_str());
-        return 1;
-    }
+    if (made) return fail("cannot make the folder " + folder + ": " + made.message());
     for (int size : IconSizes) {
         const std::string path = folder + "/ziruvazi-" + std::to_string(size) + ".png";
-        if (!write_rgb_png(path, size, size, resampled(picture, square, size), error)) {
-            std::fprintf(stderr, "ziruvazi-tool: %s\n", error.c_str());
-            return 1;
-        }
+        if (!write_rgb_png(path, size, size, resampled(picture, square, size), error)) return fail(error);
     }
     if (!write_rgb_png(folder + "/ziruvazi-maskable-" + std::to_string(MaskableSize) + ".png", MaskableSize,
-                       MaskableSize, maskable(picture, square), error)) {
-        std::fprintf(stderr, "ziruvazi-tool: %s\n", error.c_str());
-        return 1;
-    }
+                       MaskableSize, maskable(picture, square), error))
+        return fail(error);
     const std::string source = window_icon_source(resampled(picture, square, WindowIconSize));
-    if (!write_output(folder + "/window_icon.cpp", source.data(), source.size(), OutputMode::Truncate, error)) {
-        std::fprintf(stderr, "ziruvazi-tool: %s\n", error.c_str());
-        return 1;
-    }
+    if (!write_output(folder + "/window_icon.cpp", source.data(), source.size(), OutputMode::Truncate, error))
+        return fail(error);
     return 0;
 }

@@ -22,11 +22,6 @@
 
 namespace {
 
-int fail(const std::string& message) {
-    std::fprintf(stderr, "ziruvazi-tool: %s\n", message.c_str());
-    return 1;
-}
-
 bool read_whole_file(const std::string& path, std::vector<uint8_t>& data, std::string& error) {
     std::error_code code;
     if (!std::filesystem::is_regular_file(path, code)) {

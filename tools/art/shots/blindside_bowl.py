@@ -66,9 +66,16 @@ def blindside_bowl(s):
         s.line(path, arrow, 2)
         ex, ey = path[-1]
         s.poly([(ex - 1, ey - 4), (ex - 7, ey), (ex - 1, ey + 4)], arrow)
-    s.panel((210, 78, 316, 136), grey)
-    s.text(218, 82, "OFFENSE", arrow)
-    for i, play in enumerate(["A SLANT 22", "B DRAW RT", "C BOMB 90"]):
-        s.text(218, 96 + i * 12, play, white if i else arrow)
+    # the playbook: all twelve plays of the side, the chosen one lit
+    s.panel((200, 70, 318, 146), grey)
+    s.text(208, 74, "OFFENSE", arrow)
+    s.panel((203, 84, 315, 142), grey, inset=True)
+    plays = ["A SLANT", "B DRAW", "C BOMB", "D SWEEP", "E SCRN", "F OPTN",
+             "G DIVE", "H BOOT", "I HOOK", "J FLEA", "K POST", "L SNEAK"]
+    for i, play in enumerate(plays):
+        x, y = 206 + (i // 6) * 55, 87 + (i % 6) * 9
+        if i == 0:
+            s.rect((x - 1, y - 1, x + 49, y + 7), grey[1])
+        s.small(x, y, play, arrow if i == 0 else white)
     s.rect((0, 188, W, H), sky[0])
     s.text(4, 190, "3RD & 7   BALL ON 34   Q4 1:52", white)

@@ -2,7 +2,7 @@
 """Shots 18, 19: Corsair Tides, strategy game."""
 import math
 
-from .toolkit import H, W, Figure
+from .toolkit import H, W, BandedFigure, Figure, banded_level
 from .common import greys, scene
 
 
@@ -87,7 +87,7 @@ def topdown_ship(s, cx, cy, angle, length, hull, deck, canvas, flag, outline, sh
         return (cx + px * ca - py * sa, cy + px * sa + py * ca)
 
     beam = length * 0.3
-    f = Figure(s, light=(-0.6, -0.6, 0.55))
+    f = BandedFigure(s, light=(-0.6, -0.6, 0.55), soft=0.1)
     half = length / 2
     f.slab([rot(half, 0), rot(half * 0.55, -beam / 2), rot(-half * 0.8, -beam / 2), rot(-half, -beam * 0.34),
             rot(-half, beam * 0.34), rot(-half * 0.8, beam / 2), rot(half * 0.55, beam / 2)], hull, bulge=0.9, gloss=0.4)
@@ -109,7 +109,10 @@ def topdown_ship(s, cx, cy, angle, length, hull, deck, canvas, flag, outline, sh
     for k in range(5):                                                       # the streamer, blown downwind
         px, py = rot(spots[-1] - 3 - k, -1 - k * 0.6)
         f.pixel(px, py, flag)
-    f.paint(outline, shadow=shadow, shadow_offset=(3, 3))
+    for (x, y) in list(f.px):                                               # its shadow on the water, solid
+        if (x + 3, y + 3) not in f.px:
+            s.put(x + 3, y + 3, shadow)
+    f.paint(outline)
     return rot
 
 
@@ -126,14 +129,14 @@ def shoal_depth(x, y):
 
 @scene(19)
 def corsair_battle(s):
-    deep = s.ramp((2, 12, 20), (4, 22, 30), (8, 34, 40), (16, 46, 46), (30, 54, 50), n=14)
-    sand = s.ramp((30, 24, 12), (42, 34, 18), (52, 44, 26), (58, 52, 34), (62, 58, 44), n=11)
+    deep = s.ramp((2, 12, 20), (4, 22, 30), (8, 34, 40), (16, 46, 46), (30, 54, 50), n=9)
+    sand = s.ramp((30, 24, 12), (42, 34, 18), (52, 44, 26), (58, 52, 34), (62, 58, 44), n=7)
     wet = s.ramp((22, 20, 14), (30, 28, 20), (38, 36, 26), n=3)
     foam = s.colour((58, 62, 60))
-    hull = s.ramp((8, 4, 2), (18, 10, 4), (30, 18, 8), (42, 28, 14), (52, 38, 20), n=8)
+    hull = s.ramp((8, 4, 2), (18, 10, 4), (30, 18, 8), (42, 28, 14), (52, 38, 20), n=12)
     deck = s.ramp((26, 18, 8), (38, 28, 14), (50, 40, 22), (58, 50, 32), n=8)
-    canvas = s.ramp((24, 24, 22), (38, 38, 34), (50, 50, 46), (58, 58, 54), (63, 63, 60), n=8)
-    black_sail = s.ramp((6, 6, 8), (14, 14, 16), (24, 24, 26), (34, 34, 36), (44, 42, 40), n=7)
+    canvas = s.ramp((24, 24, 22), (38, 38, 34), (50, 50, 46), (58, 58, 54), (63, 63, 60), n=12)
+    black_sail = s.ramp((6, 6, 8), (14, 14, 16), (24, 24, 26), (34, 34, 36), (44, 42, 40), n=9)
     smoke = s.ramp((20, 20, 22), (34, 34, 36), (46, 46, 48), (58, 58, 58), n=8)
     fire = s.ramp((50, 20, 2), (63, 44, 8), (63, 60, 36), n=3)
     blue, red = s.colour((16, 30, 62)), s.colour((60, 8, 6))
@@ -148,19 +151,19 @@ def corsair_battle(s):
     def paint(x, y):
         d = shoal_depth(x, y)
         if d > 0.08:
-            return s.level(deep, x, y, 0.85 - d * 0.8 + 0.05 * math.sin(x / 3.0 + y / 2.0))
+            return deep[1] if d > 0.45 else banded_level(s, deep, x, y, 1.05 - d * 1.8, soft=0.0)
         if d > -0.02:
-            return foam if (x + y) % 3 else deep[11]
+            return foam
         if d > -0.12:
-            return s.level(wet, x, y, 0.3 - d * 3)
-        return s.level(sand, x, y, 0.5 - d * 0.6 + 0.08 * math.sin(x / 6.0 + y / 4.0))
+            return banded_level(s, wet, x, y, 0.3 - d * 3, soft=0.0)
+        return sand[5] if d < -0.5 else banded_level(s, sand, x, y, 0.45 - d * 0.6, soft=0.0)
     for y in range(180):
         for x in range(W):
             s.px[x, y] = paint(x, y)
-    for _ in range(90):                                                        # ripples on the channel
+    for _ in range(40):                                                        # ripples on the channel
         x, y = s.rng.randrange(0, W - 6), s.rng.randrange(0, 176)
         if shoal_depth(x, y) > 0.3 and shoal_depth(x + 5, y) > 0.3:
-            s.line([(x, y), (x + 2, y - 1), (x + 4, y)], deep[10])
+            s.line([(x, y), (x + 2, y - 1), (x + 4, y)], deep[7])
     # the convoy coming up the channel: two merchantmen behind their escort
     topdown_ship(s, 66, 150, -0.5, 54, hull, deck, canvas, blue, outline, shadow)
     topdown_ship(s, 130, 114, -0.45, 54, hull, deck, canvas, blue, outline, shadow)
