@@ -193,7 +193,7 @@ TEST(BuilderReaderView, ALineThatEndsOnTheLastColumnFits) {
         if (c.warned) {
             EXPECT_EQ(warnings[0],
                       "001.txt: review line 1: its line of the release page draws to x = 320, past the "
-                      "screen's right edge (x = 319)");
+                      "screen's right edge (x = 319): cut 1 character");
         }
     }
 }
@@ -281,9 +281,11 @@ TEST(BuilderReaderView, StrictStopsTheToolBeforeItWritesAnything) {
     };
     const auto [plain_status, plain_messages] = run("", root / "plain");
     EXPECT_EQ(plain_status, 0) << plain_messages;
-    EXPECT_NE(plain_messages.find("build-issue: warning: " + release.string() + ": date and distributor: "),
+    // The warning names the release's date line and how much to cut.
+    EXPECT_NE(plain_messages.find("build-issue: warning: " + release.string() + ":7: date and distributor: "),
               std::string::npos)
         << plain_messages;
+    EXPECT_NE(plain_messages.find(" (x = 319): cut 6 characters\n"), std::string::npos) << plain_messages;
     EXPECT_TRUE(fs::exists(root / "plain/issue_data.cpp"));
 
     const auto [strict_status, strict_messages] = run("--strict", root / "strict");

@@ -661,6 +661,31 @@ TEST(BuilderIssue, RefusesABrokenSourceNamingIt) {
          },
          "pixel (2, 3) uses colour 16, but the palette has only 16 entries"},
         {"ticker.txt", [](const fs::path& p) { fs::remove(p); }, "missing"},
+        // Mistakes that once went through: a name given twice, a palette
+        // value whose low bits the screen drops, a tag wider than its column.
+        {"releases/002.txt",
+         [](const fs::path& p) {
+             std::string text = read_text(p);
+             text.replace(0, text.find('\n'), "name: Abbey of Salt");
+             std::ofstream(p, std::ios::binary) << text;
+         },
+         ":1: the name 'Abbey of Salt' is the name of "},
+        {"pictures/TITLE.png",
+         [](const fs::path& p) {
+             IndexedImage image;
+             std::string error;
+             ASSERT_TRUE(read_indexed_png(p.string(), image, error)) << error;
+             image.palette[5 * 3 + 1] = 129;
+             ASSERT_TRUE(write_indexed_png(p.string(), image, error)) << error;
+         },
+         ": palette entry 5 has green 129, not a multiple of 4: the screen shows 6 bits of it (store 128 or 132"},
+        {"groups.txt",
+         [](const fs::path& p) {
+             std::string text = read_text(p);
+             text.replace(text.find("1 | LTH |"), 9, "1 | LANTHANUMCR |");
+             std::ofstream(p, std::ios::binary) << text;
+         },
+         "the tag 'LANTHANUMCR' has 11 characters; the release lists show at most 10: cut 1"},
         {"issue.txt", [](const fs::path& p) { fs::remove(p); }, "missing"},
         {"issue.txt", [](const fs::path& p) { std::ofstream(p, std::ios::app) << "number: 7\n"; }, "given twice"},
         {"ticker.txt", [](const fs::path& p) { std::ofstream(p) << std::string(256, 'x') << "\n"; },

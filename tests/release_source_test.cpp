@@ -13,7 +13,11 @@
 namespace {
 
 // The scores every release must give.
-const std::string Scores = "playability: 5\ngraphics: 5\noriginality: 5\nsound_score: 5\n";
+// The keys every release writes besides its group: the scores, the game
+// type and the shots.
+const std::string Scores =
+    "playability: 5\ngraphics: 5\noriginality: 5\nsound_score: 5\nbonus: 0\npenalty: 0\n"
+    "game_type: 0\nfirst_shot: 0\nshot_count: 0\n";
 
 namespace fs = std::filesystem;
 
@@ -164,7 +168,9 @@ TEST(ReleaseSource, OptionalKeysAreEmptyAndCrLfIsAccepted) {
     std::string error;
     ASSERT_TRUE(read_release_file(folder.write("a.txt",
                                                "name: Tiny\r\ngroup: 0\r\nplayability: 1\r\ngraphics: "
-                                               "2\r\noriginality: 3\r\nsound_score: 4\r\nreview:\r\none\r\n"),
+                                               "2\r\noriginality: 3\r\nsound_score: 4\r\nbonus: 0\r\npenalty: "
+                                               "0\r\ngame_type: 0\r\nfirst_shot: 0\r\nshot_count: "
+                                               "0\r\nreview:\r\none\r\n"),
                                   r, review, error))
         << error;
     EXPECT_EQ(r.name.view(), "Tiny");
@@ -200,6 +206,9 @@ TEST(ReleaseSource, FaultsNameTheFileAndLine) {
         {"group: 1\nreview:\n", "the release has no name"},
         {"name: A\ngroup: 1\nreview:\n", ": no 'playability:' line"},
         {"name: A\n" + Scores + "review:\nfine\n", ": no 'group:' line"},
+        {"name: A\ngroup: 1\nplayability: 5\ngraphics: 5\noriginality: 5\nsound_score: 5\nreview:\n",
+         ": no 'bonus:' line (write it, with 0 where there is none)"},
+        {"name: A\ngroup: 1\n" + Scores.substr(0, Scores.find("shot_count")) + "review:\n", ": no 'shot_count:' line"},
         {"name: A\nshot_count: 2\nreview:\n", "shots 0..1 are not within 1..255"},
         {"name: A\nfirst_shot: 255\nshot_count: 2\nreview:\n", "shots 255..256"},
         {"name: A\nreview:\n" + std::string(51, 'x') + "\n", ":3: review line has 51 characters, at most 50"},

@@ -35,17 +35,6 @@ sys.exit(0 if a.size == b.size and a.tobytes() == b.tobytes() else 1)
 PY
 }
 
-# The window's title, waited for until it matches the pattern.
-wait_for_title() {
-  local title=""
-  for _ in $(seq 1 50); do
-    title=$(xdotool getwindowname "$wid" 2>/dev/null)
-    [[ $title == $1 ]] && return 0
-    sleep 0.2
-  done
-  fail "the title reads \"$title\", not $1"
-}
-
 # Whether the pointer shows: the cursor the X server draws has a pixel
 # that is not transparent (a hidden pointer is a blank cursor).
 pointer_check=""

@@ -87,6 +87,18 @@ click_page() {
   xdotool mousemove --window "$wid" $((left + (2 * $1 + 1) * pw / 640)) $((top + (2 * $2 + 1) * ph / 400)) click 1
 }
 
+# Waits until the window's title matches the pattern.
+wait_for_title() {
+  local title=""
+  for _ in $(seq 1 50); do
+    title=$(xdotool getwindowname "$wid" 2>/dev/null)
+    # shellcheck disable=SC2053
+    [[ $title == $1 ]] && return 0
+    sleep 0.2
+  done
+  fail "the title reads \"$title\", not $1"
+}
+
 # Waits up to ten seconds for a file to match the pattern; false if none does.
 wait_for_file() {
   for _ in $(seq 1 50); do

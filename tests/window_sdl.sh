@@ -53,11 +53,12 @@ for how in SIGINT ctrl+c ctrl+Pause; do
   start_until_title
   if [[ $how == SIGINT ]]; then kill -INT "$pid"; else xdotool key "$how"; fi
   wait_until_shown break 1 8
+  wait_for_title "Digital Release Review*- press a key to close"
   dismiss_last_screen click
   grep -qx "  Runtime Error : 255 \[Unknown Error code\] at 0:0" "$work/terminal.txt" ||
     fail "after $how the terminal shows: $(cat "$work/terminal.txt")"
   [[ ! -e ZIRUVAZI.IDX && ! -e ZIRUVAZI.TXT ]] || echo "(the break leaves the working files, as it always did)"
-  echo "$how is the break key: the error screen stays until a click"
+  echo "$how is the break key: the error screen stays until a click, its title asking for a key"
 done
 
 # SIGTERM and SIGHUP in the menu end the run as closing the window does:

@@ -2,10 +2,13 @@
 // The words of the screen the reader sees: said by the live region to a
 // screen reader, and shown as real text in the text view below the screen
 // (where a phone held upright has room for it), which the reader can
-// scroll and zoom. A polite status line says what the page itself has to
-// say (a link it cannot follow).
+// scroll and zoom. A polite status line above them says what the page
+// itself has to say (a link it cannot follow), until the reader taps it.
 
 export function makeWords(live, view, status) {
+  status.addEventListener("click", () => {
+    status.hidden = true;
+  });
   return {
     say(text) {
       if (live.textContent !== text) live.textContent = text;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The issue's pictures: indexed PNGs of a fixed size whose pixels may use
 // only the palette indices their screen gives them.
+#include <algorithm>
 #include <cstring>
 
 #include "tools/lib/issue_builder.h"
@@ -34,6 +35,17 @@ bool read_checked_picture(const std::string& path, const PictureRule& rule, Inde
         return false;
     }
     const size_t palette_entries = image.palette.size() / 3;
+    // A picture with its own palette: the VGA's DAC holds 6 bits of each
+    // component, the PNG 8; a value that is not 4 x v loses its low bits.
+    for (size_t i = 0; rule.allowed.empty() && i < image.palette.size(); ++i) {
+        if (image.palette[i] % 4 == 0) continue;
+        static const char* const Components[3] = {"red", "green", "blue"};
+        error = path + ": palette entry " + std::to_string(i / 3) + " has " + Components[i % 3] + " " +
+                std::to_string(image.palette[i]) + ", not a multiple of 4: the screen shows 6 bits of it (store " +
+                std::to_string(image.palette[i] / 4 * 4) + " or " +
+                std::to_string(std::min(252, image.palette[i] / 4 * 4 + 4)) + ", 4 times a value 0..63)";
+        return false;
+    }
     for (size_t i = 0; i < image.pixels.size(); ++i) {
         if (rule.allowed.empty() && image.pixels[i] >= palette_entries) {
             error = path + ": pixel (" + std::to_string(i % image.width) + ", " + std::to_string(i / image.width) +

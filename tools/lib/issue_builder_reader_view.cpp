@@ -134,9 +134,20 @@ void check_release_page_width(const IssueReleases& releases, const uint8_t* glyp
         for (const PageLine& line : page_lines(releases, n)) {
             const int edge = text_right_edge(PageTextLeft, line.text, glyph_fonts);
             if (edge < ScreenWidth) continue;
-            warnings.push_back(releases.files[n] + ": " + line.source +
+            // How many characters of the line's end must go for it to fit.
+            std::string shorter = line.text;
+            int cut = 0;
+            while (!shorter.empty() && text_right_edge(PageTextLeft, shorter, glyph_fonts) >= ScreenWidth) {
+                shorter.pop_back();
+                ++cut;
+            }
+            const std::string& file = releases.files[n];
+            const std::string key = line.source.substr(0, line.source.find(' '));
+            const size_t key_line = line.source.rfind("review line", 0) == 0 ? 0 : line_of_key(file, key);
+            warnings.push_back(file + (key_line ? ":" + std::to_string(key_line) : "") + ": " + line.source +
                                ": its line of the release page draws to x = " + std::to_string(edge) +
-                               ", past the screen's right edge (x = " + std::to_string(ScreenWidth - 1) + ")");
+                               ", past the screen's right edge (x = " + std::to_string(ScreenWidth - 1) + "): cut " +
+                               std::to_string(cut) + (cut == 1 ? " character" : " characters"));
         }
     }
 }

@@ -3,7 +3,6 @@
 // located only by the program's offset table (shot 1 starts at offset 0).
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "menus/menus.h"
@@ -26,18 +25,6 @@ int shot_of_name(const std::string& name) {
     if (digits.find_first_not_of("0123456789") != std::string::npos) return 0;
     const int shot = std::stoi(digits);
     return shot >= 1 && shot <= MaxShotNumber && shot_name(shot) == name ? shot : 0;
-}
-
-// The line of `key:` in a release source, for pointing at its shots.
-size_t line_of_key(const std::string& path, const std::string& key) {
-    std::ifstream in(path);
-    size_t n = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++n;
-        const size_t start = line.find_first_not_of(" \t");
-        if (start != std::string::npos && line.compare(start, key.size() + 1, key + ":") == 0) return n;
-    }
-    return 0;
 }
 
 std::string at(const std::string& path, size_t line) {

@@ -293,12 +293,14 @@ bool read_release_file(const std::string& path, ReleaseRecord& record, std::vect
         return false;
     const size_t first_line = review_text.size() / ReviewLineSize;
     if (!append_review(path, lines, review_start, review_text, error)) return false;
-    // The group and the four scores decide where the release is listed and
-    // how it ranks; one left out would silently count as 0.
-    for (const char* key : {"group", "playability", "graphics", "originality", "sound_score"}) {
+    // The group, the game type, the scores and the shots decide where the
+    // release is listed, how it ranks and what it shows; one left out would
+    // silently count as 0.
+    for (const char* key : {"group", "playability", "graphics", "originality", "sound_score", "bonus", "penalty",
+                            "game_type", "first_shot", "shot_count"}) {
         if (std::find(seen.begin(), seen.end(), key) == seen.end()) {
             review_text.resize(first_line * ReviewLineSize);
-            error = path + ": no '" + key + ":' line";
+            error = path + ": no '" + key + ":' line (write it, with 0 where there is none)";
             return false;
         }
     }
@@ -329,6 +331,10 @@ bool read_group_text(const std::string& at, const char* label, const std::string
     if (!source_text_to_bytes(field, target, message)) error = at + label + ": " + message;
     else if (target.empty()) error = at + "the " + label + " is empty";
     else if (has_code_bytes(target)) error = at + "the " + label + " holds a colour or font code";
+    else if (std::string_view(label) == "tag" && target.size() > MaxGroupTag)
+        error = at + "the tag '" + field + "' has " + std::to_string(target.size()) +
+                " characters; the release lists show at most " + std::to_string(MaxGroupTag) + ": cut " +
+                std::to_string(target.size() - MaxGroupTag);
     else if (target.size() > 35)
         error = at + "the " + label + " is " + std::to_string(target.size()) + " bytes, at most 35 fit";
     else return true;
@@ -432,6 +438,15 @@ bool read_release_sources(const std::string& issue_dir, IssueReleases& out, std:
     for (const std::string& file : files) {
         ReleaseRecord record;
         if (!read_release_file(file, record, out.review_text, error)) return false;
+        // The lists, the pages and Extract's file name tell releases apart
+        // by their names.
+        for (size_t k = 0; k < out.records.size(); ++k) {
+            if (out.records[k].name.view() != record.name.view()) continue;
+            error = file + ":" + std::to_string(line_of_key(file, "name")) + ": the name '" +
+                    std::string(record.name.view()) + "' is the name of " + out.files[k] + " too (line " +
+                    std::to_string(line_of_key(out.files[k], "name")) + "); each release has a name of its own";
+            return false;
+        }
         if (record.group >= 1) meggage[record.group] += record.zip_size;
         out.records.push_back(record);
         out.files.push_back(file);

@@ -126,3 +126,14 @@ std::vector<std::string> split_source_lines(const std::string& text) {
     }
     return lines;
 }
+
+size_t line_of_key(const std::string& path, const std::string& key) {
+    std::ifstream in(path, std::ios::binary);
+    size_t n = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++n;
+        const size_t start = line.find_first_not_of(" \t");
+        if (start != std::string::npos && line.compare(start, key.size() + 1, key + ":") == 0) return n;
+    }
+    return 0;
+}

@@ -555,6 +555,14 @@ async function checkLinks(o, chromium, url) {
     );
     check(walk !== "walking", `the link ${link}: the page still walks to it`);
     check(status.startsWith("This link "), `the link ${link}: the page's status line says "${status}"`);
+    // The line takes room above the screen, never the screen's own, also
+    // on a phone on its side; a tap puts it away.
+    await page.setViewportSize({ width: 844, height: 390 });
+    const screenHeight = async () => (await page.locator("#screen").boundingBox()).height;
+    const withLine = await screenHeight();
+    check(withLine >= 250, `the link ${link}: beside the status line the screen is ${withLine} px high`);
+    await page.click("#status");
+    check(await page.locator("#status").isHidden(), `the link ${link}: a tap leaves the status line standing`);
     await page.close();
   }
 }
