@@ -79,6 +79,9 @@ shown_windows() {
 # message box, the one window shown, until Return dismisses it; status 1.
 for case in "${cases[@]:0:1}" "${cases[@]: -1}"; do
   folder="${case%%|*}"
+  # The shell opens the files after it forks: the last case's words must
+  # not be taken for this one's.
+  rm -f window.out window.err
   "$window" --dir "$folder" >window.out 2>window.err </dev/null &
   pid=$!
   for _ in $(seq 1 50); do
