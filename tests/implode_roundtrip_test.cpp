@@ -8,6 +8,7 @@
 
 #include "tests/implode_inputs.h"
 #include "tests/implode_stream_builder.h"
+#include "tools/lib/implode_code_lengths.h"
 #include "tools/lib/implode_compress.h"
 
 namespace {
@@ -208,6 +209,40 @@ TEST(ImplodeCompress, TrialPicksANearlySmallestVariant) {
             smallest = std::min(smallest, implode_compress(input.data.data(), input.data.size(), flags).size());
         EXPECT_LE(picked.stream.size(), smallest + smallest / 100) << input.name << ": flags " << picked.flags;
         expect_round_trip(input.data, picked.flags, input.name);
+    }
+}
+
+// The quick repair of over-long codes (the parse's estimates) and
+// package-merge (the stream's trees) both give complete codes of 1 to 16
+// bits; the repair costs at most a few bits more.
+TEST(ImplodeCodeLengths, QuickAndExactLengthsAreCompleteAndClose) {
+    struct CountSet {
+        const char* name;
+        std::vector<uint32_t> counts;
+    };
+    std::vector<uint32_t> fibonacci(64, 0), sparse(256, 0), geometric(256, 0);
+    fibonacci[0] = fibonacci[1] = 1;
+    for (unsigned i = 2; i < 40; ++i) fibonacci[i] = fibonacci[i - 1] + fibonacci[i - 2];
+    sparse[65] = 5000, sparse[66] = 1, sparse[200] = 2;
+    for (unsigned i = 0; i < 256; ++i) geometric[i] = 1u << (i % 24);
+    const CountSet sets[] = {{"Fibonacci counts", fibonacci}, {"three used of 256", sparse}, {"geometric", geometric}};
+    for (const CountSet& set : sets) {
+        const unsigned n = unsigned(set.counts.size());
+        uint64_t bits[2] = {};
+        for (LengthSearch search : {LengthSearch::Quick, LengthSearch::Exact}) {
+            std::vector<uint8_t> lengths(n);
+            choose_lengths(set.counts.data(), n, search, lengths.data());
+            uint64_t kraft = 0;  // in units of 2^-16
+            for (unsigned s = 0; s < n; ++s) {
+                ASSERT_GE(lengths[s], 1) << set.name;
+                ASSERT_LE(lengths[s], 16) << set.name;
+                kraft += uint64_t(1) << (16 - lengths[s]);
+                bits[search == LengthSearch::Exact] += uint64_t(set.counts[s]) * lengths[s];
+            }
+            EXPECT_EQ(kraft, 1u << 16) << set.name;
+        }
+        EXPECT_LE(bits[1], bits[0]) << set.name;
+        EXPECT_LE(bits[0], bits[1] + bits[1] / 100 + 64) << set.name;
     }
 }
 

@@ -61,15 +61,51 @@ void limited_lengths(const uint32_t* counts, unsigned n, unsigned limit, uint8_t
     }
 }
 
-// Huffman's lengths (two queues over the sorted weights), or package-merge
-// when they come out longer than `limit`.
-void optimal_lengths(const uint32_t* counts, unsigned n, unsigned limit, uint8_t* lengths) {
-    std::vector<unsigned> order(n);
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&](unsigned a, unsigned b) { return counts[a] < counts[b]; });
-    std::vector<uint64_t> weight(2 * n - 1);
-    std::vector<unsigned> parent(2 * n - 1), depth(2 * n - 1);
-    for (unsigned i = 0; i < n; ++i) weight[i] = counts[order[i]];
+// Lengths over `limit` (`depth`, by rank from the least frequent) brought
+// to it and the code made complete again: while the code is over-full the
+// least frequent leaf of the deepest level below the limit moves one level
+// down, then the most frequent leaves move up while room is left. The
+// leaves past the limit are mostly unused symbols, which cost nothing
+// wherever they go, so this comes within a hair of package-merge at a
+// fraction of its work.
+void cap_lengths(uint8_t* depth, unsigned n, unsigned limit) {
+    const int64_t full = int64_t(1) << limit;
+    int64_t total = 0;
+    for (unsigned i = 0; i < n; ++i) {
+        depth[i] = uint8_t(std::min<unsigned>(depth[i], limit));
+        total += int64_t(1) << (limit - depth[i]);
+    }
+    while (total > full) {
+        for (unsigned level = limit - 1; level >= 1; --level) {
+            unsigned i = 0;
+            while (i < n && depth[i] != level) ++i;
+            if (i == n) continue;
+            ++depth[i];
+            total -= int64_t(1) << (limit - level - 1);
+            break;
+        }
+    }
+    for (unsigned i = n; i-- > 0;)
+        while (depth[i] > 1 && total + (int64_t(1) << (limit - depth[i])) <= full) {
+            total += int64_t(1) << (limit - depth[i]);
+            --depth[i];
+        }
+}
+
+// Huffman's lengths (two queues over the sorted weights), brought within
+// `limit` by package-merge when `exact`, else by cap_lengths. Trees have at
+// most 256 symbols: the work arrays live on the stack, as the default level
+// builds trees for every block and for its trial.
+void optimal_lengths(const uint32_t* counts, unsigned n, unsigned limit, bool exact, uint8_t* lengths) {
+    constexpr unsigned MostSymbols = 256;
+    // Sorted by count, ties by symbol: the count above the symbol's 9 bits.
+    uint64_t order[MostSymbols];
+    for (unsigned i = 0; i < n; ++i) order[i] = uint64_t(counts[i]) << 9 | i;
+    std::sort(order, order + n);
+    uint64_t weight[2 * MostSymbols - 1];
+    uint16_t parent[2 * MostSymbols - 1];
+    uint8_t depth[2 * MostSymbols - 1];
+    for (unsigned i = 0; i < n; ++i) weight[i] = order[i] >> 9;
     unsigned next_leaf = 0, next_node = n, created = n;
     auto smallest = [&]() {
         if (next_leaf < n && (next_node >= created || weight[next_leaf] <= weight[next_node])) return next_leaf++;
@@ -78,13 +114,15 @@ void optimal_lengths(const uint32_t* counts, unsigned n, unsigned limit, uint8_t
     for (; created < 2 * n - 1; ++created) {
         unsigned a = smallest(), b = smallest();
         weight[created] = weight[a] + weight[b];
-        parent[a] = parent[b] = created;
+        parent[a] = parent[b] = uint16_t(created);
     }
     depth[2 * n - 2] = 0;
     unsigned longest = 0;
-    for (unsigned i = 2 * n - 2; i-- > 0;) longest = std::max(longest, depth[i] = depth[parent[i]] + 1);
-    if (longest > limit) return limited_lengths(counts, n, limit, lengths);
-    for (unsigned i = 0; i < n; ++i) lengths[order[i]] = uint8_t(depth[i]);
+    for (unsigned i = 2 * n - 2; i-- > 0;)
+        longest = std::max(longest, unsigned(depth[i] = uint8_t(depth[parent[i]] + 1)));
+    if (longest > limit && exact) return limited_lengths(counts, n, limit, lengths);
+    if (longest > limit) cap_lengths(depth, n, limit);
+    for (unsigned i = 0; i < n; ++i) lengths[order[i] & 511] = depth[i];
 }
 
 }  // namespace
@@ -132,7 +170,8 @@ void sort_by_symbol(uint8_t* lengths, unsigned n) { std::sort(lengths, lengths +
 // description byte costs as much as 8 bits of data, so for small inputs a
 // smoother set of lengths with fewer runs is often worth more than the
 // optimal one.
-void choose_lengths(const uint32_t* counts, unsigned n, bool thorough, uint8_t* lengths) {
+void choose_lengths(const uint32_t* counts, unsigned n, LengthSearch search, uint8_t* lengths) {
+    const bool exact = search != LengthSearch::Quick;
     std::vector<uint8_t> candidate(n);
     std::vector<uint32_t> weights(n);
     uint64_t best_bits = std::numeric_limits<uint64_t>::max();
@@ -143,14 +182,14 @@ void choose_lengths(const uint32_t* counts, unsigned n, bool thorough, uint8_t* 
             std::copy(candidate.begin(), candidate.end(), lengths);
         }
     };
-    optimal_lengths(counts, n, MaximumCodeLength, candidate.data());
+    optimal_lengths(counts, n, MaximumCodeLength, exact, candidate.data());
     order_unused(counts, candidate.data(), n);
     consider();
     sort_by_symbol(candidate.data(), n);
     consider();
     std::fill(candidate.begin(), candidate.end(), uint8_t(n == 256 ? 8 : 6));
     consider();
-    if (!thorough) return;
+    if (search != LengthSearch::Thorough) return;
     // Counts spread over their neighbours: lengths that change less often.
     for (unsigned width : {1u, 2u, 4u, 8u, 16u, 32u}) {
         for (unsigned i = 0; i < n; ++i) {
@@ -158,7 +197,7 @@ void choose_lengths(const uint32_t* counts, unsigned n, bool thorough, uint8_t* 
             for (unsigned j = i >= width ? i - width : 0; j <= std::min(n - 1, i + width); ++j) sum += counts[j];
             weights[i] = uint32_t(std::min<uint64_t>(sum + 8ull * counts[i], 0xFFFFFFFFu / 1024));
         }
-        optimal_lengths(weights.data(), n, MaximumCodeLength, candidate.data());
+        optimal_lengths(weights.data(), n, MaximumCodeLength, exact, candidate.data());
         consider();
         sort_by_symbol(candidate.data(), n);
         consider();

@@ -76,7 +76,7 @@ struct Effort {
 constexpr unsigned Unlimited = std::numeric_limits<unsigned>::max();
 // A field left out is 0 or false.
 constexpr Effort TrialEffort{.chain = 8, .enough = Longest, .lazy = true};
-constexpr Effort DefaultEffort{.chain = 48, .enough = 128, .lazy = true, .lookahead = 1};
+constexpr Effort DefaultEffort{.chain = 48, .enough = Longest, .lazy = true, .lookahead = 1};
 constexpr Effort BestEffort{.chain = 4096,
                             .enough = Unlimited,
                             .lazy = false,
@@ -531,7 +531,7 @@ TreeLengths first_guess(const Block& block, const Variant& v) {
     if (v.literal_tree) {
         uint32_t counts[256] = {};
         for (size_t i = 0; i < block.size; ++i) ++counts[block.data()[i]];
-        choose_lengths(counts, 256, false, l.literal);
+        choose_lengths(counts, 256, LengthSearch::Quick, l.literal);
     }
     for (unsigned s = 0; s < 64; ++s) l.length[s] = uint8_t(std::min(2 + s / 2, MaximumCodeLength));
     std::fill(std::begin(l.distance), std::end(l.distance), uint8_t(6));
@@ -677,14 +677,16 @@ int padding_needed(uint64_t total_bits, uint64_t last_bits, size_t token_count) 
 
 size_t plan_size(uint64_t total_bits, int padding) { return size_t((total_bits + 7) / 8) + size_t(padding); }
 
-// The quick plan compares parses: a few length sets per tree, and a stream
-// that needs the swap below counted one byte longer. The final plan makes
-// the swap; a thorough plan tries every length set.
+// The quick plan compares parses: a few length sets per tree, repaired
+// cheaply where they run past 16 bits, and a stream that needs the swap
+// below counted one byte longer. The final plan limits the lengths exactly
+// and makes the swap; a thorough plan tries every length set.
 Plan plan_stream(const SymbolCounts& counts, const Token& last_token, const Variant& v, bool final, bool thorough) {
     Plan plan{};
-    if (v.literal_tree) choose_lengths(counts.literal, 256, thorough, plan.lengths.literal);
-    choose_lengths(counts.length, 64, thorough, plan.lengths.length);
-    choose_lengths(counts.distance, 64, thorough, plan.lengths.distance);
+    const LengthSearch search = thorough ? LengthSearch::Thorough : final ? LengthSearch::Exact : LengthSearch::Quick;
+    if (v.literal_tree) choose_lengths(counts.literal, 256, search, plan.lengths.literal);
+    choose_lengths(counts.length, 64, search, plan.lengths.length);
+    choose_lengths(counts.distance, 64, search, plan.lengths.distance);
 
     const uint64_t body = data_bits(counts, plan.lengths, v);
     const uint64_t total = 8ull * all_descriptions(plan.lengths, v) + body;

@@ -2,6 +2,7 @@
 // implode, explode, zip and unzip: raw imploded streams and .zip archives.
 // A raw stream file holds the two-byte ImplodeFlags word, then the stream.
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -21,6 +22,8 @@
 #include "tools/tool/commands.h"
 
 namespace {
+
+constexpr int LargeBufferBytes = 256 * 1024;
 
 bool read_whole_file(const std::string& path, std::vector<uint8_t>& data, std::string& error) {
     std::error_code code;
@@ -89,10 +92,16 @@ void dos_time_of(const std::string& path, uint16_t& time, uint16_t& date) {
     date = uint16_t((local.tm_year - 80) << 9 | (local.tm_mon + 1) << 5 | local.tm_mday);
 }
 
+// The compressor's working buffers of a megabyte or so come and go block
+// by block; each is mapped and given back whole, so none is still held when
+// the stream is written beside the input.
+void give_back_large_buffers() { mallopt(M_MMAP_THRESHOLD, LargeBufferBytes); }
+
 }  // namespace
 
 int implode_command(const ParsedArguments& arguments) {
     PackOptions options;
+    give_back_large_buffers();
     std::string error;
     if (!read_pack_options(arguments, options, error)) return bad_operand("implode", error);
     const std::string in = arguments.operands[0], out = arguments.operands[1];
@@ -136,6 +145,7 @@ int explode_command(const ParsedArguments& arguments) {
 
 int zip_command(const ParsedArguments& arguments) {
     PackOptions options;
+    give_back_large_buffers();
     std::string error;
     if (!read_pack_options(arguments, options, error)) return bad_operand("zip", error);
     const std::string out = arguments.operands[0];
