@@ -9,17 +9,8 @@ const DacBytes = 768;
 // The file a review is saved in holds the PC's own characters.
 const ReviewType = "text/plain;charset=IBM437";
 
-// The words a screen reader hears at the screens that are neither a menu
-// nor a page, from the words the program gives.
-const ScreenWords = {
-  title: () => `${document.title}: the title picture. Press a key or tap.`,
-  shot: (words) => words,
-  advert: (words) => words,
-  options: (words) => words,
-  report: (words) => words,
-  closing: (words) => words,
-  error: (words) => words,
-};
+// The title's words: the program shows only its picture.
+const titleWords = () => `${document.title}: the title picture. Press a key or tap.`;
 
 export function freshRunState(number) {
   return {
@@ -120,9 +111,10 @@ export function makeProgramInterface(parts) {
       words.say(text);
       address.follow(path, pageScreen);
     },
-    // Another screen: its kind and the words the program gives for it.
+    // Another screen: its kind ("report", "title", "advert", "shot",
+    // "options", "closing", "error") and the words the program gives for it.
     screenShown(kind, text) {
-      words.say((ScreenWords[kind] || ScreenWords.report)(text));
+      words.say(kind === "title" ? titleWords() : text);
     },
     linkRefused(why) {
       ziruvazi.state.linkState = "refused";

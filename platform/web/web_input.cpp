@@ -151,8 +151,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ziruvazi_key_bytes(const char* key, const ch
 }
 
 // The page turns the pointer behaviour on where it is used by touch, or
-// asked for with ?mouse=1.
-extern "C" EMSCRIPTEN_KEEPALIVE void ziruvazi_use_pointer(int on) { pointer_selects = on != 0; }
+// asked for with ?mouse=1: before the run begins (the run then starts with
+// it), or during the run.
+extern "C" EMSCRIPTEN_KEEPALIVE void ziruvazi_use_pointer(int on) {
+    machine.pointer_chosen = on != 0;
+    pointer_selects = on != 0;
+}
 
 bool mouse_pressed() {
     if (!web::scripted()) web::collect_input();

@@ -19,9 +19,10 @@ namespace web {
 struct Machine {
     VideoPages video;
     ReaderInput input;
-    double started_ms = 0;  // the browser's clock at the start
-    Pace pace;              // the delays' base, on the clock since `started_ms`
-    uint64_t waits = 0;     // delays and retrace waits so far
+    double started_ms = 0;        // the browser's clock at the start
+    Pace pace;                    // the delays' base, on the clock since `started_ms`
+    uint64_t waits = 0;           // delays and retrace waits so far
+    bool pointer_chosen = false;  // the page asked for clicks that choose before the run began
 };
 
 extern Machine machine;

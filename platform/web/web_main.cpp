@@ -121,5 +121,5 @@ int main(int argc, char** argv) {
     }
     web::prepare_link_walk();
     web::present(true);
-    end_process(magazine_main());
+    end_process(magazine_main({.pointer_selects = machine.pointer_chosen}));
 }

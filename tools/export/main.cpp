@@ -216,6 +216,67 @@ void report_error_screen() {
         if (!line.empty()) std::fprintf(stderr, "  %s\n", cp437_to_utf8(line).c_str());
 }
 
+// The output folder, made where it is not there yet; false (with the reason
+// on stderr) where it cannot be.
+bool make_output_folder(const std::string& operand) {
+    std::error_code error;
+    const fs::path folder = fs::absolute(operand, error).lexically_normal();
+    const fs::file_status status = fs::status(folder, error);
+    if (fs::exists(status) && !fs::is_directory(status)) {
+        std::fprintf(stderr, "ziruvazi-export: %s exists and is not a folder\n", folder.c_str());
+        return false;
+    }
+    fs::create_directories(folder, error);
+    if (error || !fs::is_directory(folder)) {
+        std::fprintf(stderr, "ziruvazi-export: cannot make the folder %s: %s\n", folder.c_str(),
+                     error ? error.message().c_str() : "not a folder");
+        return false;
+    }
+    output_folder = folder.string();
+    return true;
+}
+
+// The magazine's working folder, with the shot archive found from `here`
+// linked into it; empty (with the reason on stderr) where it cannot be made.
+std::string make_working_folder_with_archive(const std::string& here, std::string& archive) {
+    archive = find_shot_archive(here);
+    const std::string working = make_working_folder();
+    if (working.empty()) {
+        std::fprintf(stderr, "ziruvazi-export: cannot make a working folder: %s\n", std::strerror(errno));
+        return "";
+    }
+    guard_working_folder(working);
+    if (!archive.empty() && symlink(archive.c_str(), (working + "/" + ShotArchiveFileName).c_str()) != 0) {
+        std::fprintf(stderr, "ziruvazi-export: cannot use %s: %s\n", archive.c_str(), std::strerror(errno));
+        std::error_code error;
+        fs::remove_all(working, error);
+        return "";
+    }
+    return working;
+}
+
+// The export run in the working folder; the exit status.
+int export_in(const std::string& working, const fs::path& here) {
+    if (chdir(working.c_str()) != 0) {
+        std::fprintf(stderr, "ziruvazi-export: cannot enter %s: %s\n", working.c_str(), std::strerror(errno));
+        return 1;
+    }
+    int result = 0;
+    headless::reset();
+    try {
+        run_export();
+    } catch (const headless::ProcessEnded&) {
+        report_error_screen();
+        result = 1;
+    } catch (const ExportStopped& stopped) {
+        std::fprintf(stderr, "ziruvazi-export: %s; the export stopped after %d of %d items\n", stopped.reason.c_str(),
+                     progress_done_count(), progress_total_count());
+        result = 1;
+    }
+    if (chdir(here.c_str()) != 0) std::fprintf(stderr, "ziruvazi-export: cannot return to %s\n", here.c_str());
+    return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -236,32 +297,10 @@ int main(int argc, char** argv) try {
         std::fprintf(stderr, "ziruvazi-export: cannot tell the current folder: %s\n", error.message().c_str());
         return 1;
     }
-    const fs::path folder = fs::absolute(arguments.operands[0], error).lexically_normal();
-    const fs::file_status status = fs::status(folder, error);
-    if (fs::exists(status) && !fs::is_directory(status)) {
-        std::fprintf(stderr, "ziruvazi-export: %s exists and is not a folder\n", folder.c_str());
-        return 1;
-    }
-    fs::create_directories(folder, error);
-    if (error || !fs::is_directory(folder)) {
-        std::fprintf(stderr, "ziruvazi-export: cannot make the folder %s: %s\n", folder.c_str(),
-                     error ? error.message().c_str() : "not a folder");
-        return 1;
-    }
-    output_folder = folder.string();
-
-    const std::string archive = find_shot_archive(here.string());
-    const std::string working = make_working_folder();
-    if (working.empty()) {
-        std::fprintf(stderr, "ziruvazi-export: cannot make a working folder: %s\n", std::strerror(errno));
-        return 1;
-    }
-    guard_working_folder(working);
-    if (!archive.empty() && symlink(archive.c_str(), (working + "/" + ShotArchiveFileName).c_str()) != 0) {
-        std::fprintf(stderr, "ziruvazi-export: cannot use %s: %s\n", archive.c_str(), std::strerror(errno));
-        fs::remove_all(working, error);
-        return 1;
-    }
+    if (!make_output_folder(arguments.operands[0])) return 1;
+    std::string archive;
+    const std::string working = make_working_folder_with_archive(here.string(), archive);
+    if (working.empty()) return 1;
     written.shots_available = !archive.empty();
     std::printf("Exporting the issue into %s\n", output_folder.c_str());
     std::printf("Screen shots: %s\n",
@@ -270,28 +309,10 @@ int main(int argc, char** argv) try {
                     : archive.c_str());
     std::fflush(stdout);
 
-    int result = 0;
-    if (chdir(working.c_str()) != 0) {
-        std::fprintf(stderr, "ziruvazi-export: cannot enter %s: %s\n", working.c_str(), std::strerror(errno));
-        result = 1;
-    } else {
-        headless::reset();
-        try {
-            run_export();
-        } catch (const headless::ProcessEnded&) {
-            report_error_screen();
-            result = 1;
-        } catch (const ExportStopped& stopped) {
-            std::fprintf(stderr, "ziruvazi-export: %s; the export stopped after %d of %d items\n",
-                         stopped.reason.c_str(), progress_done_count(), progress_total_count());
-            result = 1;
-        }
-        if (chdir(here.c_str()) != 0) std::fprintf(stderr, "ziruvazi-export: cannot return to %s\n", here.c_str());
-    }
+    int result = export_in(working, here);
     fs::remove_all(working, error);
     if (error)
         std::fprintf(stderr, "ziruvazi-export: cannot remove %s: %s\n", working.c_str(), error.message().c_str());
-
     if (result == 0 && failures > 0) {
         std::fprintf(stderr, "ziruvazi-export: %d item(s) could not be written\n", failures);
         result = 1;

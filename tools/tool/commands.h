@@ -15,6 +15,7 @@ int png2gif_command(const ParsedArguments& arguments);
 int gif2png_command(const ParsedArguments& arguments);
 int export_command(const ParsedArguments& arguments);
 int icon_command(const ParsedArguments& arguments);
+int new_issue_command(const ParsedArguments& arguments);
 
 // "ziruvazi-tool: MESSAGE" on stderr; the status 1 of a command that failed.
 int fail(const std::string& message);

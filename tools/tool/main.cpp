@@ -29,6 +29,7 @@ constexpr CommandRun Runs[] = {
     {"gif2png", gif2png_command},
     {"export", export_command},
     {"icon", icon_command},
+    {"new-issue", new_issue_command},
 };
 
 TextValues tool_text_values() { return {{"places", installed_folders_text()}}; }

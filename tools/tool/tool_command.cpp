@@ -11,6 +11,11 @@ constexpr OptionSpec BuildIssueOptions[] = {
      "page that would draw past the screen's right edge."},
 };
 
+constexpr OptionSpec NewIssueOptions[] = {
+    {"number", 0, "N", ArgumentKind::Text, nullptr, "the new issue's number (default: the earlier one's + 1)."},
+    {"date", 0, "TEXT", ArgumentKind::Text, nullptr, "the new issue's date as its closing screen writes it."},
+};
+
 constexpr OptionSpec PackOptions[] = {
     {"flags", 0, "N", ArgumentKind::Choice, "0 2 4 6",
      "the variant: 2 for the 8 KB dictionary, 4 for three trees, 6 for both, 0 for neither. Without it each "
@@ -25,6 +30,12 @@ constexpr CommandSpec ToolCommands[] = {
      "It stops with a message naming the source file when a form or a size is wrong, and warns of what a reader "
      "could never reach or see.",
      BuildIssueOptions},
+    {"new-issue", "FROM TO", 2, 2, ArgumentKind::Folder,
+     "Copies the issue folder FROM into the new folder TO as the next issue.",
+     "It sets the number, the date, the archive name that follows from them and the closing lines, moves each "
+     "group's figures of FROM into its earlier figures, keeps the releases and shots as a starting point, and "
+     "prints what the editor must still change. It refuses a TO that is there already.",
+     NewIssueOptions},
     {"implode", "IN OUT", 2, 2, ArgumentKind::File,
      "Packs IN into a raw Imploded stream in OUT (two bytes of flags, then the stream).", nullptr, PackOptions},
     {"explode", "IN OUT", 2, 2, ArgumentKind::File, "Unpacks a raw Imploded stream IN into OUT.", nullptr, {}},
