@@ -59,7 +59,7 @@ forbid_literal("${NAMED_FOLDERS}" "(^|[^0-9A-Za-z_.])(64000|4000|4006|768)([^0-9
 forbid_literal("${NAMED_FOLDERS}" "640 *[*] *400" "the text screen: TextPixelWidth, TextPixelHeight")
 forbid_literal("${NAMED_FOLDERS}" "(^|[^0-9A-Za-z_])25[56] *[+]|[+] *25[56] *($|[;,)])" "a key code: extended_key_code")
 forbid_literal("${NAMED_FOLDERS}" "sort_type *[=!]= *[0-9]|sort_type = [0-9]" "a sort type: SortType")
-forbid_literal("${NAMED_FOLDERS}" "(current_menu|menu_depth|menu) *([<>]=?|[=!]=) *[1-9]"
+forbid_literal("${NAMED_FOLDERS}" "(current_menu|menu_depth|menu) *([<>]=?|[=!]=) *[1-9]|current_menu = [1-9]"
   "a menu number or the depth: menus/menu_numbers.h")
 forbid_literal("${NAMED_FOLDERS}" "(MenuStack|ChosenItems)[[][0-9]|(append_menu_item|menu_item|add_all)[(][0-9]"
   "a menu number or the depth: menus/menu_numbers.h")

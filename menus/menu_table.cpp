@@ -12,7 +12,7 @@ namespace {
 MenuItem ItemStore[MenuCount][SlotsPerMenu];
 }  // namespace
 
-uint8_t current_menu = 1;
+uint8_t current_menu = MenuNumber::Main;
 uint8_t menu_depth = 0;
 uint8_t MenuStack[MenuDepthLimit + 1];
 uint8_t highlighted_region[MenuCount + 1];

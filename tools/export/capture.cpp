@@ -283,7 +283,7 @@ bool switch_sort_type(SortType sort_type) {
 }
 
 bool export_closing() {
-    current_menu = 1;
+    current_menu = MenuNumber::Main;
     menu_depth = 0;
     shut_down();
     const KeptScreen screen = screen_now();
