@@ -66,7 +66,7 @@ bench:
 	bash bench/host_tools.sh
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz build-bench
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz build-bench build-package
 
 # The magazine as a web page (Emscripten): static files in $(BUILD)/web, with
 # their precompressed copies, served by http-server (from npm, installed
@@ -81,8 +81,20 @@ web-serve: web
 	bash web/test/install.sh $(BUILD)
 	node web/test/static_server.mjs --web $(BUILD)/web --modules $(BUILD)/web-test/node_modules --port $(WEB_PORT)
 
-# The programs, the archive, the desktop entry and the icon under PREFIX.
+# What the build made, installed under PREFIX (DESTDIR honoured): nothing is
+# set up or built here. The folders are GNUInstallDirs' (cmake/install.cmake).
 PREFIX ?= /usr/local
-.PHONY: install
-install: build
+.PHONY: install package
+install:
+	@test -x $(BUILD)/bin/ziruvazi-tool || { echo "make install: nothing is built in $(BUILD); run make (or make test) first" >&2; exit 1; }
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package: a build of its own with the games folders under /usr,
+# made into a .deb by CPack (cmake/package.cmake) in $(PACKAGE_BUILD).
+PACKAGE_BUILD ?= build-package
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRUVAZI_TESTS=OFF \
+	  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games \
+	  -DZIRUVAZI_STATIC_TOOLS=OFF
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB

@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 programs=(ziruvazi-play ziruvazi-tool ziruvazi-export)
 [[ -x "$bin/ziruvazi" ]] && programs+=(ziruvazi)
-commands=(build-issue implode explode zip unzip png2gif gif2png export icon)
+commands=(build-issue new-issue implode explode zip unzip png2gif gif2png export icon)
 
 # run NAME ARGUMENTS...: the program (NAME "ziruvazi-tool zip" for a command)
 # with no display, its status in $status, its output in out and err.

@@ -90,8 +90,14 @@ std::string place_of(const void* return_address) {
     while (!place.empty() && (place.back() == '\n' || place.back() == ' ')) place.pop_back();
     const size_t discriminator = place.find(" (discriminator");
     if (discriminator != std::string::npos) place.erase(discriminator);
-    const size_t root = place.find(ZIRUVAZI_SOURCE_DIR "/");
-    if (root != std::string::npos) place.erase(0, root + sizeof(ZIRUVAZI_SOURCE_DIR));
+    // folder/file.cpp:line, however the build wrote its folders into the
+    // debug information (the build maps them away, so that two builds in
+    // two folders are the same).
+    const size_t last = place.rfind('/');
+    if (last != std::string::npos && last > 0) {
+        const size_t before = place.rfind('/', last - 1);
+        if (before != std::string::npos) place.erase(0, before + 1);
+    }
     return place.empty() ? "?" : place;
 }
 

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # cmake --install into a fresh prefix: the programs in bin/, the archive in
 # share/ziruvazi/, and for the window the desktop entry (started in the
-# reader's ~/ziruvazi) and the icon in every size; the installed programs
+# reader's own folder, --user-folder) and the icon in every size; the installed programs
 # run from there and the window names the installed archive folder.
 # usage: install_prefix.sh BUILD_DIR SOURCE_DIR
 set -uo pipefail
@@ -34,7 +34,7 @@ env -u DISPLAY "$prefix/bin/ziruvazi" --help | grep -qF "$prefix/share/ziruvazi"
 
 entry="$prefix/share/applications/ziruvazi.desktop"
 [[ -f "$entry" ]] || fail "no desktop entry"
-grep -qx 'Exec=ziruvazi --dir "~/ziruvazi"' "$entry" || fail "the desktop entry starts: $(grep ^Exec "$entry")"
+grep -qx 'Exec=ziruvazi --user-folder' "$entry" || fail "the desktop entry starts: $(grep ^Exec "$entry")"
 grep -qx 'Icon=ziruvazi' "$entry" && grep -qx 'Type=Application' "$entry" || fail "the desktop entry: $(cat "$entry")"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$entry" || fail "desktop-file-validate refuses the entry"

@@ -21,9 +21,12 @@ if [[ "$what" == test || "$what" == bench ]]; then
   # and ZIP tools; clang for the fuzz targets and its clang-tidy for the
   # tree's checks; Emscripten and chromium for the page in a browser, and
   # brotli for its precompressed files. The X fonts are those of SDL's
-  # message box.
+  # message box. The packager's validators (lintian, desktop-file-validate,
+  # appstreamcli, man) and dpkg-dev, with which CPack works out the
+  # package's dependencies, for the packaging test.
   packages+=(libgtest-dev libgmock-dev xvfb xauth xfonts-base xdotool x11-apps x11-utils python3-pil netpbm unzip zip
-             binutils clang-16 clang-tidy-16 libclang-rt-16-dev emscripten chromium brotli)
+             binutils clang-16 clang-tidy-16 libclang-rt-16-dev emscripten chromium brotli
+             git lintian desktop-file-utils appstream man-db dpkg-dev)
 fi
 if [[ "$what" == bench ]]; then
   # DOSBox idle at its prompt is the window's cost reference.

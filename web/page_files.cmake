@@ -52,6 +52,14 @@ foreach(file ${PAGE_SCRIPTS} page.css)
   configure_file(${SOURCE}/${file} ${OUT}/${file} COPYONLY)
 endforeach()
 
+# The licences of what the page carries, beside it as text (linked from it).
+foreach(notice LICENSE ISSUE-LICENSE THIRD-PARTY.md TERMINUS-OFL.txt BITMAP-OFL.txt)
+  get_filename_component(name ${notice} NAME_WLE)
+  if(EXISTS ${GENERATED}/licences/${notice})
+    configure_file(${GENERATED}/licences/${notice} ${OUT}/licences/${name}.txt COPYONLY)
+  endif()
+endforeach()
+
 # The installed page's name is the issue's title.
 string(REPLACE "\\" "\\\\" ZIRUVAZI_NAME "${ZIRUVAZI_ISSUE_TITLE}")
 string(REPLACE "\"" "\\\"" ZIRUVAZI_NAME "${ZIRUVAZI_NAME}")

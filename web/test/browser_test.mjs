@@ -1153,6 +1153,11 @@ async function checkWebApp(o, playwright) {
     // Kept for a visit without the network.
     const kept = await page.evaluate(async () => {
       const registration = await navigator.serviceWorker.ready;
+      // ready gives the worker as soon as it is activating; its caches are
+      // whole only once it is activated, which a loaded machine may delay.
+      const worker = registration.active;
+      while (worker.state === "activating")
+        await new Promise((resolve) => worker.addEventListener("statechange", resolve, { once: true }));
       const names = await caches.keys();
       const cache = await caches.open(names[0]);
       return { state: registration.active.state, names, count: (await cache.keys()).length };
