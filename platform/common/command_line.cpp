@@ -381,6 +381,7 @@ std::string man_page(const ProgramSpec& program, const TextValues& values, const
     out += ".\\\" Written by the program's own option table; not to be edited.\n";
     out += ".TH " + roff(upper(program.name), true) + " 6 \"" + date + "\" \"ziruvazi " + program_version() +
            "\" \"Games\"\n";
+    out += ".nh\n";  // no word of a command line broken at a line's end
     out += ".SH NAME\n" + roff(program.name, true) + " \\- " + roff(replaced(program.summary, values)) + "\n";
     out += ".SH SYNOPSIS\n";
     bool first = true;
