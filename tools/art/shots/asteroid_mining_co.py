@@ -24,7 +24,7 @@ def asteroid_mining(s):
     # a faint nebula behind the stars
     banded_shade(s, (0, 0, 222, H), nebula, lambda x, y: max(0.0, 0.75 - math.hypot(x - 60, (y - 40) * 1.4) / 140
                                                                  + 0.1 * math.sin(x / 13.0 + y / 9.0)), soft=0.2)
-    s.stars((0, 0, 220, H), star, 220)
+    s.stars((0, 0, 220, H), star, 150)
     # the belt, a band of cratered rocks across the view, none on another
     placed = []
     while len(placed) < 22:

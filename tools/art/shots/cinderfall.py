@@ -108,7 +108,7 @@ def cinderfall(s):
     g.ellipsoid(lx, ly + 2, 1.6, 2.0, lava, lo=0.8, ambient=1.0)
     g.paint(outline)
     # embers rising with short trails
-    for _ in range(46):
+    for _ in range(32):
         x, y = s.rng.randrange(W), s.rng.randrange(16, 166)
         s.put(x, y, lava[s.rng.randrange(5, 9)])
         s.put(x, y + 1, lava[4])

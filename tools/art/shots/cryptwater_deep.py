@@ -105,7 +105,7 @@ def cryptwater_corridor(s):
     # the torch in its iron bracket, its flame and the warm light round it
     for y in range(34, 90):
         for x in range(30, 90):
-            if (x + y) % 2 == 0 and math.hypot(x - 58, y - 56) < 24 and s.get(x, y) in stone[4:10]:
+            if (x + y) % 2 == 0 and math.hypot(x - 58, y - 56) < 16 and s.get(x, y) in stone[4:10]:
                 s.put(x, y, glow[1])
     t = Figure(s)
     t.capsule((58, 62), (58, 78), 2.2, 2.6, leather)

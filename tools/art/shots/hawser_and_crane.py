@@ -116,7 +116,7 @@ def hawser_crane(s):
 
     # the water of the basin, darker in the berths, and the quays and piers
     banded_shade(s, (0, 14, W, 200), water, lambda x, y: 0.45 + 0.3 * (y - 14) / 186 + 0.06 * math.sin(x / 23.0 + y / 17.0),
-                 soft=0.2)
+                 soft=0.0)
     land = [(0, 14, W, 78)] + [(30 + k * 100, 78, 78 + k * 100, 136) for k in range(3)]
     for box in land:
         s.rect(box, stone[4])

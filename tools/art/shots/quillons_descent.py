@@ -2,7 +2,7 @@
 """Shots 53, 54: Quillon's Descent (trade show), side-view action adventure."""
 import math
 
-from .toolkit import H, W, banded_level, banded_shade
+from .toolkit import H, W, banded_level, banded_shade, threshold
 from .common import scene
 
 
@@ -20,6 +20,14 @@ def quillon_terraces(s):
     pigeon = s.colour((30, 30, 34))
     text = s.colour((63, 60, 44))
     s.vgrad((0, 0, W, 120), sky, 0, 1)
+    # the canyon's depths below the sky, in shadow: the alleys and stairs
+    # between the houses look down into it
+    depths = s.ramp((8, 6, 8), (16, 12, 12), (24, 18, 14), n=4)
+    banded_shade(s, (0, 100, W, H), depths, lambda x, y: 0.9 - (y - 100) / 120, soft=0.3)
+    for k in range(6):                                             # the stairs down each alley
+        x = 10 + k * 50 + 44
+        for y in range(104 + (k % 3) * 14, H, 5):
+            s.line([(x, y), (x + 5, y)], depths[3])
     # parallax canyon walls, three layers
     for layer, ramp, base, amp in ((0, far, 50, 20), (1, mid, 80, 26)):
         h = s.ridge(base, amp, 0.5)
@@ -72,17 +80,19 @@ def quillon_cistern(s):
     skin = s.colour((56, 42, 30))
     lamp = s.colour((63, 62, 44))
     text = s.colour((63, 60, 44))
-    lx, ly = 170, 70
+    lx, ly = 182, 70
 
     def light(x, y):
-        return max(0.0, 1.0 - math.hypot(x - lx, y - ly) / 70)
+        return max(0.0, 1.0 - math.hypot(x - lx, (y - ly) * 1.1) / 100) ** 1.7
     for y in range(H):
         for x in range(W):
             block = ((x // 20) + (y // 10)) % 2
             mortar = (x % 20 == 0) or (y % 10 == 0)
             v = light(x, y)
-            if v > 0.05:                                       # the lamp's pool in rings of flat colour
-                s.px[x, y] = banded_level(s, warm, x, y, v * 0.9 + block * 0.05 - mortar * 0.2, soft=0.15)
+            # the lamp's light fades into the dark: warm stone where it is
+            # strong, the cold stone taking over through an ordered dither
+            if v > 0.02 and v > threshold(x, y) * 0.14:
+                s.px[x, y] = banded_level(s, warm, x, y, v * 1.2 + block * 0.05 - mortar * 0.2, soft=0.05)
             else:
                 s.px[x, y] = banded_level(s, shadow, x, y, 0.35 + block * 0.1 - mortar * 0.2 + 0.2 * math.sin(x / 50), soft=0.15)
     # arches of the flooded hall

@@ -73,7 +73,7 @@ def tilt_alley(s):
                     s.px[x, y] = banded_level(s, dirt, x, y, 0.75 - (y - wy) / (3 * wr) - (d - 0.72) * 1.2, soft=0.4)
                 else:
                     s.px[x, y] = banded_level(s, wheel_art, x, y, 0.7 - (y - wy) / (2.5 * wr)
-                                              + (0.12 if (x // 6) % 2 else 0), soft=0.3)
+                                              + (0.12 if (x // 6) % 2 else 0), soft=0.0)
     for a_deg in range(0, 360, 4):                                         # the white rails
         a = math.radians(a_deg)
         for f in (1.0, 0.72):
