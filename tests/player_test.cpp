@@ -77,7 +77,9 @@ TEST(Player, AFullRunInAnEmptyFolder) {
     std::vector<std::string> report = lines_of(folder.path / "screens" / "01.txt");
     ASSERT_GE(report.size(), 17u);
     EXPECT_EQ(report[13], "80486 CPU Detected (32 Bit Code Enabled)");
-    EXPECT_EQ(report[14], "Screen Shots Are Off");
+    // The folder has no archive, but the player finds the one beside it,
+    // as the window does.
+    EXPECT_EQ(report[14], "Screen Shots Are On");
     EXPECT_EQ(report[15], "");
     EXPECT_EQ(report[16], "Initializing . . .");
     EXPECT_EQ(lines_of(folder.path / "screens" / "02.txt"),

@@ -29,6 +29,7 @@
 #include "tools/lib/output_file.h"
 #include "tools/lib/png.h"
 #include "tools/play/play_command.h"
+#include "platform/common/installed_files.h"
 #include "platform/common/printable_text.h"
 #include "tools/lib/out_of_memory.h"
 
@@ -168,6 +169,9 @@ int main(int argc, char** argv) try {
     text_screens_folder = value_of("text-screens", "");
     RunSettings run;
     run.pointer_selects = arguments.given("mouse");
+    // As the window does: a folder without the archive shows the shots of
+    // the one beside the program (or in its installed data folder).
+    run.shot_archive_elsewhere = installed_file(ShotArchiveFileName);
     if (arguments.given("script-file") && !read_script_file(script_file, script)) return 2;
     shots_folder = absolute(shots_folder);
     if (!text_screens_folder.empty()) text_screens_folder = absolute(text_screens_folder);
