@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "resources/resources.h"
 #include "shell/state.h"
+#include "tests/built_issue.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ TEST_F(Adverts, AKeyOrAClickEndsAdvertOneAndIsNotPassedOn) {
 }
 
 TEST_F(Adverts, TheMenuGetsBackItsScreenAfterAnAdvert) {
+    SKIP_UNLESS_OWN_ISSUE();
     // Main menu, the adverts, advert 1 ended by Esc: the adverts menu stays.
     start_script("Down Enter Enter Esc shot:menu");
     run_until_script_ends(menu_loop);

@@ -32,6 +32,7 @@
 #include "codecs/cp437.h"
 #include "tools/lib/indexed_from_rgb.h"
 #include "tools/lib/png.h"
+#include "tests/built_issue.h"
 
 namespace {
 
@@ -275,6 +276,7 @@ TEST_F(Export, OneTextPerReachablePageAsExtractWritesIt) {
 
 // One PNG per pager page, each the pager's own screen for that page.
 TEST_F(Export, OneScreenPerPagerPageAsThePagerDrawsIt) {
+    SKIP_UNLESS_OWN_ISSUE();
     const Reach reach = reach_both_sort_types();
     set_video_mode(GraphicsMode);
     load_dac(0, MainPalette.rgb, 256);
@@ -303,6 +305,7 @@ TEST_F(Export, OneScreenPerPagerPageAsThePagerDrawsIt) {
 }
 
 TEST_F(Export, EveryReachableMenuAndEveryArchivedShotIsAPicture) {
+    SKIP_UNLESS_OWN_ISSUE();
     const Reach reach = reach_both_sort_types();
     for (const std::string& menu : reach.menu_files) EXPECT_TRUE(fs::exists(out() / menu)) << menu;
 
@@ -332,6 +335,7 @@ TEST_F(Export, EveryReachableMenuAndEveryArchivedShotIsAPicture) {
 // ends of rows 181..196), and its animation follows frame by frame, every
 // frame moved on from the one before.
 TEST_F(Export, AdvertOneShowsAFullTickerAndItsAnimation) {
+    SKIP_UNLESS_OWN_ISSUE();
     int width = 0, height = 0;
     const std::vector<uint8_t> still = read_png(out() / "advert-1.png", width, height);
     ASSERT_EQ(width, 320);

@@ -29,6 +29,7 @@
 #include "resources/resources.h"
 #include "shell/state.h"
 #include "shell_fixture.h"
+#include "tests/built_issue.h"
 
 namespace {
 
@@ -237,6 +238,7 @@ void expect_end_for(const Site& site, const TourEnd& end) {
 }  // namespace
 
 TEST(EveryFaultInjected, EachFileCallSiteEndsInTheErrorScreenOrGoesOnByDesign) {
+    SKIP_UNLESS_OWN_ISSUE();
     const fs::path archive = fs::path(ZIRUVAZI_BINARY_DIR) / "run" / ShotArchiveFileName;
     if (!fs::exists(archive)) SKIP_OUTSIDE_CI() << "no shot archive at " << archive;
 

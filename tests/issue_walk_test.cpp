@@ -19,6 +19,7 @@
 #include "resources/resources.h"
 #include "shell/shell.h"
 #include "shell/state.h"
+#include "tests/built_issue.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ protected:
 };
 
 TEST_F(IssueWalk, WorkingFilesHoldTheWholeIndexAndReviewText) {
+    SKIP_UNLESS_OWN_ISSUE();
     EXPECT_EQ(std::filesystem::file_size(ReleaseIndexFileName), 34760u);
     EXPECT_EQ(std::filesystem::file_size(ReviewTextFileName), 161940u);
     EXPECT_EQ(release_count(), 79u);
@@ -131,6 +133,7 @@ TEST_F(IssueWalk, EveryListFitsItsPanelAndHoldsEachReleaseOnce) {
 }
 
 TEST_F(IssueWalk, EveryArticleFitsThePage) {
+    SKIP_UNLESS_OWN_ISSUE();
     for (uint8_t code = 200; code <= 208; ++code) {
         SCOPED_TRACE("article " + std::to_string(code));
         ASSERT_NE(find_article_block(code), nullptr);
@@ -163,6 +166,7 @@ TEST_F(IssueWalk, ReleaseListArticlesNameEveryReleaseOfTheIndexInOrder) {
 }
 
 TEST_F(IssueWalk, ReviewPolicyStatesTheScoreTheProgramComputes) {
+    SKIP_UNLESS_OWN_ISSUE();
     std::string article;
     for (const std::string& line : page_lines(204)) article += line + "\n";
     for (const char* part : {"(Playability + Graphics", "+ Originality + Sound) / 2", "+ Bonus - Penalty",

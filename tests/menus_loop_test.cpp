@@ -11,6 +11,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/state.h"
+#include "tests/built_issue.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ protected:
 };
 
 TEST_F(MenuLoop, ArrowsAndTabsMoveTheHighlightAndWrap) {
+    SKIP_UNLESS_OWN_ISSUE();
     struct Case {
         const char* script;
         uint8_t highlight;  // regions 3..8 are the main menu's items
@@ -53,6 +55,7 @@ TEST_F(MenuLoop, ArrowsAndTabsMoveTheHighlightAndWrap) {
 }
 
 TEST_F(MenuLoop, SubmenusAreEnteredAndLeftWithTheParentsHighlightKept) {
+    SKIP_UNLESS_OWN_ISSUE();
     EXPECT_FALSE(run("Down Down Enter shot:notes Down Esc shot:main"));
     const ScreenCapture& notes = shot("notes");
     EXPECT_EQ(notes.menu, 2);
@@ -182,6 +185,7 @@ TEST_F(MenuLoop, ANoticeCanBeHighlightedButLeadsNowhere) {
 }
 
 TEST_F(MenuLoop, TheOptionsItemOpensTheOptionsScreen) {
+    SKIP_UNLESS_OWN_ISSUE();
     EXPECT_FALSE(run("Up Enter shot:options Esc shot:menu"));
     const ScreenCapture& options = shot("options");
     ASSERT_EQ(options.region_count, 8);

@@ -9,6 +9,7 @@
 #include "releases/releases.h"
 #include "resources/resources.h"
 #include "shell/state.h"
+#include "tests/built_issue.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ TEST_F(MenuModel, AppendToAFullMenuChangesNothing) {
 }
 
 TEST_F(MenuModel, FixedMenusHoldTheirTitlesKindsAndValues) {
+    SKIP_UNLESS_OWN_ISSUE();
     struct Row {
         uint8_t menu, item;
         std::string title;
@@ -121,6 +123,7 @@ TEST_F(MenuModel, GroupsAndGameTypesComeFromTheNamingTables) {
 }
 
 TEST_F(MenuModel, AdvertTitlesAreLaidOutInColumns) {
+    SKIP_UNLESS_OWN_ISSUE();
     const char* tags[3] = {"[KRO WHQ]", "[KRO CHQ]", "[KRO SITE]"};
     for (int i = 0; i < 3; ++i) {
         const std::string title = title_of(3, i + 1);
@@ -140,6 +143,7 @@ TEST_F(MenuModel, ReviewsFollowTheSortTypeAndTheNavigationStarts) {
 }
 
 TEST_F(MenuModel, BuildingAgainStartsFromAnEmptyTable) {
+    SKIP_UNLESS_OWN_ISSUE();
     append_menu_item(27, "left from a release list", MenuKind::Page, 1);
     highlighted_region[7] = 4;
     current_menu = 12;

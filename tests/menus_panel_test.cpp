@@ -11,6 +11,7 @@
 #include "menus_screen_capture.h"
 #include "platform/platform.h"
 #include "shell/state.h"
+#include "tests/built_issue.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ protected:
 };
 
 TEST_F(MenuPanel, MainMenuIsCentredWithOneRegionPerItem) {
+    SKIP_UNLESS_OWN_ISSUE();
     current_menu = 1;
     draw_menu();
     ASSERT_EQ(hot_region_count, 8);
@@ -53,6 +55,7 @@ TEST_F(MenuPanel, MainMenuIsCentredWithOneRegionPerItem) {
 // row every 7 pixels from y + 5: the screen is exactly that panel with those
 // texts drawn on it.
 TEST_F(MenuPanel, TitlesStandInColourZeroSevenPixelsApart) {
+    SKIP_UNLESS_OWN_ISSUE();
     const struct {
         uint8_t menu;
         int width, height, left, top;

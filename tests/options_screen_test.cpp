@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "releases/releases.h"
 #include "shell/state.h"
+#include "tests/built_issue.h"
 
 namespace {
 
@@ -234,6 +235,7 @@ TEST_F(OptionsWithReleases, SortTypeRebuildsTheReleaseMenusEachTime) {
 }
 
 TEST_F(OptionsWithReleases, AHighlightBeyondTheNewListFallsBack) {
+    SKIP_UNLESS_OWN_ISSUE();
     rebuild_release_menus(SortType::ByGroup);
     highlighted_region[10] = 12;  // the last of group 1's ten releases
     // To the options, sort by game type, back, and into the action games.

@@ -8,6 +8,7 @@
 #include "display/colour_codes.h"
 #include "pages_fixture.h"
 #include "tools/lib/text_source.h"
+#include "tests/built_issue.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST(PageBuilderArticles, ArticlePagesShowTheirSourceLines) {
     int compared = 0;
     for (uint8_t code = 200; code <= 208; ++code) {
         const std::filesystem::path source =
-            std::filesystem::path(ZIRUVAZI_SOURCE_DIR) / "issue/articles" / (std::to_string(code) + ".txt");
+            std::filesystem::path(BuiltIssueDir) / "articles" / (std::to_string(code) + ".txt");
         const std::string utf8 = pages_test::read_whole_file(source);
         if (utf8.empty() || utf8.find("@@RELEASES") != std::string::npos) continue;
         if (!find_article_block(code)) continue;

@@ -15,6 +15,7 @@
 #include "resources/resources.h"
 #include "shell_fixture.h"
 #include "tools/lib/png.h"
+#include "tests/built_issue.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ bool working_files_are_written() {
 }
 
 TEST(Player, AFullRunInAnEmptyFolder) {
+    SKIP_UNLESS_OWN_ISSUE();
     if (!working_files_are_written()) SKIP_OUTSIDE_CI() << "the working files are not unpacked yet";
     TempFolder folder;
     std::string dir = folder.path.string();
@@ -87,6 +89,7 @@ TEST(Player, AFullRunInAnEmptyFolder) {
 }
 
 TEST(Player, AReadOnlyArchiveTurnsScreenShotsOn) {
+    SKIP_UNLESS_OWN_ISSUE();
     TempFolder folder;
     provide_working_files();
     { std::ofstream("KRO93-06.DAT") << "GIF87a"; }
@@ -173,6 +176,7 @@ std::vector<uint8_t> below_the_scroller(const std::filesystem::path& path) {
 // button is its key; a press elsewhere, or any press without --mouse, does
 // nothing. Each script must leave the screen (and the end) its keys leave.
 TEST(Player, WithTheMouseAPressDoesWhatItsKeyDoes) {
+    SKIP_UNLESS_OWN_ISSUE();
     struct Case {
         const char* options;
         const char* pressed;
@@ -225,6 +229,7 @@ TEST(Player, ShotNamesStayInTheShotsFolder) {
 // A script longer than a command line can carry (128 KiB) comes from a
 // file or from standard input, and plays as the same script would.
 TEST(Player, AScriptOfAnyLengthComesFromAFile) {
+    SKIP_UNLESS_OWN_ISSUE();
     if (!working_files_are_written()) SKIP_OUTSIDE_CI() << "the working files are not unpacked yet";
     TempFolder folder;
     provide_working_files();

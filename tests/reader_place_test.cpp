@@ -12,6 +12,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell_fixture.h"
+#include "tests/built_issue.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ std::vector<Stop> run_with_stops(const std::string& script) {
 }
 
 TEST(ReaderPlace, MenusTellThePathAndTheTitlesOfWhereTheReaderIs) {
+    SKIP_UNLESS_OWN_ISSUE();
     struct Case {
         const char* script;
         std::vector<uint8_t> path;
@@ -92,6 +94,7 @@ TEST(ReaderPlace, MenusTellThePathAndTheTitlesOfWhereTheReaderIs) {
 }
 
 TEST(ReaderPlace, APageTellsItsScreenAndItsLinesAndTheItemThatOpenedIt) {
+    SKIP_UNLESS_OWN_ISSUE();
     // The first article: its first screen, the next, back, and the menu again.
     const std::vector<Stop> seen =
         run_with_stops("Space Down Down Enter Enter shot:a PgDn shot:b PgUp shot:c Esc shot:d");
@@ -163,6 +166,7 @@ void look_up_ways(std::string_view, std::string_view) {
 }
 
 TEST(ReaderPlace, AReleaseIsFoundByItsNameAndOnlyRealPathsExist) {
+    SKIP_UNLESS_OWN_ISSUE();
     ways = Ways{};
     TempFolder folder;
     run_magazine("Space shot:x", look_up_ways);

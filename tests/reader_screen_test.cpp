@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "resources/resources.h"
 #include "shell_fixture.h"
+#include "tests/built_issue.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ TEST(ReaderScreens, TheStartTheTitleAndTheEndTellTheirLines) {
 }
 
 TEST(ReaderScreens, AnAdvertIsNamedByItsItemAndTellsItsTicker) {
+    SKIP_UNLESS_OWN_ISSUE();
     const auto adverts = of_kind(told_in("Space Down Enter Enter Esc Esc Esc"), ReaderScreen::Advert);
     ASSERT_EQ(adverts.size(), 1u);
     EXPECT_FALSE(adverts[0].item_title.empty());
@@ -107,6 +109,7 @@ void find_in_any_case(std::string_view, std::string_view) {
 }
 
 TEST(ReaderScreens, ALinkNamesAReleaseInAnyCase) {
+    SKIP_UNLESS_OWN_ISSUE();
     TempFolder folder;
     found_by_case.clear();
     run_magazine("Space shot:x", find_in_any_case);

@@ -8,6 +8,12 @@ set -uo pipefail
 build="$(cd "$1" && pwd)"
 source="$(cd "$2" && pwd)"
 fail() { echo "FAIL: $*"; exit 1; }
+# The gallery shows the project's own issue; a build of another skips.
+built_issue=$(sed -n 's/^ZIRUVAZI_ISSUE_DIR:PATH=//p' "$build/CMakeCache.txt")
+if [[ -n $built_issue && $(realpath "$built_issue") != $(realpath "$source/issue") ]]; then
+  echo "SKIP: the gallery shows $source/issue; this build is of $built_issue"
+  exit 77
+fi
 
 work="$(mktemp -d /tmp/ziruvazi-gallery-XXXXXX)"
 trap 'rm -rf "$work"' EXIT

@@ -31,6 +31,7 @@
 #include "shell/state.h"
 #include "tools/lib/indexed_from_rgb.h"
 #include "tools/lib/png.h"
+#include "tests/built_issue.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ void PrintTo(const ReferenceScreen& screen, std::ostream* out) { *out << screen.
 class ReferenceScreens : public ::testing::TestWithParam<ReferenceScreen> {};
 
 TEST_P(ReferenceScreens, LookAsTheirPictures) {
+    SKIP_UNLESS_OWN_ISSUE();
     const ReferenceScreen& screen = GetParam();
     const fs::path archive = fs::path(ZIRUVAZI_BINARY_DIR) / "bin" / ShotArchiveFileName;
     ASSERT_TRUE(fs::exists(archive)) << archive << " is built with the issue";

@@ -22,6 +22,7 @@
 #include "shell/run_error.h"
 #include "shell/state.h"
 #include "tools/lib/release_source.h"
+#include "tests/built_issue.h"
 
 namespace {
 
@@ -664,7 +665,7 @@ TEST(NumberFormats, ScoresRoundHalfAwayFromZero) {
 TEST(NamingTables, GroupsAreTheIssueSourcesGroups) {
     GroupRow rows[GroupCount + 1];
     std::string error;
-    ASSERT_TRUE(read_groups_file(ZIRUVAZI_SOURCE_DIR "/issue/groups.txt", rows, error)) << error;
+    ASSERT_TRUE(read_groups_file(BuiltIssueDir + "/groups.txt", rows, error)) << error;
     EXPECT_STREQ(GroupTable[0].tag, "OTHER");
     EXPECT_STREQ(GroupTable[0].name, "Other");
     reset_group_totals();

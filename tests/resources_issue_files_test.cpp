@@ -15,6 +15,7 @@
 #include "shell/files.h"
 #include "shell/run_error.h"
 #include "shell/state.h"
+#include "tests/built_issue.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ TEST_F(IssueFiles, FailedFileOperationsEndInTheErrorScreen) {
 }
 
 TEST_F(IssueFiles, TooLittleMemoryForAWorkingBlockEndsWith203) {
+    SKIP_UNLESS_OWN_ISSUE();
     // The index needs 34,760 bytes, a full review part 64,000.
     for (uint32_t largest : {uint32_t{20000}, uint32_t{ReleaseIndexData.unpacked_size}}) {
         headless::reset();

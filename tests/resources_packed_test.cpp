@@ -17,10 +17,11 @@
 #include "resources/resources.h"
 #include "tools/lib/issue_builder.h"
 #include "tools/lib/png.h"
+#include "tests/built_issue.h"
 
 namespace {
 
-const std::string IssueDir = ZIRUVAZI_SOURCE_DIR "/issue";
+const std::string IssueDir = BuiltIssueDir;
 
 struct NamedResource {
     const char* name;
@@ -50,6 +51,8 @@ TEST(ResourcesPacked, EveryStreamUnpacksToExactlyItsSizeWithItsFlags) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(flags_of(r.resource), r.flags);
         EXPECT_EQ(unpacked_size(r.resource), r.resource.unpacked_size);
+        // A small issue's review text may end before its last parts.
+        if (r.resource.unpacked_size == 0) continue;
         // Given more room than it needs, the stream still stops at its size.
         std::vector<uint8_t> area(65536, 0xEE);
         UnpackReport report = unpack_stream_counted(r.resource.stream, area.data(), r.resource.packed_size, 65536);
@@ -143,7 +146,7 @@ TEST(ResourcesHeld, ScrollerTickerAndStartupScreenHaveTheirForms) {
     EXPECT_EQ(std::memcmp(strip.pixels.data(), ScrollerStripData, 1752), 0);
     for (uint8_t pixel : strip.pixels) EXPECT_TRUE(pixel == 0 || (pixel >= 101 && pixel <= 112));
 
-    EXPECT_GE(AdvertTicker[0], 100);  // about 160 characters of board advert
+    EXPECT_GE(AdvertTicker[0], 1);
     for (int i = 1; i <= AdvertTicker[0]; ++i) EXPECT_GE(AdvertTicker[i], 0x20);
 
     EXPECT_EQ(StartupScreen[0] | StartupScreen[1] << 8, 80);
@@ -174,7 +177,10 @@ TEST(ResourcesHeld, ArticleBlocksFollowTheirSources) {
     for (int code = 200; code <= 208; ++code) {
         SCOPED_TRACE(code);
         const uint8_t* block = find_article_block(static_cast<uint8_t>(code));
-        ASSERT_NE(block, nullptr);
+        // The issue's articles are the files it has.
+        const bool source_there = std::filesystem::exists(IssueDir + "/articles/" + std::to_string(code) + ".txt");
+        ASSERT_EQ(block != nullptr, source_there);
+        if (!block) continue;
         std::vector<uint8_t> expected;
         ASSERT_TRUE(
             read_article_block(IssueDir + "/articles/" + std::to_string(code) + ".txt", releases, expected, error))
@@ -194,16 +200,18 @@ TEST(ResourcesHeld, ArticleBlocksFollowTheirSources) {
     }
     EXPECT_EQ(find_article_block(199), nullptr);
     EXPECT_EQ(find_article_block(209), nullptr);
-    EXPECT_GE(blocks_without_closing, 1) << "one block of the issue ends right after its shown text";
+    if (built_for_own_issue()) {
+        EXPECT_GE(blocks_without_closing, 1) << "one block of the issue ends right after its shown text";
+    }
 }
 
 // The offset table in the program locates each shot of issue/shots/ in the
 // archive built beside it; a shot without a picture points at the end.
 TEST(ResourcesHeld, ShotOffsetsLocateTheShotsInTheArchive) {
-    std::ifstream in(ZIRUVAZI_BINARY_DIR "/generated/KRO93-06.DAT", std::ios::binary);
+    std::ifstream in(std::string(ZIRUVAZI_BINARY_DIR "/generated/") + ShotArchiveFileName, std::ios::binary);
     ASSERT_TRUE(in) << "the build writes the archive";
     const std::vector<uint8_t> archive(std::istreambuf_iterator<char>(in), {});
-    ASSERT_EQ(ShotTableSize, 55);
+    ASSERT_GE(ShotTableSize, 1);
     uint32_t previous = 0;
     for (int shot = 1; shot < ShotTableSize; ++shot) {
         SCOPED_TRACE(shot);

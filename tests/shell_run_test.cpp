@@ -21,6 +21,7 @@
 #include "shell/state.h"
 #include "shell/text_mode.h"
 #include "shell_fixture.h"
+#include "tests/built_issue.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ TEST(Processor, EachClassHasItsReportLineInLightBlue) {
 }
 
 TEST(MagazineRun, NormalEndShowsTheClosingScreen) {
+    SKIP_UNLESS_OWN_ISSUE();
     TempFolder folder;
     provide_working_files();
     RunResult run = run_magazine("Enter Esc");
@@ -85,6 +87,7 @@ TEST(MagazineRun, NormalEndShowsTheClosingScreen) {
 }
 
 TEST(MagazineRun, ClosingLinesAreShadedWordByWord) {
+    SKIP_UNLESS_OWN_ISSUE();
     TempFolder folder;
     provide_working_files();
     RunResult run = run_magazine("Enter Esc");
@@ -118,6 +121,7 @@ TEST(MagazineRun, ClosingLinesAreShadedWordByWord) {
 }
 
 TEST(MagazineRun, TheReportShowsTheArchiveWithAnyAttributes) {
+    SKIP_UNLESS_OWN_ISSUE();
     struct Case {
         const char* what;
         const char* name;
@@ -276,6 +280,7 @@ TEST(MagazineRun, BreakAtTheTitleEndsTheSameWay) {
 }
 
 TEST(MagazineRun, ClosingTheWindowAtTheTitleEndsAsLeavingTheMenuDoes) {
+    SKIP_UNLESS_OWN_ISSUE();
     TempFolder folder;
     provide_working_files();
     RunResult run = run_magazine("");

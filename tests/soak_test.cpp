@@ -18,6 +18,7 @@
 #include "resources/resources.h"
 #include "shell/state.h"
 #include "shell_fixture.h"
+#include "tests/built_issue.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ void on_poll(std::string_view, std::string_view) {
 }  // namespace
 
 TEST(Soak, TwentyThousandRandomInputsKeepTheMenuStateSound) {
+    SKIP_UNLESS_OWN_ISSUE();
     const fs::path archive = fs::path(ZIRUVAZI_BINARY_DIR) / "run" / ShotArchiveFileName;
     shell_test::TempFolder folder;
     if (fs::exists(archive)) fs::copy_file(archive, folder.path / ShotArchiveFileName);

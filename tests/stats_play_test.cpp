@@ -14,6 +14,7 @@
 #include "releases/releases.h"
 #include "resources/resources.h"
 #include "codecs/cp437.h"
+#include "tests/built_issue.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ protected:
 };
 
 TEST_F(RankingsInAWholeRun, SizePageRanksAndSumsTheIssuesMeggage) {
+    SKIP_UNLESS_OWN_ISSUE();
     ASSERT_EQ(size_.lines.size(), 41u);
     EXPECT_EQ(size_.lines[0], "Total Meggage per Group this Issue");
     EXPECT_EQ(size_.lines[26], "Cumulative Meggage per Group");
@@ -117,6 +119,7 @@ TEST_F(RankingsInAWholeRun, SizePageRanksAndSumsTheIssuesMeggage) {
 }
 
 TEST_F(RankingsInAWholeRun, ScorePageRanksTheIssuesScores) {
+    SKIP_UNLESS_OWN_ISSUE();
     ASSERT_EQ(score_.lines.size(), 41u);
     EXPECT_EQ(score_.lines[0], "Group Score for this Issue");
     EXPECT_EQ(score_.lines[26], "Cumulative Group Score");
