@@ -249,16 +249,21 @@ TEST_F(Unzip, ASignalAtAnyMomentLeavesAllOrNothing) {
         kill(child, SIGTERM);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        if (WIFSIGNALED(status)) {
-            ++interrupted;
-            EXPECT_EQ(WTERMSIG(status), SIGTERM);
-            EXPECT_FALSE(fs::exists(into));
-        } else {
-            EXPECT_EQ(WEXITSTATUS(status), 0);
+        const auto files_in_into = [&] {
             size_t files = 0;
             for (const fs::directory_entry& entry : fs::recursive_directory_iterator(into))
                 files += entry.is_regular_file() ? 1 : 0;
-            EXPECT_EQ(files, many.size());
+            return files;
+        };
+        if (WIFSIGNALED(status)) {
+            ++interrupted;
+            EXPECT_EQ(WTERMSIG(status), SIGTERM);
+            // A signal that came after the last file was placed ends the
+            // program with the extraction whole; any earlier one, with none.
+            if (fs::exists(into)) EXPECT_EQ(files_in_into(), many.size());
+        } else {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_EQ(files_in_into(), many.size());
         }
     }
     std::printf("interrupted %d of 7 runs\n", interrupted);

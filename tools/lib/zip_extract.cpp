@@ -292,6 +292,12 @@ bool extract_zip_into(const std::vector<uint8_t>& archive, const std::vector<Zip
             return false;
         }
     }
+    // The last moment to take everything back: past it the extraction is
+    // whole, and a signal that comes now ends the program with it whole.
+    if (signals.one_came()) {
+        error = "interrupted";
+        return false;
+    }
     // Every file is in place: what they displaced and the staging folder go.
     remove_staging(x);
     close(x.top);
