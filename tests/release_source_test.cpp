@@ -297,6 +297,7 @@ TEST(ReleaseSource, ReleasesAreReadInNameOrderWithRunningReviewLines) {
     folder.write("releases/001.txt", "name: First\ngroup: 0\n" + Scores + "review:\na1\na2\n");
     folder.write("releases/003.txt", "name: Third\ngroup: 0\n" + Scores + "review:\n");
     folder.write("releases/notes.md", "not a release");
+    folder.write("releases/TEMPLATE.txt", "the keys documented, not a release");
     IssueReleases issue;
     std::string error;
     ASSERT_TRUE(read_release_sources(folder.root.string(), issue, error)) << error;
@@ -313,6 +314,15 @@ TEST(ReleaseSource, ReleasesAreReadInNameOrderWithRunningReviewLines) {
     ASSERT_EQ(issue.review_text.size(), 5u * 60);
     EXPECT_EQ(issue.review_text[2 * 60], 'b');
     EXPECT_EQ(issue.groups[3].earlier_meggage, 41230114);
+}
+
+// The editor's template, copied to a number, is a release the builder takes.
+TEST(ReleaseSource, TheTemplateIsAReleaseWithEveryKey) {
+    ReleaseRecord record;
+    std::vector<uint8_t> review;
+    std::string error;
+    EXPECT_TRUE(read_release_file(ZIRUVAZI_SOURCE_DIR "/issue/releases/TEMPLATE.txt", record, review, error)) << error;
+    EXPECT_EQ(record.name.view(), "Example Release");
 }
 
 TEST(ReleaseSource, NoReleasesFolderGivesNoRecords) {

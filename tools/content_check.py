@@ -220,7 +220,9 @@ def main():
     if sorted(groups) != list(range(1, 12)):
         fail('groups.txt', 'groups 1..11 each once')
 
-    paths = sorted(glob.glob(os.path.join(root, 'releases', '*.txt')))
+    # TEMPLATE.txt documents the keys; the builder reads no release from it.
+    paths = sorted(p for p in glob.glob(os.path.join(root, 'releases', '*.txt'))
+                   if os.path.basename(p) != 'TEMPLATE.txt')
     by_group, by_type = collections.Counter(), collections.Counter()
     lines_total, next_shot, seen = 0, 1, []
     closings = collections.defaultdict(list)

@@ -420,7 +420,9 @@ bool read_release_sources(const std::string& issue_dir, IssueReleases& out, std:
         for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
             // Whatever stands under a source's name is read as one, so a
             // folder or a loop of links there is named, not passed over.
-            if (entry.path().extension() == ".txt") files.push_back(entry.path().string());
+            // TEMPLATE.txt documents the keys; it is no release.
+            if (entry.path().extension() == ".txt" && entry.path().filename() != ReleaseTemplateName)
+                files.push_back(entry.path().string());
         }
         if (ec) {
             error = folder.string() + ": cannot be listed: " + ec.message();

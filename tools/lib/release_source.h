@@ -24,11 +24,12 @@ struct IssueReleases {
     std::vector<std::string> files;      // the source of each record
 };
 
-constexpr int MaxReviewLines = 92;    // a review the page shows whole
-constexpr int MaxReviewVisible = 50;  // characters of a review line on screen
-constexpr int MaxReleaseRecords = 151;
-constexpr size_t MaxGroupTag =
-    10;  // the column the release lists give a tag  // release numbers 0..150 open release pages
+constexpr int MaxReviewLines = 92;      // a review the page shows whole
+constexpr int MaxReviewVisible = 50;    // characters of a review line on screen
+constexpr int MaxReleaseRecords = 151;  // release numbers 0..150 open release pages
+constexpr size_t MaxGroupTag = 10;      // the column the release lists give a tag
+// In releases/: the keys documented, which the builder does not read.
+inline constexpr const char* ReleaseTemplateName = "TEMPLATE.txt";
 
 // groups.txt: `number | tag | name | earlier_meggage | earlier_score`, each of
 // the groups 1..11 once; `#` starts a comment. Entry 0 becomes OTHER/Other.
