@@ -23,7 +23,7 @@ namespace {
 
 // Bytes parsed at a time: the window before a block is carried over, the
 // trees so far price the block's parse.
-constexpr size_t BlockSize = 256 * 1024;
+constexpr size_t BlockSize = 64 * 1024;
 // Zero bytes after a block's data, so that matches are compared eight bytes at a time.
 constexpr size_t CompareSlack = 8;
 // The hash chains' heads: 2^bits of them, sized to the input so that a
@@ -75,7 +75,6 @@ struct Effort {
 
 constexpr unsigned Unlimited = std::numeric_limits<unsigned>::max();
 // A field left out is 0 or false.
-constexpr Effort TrialEffort{.chain = 8, .enough = Longest, .lazy = true};
 constexpr Effort DefaultEffort{.chain = 48, .enough = Longest, .lazy = true, .lookahead = 1};
 constexpr Effort BestEffort{.chain = 4096,
                             .enough = Unlimited,
@@ -126,7 +125,7 @@ struct Block {
 void load_block(Block& block, const uint8_t* data, size_t start, size_t size, const Variant& v) {
     block.lead = start == 0 ? std::min<size_t>(v.dictionary, ZeroLead) : v.dictionary;
     block.size = size;
-    block.hash_bits = std::clamp(unsigned(std::bit_width(size)) + 1, LeastHashBits, MostHashBits);
+    block.hash_bits = std::clamp(unsigned(std::bit_width(size)), LeastHashBits, MostHashBits);
     block.buffer.assign(block.lead + size + CompareSlack, 0);
     const size_t carried = std::min<size_t>(start, v.dictionary);
     if (carried) std::memcpy(block.buffer.data() + block.lead - carried, data + start - carried, carried);
@@ -178,13 +177,24 @@ struct Candidates {
     }
 };
 
-// A hash of the `count` bytes at p (2, 3 or 4) in `bits` bits.
-[[gnu::always_inline]] inline uint32_t hash_at(const uint8_t* b, size_t p, unsigned count, unsigned bits) {
-    uint32_t key = uint32_t(b[p]) << 8 | b[p + 1];
+// A hash in `bits` bits of the `count` bytes (2, 3 or 4) that `word`, four
+// bytes read at a place, begins with. The block's slack after its bytes
+// makes the four bytes readable at every place.
+[[gnu::always_inline]] inline uint32_t hash_of(uint32_t word, unsigned count, unsigned bits) {
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
+    const uint32_t key = count == 4 ? word : word & ((1u << (8 * count)) - 1);
     if (count == 2 && bits == 16) return key;
-    if (count >= 3) key = key << 8 | b[p + 2];
-    if (count == 4) key = key << 8 | b[p + 3];
     return (key * 2654435761u) >> (32 - bits);
+}
+
+[[gnu::always_inline]] inline uint32_t word_at(const uint8_t* b, size_t p) {
+    uint32_t word;
+    std::memcpy(&word, b + p, 4);
+    return word;
+}
+
+[[gnu::always_inline]] inline uint32_t hash_at(const uint8_t* b, size_t p, unsigned count, unsigned bits) {
+    return hash_of(word_at(b, p), count, bits);
 }
 
 // The chains link the places that share one byte more than the shortest
@@ -222,22 +232,27 @@ void start_chains(Block& block, const Variant& v, Finder& f) {
 }
 
 // Puts the positions up to `last` on their chains.
-void insert_through(Block& block, size_t last, const Variant& v, Finder& f) {
+[[gnu::always_inline]] inline void insert_through(Block& block, size_t last, const Variant& v, Finder& f) {
     const uint8_t* b = block.buffer.data();
     int32_t* head = block.head.data();
     int32_t* previous = block.previous.data();
     const size_t stop = std::min(last + 1, block.lead + block.size + 1 - v.minimum_match);
-    const unsigned long_bytes = chain_bytes(v);
+    const unsigned long_bytes = chain_bytes(v), short_bytes = v.minimum_match, bits = block.hash_bits;
+    int32_t* nearest = block.nearest.data();
+    // The search at `last` wants the nearest place before it: the table of
+    // the nearest is one place behind the chains.
+    if (f.nearest_inserted < f.inserted && f.nearest_inserted < std::min(stop, last)) {
+        nearest[hash_at(b, f.nearest_inserted, short_bytes, bits)] = int32_t(f.nearest_inserted);
+        ++f.nearest_inserted;
+    }
     for (size_t p = f.inserted; p < stop; ++p) {
-        const uint32_t h = hash_at(b, p, long_bytes, block.hash_bits);
+        const uint32_t word = word_at(b, p);
+        const uint32_t h = hash_of(word, long_bytes, bits);
         previous[p] = head[h];
         head[h] = int32_t(p);
+        if (p < last) nearest[hash_of(word, short_bytes, bits)] = int32_t(p);
     }
     f.inserted = std::max(f.inserted, stop);
-    // The search at `last` wants the nearest place before it.
-    int32_t* nearest = block.nearest.data();
-    for (size_t p = f.nearest_inserted; p < std::min(stop, last); ++p)
-        nearest[hash_at(b, p, v.minimum_match, block.hash_bits)] = int32_t(p);
     f.nearest_inserted = std::max(f.nearest_inserted, std::min(stop, last));
 }
 
@@ -899,30 +914,72 @@ std::vector<uint8_t> trial_sample(const uint8_t* data, size_t size) {
     return sample;
 }
 
+// The trial's parse, counted for both variants at once: greedy, each
+// place matched against the nearest earlier place with the same three bytes
+// (else two), one table each and no chains. A match of 2 is two literals
+// to the variant with the literal tree.
+struct TrialCounts {
+    SymbolCounts plain{}, coded{};
+    Token plain_last{}, coded_last{};
+};
+
+TrialCounts trial_counts(const std::vector<uint8_t>& sample, const Variant& plain, const Variant& coded) {
+    TrialCounts t;
+    const size_t size = sample.size();
+    std::vector<uint8_t> bytes(size + CompareSlack, 0);
+    std::copy(sample.begin(), sample.end(), bytes.begin());
+    const uint8_t* b = bytes.data();
+    const unsigned bits = std::clamp(unsigned(std::bit_width(size)), LeastHashBits, MostHashBits);
+    std::vector<int32_t> three(size_t(1) << bits, -1), two(size_t(1) << bits, -1);
+    auto insert = [&](size_t p) {
+        const uint32_t word = word_at(b, p);
+        three[hash_of(word, 3, bits)] = int32_t(p);
+        two[hash_of(word, 2, bits)] = int32_t(p);
+    };
+    auto length_from = [&](int32_t q, size_t p, size_t limit) -> size_t {
+        if (q < 0 || p - size_t(q) > plain.dictionary) return 0;
+        return common_length(b + q, b + p, limit);
+    };
+    for (size_t p = 0; p < size;) {
+        const size_t limit = std::min<size_t>(plain.longest_match, size - p);
+        const uint32_t word = word_at(b, p);
+        int32_t q = three[hash_of(word, 3, bits)];
+        size_t length = p + 3 <= size ? length_from(q, p, limit) : 0;
+        if (length < 3) {
+            q = two[hash_of(word, 2, bits)];
+            length = p + 2 <= size ? std::min<size_t>(length_from(q, p, limit), 2) : 0;
+        }
+        if (length < 2) {
+            const Token literal{0, b[p]};
+            count_token(t.plain, t.plain_last = literal, plain);
+            count_token(t.coded, t.coded_last = literal, coded);
+            insert(p++);
+            continue;
+        }
+        const Token match{uint16_t(length), uint16_t(p - size_t(q))};
+        count_token(t.plain, t.plain_last = match, plain);
+        if (length >= coded.minimum_match) {
+            count_token(t.coded, t.coded_last = match, coded);
+        } else {
+            for (size_t k = 0; k < length; ++k) count_token(t.coded, t.coded_last = Token{0, b[p + k]}, coded);
+        }
+        for (size_t k = 0; k < length; ++k) insert(p + k);
+        p += length;
+    }
+    return t;
+}
+
 // The large dictionary, unless the whole input fits in the small one (each
-// match then saves a bit). The literal tree or not: one quick pass over the
-// sample without it (shortest match 2) is counted as it stands and, with
-// each match of 2 taken as two literals, as the same parse with the tree.
-// The smaller of the two estimates wins.
+// match then saves a bit). The literal tree or not: the trial's counts of
+// a sample, with and without it; the smaller of the two estimates wins.
 uint16_t chosen_flags(const uint8_t* data, size_t size) {
     const uint16_t dictionary = size <= SmallDictionary ? 0 : ImplodeLargeDictionary;
     const Variant plain = variant_for(dictionary), coded = variant_for(dictionary | ImplodeLiteralTree);
     const std::vector<uint8_t> sample = trial_sample(data, size);
-    TokenStore tokens;
-    Token plain_last;
-    const SymbolCounts plain_counts = parse_all(sample.data(), sample.size(), plain, TrialEffort, &tokens, plain_last);
-    SymbolCounts coded_counts{};
-    Token coded_last{};
-    size_t at = 0;
-    tokens.for_each(sample.data(), [&](const Token& t) {
-        if (t.length == plain.minimum_match) {
-            for (size_t k = 0; k < t.length; ++k)
-                count_token(coded_counts, coded_last = Token{0, sample[at + k]}, coded);
-        } else {
-            count_token(coded_counts, coded_last = t, coded);
-        }
-        at += t.length == 0 ? 1 : t.length;
-    });
+    const TrialCounts t = trial_counts(sample, plain, coded);
+    const SymbolCounts& plain_counts = t.plain;
+    const SymbolCounts& coded_counts = t.coded;
+    const Token plain_last = t.plain_last, coded_last = t.coded_last;
     // The sample's symbols stand for the whole input's; the trees are described once.
     const double scale = double(size) / double(std::max<size_t>(sample.size(), 1));
     auto whole_bytes = [&](const SymbolCounts& counts, const Token& last, const Variant& v) {
