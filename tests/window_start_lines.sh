@@ -68,6 +68,16 @@ for case in "${cases[@]}"; do
   echo "--dir $folder: one line on the terminal in $took ms, status 1"
 done
 
+# The reader's own folder (--user-folder, the desktop entry's) is named by
+# its option.
+XDG_DATA_HOME=/proc/version script -qec "cd '$work' && '$window' --user-folder" /dev/null >terminal.out </dev/null
+status=$?
+tr -d '\r' <terminal.out >said.txt
+[[ $status -eq 1 ]] &&
+  grep -qxF "ziruvazi: --user-folder /proc/version/ziruvazi: the folder cannot be made (Not a directory)" said.txt ||
+  fail "--user-folder under a file: status $status, $(cat said.txt)"
+echo "--user-folder that cannot be made: named by its option"
+
 # The top-level windows on the display that show.
 shown_windows() {
   xwininfo -root -children | awk '/^ +0x/ {print $1}' | while read -r id; do
@@ -79,6 +89,9 @@ shown_windows() {
 # message box, the one window shown, until Return dismisses it; status 1.
 for case in "${cases[@]:0:1}" "${cases[@]: -1}"; do
   folder="${case%%|*}"
+  # The shell opens the files after it forks: the last case's words must
+  # not be taken for this one's.
+  rm -f window.out window.err
   "$window" --dir "$folder" >window.out 2>window.err </dev/null &
   pid=$!
   for _ in $(seq 1 50); do

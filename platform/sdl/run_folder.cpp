@@ -36,14 +36,13 @@ int refusal_to_write() {
 std::string enter_run_folder(const std::string& folder) {
     struct stat entry {};
     if (stat(folder.c_str(), &entry) == 0) {
-        if (!S_ISDIR(entry.st_mode)) return "--dir " + folder + ": not a folder";
+        if (!S_ISDIR(entry.st_mode)) return folder + ": not a folder";
     } else {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        if (error) return "--dir " + folder + ": the folder cannot be made (" + reason(error.value()) + ")";
+        if (error) return folder + ": the folder cannot be made (" + reason(error.value()) + ")";
     }
-    if (chdir(folder.c_str()) != 0) return "--dir " + folder + ": the folder cannot be entered (" + reason(errno) + ")";
-    if (int refused = refusal_to_write())
-        return "--dir " + folder + ": the folder cannot be written to (" + reason(refused) + ")";
+    if (chdir(folder.c_str()) != 0) return folder + ": the folder cannot be entered (" + reason(errno) + ")";
+    if (int refused = refusal_to_write()) return folder + ": the folder cannot be written to (" + reason(refused) + ")";
     return "";
 }

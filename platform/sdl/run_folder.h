@@ -7,5 +7,5 @@
 
 // Makes the folder when it is missing and enters it. Empty when the run can
 // use it; otherwise one line naming the folder and what is wrong with it,
-// "--dir FOLDER: the folder cannot be made (File exists)".
+// "FOLDER: the folder cannot be made (File exists)".
 std::string enter_run_folder(const std::string& folder);

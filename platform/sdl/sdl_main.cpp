@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     if (!folder.empty()) {
         const std::string problem = enter_run_folder(folder);
         if (!problem.empty()) {
-            say_before_any_window(problem);
+            say_before_any_window((machine.options.user_folder ? "--user-folder " : "--dir ") + problem);
             return 1;
         }
     }

@@ -50,9 +50,9 @@ TEST_F(RunFolder, EachUnusableFolderIsNamedWithWhatIsWrong) {
     };
     const std::string file = (scratch / "a-file").string();
     const Case cases[] = {
-        {file, "--dir " + file + ": not a folder"},
-        {file + "/below", "--dir " + file + "/below: the folder cannot be made (Not a directory)"},
-        {"/proc/version/reading", "--dir /proc/version/reading: the folder cannot be made (Not a directory)"},
+        {file, file + ": not a folder"},
+        {file + "/below", file + "/below: the folder cannot be made (Not a directory)"},
+        {"/proc/version/reading", "/proc/version/reading: the folder cannot be made (Not a directory)"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(enter_run_folder(c.folder), c.line);
@@ -64,13 +64,13 @@ TEST_F(RunFolder, AFolderThatTakesNoFilesIsRefused) {
     // Even root makes no file in /sys; for anyone else a folder without
     // write permission is as good.
     const std::string sys_line = enter_run_folder("/sys");
-    EXPECT_EQ(sys_line.rfind("--dir /sys: the folder cannot be written to (", 0), 0u) << sys_line;
+    EXPECT_EQ(sys_line.rfind("/sys: the folder cannot be written to (", 0), 0u) << sys_line;
     if (geteuid() == 0) return;
     const fs::path locked = scratch / "locked";
     fs::create_directory(locked);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(enter_run_folder(locked.string()),
-              "--dir " + locked.string() + ": the folder cannot be written to (Permission denied)");
+              locked.string() + ": the folder cannot be written to (Permission denied)");
 }
 
 }  // namespace
