@@ -66,7 +66,7 @@ bench:
 	bash bench/host_tools.sh
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz build-bench build-package
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz build-bench build-package build-preview
 
 # The magazine as a web page (Emscripten): static files in $(BUILD)/web, with
 # their precompressed copies, served by http-server (from npm, installed
@@ -80,6 +80,27 @@ web: test-deps build
 web-serve: web
 	bash web/test/install.sh $(BUILD)
 	node web/test/static_server.mjs --web $(BUILD)/web --modules $(BUILD)/web-test/node_modules --port $(WEB_PORT)
+
+# An issue being edited, seen as its reader will see it: the window program,
+# the player and the page built for ISSUE=DIR in a folder of their own
+# (build-preview/NAME), so the main build is never touched. The build reads
+# every file of DIR, so after an edit whatever holds issue data is built
+# again and nothing stale is shown.
+PREVIEW_BUILD = build-preview/$(notdir $(abspath $(ISSUE)))
+.PHONY: preview preview-web preview-build
+preview-build: deps
+	@test -n "$(ISSUE)" && test -d "$(ISSUE)" || { echo "usage: make preview ISSUE=DIR (an issue folder, as made by ziruvazi-tool new-issue)" >&2; exit 2; }
+	cmake -S . -B "$(PREVIEW_BUILD)" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRUVAZI_TESTS=OFF \
+	  -DZIRUVAZI_ISSUE_DIR="$(abspath $(ISSUE))"
+	cmake --build "$(PREVIEW_BUILD)" -j $(JOBS)
+
+preview: preview-build
+	cd "$(PREVIEW_BUILD)/run" && ../bin/ziruvazi
+
+preview-web: preview-build test-deps
+	bash web/build.sh "$(PREVIEW_BUILD)" "$(PREVIEW_BUILD)/web"
+	bash web/test/install.sh "$(PREVIEW_BUILD)"
+	node web/test/static_server.mjs --web "$(PREVIEW_BUILD)/web" --modules "$(PREVIEW_BUILD)/web-test/node_modules" --port $(WEB_PORT)
 
 # What the build made, installed under PREFIX (DESTDIR honoured): nothing is
 # set up or built here. The folders are GNUInstallDirs' (cmake/install.cmake).
