@@ -55,6 +55,7 @@ def asteroid_mining(s):
                  lambda x, y, cx=cx, cy=cy, r=r, height=height: math.sqrt(max(0.0, r * r - (x - cx) ** 2 - ((y - cy) / 0.8) ** 2)) + height(x, y),
                  ramp, ambient=0.08, gloss=0.3, depth=0.9)
         f.paint(outline)
+    for k, (cx, cy, r) in enumerate(sorted(placed, key=lambda p: p[2])):    # the ore tags, over every rock
         if r >= 8:
             kind = ("FE", "NI", "AU")[k % 3]
             tx, ty = cx + r - 1, cy - r - 9

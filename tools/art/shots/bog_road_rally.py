@@ -119,7 +119,7 @@ def bog_rally(s):
         s.ellipse((wx - 8, by - 6, wx + 8, by + 8), black)
         s.line([(wx - 5, by + 1), (wx + 5, by + 1)], stone[1])
     # mud sprayed out by the spinning rear wheels, away from the slide
-    for k in range(90):
+    for k in range(50):
         a = s.rng.uniform(math.pi * 0.9, math.pi * 1.35)
         d = s.rng.random() ** 0.7 * 50
         x, y = bx - 30 + math.cos(a) * d, by - 4 + math.sin(a) * d * 0.6

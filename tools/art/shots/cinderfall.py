@@ -70,8 +70,8 @@ def cinderfall(s):
     for fx in (110, 196):                                               # lava falls on the back wall
         for y in range(30, 172):
             wob = int(2 * math.sin(y / 6.0 + fx))
-            for dx in range(-3, 4):
-                v = 0.55 + 0.4 * math.cos(dx / 3.2) - 0.2 * abs(math.sin(y / 4.0 + dx))
+            for dx in range(-2, 3):
+                v = 0.55 + 0.4 * math.cos(dx / 2.4) - 0.2 * abs(math.sin(y / 4.0 + dx))
                 s.put(fx + dx + wob, y, banded_level(s, lava, fx + dx, y, v * (0.5 + 0.5 * y / 172), soft=0.2))
     # the lava lake, crusted plates drifting on it, bubbles
     for y in range(168, H):
@@ -108,7 +108,7 @@ def cinderfall(s):
     g.ellipsoid(lx, ly + 2, 1.6, 2.0, lava, lo=0.8, ambient=1.0)
     g.paint(outline)
     # embers rising with short trails
-    for _ in range(32):
+    for _ in range(22):
         x, y = s.rng.randrange(W), s.rng.randrange(16, 166)
         s.put(x, y, lava[s.rng.randrange(5, 9)])
         s.put(x, y + 1, lava[4])

@@ -160,7 +160,7 @@ def corsair_battle(s):
     for y in range(180):
         for x in range(W):
             s.px[x, y] = paint(x, y)
-    for _ in range(40):                                                        # ripples on the channel
+    for _ in range(20):                                                        # ripples on the channel
         x, y = s.rng.randrange(0, W - 6), s.rng.randrange(0, 176)
         if shoal_depth(x, y) > 0.3 and shoal_depth(x + 5, y) > 0.3:
             s.line([(x, y), (x + 2, y - 1), (x + 4, y)], deep[7])

@@ -27,7 +27,7 @@ def crypt_portraits(s, top, grey, hp_ramp, back, healths):
     for k in range(4):
         s.panel((x - 2, top - 2, x + width + 2, H - 2), grey)
         s.vgrad((x, top, x + width, top + 32), back, 0.2, 0.8)
-        f = BandedFigure(s, soft=0.15)
+        f = BandedFigure(s, soft=0.0)
         cx = x + 30
         if k == 0:                                                       # the dwarf: mail, a great beard, a nasal helm
             f.slab([(cx - 22, top + 32), (cx - 16, top + 24), (cx + 16, top + 24), (cx + 22, top + 32)], mail, bulge=0.9,
@@ -101,7 +101,7 @@ def cryptwater_corridor(s):
                            ([(x0, y1), (x1, y1), (nx1, ny1), (nx0, ny1)], lambda x, y, k=k: 0.35 - k * 0.06 + lit(x, y) * 0.2),
                            ([(x0, y0), (x1, y0), (nx1, ny0), (nx0, ny0)], lambda x, y, k=k: 0.18 - k * 0.04 + lit(x, y) * 0.1)):
             mask, box = s.poly_mask(points)
-            banded_shade(s, box, stone, fn, mask, soft=0.25)
+            banded_shade(s, box, stone, fn, mask, soft=0.1)
     # the torch in its iron bracket, its flame and the warm light round it
     for y in range(34, 90):
         for x in range(30, 90):

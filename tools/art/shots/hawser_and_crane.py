@@ -123,9 +123,6 @@ def hawser_crane(s):
         x0, y0, x1, y1 = box
         for y in range(y0 + 7, y1, 8):                                      # the flagstones' joints
             s.line([(x0, y), (x1 - 1, y)], stone[3])
-        for y in range(y0, y1, 8):
-            for x in range(x0 + (y // 8 % 2) * 6, x1, 12):
-                s.line([(x, y), (x, min(y1 - 1, y + 6))], stone[3])
     for x0, y0, x1, y1 in land[1:]:                                     # the quay walls' shadow on the water
         s.rect((x1, y0, x1 + 2, y1 + 2), shadow)
         s.rect((x0 + 2, y1, x1 + 2, y1 + 2), shadow)

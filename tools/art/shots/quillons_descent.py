@@ -91,7 +91,7 @@ def quillon_cistern(s):
             v = light(x, y)
             # the lamp's light fades into the dark: warm stone where it is
             # strong, the cold stone taking over through an ordered dither
-            if v > 0.02 and v > threshold(x, y) * 0.14:
+            if v > 0.02 and v > threshold(x, y) * 0.1:
                 s.px[x, y] = banded_level(s, warm, x, y, v * 1.2 + block * 0.05 - mortar * 0.2, soft=0.05)
             else:
                 s.px[x, y] = banded_level(s, shadow, x, y, 0.35 + block * 0.1 - mortar * 0.2 + 0.2 * math.sin(x / 50), soft=0.15)
