@@ -2,7 +2,7 @@
 """The issue's identity as the pictures letter it, read from the issue's
 issue.txt ("key: value" lines, '#' starts a comment): its number, its date
 as the closing screen writes it, and the month and year the covers name
-(the date's first and last words: "August 5th, 1993" gives "August 1993")."""
+(the date's first and last words: "May 1st, 1994" gives "May 1994")."""
 import os
 
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tools/lib/issue_builder.h"
+#include "tools/lib/source_lines.h"
 #include "tools/lib/text_source.h"
 
 namespace {
@@ -14,8 +15,6 @@ constexpr size_t MaxArticleVisible = 50;    // characters of a line on screen
 constexpr size_t MaxArticleLineBytes = 60;  // bytes of a page line, codes included
 constexpr size_t MaxArticleLines = 125;     // lines of the page document
 constexpr size_t MaxShownBytes = 5000;      // the page builder's work area
-
-std::string at(const std::string& path, size_t line) { return path + ":" + std::to_string(line) + ": "; }
 
 bool parse_position(const std::string& word, int& value) {
     if (word.empty() || word.size() > 4) return false;

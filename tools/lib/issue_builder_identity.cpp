@@ -9,17 +9,9 @@
 #include "display/colour_codes.h"
 #include "codecs/cp437.h"
 #include "tools/lib/issue_builder.h"
+#include "tools/lib/source_lines.h"
 
 namespace {
-
-std::string at(const std::string& path, size_t line) { return path + ":" + std::to_string(line) + ": "; }
-
-std::string trim(const std::string& text) {
-    size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
 
 const char* const IdentityKeys[] = {"number", "date", "title", "archive", "closing1", "closing2", "closing3"};
 

@@ -12,18 +12,10 @@
 #include "menus/menus.h"
 #include "pages/pages.h"
 #include "tools/lib/issue_builder.h"
+#include "tools/lib/source_lines.h"
 #include "tools/lib/text_source.h"
 
 namespace {
-
-std::string at(const std::string& path, size_t line) { return path + ":" + std::to_string(line) + ": "; }
-
-std::string trim(const std::string& text) {
-    size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
 
 // The line's fields; the title is all after the third '|', so it may hold
 // the character itself.

@@ -6,13 +6,12 @@
 
 #include "codecs/cp437.h"
 #include "tools/lib/issue_builder.h"
+#include "tools/lib/source_lines.h"
 
 namespace {
 
 constexpr int Columns = 80, Rows = 25, LogoRows = 13;
 constexpr uint8_t BlankAttribute = 0x07;  // light grey on black, as the text mode starts
-
-std::string at(const std::string& path, size_t line) { return path + ":" + std::to_string(line) + ": "; }
 
 // A grid that is not required may be left out: its cells are all blank.
 bool read_grid(const std::string& path, bool required, std::vector<std::string>& rows, std::string& error) {

@@ -2,12 +2,7 @@
 // The advert ticker: the one line of text that runs along advert 1.
 #include "codecs/cp437.h"
 #include "tools/lib/issue_builder.h"
-
-namespace {
-
-std::string at(const std::string& path, size_t line) { return path + ":" + std::to_string(line) + ": "; }
-
-}  // namespace
+#include "tools/lib/source_lines.h"
 
 bool read_ticker_file(const std::string& path, std::string& ticker, std::string& error) {
     std::string source;
