@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The pager: paging by whole pages, the keys, the buttons with their hot
 // regions, the score area and the colour the lines start in.
+#include "tests/built_issue.h"
 #include "tests/skip_outside_ci.h"
 #include <string>
 #include <vector>
@@ -130,7 +131,10 @@ TEST_F(Pager, ArticlePagesMoveByTwentyNineLines) {
         build_page(c);
         if (PageBuffer.line_count >= 59) code = c;
     }
-    if (!code) SKIP_OUTSIDE_CI() << "the issue data holds no article of 59 lines or more";
+    if (!code) {
+        SKIP_UNLESS_OWN_ISSUE();
+        FAIL() << "the issue data holds no article of 59 lines or more";
+    }
     run_pager(code, "PgDn");
     EXPECT_TRUE(screen() == page_at(30));
     run_pager(code, "PgDn PgUp");

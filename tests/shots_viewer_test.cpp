@@ -2,6 +2,7 @@
 // The screen-shot viewer: a release's shots one by one from the pager, a
 // menu's shot over the menu screen, keys and clicks moving on, and the
 // issue's archive holding every shot as its source picture.
+#include "tests/built_issue.h"
 #include "tests/skip_outside_ci.h"
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -30,7 +31,8 @@
 
 namespace {
 
-const std::string BuiltArchive = ZIRUVAZI_BINARY_DIR "/run/KRO93-06.DAT";
+// The archive the build put beside the programs, under the built issue's name.
+const std::string BuiltArchive = std::string(ZIRUVAZI_BINARY_DIR "/run/") + ShotArchiveFileName;
 
 struct Capture {
     std::vector<uint8_t> screen;
@@ -77,6 +79,7 @@ protected:
 };
 
 TEST_F(ShotViewer, ReleaseShotsShowOneByOneAndTheSamePageComesBack) {
+    SKIP_UNLESS_OWN_ISSUE();  // shots 7 to 9 of the issue's archive
     write_release_files({{"Long Haul", 60, 7, 3}});
     // A key, another key and a click each move on; Esc too would only move on.
     ASSERT_TRUE(headless::add_script("PgDn shot:page S shot:first Esc shot:second click shot:third Space shot:back"));
@@ -93,6 +96,7 @@ TEST_F(ShotViewer, ReleaseShotsShowOneByOneAndTheSamePageComesBack) {
 }
 
 TEST_F(ShotViewer, MenuShotShowsOverTheMenuAndTheMenuScreenComesBack) {
+    SKIP_UNLESS_OWN_ISSUE();  // the trade-show menu's shot
     build_menu_tree();
     current_menu = 4;
     uint8_t item = 0;
@@ -127,6 +131,7 @@ void put_in_place_of_archive(const std::filesystem::path& archive, Standing stan
 // A shot that cannot be shown still waits for its key; a shot number
 // outside the table shows nothing; without the archive nothing happens.
 TEST_F(ShotViewer, ShotsThatCannotBeShownStillWait) {
+    const uint32_t last = ShotTableSize - 1;  // the last shot the table holds
     const struct {
         const char* what;
         uint32_t shot;
@@ -137,11 +142,11 @@ TEST_F(ShotViewer, ShotsThatCannotBeShownStillWait) {
         {"number past the table", ShotTableSize, Standing::Archive, true, true},
         {"shot 0, the table's unused entry", 0, Standing::Archive, true, true},
         {"only the low 16 bits count, 0 again", 0x10000u, Standing::Archive, true, true},
-        {"only the low 16 bits count", 0x10000u + 53, Standing::Archive, true, true},
-        {"archive gone since start-up", 53, Standing::Nothing, true, true},
-        {"a directory named like the archive", 53, Standing::Directory, true, true},
-        {"a FIFO named like the archive, never waited on", 53, Standing::Fifo, true, true},
-        {"no archive at start-up", 53, Standing::Archive, false, false},
+        {"only the low 16 bits count", 0x10000u + last, Standing::Archive, true, true},
+        {"archive gone since start-up", last, Standing::Nothing, true, true},
+        {"a directory named like the archive", last, Standing::Directory, true, true},
+        {"a FIFO named like the archive, never waited on", last, Standing::Fifo, true, true},
+        {"no archive at start-up", last, Standing::Archive, false, false},
     };
     const std::filesystem::path archive = here() / ShotArchiveFileName;
     for (const auto& c : cases) {
@@ -155,8 +160,8 @@ TEST_F(ShotViewer, ShotsThatCannotBeShownStillWait) {
         if (c.waits) {
             show_shot(c.shot);
             ASSERT_EQ(captures.count("shown"), 1u) << c.what;
-            const bool shows_53 = c.shot == 0x10000u + 53;
-            if (shows_53) EXPECT_TRUE(captures["shown"].screen == shot_in_archive(53).screen) << c.what;
+            const bool shows_last = c.shot == 0x10000u + last;
+            if (shows_last) EXPECT_TRUE(captures["shown"].screen == shot_in_archive(last).screen) << c.what;
             else EXPECT_TRUE(captures["shown"].screen == before) << c.what;
             EXPECT_TRUE(std::equal(MenuBackdrop, MenuBackdrop + 64000, frame_buffer())) << c.what;
         } else {
@@ -175,10 +180,12 @@ TEST_F(ShotViewer, ShotsThatCannotBeShownStillWait) {
 // picture uses, in the fewest bits per pixel that hold them.
 TEST(ShotArchive, HoldsEveryShotAsItsSourcePicture) {
     if (!std::filesystem::exists(BuiltArchive)) SKIP_OUTSIDE_CI() << BuiltArchive << " has not been built";
-    ASSERT_EQ(ShotTableSize, 55);
+    if (built_for_own_issue()) ASSERT_EQ(ShotTableSize, 55);
     for (uint32_t shot = 1; shot < ShotTableSize; ++shot) {
-        char name[64];
-        std::snprintf(name, sizeof name, ZIRUVAZI_SOURCE_DIR "/issue/shots/%02u.png", shot);
+        char file[16];
+        std::snprintf(file, sizeof file, "%02u.png", shot);
+        const std::string name = BuiltIssueDir + "/shots/" + file;
+        if (!std::filesystem::exists(name)) continue;  // shown as nothing, as the builder warned
         IndexedImage source;
         std::string error;
         ASSERT_TRUE(read_indexed_png(name, source, error)) << error;
