@@ -10,6 +10,7 @@
 #include "codecs/cp437.h"
 #include "tools/lib/issue_builder.h"
 #include "tools/lib/source_lines.h"
+#include "tools/lib/text_source.h"
 
 namespace {
 
@@ -39,37 +40,20 @@ bool append_text_run(const std::string& utf8, std::string& bytes, std::string& e
 
 bool closing_line_bytes(const std::string& utf8, std::string& bytes, std::string& error) {
     bytes.clear();
-    std::string run;
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        if (utf8[i] != '{') {
-            run += utf8[i];
-            continue;
-        }
-        if (i + 1 < utf8.size() && utf8[i + 1] == '{') {
-            run += '{';
-            ++i;
-            continue;
-        }
-        const size_t close = utf8.find('}', i);
-        if (close == std::string::npos) {
-            error = "unclosed '{' at byte " + std::to_string(i);
-            return false;
-        }
-        const std::string code = utf8.substr(i + 1, close - i - 1);
+    auto add_run = [&](const std::string& run) { return append_text_run(run, bytes, error); };
+    auto add_code = [&](std::string_view code) {
         const bool foreground = code.size() == 1 && std::isxdigit(static_cast<unsigned char>(code[0])) &&
                                 !std::islower(static_cast<unsigned char>(code[0]));
         const bool background = code.size() == 2 && code[0] == 'b' && code[1] >= '0' && code[1] <= '7';
         if (!foreground && !background) {
-            error = "unknown code {" + code + "}; a closing line takes {0}..{F} and {b0}..{b7}";
+            error = "unknown code {" + std::string(code) + "}; a closing line takes {0}..{F} and {b0}..{b7}";
             return false;
         }
-        if (!append_text_run(run, bytes, error)) return false;
-        run.clear();
         bytes += static_cast<char>(foreground ? ForegroundCode : BackgroundCode);
         bytes += code.back();
-        i = close;
-    }
-    return append_text_run(run, bytes, error);
+        return true;
+    };
+    return walk_braced_codes(utf8, add_run, add_code, error);
 }
 
 bool valid_archive_name(const std::string& name) {

@@ -8,29 +8,13 @@
 // are, since their bytes stand for other characters in the mapping.
 bool text_source_to_bytes(std::string_view utf8, std::string& bytes, std::string& error) {
     bytes.clear();
-    std::string run, converted;
-    auto flush = [&]() {
+    std::string converted;
+    auto add_run = [&](const std::string& run) {
         if (!utf8_to_cp437(run, converted, error)) return false;
         bytes += converted;
-        run.clear();
         return true;
     };
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        if (utf8[i] != '{') {
-            run += utf8[i];
-            continue;
-        }
-        if (i + 1 < utf8.size() && utf8[i + 1] == '{') {
-            run += '{';
-            ++i;
-            continue;
-        }
-        size_t close = utf8.find('}', i);
-        if (close == std::string_view::npos) {
-            error = "unclosed '{' at byte " + std::to_string(i);
-            return false;
-        }
-        std::string_view code = utf8.substr(i + 1, close - i - 1);
+    auto add_code = [&](std::string_view code) {
         char code_byte;
         if (code.size() == 1 && code[0] >= '0' && code[0] <= '9') {
             code_byte = static_cast<char>(ColourCode);
@@ -41,12 +25,11 @@ bool text_source_to_bytes(std::string_view utf8, std::string& bytes, std::string
             error = "unknown code {" + std::string(code) + "}";
             return false;
         }
-        if (!flush()) return false;
         bytes += code_byte;
         bytes += code[0];
-        i = close;
-    }
-    return flush();
+        return true;
+    };
+    return walk_braced_codes(utf8, add_run, add_code, error);
 }
 
 size_t visible_length(std::string_view bytes) {
