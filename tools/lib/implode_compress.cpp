@@ -483,6 +483,44 @@ Match longest_at(Block& block, size_t i, const Variant& v, const Effort& effort,
     return m;
 }
 
+// How many bytes earlier the match `here` at i may start, the tokens
+// before it given way: the literals before it while their bytes agree at
+// its distance, then as many of the last bytes of the match before it as
+// make the two cheapest together. Moving that boundary by a byte changes
+// neither's distance, only their length codes; a boundary moved whenever
+// the bytes agree, whatever the codes, makes one of the two a byte shorter
+// for nothing, and the shortest matches that result crowd the length tree.
+size_t start_earlier(const Block& block, size_t i, const Match& here, const TreeLengths& l, const Variant& v,
+                     std::vector<Token>& tokens) {
+    const uint8_t* at = block.data() + i;
+    // Byte k + 1 before i agrees at the match's distance, within the block,
+    // the window and the longest match.
+    auto agrees = [&](size_t k) {
+        return k < i && k + 1 + here.distance <= i + block.lead && here.length + k < v.longest_match &&
+               at[-ptrdiff_t(k) - 1] == at[-ptrdiff_t(k) - 1 - here.distance];
+    };
+    size_t back = 0;
+    while (!tokens.empty() && tokens.back().length == 0 && agrees(back)) {
+        tokens.pop_back();
+        ++back;
+    }
+    if (tokens.empty() || tokens.back().length == 0) return back;
+    Token& before = tokens.back();
+    unsigned best_cut = 0;
+    unsigned best_bits =
+        match_bits(before.length, before.value, l, v) + match_bits(unsigned(here.length + back), here.distance, l, v);
+    for (unsigned cut = 1; before.length - cut >= v.minimum_match && agrees(back + cut - 1); ++cut) {
+        const unsigned bits = match_bits(before.length - cut, before.value, l, v) +
+                              match_bits(unsigned(here.length + back + cut), here.distance, l, v);
+        if (bits < best_bits) {
+            best_bits = bits;
+            best_cut = cut;
+        }
+    }
+    before.length = uint16_t(before.length - best_cut);
+    return back + best_cut;
+}
+
 // Greedy with lookahead under the trees of `l`: a match gives way to a
 // literal when one of the next `effort.lookahead` positions starts a match
 // that saves more bits than this one and reaches further.
@@ -512,22 +550,7 @@ void lazy_pass(Block& block, const TreeLengths& l, const Variant& v, const Effor
             }
         }
         if (take) {
-            // The match may start earlier: the literals before it and the
-            // end of the match before it give way while the bytes agree.
-            const uint8_t* at = data + i;
-            size_t back = 0;
-            while (!tokens.empty() && back < i && here.length + back < v.longest_match &&
-                   at[-ptrdiff_t(back) - 1] == at[-ptrdiff_t(back) - 1 - here.distance]) {
-                Token& last = tokens.back();
-                if (last.length == 0) {
-                    tokens.pop_back();
-                } else if (last.length > v.minimum_match) {
-                    --last.length;
-                } else {
-                    break;
-                }
-                ++back;
-            }
+            const size_t back = start_earlier(block, i, here, l, v, tokens);
             tokens.push_back(Token{uint16_t(here.length + back), here.distance});
             remember_distance(q.finder, here.distance);
             i += here.length;
