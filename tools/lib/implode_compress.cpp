@@ -28,18 +28,21 @@ using namespace implode;
 // pass under the bit costs of the trees so far; the best level searches
 // every position and refines each block by shortest paths.
 struct Effort {
-    SearchLimits search;      // how hard the search at a position works
-    bool lazy;                // one lazy pass, instead of shortest paths over every position's matches
-    unsigned lookahead;       // positions the lazy pass looks ahead
-    unsigned rounds;          // shortest-path rounds per block
-    unsigned distance_chain;  // candidates tried for a cheaper distance; 0: none
-    unsigned all_lengths_to;  // the parse tries every length of a match up to this, then only its whole length
-    bool thorough_trees;      // the final trees from every candidate length set
+    SearchLimits search;       // how hard the search at a position works
+    bool lazy;                 // one lazy pass, instead of shortest paths over every position's matches
+    unsigned lookahead;        // positions the lazy pass looks ahead
+    unsigned short_match;      // a match no longer than this is weighed against more positions:
+    unsigned short_lookahead;  // as many as this
+    unsigned rounds;           // shortest-path rounds per block
+    unsigned distance_chain;   // candidates tried for a cheaper distance; 0: none
+    unsigned all_lengths_to;   // the parse tries every length of a match up to this, then only its whole length
+    bool thorough_trees;       // the final trees from every candidate length set
 };
 
 constexpr unsigned Unlimited = std::numeric_limits<unsigned>::max();
 // A field left out is 0 or false.
-constexpr Effort DefaultEffort{.search = {.chain = 48, .enough = Longest}, .lazy = true, .lookahead = 1};
+constexpr Effort DefaultEffort{
+    .search = {.chain = 48, .enough = Longest}, .lazy = true, .lookahead = 1, .short_match = 4, .short_lookahead = 2};
 constexpr Effort BestEffort{.search = {.chain = 4096, .enough = Unlimited, .skip = Unlimited, .matches_kept = 32},
                             .lazy = false,
                             .rounds = 8,
@@ -192,12 +195,14 @@ Match longest_at(Block& block, size_t i, const Variant& v, const Effort& effort,
 }
 
 // How many bytes earlier the match `here` at i may start, the tokens
-// before it given way: the literals before it while their bytes agree at
-// its distance, then as many of the last bytes of the match before it as
-// make the two cheapest together. Moving that boundary by a byte changes
-// neither's distance, only their length codes; a boundary moved whenever
-// the bytes agree, whatever the codes, makes one of the two a byte shorter
-// for nothing, and the shortest matches that result crowd the length tree.
+// before it given way while their bytes agree at its distance: the
+// literals before it, and a match before it by as many of its last bytes
+// as make the two cheapest together, all of them when dropping it is
+// cheapest (then the token before it is weighed in turn). Moving the
+// boundary between two matches by a byte changes neither's distance, only
+// their length codes; moved whenever the bytes agree, whatever the codes,
+// it makes one of the two a byte shorter for nothing, and the shortest
+// matches that result crowd the length tree.
 size_t start_earlier(const Block& block, size_t i, const Match& here, const TreeLengths& l, const Variant& v,
                      std::vector<Token>& tokens) {
     const uint8_t* at = block.data() + i;
@@ -208,30 +213,47 @@ size_t start_earlier(const Block& block, size_t i, const Match& here, const Tree
                at[-ptrdiff_t(k) - 1] == at[-ptrdiff_t(k) - 1 - here.distance];
     };
     size_t back = 0;
-    while (!tokens.empty() && tokens.back().length == 0 && agrees(back)) {
-        tokens.pop_back();
-        ++back;
-    }
-    if (tokens.empty() || tokens.back().length == 0) return back;
-    Token& before = tokens.back();
-    unsigned best_cut = 0;
-    unsigned best_bits =
-        match_bits(before.length, before.value, l, v) + match_bits(unsigned(here.length + back), here.distance, l, v);
-    for (unsigned cut = 1; before.length - cut >= v.minimum_match && agrees(back + cut - 1); ++cut) {
-        const unsigned bits = match_bits(before.length - cut, before.value, l, v) +
-                              match_bits(unsigned(here.length + back + cut), here.distance, l, v);
-        if (bits < best_bits) {
-            best_bits = bits;
-            best_cut = cut;
+    while (!tokens.empty()) {
+        Token& before = tokens.back();
+        if (before.length == 0) {
+            if (!agrees(back)) break;
+            tokens.pop_back();
+            ++back;
+            continue;
         }
+        auto extended_bits = [&](size_t by) { return match_bits(unsigned(here.length + by), here.distance, l, v); };
+        unsigned best_cut = 0;
+        unsigned best_bits = match_bits(before.length, before.value, l, v) + extended_bits(back);
+        unsigned cut = 1;
+        for (; cut < before.length && agrees(back + cut - 1); ++cut) {
+            if (before.length - cut < v.minimum_match) continue;
+            const unsigned bits = match_bits(before.length - cut, before.value, l, v) + extended_bits(back + cut);
+            if (bits < best_bits) {
+                best_bits = bits;
+                best_cut = cut;
+            }
+        }
+        if (cut == before.length && agrees(back + cut - 1) && extended_bits(back + cut) < best_bits) {
+            back += before.length;
+            tokens.pop_back();
+            continue;
+        }
+        before.length = uint16_t(before.length - best_cut);
+        back += best_cut;
+        break;
     }
-    before.length = uint16_t(before.length - best_cut);
-    return back + best_cut;
+    return back;
 }
 
 // Greedy with lookahead under the trees of `l`: a match gives way to a
-// literal when one of the next `effort.lookahead` positions starts a match
-// that saves more bits than this one and reaches further.
+// literal when one of the next positions starts a match that reaches
+// further, saves more bits than this one and costs fewer bits per byte it
+// covers, the literals before it counted in. The saving alone would put
+// off a match for the same match one byte on whenever its last byte is a
+// dearer literal than the byte it skips, a literal a time along a run; the
+// cost per byte alone would give up a match for one that covers more at a
+// loss. A short match saves little and a longer one often starts two
+// bytes on: it is weighed against more positions.
 void lazy_pass(Block& block, const TreeLengths& l, const Variant& v, const Effort& effort, LazyPass& q,
                std::vector<Token>& tokens) {
     const uint8_t* data = block.data();
@@ -241,22 +263,26 @@ void lazy_pass(Block& block, const TreeLengths& l, const Variant& v, const Effor
     q.literal_bits_before[0] = 0;
     for (size_t i = 0; i < size; ++i)
         q.literal_bits_before[i + 1] = q.literal_bits_before[i] + literal_bits(data[i], l, v);
+    auto literals_bits = [&](size_t from, size_t to) {
+        return q.literal_bits_before[to] - q.literal_bits_before[from];
+    };
     // Bits the match at i saves over its bytes as literals.
     auto saving = [&](size_t i, Match m) {
-        return int(q.literal_bits_before[i + m.length] - q.literal_bits_before[i]) -
-               int(match_bits(m.length, m.distance, l, v));
+        return int(literals_bits(i, i + m.length)) - int(match_bits(m.length, m.distance, l, v));
+    };
+    // The match `later`, j bytes after i, is better than `here` at i.
+    auto better_later = [&](size_t i, Match here, size_t j, Match later) {
+        if (later.length == 0 || j + later.length <= here.length) return false;
+        if (saving(i + j, later) <= saving(i, here)) return false;
+        const uint64_t later_bits = literals_bits(i, i + j) + match_bits(later.length, later.distance, l, v);
+        return later_bits * here.length < uint64_t(match_bits(here.length, here.distance, l, v)) * (j + later.length);
     };
     for (size_t i = 0; i < size;) {
         const Match here = longest_at(block, i, v, effort, q);
-        bool take = here.length != 0;
-        if (take) {
-            const int saved = saving(i, here);
-            take = saved > 0;
-            for (unsigned j = 1; take && j <= effort.lookahead && i + j < size; ++j) {
-                const Match later = longest_at(block, i + j, v, effort, q);
-                take = later.length == 0 || i + j + later.length <= i + here.length || saving(i + j, later) <= saved;
-            }
-        }
+        bool take = here.length != 0 && saving(i, here) > 0;
+        const unsigned lookahead = here.length <= effort.short_match ? effort.short_lookahead : effort.lookahead;
+        for (unsigned j = 1; take && j <= lookahead && i + j < size; ++j)
+            take = !better_later(i, here, j, longest_at(block, i + j, v, effort, q));
         if (take) {
             const size_t back = start_earlier(block, i, here, l, v, tokens);
             tokens.push_back(Token{uint16_t(here.length + back), here.distance});
