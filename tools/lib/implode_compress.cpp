@@ -318,6 +318,60 @@ struct PathSearch {
     std::vector<uint32_t> next_matched;  // the first position from each on that has matches
 };
 
+// The bits of each literal, each distance symbol with its low bits and
+// each match length under the trees of `l`.
+struct PathCosts {
+    uint32_t literal[256];
+    uint32_t distance[64];
+    uint32_t length[Longest + 1];
+};
+
+PathCosts path_costs(const TreeLengths& l, const Variant& v) {
+    PathCosts c{};
+    for (unsigned byte = 0; byte < 256; ++byte) c.literal[byte] = literal_bits(byte, l, v);
+    for (unsigned symbol = 0; symbol < 64; ++symbol) c.distance[symbol] = 1 + v.low_bits + l.distance[symbol];
+    for (unsigned n = v.minimum_match; n <= v.longest_match; ++n) {
+        const unsigned symbol = length_symbol(n, v);
+        c.length[n] = l.length[symbol] + (symbol == 63 ? 8 : 0);
+    }
+    return c;
+}
+
+// Every way the matches at position i reach on from its cost: each length
+// up to `all_lengths_to` (below the lengths that take the extra byte), and
+// beyond it the whole match and the positions inside it that have matches
+// of their own.
+void relax_matches(const Block& block, size_t i, const PathCosts& costs, const Variant& v, unsigned all_lengths_to,
+                   PathSearch& search) {
+    uint32_t* cost = search.cost.data();
+    Token* step = search.step.data();
+    const uint32_t* next_matched = search.next_matched.data();
+    const unsigned long_from = v.minimum_match + 63;
+    unsigned shortest = v.minimum_match;
+    for (uint32_t m = block.first[i]; m < block.first[i + 1]; ++m) {
+        const Match match = block.matches[m];
+        const uint32_t base = cost[i] + costs.distance[distance_symbol(match.distance, v)];
+        auto relax = [&](unsigned n) {
+            const uint32_t c = base + costs.length[n];
+            if (c < cost[i + n]) {
+                cost[i + n] = c;
+                step[i + n] = Token{uint16_t(n), match.distance};
+            }
+        };
+        const unsigned last = std::min({unsigned(match.length), all_lengths_to, long_from - 1});
+        for (unsigned n = shortest; n <= last; ++n) relax(n);
+        // From `long_from` on every length costs the same. A position
+        // without matches of its own is worth reaching only as the
+        // match's end: a literal from it costs more than the longer match.
+        if (all_lengths_to >= long_from && match.length > std::max(shortest, long_from))
+            for (size_t j = next_matched[i + std::max(shortest, long_from)]; j < i + match.length;
+                 j = next_matched[j + 1])
+                relax(unsigned(j - i));
+        if (std::max(last, shortest - 1) < match.length) relax(match.length);
+        shortest = match.length + 1;
+    }
+}
+
 void optimal_parse(const Block& block, const TreeLengths& l, const Variant& v, unsigned all_lengths_to,
                    PathSearch& search, std::vector<Token>& tokens) {
     const uint8_t* data = block.data();
@@ -325,56 +379,22 @@ void optimal_parse(const Block& block, const TreeLengths& l, const Variant& v, u
     constexpr uint32_t Unreached = std::numeric_limits<uint32_t>::max();
     search.cost.assign(size + 1, Unreached);
     search.step.resize(size + 1);
-    uint32_t* cost = search.cost.data();
-    Token* step = search.step.data();
-    uint32_t length_cost[Longest + 1] = {};
-    for (unsigned n = v.minimum_match; n <= v.longest_match; ++n) {
-        unsigned symbol = length_symbol(n, v);
-        length_cost[n] = l.length[symbol] + (symbol == 63 ? 8 : 0);
-    }
-    uint32_t literal_cost[256];
-    for (unsigned byte = 0; byte < 256; ++byte) literal_cost[byte] = literal_bits(byte, l, v);
-    uint32_t distance_cost[64];
-    for (unsigned symbol = 0; symbol < 64; ++symbol) distance_cost[symbol] = 1 + v.low_bits + l.distance[symbol];
-
-    const unsigned long_from = v.minimum_match + 63;
     search.next_matched.resize(size + 1);
     uint32_t* next_matched = search.next_matched.data();
     next_matched[size] = uint32_t(size);
     for (size_t i = size; i-- > 0;)
         next_matched[i] = block.first[i] != block.first[i + 1] ? uint32_t(i) : next_matched[i + 1];
-
+    const PathCosts costs = path_costs(l, v);
+    uint32_t* cost = search.cost.data();
+    Token* step = search.step.data();
     cost[0] = 0;
     for (size_t i = 0; i < size; ++i) {
-        const uint32_t here = cost[i];
-        uint32_t literal = here + literal_cost[data[i]];
+        const uint32_t literal = cost[i] + costs.literal[data[i]];
         if (literal < cost[i + 1]) {
             cost[i + 1] = literal;
             step[i + 1] = Token{0, data[i]};
         }
-        unsigned shortest = v.minimum_match;
-        for (uint32_t m = block.first[i]; m < block.first[i + 1]; ++m) {
-            const Match match = block.matches[m];
-            const uint32_t base = here + distance_cost[distance_symbol(match.distance, v)];
-            auto relax = [&](unsigned n) {
-                uint32_t c = base + length_cost[n];
-                if (c < cost[i + n]) {
-                    cost[i + n] = c;
-                    step[i + n] = Token{uint16_t(n), match.distance};
-                }
-            };
-            const unsigned last = std::min({unsigned(match.length), all_lengths_to, long_from - 1});
-            for (unsigned n = shortest; n <= last; ++n) relax(n);
-            // From `long_from` on every length costs the same. A position
-            // without matches of its own is worth reaching only as the
-            // match's end: a literal from it costs more than the longer match.
-            if (all_lengths_to >= long_from && match.length > std::max(shortest, long_from))
-                for (size_t j = next_matched[i + std::max(shortest, long_from)]; j < i + match.length;
-                     j = next_matched[j + 1])
-                    relax(unsigned(j - i));
-            if (std::max(last, shortest - 1) < match.length) relax(match.length);
-            shortest = match.length + 1;
-        }
+        relax_matches(block, i, costs, v, all_lengths_to, search);
     }
     tokens.clear();
     for (size_t i = size; i > 0;) {
