@@ -515,25 +515,33 @@ SymbolCounts parse_all(const uint8_t* data, size_t size, const Variant& v, const
 
 // ---- writing ---------------------------------------------------------------
 
-// Bits go out least significant first, gathered 32 at a time.
+// Bits go out least significant first, gathered 32 at a time into a
+// buffer held a word longer than what it has written.
 struct BitWriter {
     std::vector<uint8_t> bytes;
+    size_t used = 0;  // bytes written
     uint64_t pending = 0;
     unsigned pending_bits = 0;
 
+    explicit BitWriter(size_t expected) : bytes(expected + 8) {}
+
+    // At most 32 bits at a time.
     void put_bits(uint32_t value, unsigned count) {
         pending |= uint64_t(value & ((uint64_t(1) << count) - 1)) << pending_bits;
         pending_bits += count;
-        while (pending_bits >= 8) {
-            bytes.push_back(uint8_t(pending));
-            pending >>= 8;
-            pending_bits -= 8;
-        }
+        if (pending_bits < 32) return;
+        if (used + 8 > bytes.size()) bytes.resize(2 * bytes.size());
+        for (unsigned k = 0; k < 4; ++k) bytes[used + k] = uint8_t(pending >> (8 * k));
+        used += 4;
+        pending >>= 32;
+        pending_bits -= 32;
     }
     void finish() {
-        if (pending_bits) bytes.push_back(uint8_t(pending));
-        pending = 0;
-        pending_bits = 0;
+        for (; pending_bits > 0; pending_bits = pending_bits > 8 ? pending_bits - 8 : 0) {
+            bytes[used++] = uint8_t(pending);
+            pending >>= 8;
+        }
+        bytes.resize(used);
     }
 };
 
@@ -566,8 +574,7 @@ void write_description(BitWriter& out, const uint8_t* lengths, unsigned n) {
 std::vector<uint8_t> write_stream(const uint8_t* data, const TokenStore& tokens, const Plan& plan, const Variant& v) {
     const TreeLengths& l = plan.lengths;
     uint32_t literal_codes[256], length_codes[64], distance_codes[64];
-    BitWriter out;
-    out.bytes.reserve(plan.bytes);
+    BitWriter out(plan.bytes);
     if (v.literal_tree) {
         stream_codes(l.literal, 256, literal_codes);
         write_description(out, l.literal, 256);

@@ -6,6 +6,7 @@
 #include "tools/lib/implode_match_finder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 
@@ -58,6 +59,12 @@ struct Candidates {
 // match: far fewer candidates, each likely to go on. The shortest matches
 // come from the table of the nearest place with their bytes.
 unsigned chain_bytes(const Variant& v) { return v.minimum_match + 1; }
+
+// The bytes of the shortest match in a word read at a place.
+uint32_t shortest_mask(const Variant& v) {
+    const uint32_t mask = (1u << (8 * v.minimum_match)) - 1;
+    return std::endian::native == std::endian::little ? mask : ~0u << (32 - 8 * v.minimum_match);
+}
 
 // Puts the positions up to `last` on their chains.
 [[gnu::always_inline]] inline void insert_through(Block& block, size_t last, const Variant& v, Finder& f) {
@@ -112,9 +119,12 @@ void search_position(const Block& block, size_t p, const Variant& v, const Searc
     }
     // Distances that just matched often match again (rows of a
     // picture, records of a table) behind a crowd of nearer candidates.
-    unsigned* recent = f.recent;
+    // Only a place whose first bytes agree is worth considering.
+    const uint32_t first_bytes = word_at(here, 0) & shortest_mask(v);
+    const unsigned* recent = f.recent;
     for (unsigned r = 0; r < RecentDistances && !done; ++r)
-        if (recent[r] != 0 && recent[r] <= p) done = c.consider(here, here - recent[r], recent[r], limits.enough);
+        if (recent[r] != 0 && recent[r] <= p && (word_at(here - recent[r], 0) & shortest_mask(v)) == first_bytes)
+            done = c.consider(here, here - recent[r], recent[r], limits.enough);
     // In a run of one byte every candidate of the run's chain stops where
     // the run stops. The chain of the bytes where it ends finds the
     // places that go on as this one does.
@@ -182,14 +192,6 @@ Match longest_match(Block& block, size_t p, const Variant& v, const SearchLimits
     c.kept = 1;
     search_position(block, p, v, limits, f, c);
     return c.count ? c.found[c.count - 1] : Match{0, 0};
-}
-
-void remember_distance(Finder& f, unsigned distance) {
-    unsigned* recent = f.recent;
-    if (distance != recent[0] && distance != recent[1] && distance != recent[2] && distance != recent[3]) {
-        std::memmove(recent + 1, recent, sizeof f.recent - sizeof recent[0]);
-        recent[0] = distance;
-    }
 }
 
 void find_matches(Block& block, const Variant& v, const SearchLimits& limits, Finder& f) {

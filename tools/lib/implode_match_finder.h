@@ -94,8 +94,14 @@ Match longest_match(Block& block, size_t p, const Variant& v, const SearchLimits
 // shortest-path parse; the chains started, perhaps already filled.
 void find_matches(Block& block, const Variant& v, const SearchLimits& limits, Finder& f);
 
-// A distance the parse took: it is tried first at the positions after.
-void remember_distance(Finder& f, unsigned distance);
+// A distance the parse took: it is tried at the positions after.
+inline void remember_distance(Finder& f, unsigned distance) {
+    unsigned* recent = f.recent;
+    if (distance != recent[0] && distance != recent[1] && distance != recent[2] && distance != recent[3]) {
+        std::memmove(recent + 1, recent, sizeof f.recent - sizeof recent[0]);
+        recent[0] = distance;
+    }
+}
 
 // Bytes the two places have in common, up to `limit`.
 [[gnu::always_inline]] inline size_t common_length(const uint8_t* a, const uint8_t* b, size_t limit) {
