@@ -616,15 +616,27 @@ constexpr double CodedEstimateSlackPercent = 1.5;
 // An input no larger than the small dictionary gains nothing from the large one.
 constexpr size_t SmallDictionary = 4096;
 
-std::vector<uint8_t> trial_sample(const uint8_t* data, size_t size) {
-    if (size <= TrialWhole) return std::vector<uint8_t>(data, data + size);
+// The sample's bytes, followed by CompareSlack zeros.
+struct TrialSample {
+    std::vector<uint8_t> bytes;
+    size_t size;
+};
+
+TrialSample trial_sample(const uint8_t* data, size_t size) {
+    TrialSample sample;
+    if (size <= TrialWhole) {
+        sample.size = size;
+        sample.bytes.resize(size + CompareSlack);
+        std::copy(data, data + size, sample.bytes.begin());
+        return sample;
+    }
     const size_t wanted = std::clamp(size / 16, TrialWhole, TrialMost);
     const size_t slices = wanted / TrialSlice;
-    std::vector<uint8_t> sample;
-    sample.reserve(slices * TrialSlice);
+    sample.size = slices * TrialSlice;
+    sample.bytes.resize(sample.size + CompareSlack);
     for (size_t k = 0; k < slices; ++k) {
         const size_t start = (size - TrialSlice) / (slices - 1) * k;
-        sample.insert(sample.end(), data + start, data + start + TrialSlice);
+        std::copy(data + start, data + start + TrialSlice, sample.bytes.begin() + ptrdiff_t(k * TrialSlice));
     }
     return sample;
 }
@@ -638,14 +650,16 @@ struct TrialCounts {
     Token plain_last{}, coded_last{};
 };
 
-TrialCounts trial_counts(const std::vector<uint8_t>& sample, const Variant& plain, const Variant& coded) {
+TrialCounts trial_counts(const TrialSample& sample, const Variant& plain, const Variant& coded) {
     TrialCounts t;
-    const size_t size = sample.size();
-    std::vector<uint8_t> bytes(size + CompareSlack, 0);
-    std::copy(sample.begin(), sample.end(), bytes.begin());
-    const uint8_t* b = bytes.data();
+    const size_t size = sample.size;
+    const uint8_t* b = sample.bytes.data();
     const unsigned bits = hash_bits_for(size);
-    std::vector<int32_t> three(size_t(1) << bits, -1), two(size_t(1) << bits, -1);
+    // Every byte 0xff: -1, no place yet.
+    std::vector<int32_t> tables(size_t(2) << bits);
+    std::memset(tables.data(), 0xff, tables.size() * sizeof tables[0]);
+    int32_t* three = tables.data();
+    int32_t* two = three + (size_t(1) << bits);
     auto insert = [&](size_t p) {
         const uint32_t word = word_at(b, p);
         three[hash_of(word, 3, bits)] = int32_t(p);
@@ -690,13 +704,13 @@ TrialCounts trial_counts(const std::vector<uint8_t>& sample, const Variant& plai
 uint16_t chosen_flags(const uint8_t* data, size_t size) {
     const uint16_t dictionary = size <= SmallDictionary ? 0 : ImplodeLargeDictionary;
     const Variant plain = variant_for(dictionary), coded = variant_for(dictionary | ImplodeLiteralTree);
-    const std::vector<uint8_t> sample = trial_sample(data, size);
+    const TrialSample sample = trial_sample(data, size);
     const TrialCounts t = trial_counts(sample, plain, coded);
     const SymbolCounts& plain_counts = t.plain;
     const SymbolCounts& coded_counts = t.coded;
     const Token plain_last = t.plain_last, coded_last = t.coded_last;
     // The sample's symbols stand for the whole input's; the trees are described once.
-    const double scale = double(size) / double(std::max<size_t>(sample.size(), 1));
+    const double scale = double(size) / double(std::max<size_t>(sample.size, 1));
     auto whole_bytes = [&](const SymbolCounts& counts, const Token& last, const Variant& v) {
         const Plan plan = plan_stream(counts, last, v, false, false);
         const double descriptions = all_descriptions(plan.lengths, v);
