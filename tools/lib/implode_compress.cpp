@@ -165,30 +165,35 @@ std::vector<Token> lazy_parse(const Block& block) {
 
 // ---- the lazy pass ----------------------------------------------------
 
-// The lazy pass looks up only the positions it weighs: the longest match
-// of each, found once per block; length 1 marks one not looked up yet.
-constexpr uint16_t NotLookedUp = 1;
+// The lazy pass looks up only the positions it weighs, each a few times
+// at most and never far behind the furthest looked up: the longest match
+// of the last few, each in the slot of its position.
+constexpr size_t LookedUpSlots = 8;
+constexpr uint32_t NoPosition = std::numeric_limits<uint32_t>::max();
+
+struct LookedUp {
+    uint32_t position;
+    Match longest;
+};
 
 struct LazyPass {
     Finder finder;
-    std::vector<Match> longest;
+    LookedUp looked_up[LookedUpSlots];
     std::vector<uint32_t> literal_bits_before;  // the bits of the block's literals before each position
 };
 
 void start_lazy_pass(Block& block, const Variant& v, LazyPass& q) {
     start_chains(block, v, q.finder);
-    q.longest.assign(block.size + 1, Match{NotLookedUp, 0});
-    q.longest[block.size] = Match{0, 0};
+    std::fill(std::begin(q.looked_up), std::end(q.looked_up), LookedUp{NoPosition, Match{0, 0}});
 }
 
 Match longest_at(Block& block, size_t i, const Variant& v, const Effort& effort, LazyPass& q) {
-    Match& m = q.longest[i];
-    if (m.length != NotLookedUp) return m;
-    const size_t p = block.lead + i;
-    m = Match{0, 0};
-    if (i + v.minimum_match > block.size) return m;
-    m = longest_match(block, p, v, effort.search, q.finder);
-    return m;
+    LookedUp& slot = q.looked_up[i % LookedUpSlots];
+    if (slot.position == i) return slot.longest;
+    slot.position = uint32_t(i);
+    slot.longest = i + v.minimum_match > block.size ? Match{0, 0}
+                                                    : longest_match(block, block.lead + i, v, effort.search, q.finder);
+    return slot.longest;
 }
 
 // Greedy with lookahead under the trees of `l`: a match gives way to a
@@ -346,8 +351,8 @@ void cheapest_distances(std::vector<Token>& tokens, const Block& block, const Tr
         if (t.length != 0) {
             unsigned best_cost = l.distance[distance_symbol(t.value, v)];
             unsigned chain = chain_limit;
-            for (int32_t q = block.previous[p]; q >= 0 && p - size_t(q) <= v.dictionary && chain-- > 0;
-                 q = block.previous[q]) {
+            for (int32_t q = earlier_place(block, int32_t(p)); q >= 0 && p - size_t(q) <= v.dictionary && chain-- > 0;
+                 q = earlier_place(block, q)) {
                 const unsigned distance = unsigned(p - size_t(q));
                 const unsigned cost = l.distance[distance_symbol(distance, v)];
                 if (cost >= best_cost || b[q + t.length - 1] != b[p + t.length - 1]) continue;

@@ -68,11 +68,16 @@ template <unsigned Minimum> constexpr uint32_t shortest_mask() {
     return std::endian::native == std::endian::little ? mask : ~0u << (32 - 8 * Minimum);
 }
 
+// The link from p back to q, the last place before it with its hash (-1: none).
+[[gnu::always_inline]] inline uint16_t back_to(size_t p, int32_t q) {
+    return q >= 0 && p - size_t(q) <= UINT16_MAX ? uint16_t(p - size_t(q)) : 0;
+}
+
 // Puts the positions up to `last` on their chains.
 template <unsigned Minimum> [[gnu::always_inline]] inline void insert_through(Block& block, size_t last, Finder& f) {
     const uint8_t* b = block.buffer.data();
     int32_t* head = block.head.data();
-    int32_t* previous = block.previous.data();
+    uint16_t* back = block.back.data();
     const size_t stop = std::min(last + 1, block.lead + block.size + 1 - Minimum);
     const unsigned bits = block.hash_bits;
     int32_t* nearest = block.nearest.data();
@@ -85,7 +90,7 @@ template <unsigned Minimum> [[gnu::always_inline]] inline void insert_through(Bl
     for (size_t p = f.inserted; p < stop; ++p) {
         const uint32_t word = word_at(b, p);
         const uint32_t h = hash_of(word, Minimum + 1, bits);
-        previous[p] = head[h];
+        back[p] = back_to(p, head[h]);
         head[h] = int32_t(p);
         if (p < last) nearest[hash_of(word, Minimum, bits)] = int32_t(p);
     }
@@ -100,7 +105,6 @@ template <unsigned Minimum>
 void search_position(const Block& block, size_t p, const Variant& v, const SearchLimits& limits, Finder& f,
                      Candidates& c) {
     const uint8_t* b = block.buffer.data();
-    const int32_t* previous = block.previous.data();
     const size_t end = block.lead + block.size;
     const size_t dictionary = v.dictionary;
     c.count = 0;
@@ -109,7 +113,8 @@ void search_position(const Block& block, size_t p, const Variant& v, const Searc
     const uint8_t* here = b + p;
     bool done = false;
     unsigned chain = limits.chain;
-    for (int32_t q = previous[p]; q >= 0 && p - size_t(q) <= dictionary && chain-- > 0; q = previous[q])
+    for (int32_t q = earlier_place(block, int32_t(p)); q >= 0 && p - size_t(q) <= dictionary && chain-- > 0;
+         q = earlier_place(block, q))
         if (c.consider(here, b + q, unsigned(p - size_t(q)), limits.enough)) {
             done = true;
             break;
@@ -140,7 +145,7 @@ void search_position(const Block& block, size_t p, const Variant& v, const Searc
     if (c.best < c.limit && c.best <= run && run >= Minimum && f.run_end + Minimum <= end) {
         chain = limits.chain;
         for (int32_t q = block.head[hash_at(b, f.run_end - 1, Minimum + 1, block.hash_bits)];
-             q >= int32_t(run - 1) && chain-- > 0; q = previous[q]) {
+             q >= int32_t(run - 1) && chain-- > 0; q = earlier_place(block, q)) {
             const size_t start = size_t(q) - (run - 1);
             if (start >= p) continue;
             if (p - start > dictionary) break;
@@ -214,14 +219,14 @@ void start_chains(Block& block, const Variant& v, Finder& f) {
     block.nearest.resize(size_t(1) << block.hash_bits);
     std::memset(block.head.data(), 0xff, block.head.size() * sizeof block.head[0]);
     std::memset(block.nearest.data(), 0xff, block.nearest.size() * sizeof block.nearest[0]);
-    block.previous.resize(block.lead + block.size);
+    block.back.resize(block.lead + block.size);
     f = Finder{};
     const size_t end = block.lead + block.size;
     const uint8_t* b = block.buffer.data();
     const unsigned long_bytes = chain_bytes(v);
     for (size_t p = 0; p < block.lead && p + v.minimum_match <= end; ++p) {
         const uint32_t h = hash_at(b, p, long_bytes, block.hash_bits);
-        block.previous[p] = block.head[h];
+        block.back[p] = back_to(p, block.head[h]);
         block.head[h] = int32_t(p);
         block.nearest[hash_at(b, p, v.minimum_match, block.hash_bits)] = int32_t(p);
     }
