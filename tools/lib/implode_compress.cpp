@@ -655,33 +655,34 @@ struct TrialCounts {
     Token plain_last{}, coded_last{};
 };
 
-TrialCounts trial_counts(const TrialSample& sample, const Variant& plain, const Variant& coded) {
+// Each table holds a place plus one, 0 for none: two bytes a place where
+// the sample is short enough, so that the tables take half the pages.
+template <class Place>
+TrialCounts trial_counts_in(const TrialSample& sample, const Variant& plain, const Variant& coded) {
     TrialCounts t;
     const size_t size = sample.size;
     const uint8_t* b = sample.bytes.data();
     const unsigned bits = hash_bits_for(size);
-    // Every byte 0xff: -1, no place yet.
-    std::vector<int32_t> tables(size_t(2) << bits);
-    std::memset(tables.data(), 0xff, tables.size() * sizeof tables[0]);
-    int32_t* three = tables.data();
-    int32_t* two = three + (size_t(1) << bits);
+    std::vector<Place> tables(size_t(2) << bits);
+    Place* three = tables.data();
+    Place* two = three + (size_t(1) << bits);
     auto insert = [&](size_t p) {
         const uint32_t word = word_at(b, p);
-        three[hash_of(word, 3, bits)] = int32_t(p);
-        two[hash_of(word, 2, bits)] = int32_t(p);
+        three[hash_of(word, 3, bits)] = Place(p + 1);
+        two[hash_of(word, 2, bits)] = Place(p + 1);
     };
-    auto length_from = [&](int32_t q, size_t p, size_t limit) -> size_t {
-        if (q < 0 || p - size_t(q) > plain.dictionary) return 0;
-        return common_length(b + q, b + p, limit);
+    auto length_from = [&](Place stored, size_t p, size_t limit) -> size_t {
+        if (stored == 0 || p - (stored - 1u) > plain.dictionary) return 0;
+        return common_length(b + (stored - 1u), b + p, limit);
     };
     for (size_t p = 0; p < size;) {
         const size_t limit = std::min<size_t>(plain.longest_match, size - p);
         const uint32_t word = word_at(b, p);
-        int32_t q = three[hash_of(word, 3, bits)];
-        size_t length = p + 3 <= size ? length_from(q, p, limit) : 0;
+        Place stored = three[hash_of(word, 3, bits)];
+        size_t length = p + 3 <= size ? length_from(stored, p, limit) : 0;
         if (length < 3) {
-            q = two[hash_of(word, 2, bits)];
-            length = p + 2 <= size ? std::min<size_t>(length_from(q, p, limit), 2) : 0;
+            stored = two[hash_of(word, 2, bits)];
+            length = p + 2 <= size ? std::min<size_t>(length_from(stored, p, limit), 2) : 0;
         }
         if (length < 2) {
             const Token literal{0, b[p]};
@@ -690,7 +691,7 @@ TrialCounts trial_counts(const TrialSample& sample, const Variant& plain, const 
             insert(p++);
             continue;
         }
-        const Token match{uint16_t(length), uint16_t(p - size_t(q))};
+        const Token match{uint16_t(length), uint16_t(p + 1 - stored)};
         count_token(t.plain, t.plain_last = match, plain);
         if (length >= coded.minimum_match) {
             count_token(t.coded, t.coded_last = match, coded);
@@ -701,6 +702,11 @@ TrialCounts trial_counts(const TrialSample& sample, const Variant& plain, const 
         p += length;
     }
     return t;
+}
+
+TrialCounts trial_counts(const TrialSample& sample, const Variant& plain, const Variant& coded) {
+    return sample.size < UINT16_MAX ? trial_counts_in<uint16_t>(sample, plain, coded)
+                                    : trial_counts_in<uint32_t>(sample, plain, coded);
 }
 
 // The large dictionary, unless the whole input fits in the small one (each
