@@ -195,7 +195,7 @@ def clockwork_moles(s):
     for x in range(W):
         top = 22 + int(3 * math.sin(x / 7.0) + 2 * math.sin(x / 3.1))
         for y in range(top, GROUND):
-            s.put(x, y, s.level(hedge, x, y, 0.8 - (y - top) / 20 + 0.15 * math.sin(x / 2.3 + y)))
+            s.put(x, y, banded_level(s, hedge, x, y, 0.85 - (y - top) / 16 + 0.15 * math.sin(x / 2.3 + y / 1.7), 0.3))
     for x in range(6, W, 22):
         banded_shade(s, (x, 24, x + 5, GROUND), fence, lambda px, py, x=x: 0.9 - (px - x) / 5, soft=0.0)
         s.rect((x, 22, x + 5, 24), fence[2])
@@ -210,7 +210,7 @@ def clockwork_moles(s):
     for y in range(GROUND + 2, BAR):
         for x in range(W):
             s.px[x, y] = banded_level(s, soil_ramp_of(y, x, loam, ochre, clay), x, y, soil_value(x, y), 0.45)
-    for _ in range(260):                                              # grit and crumbs in the earth
+    for _ in range(170):                                              # grit and crumbs in the earth
         x, y = s.rng.randrange(W), s.rng.randrange(GROUND + 6, BAR - 2)
         ramp = soil_ramp_of(y, x, loam, ochre, clay)
         s.put(x, y, ramp[-1])
