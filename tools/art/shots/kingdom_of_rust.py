@@ -65,15 +65,19 @@ def chimney(s, cx, cy, r, brick, out):
 
 
 def smoke_plume(s, x, y, puffs, smoke, drift=(7, -3)):
-    """Smoke drifting off a stack in thinning puffs, dithered over the roofs."""
+    """Smoke rolling off a stack in round puffs that grow and thin as they
+    drift: each a lit ball with a ragged, dithered fringe over the roofs."""
     for j in range(puffs):
-        r = 4 + j * 1.6
+        r = 3.5 + j * 2.0
         px, py = x + drift[0] * j, y + drift[1] * j
-        cover = 1.0 - j / (puffs + 1)
-        mask = lambda qx, qy, px=px, py=py, r=r, cover=cover: (
-            (qx - px) ** 2 + (qy - py) ** 2 <= r * r and threshold(qx, qy) < cover)
+        core = 0.75 - 0.1 * j
+
+        def inside(qx, qy, px=px, py=py, r=r, core=core):
+            d = math.hypot(qx + 0.5 - px, qy + 0.5 - py) / r
+            return d <= core or (d <= 1 and threshold(qx, qy) > (d - core) / (1 - core))
         banded_shade(s, (int(px - r), int(py - r), int(px + r) + 1, int(py + r) + 1), smoke,
-                     lambda qx, qy, px=px, py=py, r=r: 0.8 - 0.5 * ((qx - px + r) + (qy - py + r)) / (4 * r), mask, 0.4)
+                     lambda qx, qy, px=px, py=py, r=r, j=j: 1.0 - 0.45 * math.hypot(qx - px + r * 0.4, qy - py + r * 0.4) / r
+                     - 0.12 * j, inside, 0.4)
 
 
 def gear(s, cx, cy, r, teeth, ramp, out, phase=0.0, spokes=True):
@@ -211,17 +215,17 @@ def kingdom_of_rust(s):
     out = s.colour((3, 2, 1))
     iron = s.ramp((14, 12, 11), (26, 23, 20), (38, 34, 30), n=5)
     seam = s.colour((7, 6, 5))
-    rivet = s.colour((48, 44, 38))
     rust = s.ramp((17, 12, 9), (26, 13, 6), (36, 17, 7), n=3)
     roof = s.ramp((14, 5, 2), (32, 13, 5), (48, 24, 9), (58, 38, 18), n=6)
-    wall = s.ramp((10, 8, 8), (22, 18, 16), (32, 27, 24), n=4)
     glow = s.ramp((40, 12, 0), (62, 34, 4), (63, 58, 28), n=5)
-    brick = s.ramp((12, 6, 4), (30, 14, 8), (44, 24, 14), n=4)
-    smoke = s.ramp((22, 20, 20), (36, 34, 33), (50, 48, 46), n=4)
+    smoke = s.ramp((22, 20, 20), (36, 34, 33), (50, 48, 46), n=3)
+    rivet = smoke[2]
     brass = s.ramp((18, 11, 3), (38, 26, 8), (56, 42, 14), (63, 56, 30), n=5)
     steel = s.ramp((6, 7, 8), (20, 22, 25), (38, 40, 44), (56, 58, 60), n=6)
-    pipes = s.ramp((10, 7, 4), (30, 20, 10), (48, 34, 18), (60, 50, 34), n=5)
     shadow = s.colour((5, 4, 3))
+    wall = [seam] + iron[:3]                  # the buildings are of the street's own iron
+    brick = roof[:4]
+    pipes = brass
     grey = greys(s, (4, 1, -2))
     text = s.colour((62, 54, 36))
     red = s.colour((56, 8, 6))
@@ -246,8 +250,8 @@ def kingdom_of_rust(s):
                 s.put(x, y, banded_level(s, glow, x, y, 0.15 + 0.35 * spread, 0.6))
     for cx in (26, 62, 176, 212):
         chimney(s, cx, 12, 8, brick, out)
-    smoke_plume(s, 28, 8, 5, smoke)
-    smoke_plume(s, 178, 8, 5, smoke, drift=(8, -2))
+    smoke_plume(s, 28, 10, 5, smoke, drift=(9, -1))
+    smoke_plume(s, 178, 10, 5, smoke, drift=(9, -1))
     # a workshop on the right, on the far side of the tram line
     corrugated_roof(s, (170, 76, MAP_W, 122), roof, seam, light=-0.05)
     s.rect((190, 88, 214, 104), steel[1], outline=out)                # its skylight
@@ -271,12 +275,12 @@ def kingdom_of_rust(s):
     # the patrol out of the gate, and the apprentice's party meeting it
     boilerman(s, 106, 64, steel, glow, out, shadow, smoke)
     boilerman(s, 132, 58, steel, glow, out, shadow, smoke)
-    skin = s.ramp((22, 12, 8), (44, 28, 18), (60, 46, 34), n=4)
+    skin = s.ramp((22, 12, 8), (44, 28, 18), (60, 46, 34), n=3)
     hair = s.ramp((8, 4, 2), (24, 12, 4), (40, 22, 8), n=3)
-    apron = s.ramp((10, 14, 16), (22, 30, 34), (36, 46, 48), n=4)
+    apron = s.ramp((10, 14, 16), (22, 30, 34), (36, 46, 48), n=3)
     leather = s.ramp((12, 6, 3), (30, 18, 8), (46, 30, 14), n=4)
-    robe = s.ramp((6, 14, 6), (14, 30, 12), (28, 46, 22), n=4)
-    coat = s.ramp((22, 4, 4), (40, 10, 8), (54, 24, 16), n=4)
+    robe = s.ramp((6, 14, 6), (14, 30, 12), (28, 46, 22), n=3)
+    coat = s.ramp((22, 4, 4), (40, 10, 8), (54, 24, 16), n=3)
     potion = s.ramp((8, 30, 4), (24, 56, 10), (52, 63, 36), n=3)
     walker(s, 122, 106, (skin, hair, apron, brass), out, shadow, carry="goggles")     # Tamsin, the apprentice
     walker(s, 104, 120, (skin, hair, leather, (pipes, steel)), out, shadow, carry="hammer")
