@@ -57,7 +57,7 @@ for png in $(ls "$source"/issue/shots/*.png "$source"/issue/pictures/*.png 2>/de
         bits=$(((packed & 7) + 1))
         descriptor=$((13 + 3 * (1 << bits) + 1))  # past the global colour table and the separator
         { printf '\x00'; cat "$gif"; } | seed gif_fuzz "file-$name"
-        { printf "\\x$(printf %02x $((0x80 | (bits - 1))))"; tail -c +$((descriptor + 5)) "$gif" | head -c 4
+        { printf "\\x$(printf %02x $((0x80 | (bits - 1))))"; dd if="$gif" bs=1 skip=$((descriptor + 4)) count=4 status=none
           tail -c +$((descriptor + 10)) "$gif"; } | seed gif_fuzz "stream-$name"
     fi
 done

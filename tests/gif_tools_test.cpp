@@ -94,17 +94,158 @@ TEST(GifEncoder, UsedColoursOnlyKeepEveryPixelsColour) {
     }
 }
 
+// Fixtures for the shapes a code stream can take.
+IndexedImage one_colour(int width, int height) {
+    return {width, height, std::vector<uint8_t>(size_t(width) * height, 0), {200, 40, 8}};
+}
+
+// Each pixel one of `colours` colours from `first` on, at random: the string
+// table fills quickly and never grows better strings.
+IndexedImage noise(int width, int height, unsigned colours, uint32_t seed, unsigned first = 0) {
+    IndexedImage image{width, height, std::vector<uint8_t>(size_t(width) * height), {}};
+    uint32_t state = seed;
+    for (uint8_t& pixel : image.pixels) {
+        state = state * 1103515245u + 12345u;
+        pixel = static_cast<uint8_t>(first + (state >> 16) % colours);
+    }
+    for (unsigned i = 0; i < 3 * (first + colours); ++i) image.palette.push_back(static_cast<uint8_t>(i * 53 + 7));
+    return image;
+}
+
+// A tile of four-colour noise over and over: once the table is full, its
+// strings serve the rest of the picture better than any new table would.
+IndexedImage tiled(int tile, uint32_t seed) {
+    const IndexedImage one = noise(tile, tile, 4, seed);
+    IndexedImage image = noise(320, 200, 4, seed);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x)
+            image.pixels[size_t(y) * 320 + x] = one.pixels[size_t(y % tile) * tile + x % tile];
+    return image;
+}
+
+// The top half in four colours, the bottom half in four others: a table of
+// the top's strings is of no use below.
+IndexedImage two_halves(uint32_t seed) {
+    IndexedImage image = noise(320, 200, 4, seed);
+    const IndexedImage bottom = noise(320, 100, 4, seed + 1, 4);
+    std::copy(bottom.pixels.begin(), bottom.pixels.end(), image.pixels.begin() + 320 * 100);
+    image.palette = bottom.palette;
+    return image;
+}
+
+// How a file's code stream goes: the clear codes after the first one, and
+// the codes read while the decoder's table is full.
+struct StreamShape {
+    unsigned later_clears = 0;
+    unsigned codes_on_a_full_table = 0;
+};
+
+StreamShape shape_of(const std::vector<uint8_t>& gif) {
+    size_t at = 13 + (gif[10] & 0x80 ? 3u << ((gif[10] & 7) + 1) : 0) + 10;  // at the minimum code size
+    const unsigned m = gif[at++], clear = 1u << m, end = clear + 1;
+    std::vector<uint8_t> data;
+    while (at < gif.size() && gif[at] != 0) {
+        data.insert(data.end(), gif.begin() + long(at) + 1, gif.begin() + long(at) + 1 + gif[at]);
+        at += 1u + gif[at];
+    }
+    StreamShape shape;
+    uint64_t bit = 0;
+    unsigned codes_since_clear = 0;
+    bool first = true;
+    for (;;) {
+        const unsigned next = std::min(end + 1 + (codes_since_clear ? codes_since_clear - 1 : 0), 4096u);
+        unsigned width = m + 1;
+        while (width < 12 && (1u << width) <= next) ++width;
+        if (bit + width > data.size() * 8) break;
+        unsigned code = 0;
+        for (unsigned i = 0; i < width; ++i, ++bit) code |= ((data[bit / 8] >> (bit % 8)) & 1u) << i;
+        if (code == end) break;
+        if (code == clear) {
+            shape.later_clears += first ? 0 : 1;
+            first = false;
+            codes_since_clear = 0;
+            continue;
+        }
+        shape.codes_on_a_full_table += next == 4096 ? 1 : 0;
+        ++codes_since_clear;
+    }
+    return shape;
+}
+
+// Round trips through the magazine's decoder of every kind of stream: one
+// colour, two, a few, 256; a table that fills and is kept to the end; one
+// that is better started afresh; runs longer than the decoder's string
+// stack would take as one string.
+TEST(GifEncoder, EveryKindOfStreamDecodesToItsPixels) {
+    enum class Clears { Any, None, Some };
+    const struct {
+        const char* what;
+        IndexedImage image;
+        bool interlaced;
+        Clears clears;
+        bool fills_table;
+    } cases[] = {
+        {"one colour", one_colour(320, 200), false, Clears::None, false},
+        {"two colours", noise(320, 200, 2, 3), false, Clears::Any, true},
+        {"five colours, interlaced", noise(320, 200, 5, 4), true, Clears::Any, true},
+        {"256 colours, each table cleared before it fills", noise(320, 200, 256, 5), false, Clears::Some, false},
+        {"a full table kept to the end", tiled(64, 6), false, Clears::None, true},
+        {"a table started afresh", two_halves(7), false, Clears::Some, true},
+        {"a wide run of one colour", one_colour(20000, 40), false, Clears::Any, false},
+        {"a picture",
+         {320, 200, test_picture(320, 200, 6, 8), std::vector<uint8_t>(3 * 64, 90)},
+         false,
+         Clears::Any,
+         true},
+    };
+    for (const auto& c : cases) {
+        const std::vector<uint8_t> gif = encode_gif87a(c.image, c.interlaced);
+        const StreamShape shape = shape_of(gif);
+        if (c.clears == Clears::None) {
+            EXPECT_EQ(shape.later_clears, 0u) << c.what;
+        } else if (c.clears == Clears::Some) {
+            EXPECT_GT(shape.later_clears, 0u) << c.what;
+        }
+        EXPECT_EQ(shape.codes_on_a_full_table > 0, c.fills_table) << c.what;
+
+        std::vector<uint8_t> page(64000, 0xEE);
+        uint8_t palette[768] = {};
+        ASSERT_TRUE(gif_decode_memory(gif.data(), static_cast<uint32_t>(gif.size()), page.data(), palette)) << c.what;
+        bool same = true;
+        for (int y = 0; y < std::min(c.image.height, 200); ++y)
+            for (int x = 0; x < std::min(c.image.width, 320); ++x)
+                same &= page[y * 320 + x] == c.image.pixels[size_t(y) * c.image.width + x];
+        EXPECT_TRUE(same) << c.what;
+        for (size_t i = 0; i < c.image.palette.size(); ++i) EXPECT_EQ(palette[i], c.image.palette[i] >> 2) << c.what;
+    }
+}
+
+// Another reader takes our streams as we meant them: a full table kept to
+// the end, clear codes where a new table pays, strings cut at the length
+// the magazine's decoder holds.
 TEST(GifEncoder, PillowReadsOurFilesAsWritten) {
     if (std::system("/usr/bin/python3 -c 'import PIL' 2>/dev/null") != 0)
         SKIP_OUTSIDE_CI() << "Pillow for /usr/bin/python3 is not installed (Debian: python3-pil)";
     shell_test::TempFolder folder;
-    const IndexedImage image = picture(320, 200, 8, 5);
-    for (bool interlaced : {false, true}) {
-        write_file("OURS.GIF", encode_gif87a(image, interlaced));
+    const struct {
+        const char* what;
+        IndexedImage image;
+        bool interlaced;
+    } cases[] = {
+        {"a picture", picture(320, 200, 8, 5), false},
+        {"a picture, interlaced", picture(320, 200, 8, 5), true},
+        {"a full table kept to the end", tiled(64, 6), false},
+        {"a table started afresh", two_halves(7), false},
+        {"256 colours", noise(320, 200, 256, 5), false},
+        {"a wide run of one colour", one_colour(20000, 40), false},
+    };
+    for (const auto& c : cases) {
+        write_file("OURS.GIF", encode_gif87a(c.image, c.interlaced));
         ASSERT_EQ(std::system("/usr/bin/python3 -c \"from PIL import Image; open('ours.idx','wb')"
                               ".write(bytes(Image.open('OURS.GIF').getdata()))\""),
-                  0);
-        EXPECT_TRUE(read_file("ours.idx") == image.pixels) << (interlaced ? "interlaced" : "not interlaced");
+                  0)
+            << c.what;
+        EXPECT_TRUE(read_file("ours.idx") == c.image.pixels) << c.what;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -204,6 +205,39 @@ TEST(ShotArchive, HoldsEveryShotAsItsSourcePicture) {
         EXPECT_GE(1u << shown.bits_per_pixel, used.size()) << "shot " << shot;
         EXPECT_TRUE(shown.bits_per_pixel == 1 || (1u << (shown.bits_per_pixel - 1)) < used.size()) << "shot " << shot;
     }
+}
+
+// Another reader sees the same: Pillow reads each shot of the archive, at
+// its offset, in the 8-bit colours of its source picture.
+TEST(ShotArchive, PillowReadsEveryShotAsItsSourcePicture) {
+    if (std::system("/usr/bin/python3 -c 'import PIL' 2>/dev/null") != 0)
+        SKIP_OUTSIDE_CI() << "Pillow for /usr/bin/python3 is not installed (Debian: python3-pil)";
+    if (!std::filesystem::exists(BuiltArchive)) SKIP_OUTSIDE_CI() << BuiltArchive << " has not been built";
+    std::string shots;
+    for (uint32_t shot = 1; shot < ShotTableSize; ++shot) {
+        char file[16];
+        std::snprintf(file, sizeof file, "%02u.png", shot);
+        if (std::filesystem::exists(BuiltIssueDir + "/shots/" + file))
+            shots += " " + std::string(file) + ":" + std::to_string(ShotOffsetTable[shot]);
+    }
+    if (shots.empty()) GTEST_SKIP() << "the built issue has no shots";
+    const std::string script =
+        "import io, sys\n"
+        "from PIL import Image\n"
+        "data = open(sys.argv[1], 'rb').read()\n"
+        "for shot in sys.argv[3:]:\n"
+        "    name, offset = shot.split(':')\n"
+        "    seen = Image.open(io.BytesIO(data[int(offset):])).convert('RGB').tobytes()\n"
+        "    if seen != Image.open(sys.argv[2] + '/' + name).convert('RGB').tobytes(): print(name)\n";
+    const std::string command =
+        "/usr/bin/python3 -c \"" + script + "\" '" + BuiltArchive + "' '" + BuiltIssueDir + "/shots'" + shots;
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string differing;
+    char line[64];
+    while (std::fgets(line, sizeof line, pipe)) differing += line;
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(differing, "") << "shots Pillow reads otherwise than their source pictures";
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ ninja -C "$build" "${fuzz_targets[@]}" ziruvazi-tool ziruvazi-play shot_archive 
     { tail -40 "$build/fuzz-build.log" >&2; exit 1; }
 
 corpus="$build/fuzz-corpus"
-"$here/fuzz/make_corpus.sh" "$build" "$here" "$corpus" || exit 1
+"$here/fuzz/make_corpus.sh" "$build" "$here" "$corpus" ||
+    { echo "fuzz.sh: the seed corpora could not be made" >&2; exit 1; }
 
 # One target: its run, then one result line in BUILD_DIR/fuzz-crashes/TARGET.result.
 run_target() {

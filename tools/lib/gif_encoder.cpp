@@ -1,15 +1,26 @@
 // SPDX-License-Identifier: MIT
-// GIF87a encoding. The string table is an open-addressed hash of
-// (prefix code, character) pairs; it is emptied with each clear code.
+// GIF87a encoding. The string table is a trie of (prefix code, character)
+// pairs. Where the clear codes go is planned per image: a full table is kept
+// for as long as it pays, and a clear code goes out wherever starting a new
+// table makes the whole image shortest (among the places on a grid), as
+// found by a pass that tries a fresh table from each of them.
 #include "tools/lib/gif_encoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <limits>
+
+#include "codecs/gif_decode_core.h"
 
 namespace {
 
-constexpr uint16_t TableLimit = 4096;  // a clear code goes out once the table is full
-constexpr uint32_t HashSize = 8191;    // prime, twice the table
+constexpr uint16_t TableLimit = 4096;  // codes of at most 12 bits
+constexpr uint8_t LongestCode = 12;
+// Clear codes are planned at every ClearGrid-th pixel of the stream, or at
+// fewer places on a large image, where each place costs a pass over the rest.
+constexpr uint32_t ClearGrid = 256;
+constexpr uint32_t MostClearPlaces = 256;
 
 struct CodeWriter {
     std::vector<uint8_t> bytes;  // the code stream, before it is cut into sub-blocks
@@ -32,89 +43,197 @@ struct CodeWriter {
     }
 };
 
+// The encoder's string table, kept in step with the one the decoder builds:
+// after a clear code the first code adds no entry, every later one adds the
+// last string and the first character of its own. An entry the table holds
+// already (where a string was cut short) takes a code all the same and is
+// never used.
 struct StringTable {
-    uint32_t keys[HashSize];  // (prefix << 8 | character) + 1; 0 is free
-    uint16_t codes[HashSize];
+    uint16_t child[TableLimit][256];  // code of (prefix, character), 0 for none
+    uint16_t parent[TableLimit];
+    uint8_t last[TableLimit];
+    bool in_trie[TableLimit];
+    uint16_t clear_code = 0, first_free = 0, next_code = 0;
+    uint32_t codes_since_clear = 0;
 
-    void clear() { std::memset(keys, 0, sizeof keys); }
-    uint32_t slot(uint32_t key) const {
-        uint32_t index = (key * 2654435761u) % HashSize;
-        while (keys[index] != 0 && keys[index] != key) index = (index + 1) % HashSize;
-        return index;
+    void start(uint8_t min_code_size) {
+        clear_code = static_cast<uint16_t>(1u << min_code_size);
+        first_free = static_cast<uint16_t>(clear_code + 2);
+        std::memset(child, 0, sizeof child);
+        std::memset(in_trie, 0, sizeof in_trie);
+        next_code = first_free;
+        codes_since_clear = 0;
+    }
+    void clear() {
+        for (uint16_t code = first_free; code < next_code; ++code)
+            if (in_trie[code]) {
+                child[parent[code]][last[code]] = 0;
+                in_trie[code] = false;
+            }
+        next_code = first_free;
+        codes_since_clear = 0;
+    }
+    // The width the decoder reads the next code with: it has added an entry
+    // for every code since the clear code but the first.
+    uint8_t code_size() const {
+        const uint32_t added = codes_since_clear > 0 ? codes_since_clear - 1 : 0;
+        const uint32_t decoder_next = std::min<uint32_t>(first_free + added, TableLimit);
+        return static_cast<uint8_t>(std::min<int>(LongestCode, std::bit_width(decoder_next)));
+    }
+    // After a string has been sent: its entry with the character after it.
+    void add(uint16_t code, uint8_t next_character) {
+        if (next_code >= TableLimit) return;
+        if (child[code][next_character] == 0) {
+            child[code][next_character] = next_code;
+            parent[next_code] = code;
+            last[next_code] = next_character;
+            in_trie[next_code] = true;
+        }
+        ++next_code;
     }
 };
+
+StringTable table;
+
+// The longest string in the table at `at`, at most `limit` characters: its
+// code and length.
+uint32_t longest_match(const uint8_t* stream, uint32_t at, uint32_t limit, uint16_t& code) {
+    code = stream[at];
+    uint32_t length = 1;
+    while (length < limit) {
+        const uint16_t longer = table.child[code][stream[at + length]];
+        if (longer == 0) break;
+        code = longer;
+        ++length;
+    }
+    return length;
+}
+
+// The greedy parse of the stream into the table's strings, sending each
+// code or only counting its bits.
+struct Parse {
+    const uint8_t* stream;
+    CodeWriter* writer;  // nullptr: count bits only
+    uint64_t bits = 0;
+
+    void put(uint16_t code) {
+        const uint8_t width = table.code_size();
+        bits += width;
+        if (writer) writer->put(code, width);
+    }
+    // Sends the longest string at `at` that ends by `end` (the next clear
+    // code or the end of the stream) and adds its entry; returns its end.
+    uint32_t step(uint32_t at, uint32_t end) {
+        uint16_t code = 0;
+        const uint32_t limit = std::min<uint32_t>(end - at, GifStringStackBytes);
+        const uint32_t length = longest_match(stream, at, limit, code);
+        put(code);
+        const uint32_t after = at + length;
+        ++table.codes_since_clear;
+        // The decoder adds this entry when it reads the next code, so none
+        // comes before a clear code or the end.
+        if (after < end) table.add(code, stream[after]);
+        return after;
+    }
+};
+
+// Bits of a code stream from `from` (just after a clear code) to the end
+// with no further clear code, and, for every place of the grid beyond
+// `from`, the bits up to and including a clear code there (the string
+// that reaches over the place cut short at it).
+uint64_t scan_from(const uint8_t* stream, uint32_t size, uint32_t spacing, uint32_t from,
+                   std::vector<uint64_t>& clear_at) {
+    table.clear();
+    Parse parse{stream, nullptr};
+    uint32_t at = from;
+    uint32_t place = from / spacing + 1;
+    while (at < size) {
+        at = parse.step(at, size);
+        for (; uint64_t{place} * spacing <= at && uint64_t{place} * spacing < size; ++place)
+            clear_at[place] = parse.bits + table.code_size();
+    }
+    parse.put(table.clear_code + 1);
+    return parse.bits;
+}
+
+// The places on the grid where clear codes make the stream shortest, from
+// the last place to the first: the best stream from each place is the
+// shorter of going on to the end with one table, and a clear code at a
+// later place followed by the best stream from there.
+std::vector<uint32_t> plan_clears(const uint8_t* stream, uint32_t size) {
+    if (size == 0) return {};
+    const uint32_t spacing = std::max(ClearGrid, (size + MostClearPlaces - 1) / MostClearPlaces);
+    const uint32_t points = (size + spacing - 1) / spacing;
+    constexpr uint64_t Never = std::numeric_limits<uint64_t>::max();
+    std::vector<uint64_t> best(points, Never), clear_at(points + 1, Never);
+    std::vector<uint32_t> next_clear(points, 0);  // 0: none
+    for (uint32_t point = points; point-- > 0;) {
+        std::fill(clear_at.begin(), clear_at.end(), Never);
+        best[point] = scan_from(stream, size, spacing, point * spacing, clear_at);
+        for (uint32_t later = point + 1; later < points; ++later) {
+            if (clear_at[later] == Never) continue;
+            const uint64_t bits = clear_at[later] + best[later];
+            if (bits < best[point]) {
+                best[point] = bits;
+                next_clear[point] = later;
+            }
+        }
+    }
+    std::vector<uint32_t> clears;
+    for (uint32_t point = next_clear[0]; point != 0; point = next_clear[point]) clears.push_back(point * spacing);
+    return clears;
+}
+
+std::vector<uint8_t> encode_stream(const uint8_t* stream, uint32_t size, const std::vector<uint32_t>& clears) {
+    CodeWriter writer;
+    Parse parse{stream, &writer};
+    table.clear();
+    parse.put(table.clear_code);
+    uint32_t at = 0;
+    for (size_t next = 0; at < size;) {
+        const uint32_t end = next < clears.size() ? clears[next] : size;
+        at = parse.step(at, end);
+        if (at == end && at < size) {
+            parse.put(table.clear_code);
+            table.clear();
+            ++next;
+        }
+    }
+    parse.put(table.clear_code + 1);
+    writer.flush();
+    return writer.bytes;
+}
 
 void put_word(std::vector<uint8_t>& out, uint16_t value) {
     out.push_back(static_cast<uint8_t>(value));
     out.push_back(static_cast<uint8_t>(value >> 8));
 }
 
-// The rows in the order the file stores them.
-std::vector<int> row_order(int height, bool interlaced) {
+// The pixels in the order the file stores them.
+std::vector<uint8_t> stored_order(const IndexedImage& image, bool interlaced) {
     std::vector<int> rows;
     if (!interlaced) {
-        for (int row = 0; row < height; ++row) rows.push_back(row);
-        return rows;
+        for (int row = 0; row < image.height; ++row) rows.push_back(row);
+    } else {
+        static constexpr int Start[4] = {0, 4, 2, 1};
+        static constexpr int Step[4] = {8, 8, 4, 2};
+        for (int pass = 0; pass < 4; ++pass)
+            for (int row = Start[pass]; row < image.height; row += Step[pass]) rows.push_back(row);
     }
-    static constexpr int Start[4] = {0, 4, 2, 1};
-    static constexpr int Step[4] = {8, 8, 4, 2};
-    for (int pass = 0; pass < 4; ++pass)
-        for (int row = Start[pass]; row < height; row += Step[pass]) rows.push_back(row);
-    return rows;
+    std::vector<uint8_t> stream;
+    stream.reserve(image.pixels.size());
+    for (int row : rows) {
+        const auto first = image.pixels.begin() + static_cast<long>(row) * image.width;
+        stream.insert(stream.end(), first, first + image.width);
+    }
+    return stream;
 }
 
 std::vector<uint8_t> compress(const IndexedImage& image, bool interlaced, uint8_t min_code_size) {
-    const uint16_t clear_code = static_cast<uint16_t>(1u << min_code_size);
-    const uint16_t end_code = clear_code + 1;
-    static StringTable table;
-    CodeWriter writer;
-    uint8_t code_size = static_cast<uint8_t>(min_code_size + 1);
-    uint16_t next_code = end_code + 1;
-
-    // Every code but the clear code may make the decoder's codes one bit longer.
-    auto emit = [&](uint16_t code) {
-        writer.put(code, code_size);
-        if (next_code >= (1u << code_size) && code_size < 12) ++code_size;
-    };
-    auto restart = [&] {
-        writer.put(clear_code, code_size);
-        code_size = static_cast<uint8_t>(min_code_size + 1);
-        next_code = end_code + 1;
-        table.clear();
-    };
-
-    restart();
-    bool have_prefix = false;
-    uint16_t prefix = 0;
-    for (int row : row_order(image.height, interlaced)) {
-        const uint8_t* pixels = image.pixels.data() + static_cast<size_t>(row) * image.width;
-        for (int x = 0; x < image.width; ++x) {
-            const uint8_t character = pixels[x];
-            if (!have_prefix) {
-                prefix = character;
-                have_prefix = true;
-                continue;
-            }
-            const uint32_t key = ((uint32_t{prefix} << 8) | character) + 1;
-            const uint32_t slot = table.slot(key);
-            if (table.keys[slot] == key) {
-                prefix = table.codes[slot];
-                continue;
-            }
-            emit(prefix);
-            if (next_code >= TableLimit) {
-                restart();
-            } else {
-                table.keys[slot] = key;
-                table.codes[slot] = next_code++;
-            }
-            prefix = character;
-        }
-    }
-    if (have_prefix) emit(prefix);
-    emit(end_code);
-    writer.flush();
-    return writer.bytes;
+    const std::vector<uint8_t> stream = stored_order(image, interlaced);
+    table.start(min_code_size);
+    const uint32_t size = static_cast<uint32_t>(stream.size());
+    return encode_stream(stream.data(), size, plan_clears(stream.data(), size));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Our GIF87a encoder for the screen-shot archive: a global colour table of
-// the image's palette, one image at the top-left corner, LZW with a clear
-// code whenever the string table fills, optionally interlaced.
+// the image's palette, one image at the top-left corner, optionally
+// interlaced. The LZW stream keeps a full string table for as long as that
+// is shorter than starting a new one, and no string is longer than the
+// magazine's decoder can hold.
 #pragma once
 #include <cstdint>
 #include <vector>

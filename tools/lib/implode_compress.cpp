@@ -1,72 +1,36 @@
 // SPDX-License-Identifier: MIT
 // Our Imploding compressor. The input is taken in blocks of fixed size, so
 // memory stays flat whatever the input's size. Each block is parsed into
-// literals and matches (hash chains over the block and the window before
-// it, which before the start holds the decoder's cleared zeros). The
-// default level makes one lazy pass under the bit costs of the trees of
-// everything before the block, searching only the positions it weighs, and
-// chooses its variant from a quick pass over a sample; the best level
-// searches every position and refines each block by shortest-path searches
-// over all their matches. At the end each tree gets optimal code lengths
-// limited to 16 bits.
+// literals and matches, found by the match finder (implode_match_finder.h)
+// over the block and the window before it, which before the start holds
+// the decoder's cleared zeros. The default level makes one lazy pass under
+// the bit costs of the trees of everything before the block, searching
+// only the positions it weighs, and chooses its variant from a quick pass
+// over a sample; the best level searches every position and refines each
+// block by shortest-path searches over all their matches. At the end each
+// tree gets optimal code lengths limited to 16 bits.
 #include "tools/lib/implode_compress.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <limits>
 
 #include "codecs/implode.h"
 #include "tools/lib/implode_code_lengths.h"
+#include "tools/lib/implode_match_finder.h"
 
 namespace {
 
-// Bytes parsed at a time: the window before a block is carried over, the
-// trees so far price the block's parse.
-constexpr size_t BlockSize = 64 * 1024;
-// Zero bytes after a block's data, so that matches are compared eight bytes at a time.
-constexpr size_t CompareSlack = 8;
-// The hash chains' heads: 2^bits of them, sized to the input so that a
-// small one clears and touches little.
-constexpr unsigned MostHashBits = 16;
-constexpr unsigned LeastHashBits = 10;
-constexpr unsigned RecentDistances = 4;
-constexpr unsigned MostMatchesKept = 32;
-constexpr unsigned Longest = 3 + 63 + 255;  // the longest match of any variant
-// Before the input the window holds the decoder's zeros; the parse keeps as
-// many of them as the longest match, which is all a run of zeros at the
-// start needs.
-constexpr size_t ZeroLead = Longest + 1;
-
-struct Variant {
-    bool literal_tree;
-    unsigned dictionary;     // 4096 or 8192
-    unsigned low_bits;       // distance bits stored directly: 6 or 7
-    unsigned minimum_match;  // 2 or 3
-    unsigned longest_match;  // minimum + 63 + 255
-};
-
-Variant variant_for(uint16_t flags) {
-    Variant v;
-    v.literal_tree = flags & ImplodeLiteralTree;
-    bool large = flags & ImplodeLargeDictionary;
-    v.dictionary = large ? 8192 : 4096;
-    v.low_bits = large ? 7 : 6;
-    v.minimum_match = v.literal_tree ? 3 : 2;
-    v.longest_match = v.minimum_match + 63 + 255;
-    return v;
-}
+// The match finder's blocks, variants and hashes.
+using namespace implode;
 
 // How hard a level works. The default level and the trial make one lazy
 // pass under the bit costs of the trees so far; the best level searches
 // every position and refines each block by shortest paths.
 struct Effort {
-    unsigned chain;           // candidates tried at a position
-    unsigned enough;          // a match this long ends the search at its position
+    SearchLimits search;      // how hard the search at a position works
     bool lazy;                // one lazy pass, instead of shortest paths over every position's matches
     unsigned lookahead;       // positions the lazy pass looks ahead
-    unsigned skip;            // the positions inside a match this long are not searched
-    unsigned matches_kept;    // at most this many matches per position
     unsigned rounds;          // shortest-path rounds per block
     unsigned distance_chain;  // candidates tried for a cheaper distance; 0: none
     unsigned all_lengths_to;  // the parse tries every length of a match up to this, then only its whole length
@@ -75,21 +39,13 @@ struct Effort {
 
 constexpr unsigned Unlimited = std::numeric_limits<unsigned>::max();
 // A field left out is 0 or false.
-constexpr Effort DefaultEffort{.chain = 48, .enough = Longest, .lazy = true, .lookahead = 1};
-constexpr Effort BestEffort{.chain = 4096,
-                            .enough = Unlimited,
+constexpr Effort DefaultEffort{.search = {.chain = 48, .enough = Longest}, .lazy = true, .lookahead = 1};
+constexpr Effort BestEffort{.search = {.chain = 4096, .enough = Unlimited, .skip = Unlimited, .matches_kept = 32},
                             .lazy = false,
-                            .skip = Unlimited,
-                            .matches_kept = 32,
                             .rounds = 8,
                             .distance_chain = 4096,
                             .all_lengths_to = Unlimited,
                             .thorough_trees = true};
-
-struct Match {
-    uint16_t length;
-    uint16_t distance;  // 1..dictionary
-};
 
 // length 0: a literal, `value` the byte; otherwise a match, `value` its distance.
 struct Token {
@@ -99,250 +55,6 @@ struct Token {
 
 unsigned length_symbol(unsigned length, const Variant& v) { return std::min(length - v.minimum_match, 63u); }
 unsigned distance_symbol(unsigned distance, const Variant& v) { return (distance - 1) >> v.low_bits; }
-
-// ---- one block's matches ---------------------------------------------------
-
-// The block's bytes behind the window that precedes them, the hash chains
-// (each position's link to the one before with the same hash) and, for
-// every position of the block, the matches found nearest first, each longer
-// than the one before: position i owns matches[first[i] .. first[i + 1]).
-// Allocated once and reused for every block.
-struct Block {
-    std::vector<uint8_t> buffer;
-    std::vector<int32_t> head;
-    std::vector<int32_t> nearest;  // the last position with each hash of the shortest match's bytes
-    std::vector<int32_t> previous;
-    std::vector<Match> matches;
-    std::vector<uint32_t> first;
-    size_t lead = 0;  // window bytes before the block
-    size_t size = 0;  // the block's own bytes
-    unsigned hash_bits = MostHashBits;
-    const uint8_t* data() const { return buffer.data() + lead; }
-};
-
-// The block [start, start + size) of `data` with the window before it;
-// before the input the window holds zeros, as the decoder's does.
-void load_block(Block& block, const uint8_t* data, size_t start, size_t size, const Variant& v) {
-    block.lead = start == 0 ? std::min<size_t>(v.dictionary, ZeroLead) : v.dictionary;
-    block.size = size;
-    block.hash_bits = std::clamp(unsigned(std::bit_width(size)), LeastHashBits, MostHashBits);
-    block.buffer.assign(block.lead + size + CompareSlack, 0);
-    const size_t carried = std::min<size_t>(start, v.dictionary);
-    if (carried) std::memcpy(block.buffer.data() + block.lead - carried, data + start - carried, carried);
-    if (size) std::memcpy(block.buffer.data() + block.lead, data + start, size);
-}
-
-// Bytes the two places have in common, up to `limit`.
-[[gnu::always_inline]] inline size_t common_length(const uint8_t* a, const uint8_t* b, size_t limit) {
-    size_t n = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; n + 8 <= limit; n += 8) {
-            uint64_t x, y;
-            std::memcpy(&x, a + n, 8);
-            std::memcpy(&y, b + n, 8);
-            if (x != y) return n + size_t(std::countr_zero(x ^ y) / 8);
-        }
-    }
-    while (n < limit && a[n] == b[n]) ++n;
-    return n;
-}
-
-// The matches at one position, longest last.
-struct Candidates {
-    Match found[MostMatchesKept];
-    unsigned count = 0;
-    unsigned best;   // the longest length so far
-    unsigned kept;   // at most this many
-    unsigned limit;  // the longest length possible here
-
-    // Records the match when it is longer than all before it; true when it
-    // reaches `limit` or `enough`.
-    bool consider(const uint8_t* here, const uint8_t* there, unsigned distance, unsigned enough) {
-        // Only a candidate that agrees up to the longest length so far can
-        // be longer: its last four bytes there reject most at once.
-        if (best >= 3) {
-            uint32_t x, y;
-            std::memcpy(&x, there + best - 3, 4);
-            std::memcpy(&y, here + best - 3, 4);
-            if (x != y) return false;
-        } else if (there[best] != here[best]) {
-            return false;
-        }
-        const unsigned length = unsigned(common_length(there, here, limit));
-        if (length <= best) return false;
-        best = length;
-        // Past the cap the longest so far gives way to the longer one.
-        found[count == kept ? count - 1 : count++] = Match{uint16_t(length), uint16_t(distance)};
-        return length == limit || length >= enough;
-    }
-};
-
-// A hash in `bits` bits of the `count` bytes (2, 3 or 4) that `word`, four
-// bytes read at a place, begins with. The block's slack after its bytes
-// makes the four bytes readable at every place.
-[[gnu::always_inline]] inline uint32_t hash_of(uint32_t word, unsigned count, unsigned bits) {
-    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap32(word);
-    const uint32_t key = count == 4 ? word : word & ((1u << (8 * count)) - 1);
-    if (count == 2 && bits == 16) return key;
-    return (key * 2654435761u) >> (32 - bits);
-}
-
-[[gnu::always_inline]] inline uint32_t word_at(const uint8_t* b, size_t p) {
-    uint32_t word;
-    std::memcpy(&word, b + p, 4);
-    return word;
-}
-
-[[gnu::always_inline]] inline uint32_t hash_at(const uint8_t* b, size_t p, unsigned count, unsigned bits) {
-    return hash_of(word_at(b, p), count, bits);
-}
-
-// The chains link the places that share one byte more than the shortest
-// match: far fewer candidates, each likely to go on. The shortest matches
-// come from the table of the nearest place with their bytes.
-unsigned chain_bytes(const Variant& v) { return v.minimum_match + 1; }
-
-// What the search at one position hands on to the next: the positions
-// already on their hash chains, the distances that matched last and the
-// run of equal bytes that the last position searched lay in.
-struct Finder {
-    size_t inserted = 0;          // positions on the chains
-    size_t nearest_inserted = 0;  // positions in the table of the nearest: one fewer
-    unsigned recent[RecentDistances] = {};
-    size_t run_start = 0;
-    size_t run_end = 0;
-};
-
-// Clears the chains and puts the window before the block on them.
-void start_chains(Block& block, const Variant& v, Finder& f) {
-    block.head.assign(size_t(1) << block.hash_bits, -1);
-    block.nearest.assign(size_t(1) << block.hash_bits, -1);
-    block.previous.resize(block.lead + block.size);
-    f = Finder{};
-    const size_t end = block.lead + block.size;
-    const uint8_t* b = block.buffer.data();
-    const unsigned long_bytes = chain_bytes(v);
-    for (size_t p = 0; p < block.lead && p + v.minimum_match <= end; ++p) {
-        const uint32_t h = hash_at(b, p, long_bytes, block.hash_bits);
-        block.previous[p] = block.head[h];
-        block.head[h] = int32_t(p);
-        block.nearest[hash_at(b, p, v.minimum_match, block.hash_bits)] = int32_t(p);
-    }
-    f.inserted = f.nearest_inserted = block.lead;
-}
-
-// Puts the positions up to `last` on their chains.
-[[gnu::always_inline]] inline void insert_through(Block& block, size_t last, const Variant& v, Finder& f) {
-    const uint8_t* b = block.buffer.data();
-    int32_t* head = block.head.data();
-    int32_t* previous = block.previous.data();
-    const size_t stop = std::min(last + 1, block.lead + block.size + 1 - v.minimum_match);
-    const unsigned long_bytes = chain_bytes(v), short_bytes = v.minimum_match, bits = block.hash_bits;
-    int32_t* nearest = block.nearest.data();
-    // The search at `last` wants the nearest place before it: the table of
-    // the nearest is one place behind the chains.
-    if (f.nearest_inserted < f.inserted && f.nearest_inserted < std::min(stop, last)) {
-        nearest[hash_at(b, f.nearest_inserted, short_bytes, bits)] = int32_t(f.nearest_inserted);
-        ++f.nearest_inserted;
-    }
-    for (size_t p = f.inserted; p < stop; ++p) {
-        const uint32_t word = word_at(b, p);
-        const uint32_t h = hash_of(word, long_bytes, bits);
-        previous[p] = head[h];
-        head[h] = int32_t(p);
-        if (p < last) nearest[hash_of(word, short_bytes, bits)] = int32_t(p);
-    }
-    f.inserted = std::max(f.inserted, stop);
-    f.nearest_inserted = std::max(f.nearest_inserted, std::min(stop, last));
-}
-
-void remember_distance(Finder& f, unsigned distance) {
-    unsigned* recent = f.recent;
-    if (distance != recent[0] && distance != recent[1] && distance != recent[2] && distance != recent[3]) {
-        std::memmove(recent + 1, recent, sizeof f.recent - sizeof recent[0]);
-        recent[0] = distance;
-    }
-}
-
-// The matches at buffer position p, which is on its chain, into `c`. A
-// position searched after later ones were put on the chains still finds
-// only matches that start before it.
-void search_position(const Block& block, size_t p, const Variant& v, const Effort& effort, Finder& f, Candidates& c) {
-    const uint8_t* b = block.buffer.data();
-    const int32_t* previous = block.previous.data();
-    const size_t end = block.lead + block.size;
-    const unsigned minimum = v.minimum_match;
-    const size_t dictionary = v.dictionary;
-    c.count = 0;
-    c.best = minimum - 1;
-    c.limit = unsigned(std::min<size_t>(v.longest_match, end - p));
-    const uint8_t* here = b + p;
-    bool done = false;
-    unsigned chain = effort.chain;
-    for (int32_t q = previous[p]; q >= 0 && p - size_t(q) <= dictionary && chain-- > 0; q = previous[q])
-        if (c.consider(here, b + q, unsigned(p - size_t(q)), effort.enough)) {
-            done = true;
-            break;
-        }
-    if (!done && c.best < chain_bytes(v)) {
-        const int32_t q = block.nearest[hash_at(b, p, minimum, block.hash_bits)];
-        if (q >= 0 && size_t(q) < p && p - size_t(q) <= dictionary)
-            done = c.consider(here, b + q, unsigned(p - size_t(q)), effort.enough);
-    }
-    // Distances that just matched often match again (rows of a
-    // picture, records of a table) behind a crowd of nearer candidates.
-    unsigned* recent = f.recent;
-    for (unsigned r = 0; r < RecentDistances && !done; ++r)
-        if (recent[r] != 0 && recent[r] <= p) done = c.consider(here, here - recent[r], recent[r], effort.enough);
-    // In a run of one byte every candidate of the run's chain stops where
-    // the run stops. The chain of the bytes where it ends finds the
-    // places that go on as this one does.
-    if (p < f.run_start || p >= f.run_end) {
-        f.run_start = p;
-        f.run_end = p + 1;
-        while (f.run_end < end && b[f.run_end] == b[p]) ++f.run_end;
-    }
-    const size_t run = f.run_end - p;
-    if (c.best < c.limit && c.best <= run && run >= minimum && f.run_end + minimum <= end) {
-        chain = effort.chain;
-        for (int32_t q = block.head[hash_at(b, f.run_end - 1, chain_bytes(v), block.hash_bits)];
-             q >= int32_t(run - 1) && chain-- > 0; q = previous[q]) {
-            const size_t start = size_t(q) - (run - 1);
-            if (start >= p) continue;
-            if (p - start > dictionary) break;
-            if (c.consider(here, b + start, unsigned(p - start), effort.enough)) break;
-        }
-    }
-    // The lazy pass remembers only the matches it takes.
-    if (c.count != 0 && !effort.lazy) remember_distance(f, c.found[c.count - 1].distance);
-}
-
-// The matches of every position of the block, for the shortest-path parse;
-// the chains started, perhaps already filled.
-void find_matches(Block& block, const Variant& v, const Effort& effort, Finder& f) {
-    const size_t lead = block.lead;
-    const size_t end = lead + block.size;
-    block.matches.clear();
-    block.matches.reserve(block.size + 1);
-    block.first.resize(block.size + 1);
-    uint32_t* first = block.first.data();
-    std::fill(std::begin(f.recent), std::end(f.recent), 0u);
-    f.run_start = f.run_end = 0;
-    size_t searched_from = lead;  // positions before it lie inside a long match
-    Candidates c;
-    c.kept = std::min(effort.matches_kept, MostMatchesKept);
-    for (size_t p = lead; p < end; ++p) {
-        first[p - lead] = uint32_t(block.matches.size());
-        if (p + v.minimum_match > end) continue;
-        insert_through(block, p, v, f);
-        if (p < searched_from) continue;
-        search_position(block, p, v, effort, f, c);
-        if (c.count == 0) continue;
-        block.matches.insert(block.matches.end(), c.found, c.found + c.count);
-        if (c.best >= effort.skip) searched_from = p + c.best;
-    }
-    first[block.size] = uint32_t(block.matches.size());
-}
 
 // ---- the symbols of a parse ------------------------------------------------
 
@@ -459,14 +171,12 @@ constexpr uint16_t NotLookedUp = 1;
 
 struct LazyPass {
     Finder finder;
-    Candidates candidates;
     std::vector<Match> longest;
     std::vector<uint32_t> literal_bits_before;  // the bits of the block's literals before each position
 };
 
 void start_lazy_pass(Block& block, const Variant& v, LazyPass& q) {
     start_chains(block, v, q.finder);
-    q.candidates.kept = 1;
     q.longest.assign(block.size + 1, Match{NotLookedUp, 0});
     q.longest[block.size] = Match{0, 0};
 }
@@ -477,9 +187,7 @@ Match longest_at(Block& block, size_t i, const Variant& v, const Effort& effort,
     const size_t p = block.lead + i;
     m = Match{0, 0};
     if (i + v.minimum_match > block.size) return m;
-    insert_through(block, p, v, q.finder);
-    search_position(block, p, v, effort, q.finder, q.candidates);
-    if (q.candidates.count) m = q.candidates.found[q.candidates.count - 1];
+    m = longest_match(block, p, v, effort.search, q.finder);
     return m;
 }
 
@@ -792,7 +500,7 @@ SymbolCounts parse_all(const uint8_t* data, size_t size, const Variant& v, const
             lazy_pass(block, model, v, effort, lazy, tokens);
         } else {
             start_chains(block, v, finder);
-            find_matches(block, v, effort, finder);
+            find_matches(block, v, effort.search, finder);
             tokens = lazy_parse(block);
             refine_parse(block, counts, v, effort, search, tokens);
         }
@@ -891,9 +599,9 @@ constexpr uint16_t AllFlags[] = {6, 4, 2, 0};
 // The default level chooses its variant from a quick pass over a sample:
 // the whole input up to TrialWhole, else slices of TrialSlice spread evenly
 // over it, a sixteenth of it up to TrialMost.
-constexpr size_t TrialSlice = 16 * 1024;
+constexpr size_t TrialSlice = size_t{16} * 1024;
 constexpr size_t TrialWhole = 2 * TrialSlice;
-constexpr size_t TrialMost = 256 * 1024;
+constexpr size_t TrialMost = size_t{256} * 1024;
 // The estimate with the literal tree keeps the parse without it, whose
 // matches of 2 the tree's own parse would mostly cover with longer ones:
 // it comes out this much too large.
@@ -929,7 +637,7 @@ TrialCounts trial_counts(const std::vector<uint8_t>& sample, const Variant& plai
     std::vector<uint8_t> bytes(size + CompareSlack, 0);
     std::copy(sample.begin(), sample.end(), bytes.begin());
     const uint8_t* b = bytes.data();
-    const unsigned bits = std::clamp(unsigned(std::bit_width(size)), LeastHashBits, MostHashBits);
+    const unsigned bits = hash_bits_for(size);
     std::vector<int32_t> three(size_t(1) << bits, -1), two(size_t(1) << bits, -1);
     auto insert = [&](size_t p) {
         const uint32_t word = word_at(b, p);

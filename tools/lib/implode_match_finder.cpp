@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: MIT
+// The Imploding compressor's match finder. Hash chains link the places
+// that share one byte more than the shortest match; a table of the nearest
+// place with the shortest match's bytes finds those. Distances that just
+// matched and the ends of runs of one byte are tried beside the chains.
+#include "tools/lib/implode_match_finder.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "codecs/implode.h"
+
+namespace implode {
+
+namespace {
+
+// Before the input the window holds the decoder's zeros; the parse keeps as
+// many of them as the longest match, which is all a run of zeros at the
+// start needs.
+constexpr size_t ZeroLead = Longest + 1;
+
+// The matches at one position, longest last.
+struct Candidates {
+    Match found[MostMatchesKept];
+    unsigned count = 0;
+    unsigned best;   // the longest length so far
+    unsigned kept;   // at most this many
+    unsigned limit;  // the longest length possible here
+
+    // Records the match when it is longer than all before it; true when it
+    // reaches `limit` or `enough`.
+    bool consider(const uint8_t* here, const uint8_t* there, unsigned distance, unsigned enough) {
+        // Only a candidate that agrees up to the longest length so far can
+        // be longer: its last four bytes there reject most at once.
+        if (best >= 3) {
+            uint32_t x, y;
+            std::memcpy(&x, there + best - 3, 4);
+            std::memcpy(&y, here + best - 3, 4);
+            if (x != y) return false;
+        } else if (there[best] != here[best]) {
+            return false;
+        }
+        const unsigned length = unsigned(common_length(there, here, limit));
+        if (length <= best) return false;
+        best = length;
+        // Past the cap the longest so far gives way to the longer one.
+        found[count == kept ? count - 1 : count++] = Match{uint16_t(length), uint16_t(distance)};
+        return length == limit || length >= enough;
+    }
+};
+
+[[gnu::always_inline]] inline uint32_t hash_at(const uint8_t* b, size_t p, unsigned count, unsigned bits) {
+    return hash_of(word_at(b, p), count, bits);
+}
+
+// The chains link the places that share one byte more than the shortest
+// match: far fewer candidates, each likely to go on. The shortest matches
+// come from the table of the nearest place with their bytes.
+unsigned chain_bytes(const Variant& v) { return v.minimum_match + 1; }
+
+// Puts the positions up to `last` on their chains.
+[[gnu::always_inline]] inline void insert_through(Block& block, size_t last, const Variant& v, Finder& f) {
+    const uint8_t* b = block.buffer.data();
+    int32_t* head = block.head.data();
+    int32_t* previous = block.previous.data();
+    const size_t stop = std::min(last + 1, block.lead + block.size + 1 - v.minimum_match);
+    const unsigned long_bytes = chain_bytes(v), short_bytes = v.minimum_match, bits = block.hash_bits;
+    int32_t* nearest = block.nearest.data();
+    // The search at `last` wants the nearest place before it: the table of
+    // the nearest is one place behind the chains.
+    if (f.nearest_inserted < f.inserted && f.nearest_inserted < std::min(stop, last)) {
+        nearest[hash_at(b, f.nearest_inserted, short_bytes, bits)] = int32_t(f.nearest_inserted);
+        ++f.nearest_inserted;
+    }
+    for (size_t p = f.inserted; p < stop; ++p) {
+        const uint32_t word = word_at(b, p);
+        const uint32_t h = hash_of(word, long_bytes, bits);
+        previous[p] = head[h];
+        head[h] = int32_t(p);
+        if (p < last) nearest[hash_of(word, short_bytes, bits)] = int32_t(p);
+    }
+    f.inserted = std::max(f.inserted, stop);
+    f.nearest_inserted = std::max(f.nearest_inserted, std::min(stop, last));
+}
+
+// The matches at buffer position p, which is on its chain, into `c`. A
+// position searched after later ones were put on the chains still finds
+// only matches that start before it.
+void search_position(const Block& block, size_t p, const Variant& v, const SearchLimits& limits, Finder& f,
+                     Candidates& c) {
+    const uint8_t* b = block.buffer.data();
+    const int32_t* previous = block.previous.data();
+    const size_t end = block.lead + block.size;
+    const unsigned minimum = v.minimum_match;
+    const size_t dictionary = v.dictionary;
+    c.count = 0;
+    c.best = minimum - 1;
+    c.limit = unsigned(std::min<size_t>(v.longest_match, end - p));
+    const uint8_t* here = b + p;
+    bool done = false;
+    unsigned chain = limits.chain;
+    for (int32_t q = previous[p]; q >= 0 && p - size_t(q) <= dictionary && chain-- > 0; q = previous[q])
+        if (c.consider(here, b + q, unsigned(p - size_t(q)), limits.enough)) {
+            done = true;
+            break;
+        }
+    if (!done && c.best < chain_bytes(v)) {
+        const int32_t q = block.nearest[hash_at(b, p, minimum, block.hash_bits)];
+        if (q >= 0 && size_t(q) < p && p - size_t(q) <= dictionary)
+            done = c.consider(here, b + q, unsigned(p - size_t(q)), limits.enough);
+    }
+    // Distances that just matched often match again (rows of a
+    // picture, records of a table) behind a crowd of nearer candidates.
+    unsigned* recent = f.recent;
+    for (unsigned r = 0; r < RecentDistances && !done; ++r)
+        if (recent[r] != 0 && recent[r] <= p) done = c.consider(here, here - recent[r], recent[r], limits.enough);
+    // In a run of one byte every candidate of the run's chain stops where
+    // the run stops. The chain of the bytes where it ends finds the
+    // places that go on as this one does.
+    if (p < f.run_start || p >= f.run_end) {
+        f.run_start = p;
+        f.run_end = p + 1;
+        while (f.run_end < end && b[f.run_end] == b[p]) ++f.run_end;
+    }
+    const size_t run = f.run_end - p;
+    if (c.best < c.limit && c.best <= run && run >= minimum && f.run_end + minimum <= end) {
+        chain = limits.chain;
+        for (int32_t q = block.head[hash_at(b, f.run_end - 1, chain_bytes(v), block.hash_bits)];
+             q >= int32_t(run - 1) && chain-- > 0; q = previous[q]) {
+            const size_t start = size_t(q) - (run - 1);
+            if (start >= p) continue;
+            if (p - start > dictionary) break;
+            if (c.consider(here, b + start, unsigned(p - start), limits.enough)) break;
+        }
+    }
+}
+
+}  // namespace
+
+Variant variant_for(uint16_t flags) {
+    Variant v;
+    v.literal_tree = flags & ImplodeLiteralTree;
+    bool large = flags & ImplodeLargeDictionary;
+    v.dictionary = large ? 8192 : 4096;
+    v.low_bits = large ? 7 : 6;
+    v.minimum_match = v.literal_tree ? 3 : 2;
+    v.longest_match = v.minimum_match + 63 + 255;
+    return v;
+}
+
+void load_block(Block& block, const uint8_t* data, size_t start, size_t size, const Variant& v) {
+    block.lead = start == 0 ? std::min<size_t>(v.dictionary, ZeroLead) : v.dictionary;
+    block.size = size;
+    block.hash_bits = hash_bits_for(size);
+    block.buffer.assign(block.lead + size + CompareSlack, 0);
+    const size_t carried = std::min<size_t>(start, v.dictionary);
+    if (carried) std::memcpy(block.buffer.data() + block.lead - carried, data + start - carried, carried);
+    if (size) std::memcpy(block.buffer.data() + block.lead, data + start, size);
+}
+
+void start_chains(Block& block, const Variant& v, Finder& f) {
+    block.head.assign(size_t(1) << block.hash_bits, -1);
+    block.nearest.assign(size_t(1) << block.hash_bits, -1);
+    block.previous.resize(block.lead + block.size);
+    f = Finder{};
+    const size_t end = block.lead + block.size;
+    const uint8_t* b = block.buffer.data();
+    const unsigned long_bytes = chain_bytes(v);
+    for (size_t p = 0; p < block.lead && p + v.minimum_match <= end; ++p) {
+        const uint32_t h = hash_at(b, p, long_bytes, block.hash_bits);
+        block.previous[p] = block.head[h];
+        block.head[h] = int32_t(p);
+        block.nearest[hash_at(b, p, v.minimum_match, block.hash_bits)] = int32_t(p);
+    }
+    f.inserted = f.nearest_inserted = block.lead;
+}
+
+Match longest_match(Block& block, size_t p, const Variant& v, const SearchLimits& limits, Finder& f) {
+    insert_through(block, p, v, f);
+    Candidates c;
+    c.kept = 1;
+    search_position(block, p, v, limits, f, c);
+    return c.count ? c.found[c.count - 1] : Match{0, 0};
+}
+
+void remember_distance(Finder& f, unsigned distance) {
+    unsigned* recent = f.recent;
+    if (distance != recent[0] && distance != recent[1] && distance != recent[2] && distance != recent[3]) {
+        std::memmove(recent + 1, recent, sizeof f.recent - sizeof recent[0]);
+        recent[0] = distance;
+    }
+}
+
+void find_matches(Block& block, const Variant& v, const SearchLimits& limits, Finder& f) {
+    const size_t lead = block.lead;
+    const size_t end = lead + block.size;
+    block.matches.clear();
+    block.matches.reserve(block.size + 1);
+    block.first.resize(block.size + 1);
+    uint32_t* first = block.first.data();
+    std::fill(std::begin(f.recent), std::end(f.recent), 0u);
+    f.run_start = f.run_end = 0;
+    size_t searched_from = lead;  // positions before it lie inside a long match
+    Candidates c;
+    c.kept = std::min(limits.matches_kept, MostMatchesKept);
+    for (size_t p = lead; p < end; ++p) {
+        first[p - lead] = uint32_t(block.matches.size());
+        if (p + v.minimum_match > end) continue;
+        insert_through(block, p, v, f);
+        if (p < searched_from) continue;
+        search_position(block, p, v, limits, f, c);
+        if (c.count == 0) continue;
+        block.matches.insert(block.matches.end(), c.found, c.found + c.count);
+        remember_distance(f, c.found[c.count - 1].distance);
+        if (c.best >= limits.skip) searched_from = p + c.best;
+    }
+    first[block.size] = uint32_t(block.matches.size());
+}
+
+}  // namespace implode
