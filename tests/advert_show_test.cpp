@@ -13,6 +13,7 @@
 #include "resources/resources.h"
 #include "shell/state.h"
 #include "tests/built_issue.h"
+#include "tests/issue_menus.h"
 
 namespace {
 
@@ -137,11 +138,15 @@ TEST_F(Adverts, AKeyOrAClickEndsAdvertOneAndIsNotPassedOn) {
 }
 
 TEST_F(Adverts, TheMenuGetsBackItsScreenAfterAnAdvert) {
-    SKIP_UNLESS_OWN_ISSUE();
-    // Main menu, the adverts, advert 1 ended by Esc: the adverts menu stays.
-    start_script("Down Enter Enter Esc shot:menu");
+    const MenuWay advert = first_way_to(MenuKind::Advert);
+    if (!advert.item) {
+        SKIP_UNLESS_OWN_ISSUE();
+        FAIL() << "the issue's menus hold no advert";
+    }
+    // Main menu, the adverts, an advert ended by Esc: the adverts menu stays.
+    start_script(advert.keys() + "Esc shot:menu");
     run_until_script_ends(menu_loop);
-    EXPECT_EQ(shot("menu").menu, 3);
+    EXPECT_EQ(shot("menu").menu, advert.submenu());
     EXPECT_EQ(shot("menu").depth, 1);
     EXPECT_EQ(shot("menu").dac, std::vector<uint8_t>(MainPalette.rgb, MainPalette.rgb + 768));
 }

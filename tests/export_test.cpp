@@ -172,7 +172,7 @@ protected:
         shared_ = shared_run_wanted();
         root_ = shared_ ? SharedExportRun : make_scratch("export");
         run_ = shared_ ? read_shared_run(root_) : run_export_into(root_);
-        archive_ = ZIRUVAZI_BINARY_DIR "/bin/KRO93-06.DAT";
+        archive_ = fs::path(ZIRUVAZI_BINARY_DIR "/bin") / ShotArchiveFileName;
     }
     static void TearDownTestSuite() {
         if (!shared_) fs::remove_all(root_);
@@ -276,7 +276,6 @@ TEST_F(Export, OneTextPerReachablePageAsExtractWritesIt) {
 
 // One PNG per pager page, each the pager's own screen for that page.
 TEST_F(Export, OneScreenPerPagerPageAsThePagerDrawsIt) {
-    SKIP_UNLESS_OWN_ISSUE();
     const Reach reach = reach_both_sort_types();
     set_video_mode(GraphicsMode);
     load_dac(0, MainPalette.rgb, 256);
@@ -305,7 +304,6 @@ TEST_F(Export, OneScreenPerPagerPageAsThePagerDrawsIt) {
 }
 
 TEST_F(Export, EveryReachableMenuAndEveryArchivedShotIsAPicture) {
-    SKIP_UNLESS_OWN_ISSUE();
     const Reach reach = reach_both_sort_types();
     for (const std::string& menu : reach.menu_files) EXPECT_TRUE(fs::exists(out() / menu)) << menu;
 
@@ -335,7 +333,6 @@ TEST_F(Export, EveryReachableMenuAndEveryArchivedShotIsAPicture) {
 // ends of rows 181..196), and its animation follows frame by frame, every
 // frame moved on from the one before.
 TEST_F(Export, AdvertOneShowsAFullTickerAndItsAnimation) {
-    SKIP_UNLESS_OWN_ISSUE();
     int width = 0, height = 0;
     const std::vector<uint8_t> still = read_png(out() / "advert-1.png", width, height);
     ASSERT_EQ(width, 320);

@@ -75,11 +75,21 @@ protected:
     std::filesystem::path previous_, directory_;
 };
 
-TEST_F(IssueWalk, WorkingFilesHoldTheWholeIndexAndReviewText) {
-    SKIP_UNLESS_OWN_ISSUE();
-    EXPECT_EQ(std::filesystem::file_size(ReleaseIndexFileName), 34760u);
-    EXPECT_EQ(std::filesystem::file_size(ReviewTextFileName), 161940u);
-    EXPECT_EQ(release_count(), 79u);
+TEST_F(IssueWalk, WorkingFilesHoldEveryReleaseOfTheSourcesAndTheWholeReviewText) {
+    // One record for each release the issue's sources hold (TEMPLATE.txt
+    // only documents them).
+    size_t sources = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(BuiltIssueDir + "/releases"))
+        sources += entry.path().extension() == ".txt" && entry.path().filename() != "TEMPLATE.txt";
+    ASSERT_GT(sources, 0u);
+    EXPECT_EQ(std::filesystem::file_size(ReleaseIndexFileName), sources * ReleaseRecordSize);
+    EXPECT_EQ(std::filesystem::file_size(ReviewTextFileName), static_cast<uintmax_t>(ReviewTextPart1.unpacked_size) +
+                                                                  ReviewTextPart2.unpacked_size +
+                                                                  ReviewTextPart3.unpacked_size);
+    if (built_for_own_issue()) {
+        EXPECT_EQ(release_count(), 79u);
+        EXPECT_EQ(std::filesystem::file_size(ReviewTextFileName), 161940u);
+    }
 }
 
 TEST_F(IssueWalk, EveryReleasePageFitsThePageAndItsReviewLinesFitFiftyColumns) {
@@ -133,14 +143,19 @@ TEST_F(IssueWalk, EveryListFitsItsPanelAndHoldsEachReleaseOnce) {
 }
 
 TEST_F(IssueWalk, EveryArticleFitsThePage) {
-    SKIP_UNLESS_OWN_ISSUE();
+    int articles = 0;
     for (uint8_t code = 200; code <= 208; ++code) {
         SCOPED_TRACE("article " + std::to_string(code));
-        ASSERT_NE(find_article_block(code), nullptr);
+        if (!find_article_block(code)) continue;
+        ++articles;
         std::vector<std::string> lines = page_lines(code);
         ASSERT_FALSE(lines.empty());
         ASSERT_LE(lines.size(), PageLineCapacity);
         for (const std::string& line : lines) EXPECT_LE(visible_cells(line), 50u) << line;
+    }
+    EXPECT_GT(articles, 0);
+    if (built_for_own_issue()) {
+        EXPECT_EQ(articles, 9) << "articles 200 to 208";
     }
 }
 

@@ -11,7 +11,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "shell/state.h"
-#include "tests/built_issue.h"
+#include "tests/issue_menus.h"
 
 namespace {
 
@@ -30,42 +30,50 @@ protected:
 };
 
 TEST_F(MenuLoop, ArrowsAndTabsMoveTheHighlightAndWrap) {
-    SKIP_UNLESS_OWN_ISSUE();
+    // Regions 1 and 2 are the buttons; the main menu's items follow.
+    const int items = selectable_items(MenuNumber::Main);
     struct Case {
-        const char* script;
-        uint8_t highlight;  // regions 3..8 are the main menu's items
+        std::string script;
+        int steps;  // from the first item, forward; the highlight wraps at either end
     };
     const Case cases[] = {
-        {"", 3},
-        {"Up", 8},
-        {"S-Tab", 8},
-        {"Down Down", 5},
-        {"Tab", 4},
-        {"Up Down", 3},
-        {"Down Down Down Down Down", 8},
-        {"Down Down Down Down Down Down", 3},
-        {"Up Up Tab S-Tab S-Tab", 6},
+        {"", 0},
+        {"Up", -1},
+        {"S-Tab", -1},
+        {"Down Down", 2},
+        {"Tab", 1},
+        {"Up Down", 0},
+        {downs(items - 1), items - 1},
+        {downs(items), 0},
+        {"Up Up Tab S-Tab S-Tab", -3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         build_menu_tree();
         EXPECT_FALSE(run(c.script));
-        EXPECT_EQ(highlighted_region[1], c.highlight);
+        EXPECT_EQ(highlighted_region[1], 3 + (c.steps % items + items) % items);
     }
 }
 
 TEST_F(MenuLoop, SubmenusAreEnteredAndLeftWithTheParentsHighlightKept) {
-    SKIP_UNLESS_OWN_ISSUE();
-    EXPECT_FALSE(run("Down Down Enter shot:notes Down Esc shot:main"));
-    const ScreenCapture& notes = shot("notes");
-    EXPECT_EQ(notes.menu, 2);
-    EXPECT_EQ(notes.depth, 1);
-    EXPECT_EQ(notes.highlight, 3);
+    // A submenu of two items or more past the main menu's first item, so
+    // that the highlight kept is not the one the menu starts with.
+    const uint8_t reviews = menu_item(MenuNumber::Main, 1).value;
+    const uint8_t item = first_item_where(MenuNumber::Main, [&](const MenuItem& it) {
+        return it.kind == MenuKind::Submenu && it.value != reviews && selectable_items(it.value) >= 2;
+    });
+    ASSERT_NE(item, 0) << "the main menu leads to a submenu of two items";
+    const uint8_t submenu = menu_item(MenuNumber::Main, item).value;
+    EXPECT_FALSE(run(downs_to(MenuNumber::Main, item) + "Enter shot:sub Down Esc shot:main"));
+    const ScreenCapture& sub = shot("sub");
+    EXPECT_EQ(sub.menu, submenu);
+    EXPECT_EQ(sub.depth, 1);
+    EXPECT_EQ(sub.highlight, 3);
     const ScreenCapture& main_menu = shot("main");
     EXPECT_EQ(main_menu.menu, 1);
     EXPECT_EQ(main_menu.depth, 0);
-    EXPECT_EQ(main_menu.highlight, 5);
-    EXPECT_EQ(highlighted_region[2], 4);
+    EXPECT_EQ(main_menu.highlight, 2 + item);
+    EXPECT_EQ(highlighted_region[submenu], 4);
     EXPECT_EQ(MenuStack[1], 1);
 }
 
@@ -185,14 +193,15 @@ TEST_F(MenuLoop, ANoticeCanBeHighlightedButLeadsNowhere) {
 }
 
 TEST_F(MenuLoop, TheOptionsItemOpensTheOptionsScreen) {
-    SKIP_UNLESS_OWN_ISSUE();
-    EXPECT_FALSE(run("Up Enter shot:options Esc shot:menu"));
+    const uint8_t item = first_item_of(MenuNumber::Main, MenuKind::Options);
+    ASSERT_NE(item, 0) << "the main menu has the options";
+    EXPECT_FALSE(run(downs_to(MenuNumber::Main, item) + "Enter shot:options Esc shot:menu"));
     const ScreenCapture& options = shot("options");
     ASSERT_EQ(options.region_count, 8);
     EXPECT_EQ(options.regions[8].key, 'T');
-    EXPECT_EQ(shot("menu").region_count, 8);  // two fixed regions and six items
+    EXPECT_EQ(shot("menu").region_count, 2 + selectable_items(MenuNumber::Main));  // two fixed regions, the items
     EXPECT_EQ(shot("menu").regions[1].key, 27);
-    EXPECT_EQ(shot("menu").highlight, 8);
+    EXPECT_EQ(shot("menu").highlight, 2 + item);
 }
 
 // Drawing the highlight and erasing it again gives back the panel as it was.

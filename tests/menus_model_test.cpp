@@ -143,7 +143,8 @@ TEST_F(MenuModel, ReviewsFollowTheSortTypeAndTheNavigationStarts) {
 }
 
 TEST_F(MenuModel, BuildingAgainStartsFromAnEmptyTable) {
-    SKIP_UNLESS_OWN_ISSUE();
+    const uint8_t main_items = MenuTable[1].count;
+    const std::string last_title = title_of(1, main_items);
     append_menu_item(27, "left from a release list", MenuKind::Page, 1);
     highlighted_region[7] = 4;
     current_menu = 12;
@@ -154,7 +155,8 @@ TEST_F(MenuModel, BuildingAgainStartsFromAnEmptyTable) {
     EXPECT_EQ(highlighted_region[7], 255);
     EXPECT_EQ(current_menu, 1);
     EXPECT_EQ(menu_depth, 0);
-    EXPECT_EQ(title_of(1, 6), "Options");
+    EXPECT_EQ(MenuTable[1].count, main_items) << "the main menu once, not twice";
+    EXPECT_EQ(title_of(1, main_items), last_title);
 }
 
 TEST_F(MenuModel, ReleasingClearsEveryAllocationFlag) {

@@ -27,41 +27,65 @@ protected:
     }
 };
 
+// A menu's panel as its item regions place it: the titles stand 15 pixels
+// in, the regions reach one pixel past the right edge, the first row 5
+// pixels down, one row every 7 pixels and 5 pixels below the last.
+struct PanelPlace {
+    int width, height, left, top;
+};
+PanelPlace panel_of_regions(int items) {
+    const HotRegion& first = HotRegionList[3];
+    const int left = first.x1 - 15;
+    return {first.x2 - left, 7 * items + 10, left, first.y1 - 5};
+}
+
 TEST_F(MenuPanel, MainMenuIsCentredWithOneRegionPerItem) {
-    SKIP_UNLESS_OWN_ISSUE();
     current_menu = 1;
     draw_menu();
-    ASSERT_EQ(hot_region_count, 8);
-    for (int i = 1; i <= 6; ++i) {
+    const int items = MenuTable[1].count;
+    ASSERT_EQ(hot_region_count, 2 + items);
+    const PanelPlace panel = panel_of_regions(items);
+    for (int i = 1; i <= items; ++i) {
         const HotRegion& region = HotRegionList[i + 2];
         SCOPED_TRACE(i);
         EXPECT_EQ(region.item, i);
-        EXPECT_EQ(region.x1, 118);
-        EXPECT_EQ(region.x2, 216);
-        EXPECT_EQ(region.y1, 66 + 7 * (i - 1));
+        EXPECT_EQ(region.x1, panel.left + 15);
+        EXPECT_EQ(region.x2, panel.left + panel.width);
+        EXPECT_EQ(region.y1, panel.top + 5 + 7 * (i - 1));
         EXPECT_EQ(region.y2, region.y1 + 6);
-        EXPECT_EQ(region.marker_x, 108);
+        EXPECT_EQ(region.marker_x, panel.left + 5);
         EXPECT_EQ(region.marker_y, region.y1 + 1);
         EXPECT_EQ(region.key, 0);
     }
-    // The panel: w 113, h 52 at (103, 61), light top-left, dark bottom-right.
+    // Centred in the 320 by 175 menu area, rounded towards the top left.
+    EXPECT_EQ(panel.left, (320 - panel.width) / 2);
+    EXPECT_EQ(panel.top, (175 - panel.height) / 2);
+    // Light top-left, dark bottom-right, the face between.
     const uint8_t* screen = frame_buffer();
-    EXPECT_EQ(screen[61 * 320 + 103], 32);
-    EXPECT_EQ(screen[112 * 320 + 215], 34);
-    EXPECT_EQ(screen[80 * 320 + 110], 33);
+    EXPECT_EQ(screen[panel.top * 320 + panel.left], 32);
+    EXPECT_EQ(screen[(panel.top + panel.height - 1) * 320 + panel.left + panel.width - 1], 34);
+    EXPECT_EQ(screen[(panel.top + panel.height / 2) * 320 + panel.left + 3], 33);
+    if (built_for_own_issue()) {
+        // The issue's six items under "General Notes", its longest title.
+        EXPECT_EQ(panel.width, 113);
+        EXPECT_EQ(panel.height, 52);
+        EXPECT_EQ(panel.left, 103);
+        EXPECT_EQ(panel.top, 61);
+    }
 }
 
 // The panel and every title, selectable or not, in colour 0 at x + 15, one
 // row every 7 pixels from y + 5: the screen is exactly that panel with those
 // texts drawn on it.
 TEST_F(MenuPanel, TitlesStandInColourZeroSevenPixelsApart) {
-    SKIP_UNLESS_OWN_ISSUE();
+    current_menu = 1;
+    draw_menu();
+    const PanelPlace main_menu = panel_of_regions(MenuTable[1].count);
     const struct {
         uint8_t menu;
-        int width, height, left, top;
+        PanelPlace panel;
     } cases[] = {
-        {1, 113, 52, 103, 61},
-        {12, 7 * 9 + 22, 7 * 5 + 10, (320 - 85) / 2, (175 - 45) / 2},  // "\xFB2Heading" is 9 bytes
+        {1, main_menu}, {12, {7 * 9 + 22, 7 * 5 + 10, (320 - 85) / 2, (175 - 45) / 2}},  // "\xFB2Heading" is 9 bytes
     };
     settings.sort_type = SortType::ByGameType;
     fill_release_list(12, 3);
@@ -74,9 +98,9 @@ TEST_F(MenuPanel, TitlesStandInColourZeroSevenPixelsApart) {
         const std::vector<uint8_t> shown(frame_buffer(), frame_buffer() + FrameBytes);
 
         std::memset(frame_buffer(), 140, FrameBytes);
-        draw_panel(c.width, c.height, c.left, c.top);
+        draw_panel(c.panel.width, c.panel.height, c.panel.left, c.panel.top);
         for (int i = 1; i <= MenuTable[c.menu].count; ++i)
-            draw_text(c.left + 15, c.top + 7 * (i - 1) + 5,
+            draw_text(c.panel.left + 15, c.panel.top + 7 * (i - 1) + 5,
                       COLOUR_CODE("0") + std::string(menu_item(c.menu, i).title.view()));
         EXPECT_TRUE(shown == std::vector<uint8_t>(frame_buffer(), frame_buffer() + FrameBytes));
     }

@@ -3,7 +3,7 @@
 # The small second issue of tests/issues/mini built from its sources alone
 # (-DZIRUVAZI_ISSUE_DIR, a build folder of its own) and read headless: its
 # start-up report finds its own archive, its menus lead to a group's list, a
-# release page and the release's two shots, to its two articles, and it
+# release page and the release's two shots, to two of its articles, and it
 # closes on its own closing lines. Then the tests, built for it, pass: those
 # that pin the project's own issue skip, the rest hold for this one too
 # (not again in the sanitizer build, whose plain twin runs them).

@@ -47,11 +47,6 @@ std::vector<std::string> lines_of(const std::filesystem::path& path) {
     return lines;
 }
 
-const std::string ClosingScreen =
-    "Digital Release Review '93 - Issue #6\n"
-    "August 5th, 1993\n"
-    "Coded By The Kro Programming Team\n";
-
 // The unpacking of the working files is its own part of the program; until
 // it writes them, a run in an empty folder cannot end normally.
 bool working_files_are_written() {
@@ -67,13 +62,12 @@ bool working_files_are_written() {
 }
 
 TEST(Player, AFullRunInAnEmptyFolder) {
-    SKIP_UNLESS_OWN_ISSUE();
     if (!working_files_are_written()) SKIP_OUTSIDE_CI() << "the working files are not unpacked yet";
     TempFolder folder;
     std::string dir = folder.path.string();
     Played played = play("--dir " + dir + " --text-screens " + dir + "/screens \"Enter Esc\"");
     EXPECT_EQ(played.status, 0) << played.out;
-    EXPECT_EQ(played.out, ClosingScreen);
+    EXPECT_EQ(played.out, closing_screen_text());
     std::vector<std::string> report = lines_of(folder.path / "screens" / "01.txt");
     ASSERT_GE(report.size(), 17u);
     EXPECT_EQ(report[13], "80486 CPU Detected (32 Bit Code Enabled)");
@@ -82,27 +76,24 @@ TEST(Player, AFullRunInAnEmptyFolder) {
     EXPECT_EQ(report[14], "Screen Shots Are On");
     EXPECT_EQ(report[15], "");
     EXPECT_EQ(report[16], "Initializing . . .");
-    EXPECT_EQ(lines_of(folder.path / "screens" / "02.txt"),
-              (std::vector<std::string>{"Digital Release Review '93 - Issue #6", "August 5th, 1993",
-                                        "Coded By The Kro Programming Team"}));
+    EXPECT_EQ(lines_of(folder.path / "screens" / "02.txt"), closing_screen_lines());
     EXPECT_FALSE(std::filesystem::exists(folder.path / "screens" / "03.txt"));
     EXPECT_FALSE(folder.has("ZIRUVAZI.IDX"));
     EXPECT_FALSE(folder.has("ZIRUVAZI.TXT"));
 }
 
 TEST(Player, AReadOnlyArchiveTurnsScreenShotsOn) {
-    SKIP_UNLESS_OWN_ISSUE();
     TempFolder folder;
     provide_working_files();
-    { std::ofstream("KRO93-06.DAT") << "GIF87a"; }
-    chmod("KRO93-06.DAT", 0444);
+    { std::ofstream(ShotArchiveFileName) << "GIF87a"; }
+    chmod(ShotArchiveFileName, 0444);
     std::string dir = folder.path.string();
     Played played = play("--dir " + dir + " --text-screens " + dir + " \"Enter Esc\"");
     EXPECT_EQ(played.status, 0) << played.out;
     std::vector<std::string> report = lines_of(folder.path / "01.txt");
     ASSERT_GE(report.size(), 15u);
     EXPECT_EQ(report[14], "Screen Shots Are On");
-    EXPECT_TRUE(folder.has("KRO93-06.DAT"));
+    EXPECT_TRUE(folder.has(ShotArchiveFileName));
 }
 
 TEST(Player, BreakInTheMenuEndsInTheErrorScreen) {
@@ -231,7 +222,6 @@ TEST(Player, ShotNamesStayInTheShotsFolder) {
 // A script longer than a command line can carry (128 KiB) comes from a
 // file or from standard input, and plays as the same script would.
 TEST(Player, AScriptOfAnyLengthComesFromAFile) {
-    SKIP_UNLESS_OWN_ISSUE();
     if (!working_files_are_written()) SKIP_OUTSIDE_CI() << "the working files are not unpacked yet";
     TempFolder folder;
     provide_working_files();
@@ -246,7 +236,7 @@ TEST(Player, AScriptOfAnyLengthComesFromAFile) {
         std::filesystem::remove(folder.path / "menu.png");
         Played played = play("--dir " + dir + " --shots " + dir + " " + from);
         EXPECT_EQ(played.status, 0) << from << ": " << played.out;
-        EXPECT_EQ(played.out, ClosingScreen) << from;
+        EXPECT_EQ(played.out, closing_screen_text()) << from;
         EXPECT_TRUE(std::filesystem::exists(folder.path / "menu.png")) << from;
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "shell_fixture.h"
 #include "tests/built_issue.h"
+#include "tests/issue_menus.h"
 
 namespace {
 
@@ -63,21 +64,33 @@ std::vector<Stop> run_with_stops(const std::string& script) {
     return stops;
 }
 
+// An article of the issue that fills more than one screen.
+MenuWay long_article() {
+    return first_way_to(MenuKind::Page, [](uint8_t code) {
+        build_page(code);
+        return PageBuffer.line_count > PageBuffer.lines_per_page;
+    });
+}
+
 TEST(ReaderPlace, MenusTellThePathAndTheTitlesOfWhereTheReaderIs) {
-    SKIP_UNLESS_OWN_ISSUE();
+    build_menu_tree();
+    const auto items = static_cast<uint8_t>(selectable_items(MenuNumber::Main));
+    const MenuWay article = first_way_to(MenuKind::Page);
+    ASSERT_NE(article.item, 0) << "a submenu of the main menu opens an article";
+    const std::string to_submenu = "Space " + downs_to(MenuNumber::Main, article.item);
     struct Case {
-        const char* script;
+        std::string script;
         std::vector<uint8_t> path;
         bool main_menu;  // at the main menu, whose title is the magazine's own
     };
     const Case cases[] = {
         {"Space shot:x", {1}, true},
-        {"Space Down Down shot:x", {3}, true},
-        {"Space Up shot:x", {6}, true},  // Up from the first item wraps to the last
-        {"Space Down Down Enter shot:x", {3, 1}, false},
-        {"Space Down Down Enter Down shot:x", {3, 2}, false},
-        {"Space Down Down Enter Esc shot:x", {3}, true},  // back with the parent's highlight kept
-        {"Space Down Down Down Enter shot:x", {4, 1}, false},
+        {"Space Down shot:x", {2}, true},
+        {"Space Up shot:x", {items}, true},  // Up from the first item wraps to the last
+        {to_submenu + "shot:x", {article.item}, true},
+        {to_submenu + "Enter shot:x", {article.item, 1}, false},
+        {to_submenu + "Enter Down shot:x", {article.item, 2}, false},
+        {to_submenu + "Enter Esc shot:x", {article.item}, true},  // back with the parent's highlight kept
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -94,20 +107,26 @@ TEST(ReaderPlace, MenusTellThePathAndTheTitlesOfWhereTheReaderIs) {
 }
 
 TEST(ReaderPlace, APageTellsItsScreenAndItsLinesAndTheItemThatOpenedIt) {
-    SKIP_UNLESS_OWN_ISSUE();
-    // The first article: its first screen, the next, back, and the menu again.
+    build_menu_tree();
+    const MenuWay article = long_article();
+    if (!article.item) {
+        SKIP_UNLESS_OWN_ISSUE();
+        FAIL() << "no article of the issue fills more than one screen";
+    }
+    // The article: its first screen, the next, back, and the menu again.
     const std::vector<Stop> seen =
-        run_with_stops("Space Down Down Enter Enter shot:a PgDn shot:b PgUp shot:c Esc shot:d");
+        run_with_stops("Space " + article.keys() + "shot:a PgDn shot:b PgUp shot:c Esc shot:d");
     ASSERT_EQ(seen.size(), 4u);
     const Stop& first = seen[0];
-    ASSERT_GT(first.page_screens, 1) << "the first article fills more than one screen";
-    const uint8_t per_screen = FirstArticlePage > LastShortPage ? 29 : 26;
+    ASSERT_GT(first.page_screens, 1);
+    const uint8_t per_screen = article.value > LastShortPage ? 29 : 26;
     const uint8_t screens[] = {1, 2, 1};
+    const std::vector<uint8_t> path = {article.item, article.sub_item};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const headless::Place& place = seen[i].place;
-        EXPECT_EQ(place.path, (std::vector<uint8_t>{3, 1}));
-        EXPECT_EQ(place.page_code, FirstArticlePage);
+        EXPECT_EQ(place.path, path);
+        EXPECT_EQ(place.page_code, article.value);
         EXPECT_EQ(place.page_screen, screens[i]);
         const size_t top = size_t(screens[i] - 1) * per_screen;
         const std::vector<std::string> expected(
@@ -116,7 +135,7 @@ TEST(ReaderPlace, APageTellsItsScreenAndItsLinesAndTheItemThatOpenedIt) {
         EXPECT_EQ(place.lines, expected) << "the lines shown, as Extract writes them";
     }
     EXPECT_EQ(seen[3].place.page_code, 0);
-    EXPECT_EQ(seen[3].place.path, (std::vector<uint8_t>{3, 1}));
+    EXPECT_EQ(seen[3].place.path, path);
     EXPECT_GT(seen[3].place.times_told, seen[2].place.times_told);
 }
 
@@ -128,6 +147,7 @@ struct Ways {
     bool found = false;
     std::vector<uint8_t> found_path;
     bool unknown_found = true;
+    std::vector<std::vector<uint8_t>> paths;  // looked up, and then the release's
     std::vector<std::pair<std::vector<uint8_t>, bool>> exists_any, exists_page;
 } ways;
 
@@ -147,17 +167,8 @@ void look_up_ways(std::string_view, std::string_view) {
     ways.found = find_release_path(ways.release, path, length);
     ways.found_path.assign(path, path + length);
     ways.unknown_found = find_release_path("No such release anywhere", path, length);
-    const std::vector<std::vector<uint8_t>> paths = {
-        {},                     // nowhere
-        {1},                    // a submenu
-        {3, 1},                 // an article
-        {4, 1},                 // the rankings by size
-        {7},                    // past the main menu's items
-        {6, 1},                 // through the options, which is no submenu
-        {1, 1, 1},              // a list's heading, a label
-        ways.release_path,      // the release
-        {1, 1, 1, 1, 1, 1, 1},  // deeper than any place
-    };
+    std::vector<std::vector<uint8_t>> paths = ways.paths;
+    paths.push_back(ways.release_path);  // the release
     for (const std::vector<uint8_t>& p : paths) {
         const auto size = static_cast<uint8_t>(p.size());
         ways.exists_any.push_back({p, menu_path_exists(p.data(), size, false)});
@@ -166,21 +177,42 @@ void look_up_ways(std::string_view, std::string_view) {
 }
 
 TEST(ReaderPlace, AReleaseIsFoundByItsNameAndOnlyRealPathsExist) {
-    SKIP_UNLESS_OWN_ISSUE();
     ways = Ways{};
+    build_menu_tree();
+    const uint8_t items = MenuTable[MenuNumber::Main].count;
+    const MenuWay article = first_way_to(MenuKind::Page);
+    const MenuWay rankings = first_way_to(MenuKind::RankingsBySize);
+    const uint8_t options = first_item_of(MenuNumber::Main, MenuKind::Options);
+    ASSERT_NE(article.item, 0) << "the main menu leads to an article";
+    ASSERT_NE(rankings.item, 0) << "the main menu leads to the rankings";
+    ASSERT_NE(options, 0) << "the main menu has the options";
+    struct Case {
+        std::vector<uint8_t> path;
+        bool any, page;  // a place at all; a place that shows a page
+    };
+    const Case cases[] = {
+        {{}, false, false},                                 // nowhere
+        {{1}, true, false},                                 // a submenu
+        {{article.item, article.sub_item}, true, true},     // an article
+        {{rankings.item, rankings.sub_item}, true, true},   // the rankings by size
+        {{static_cast<uint8_t>(items + 1)}, false, false},  // past the main menu's items
+        {{options, 1}, false, false},                       // through the options, which is no submenu
+        {{1, 1, 1}, false, false},                          // a list's heading, a label
+        {{1, 1, 1, 1, 1, 1, 1}, false, false},              // deeper than any place
+    };
+    for (const Case& c : cases) ways.paths.push_back(c.path);
     TempFolder folder;
     run_magazine("Space shot:x", look_up_ways);
     ASSERT_FALSE(ways.release.empty()) << "some group lists a release";
     EXPECT_TRUE(ways.found);
     EXPECT_EQ(ways.found_path, ways.release_path);
     EXPECT_FALSE(ways.unknown_found);
-    const bool any[] = {false, true, true, true, false, false, false, true, false};
-    const bool page[] = {false, false, true, true, false, false, false, true, false};
-    ASSERT_EQ(ways.exists_any.size(), std::size(any));
-    for (size_t i = 0; i < std::size(any); ++i) {
+    ASSERT_EQ(ways.exists_any.size(), std::size(cases) + 1);
+    for (size_t i = 0; i <= std::size(cases); ++i) {
         SCOPED_TRACE(testing::PrintToString(ways.exists_any[i].first));
-        EXPECT_EQ(ways.exists_any[i].second, any[i]);
-        EXPECT_EQ(ways.exists_page[i].second, page[i]);
+        const bool release = i == std::size(cases);
+        EXPECT_EQ(ways.exists_any[i].second, release || cases[i].any);
+        EXPECT_EQ(ways.exists_page[i].second, release || cases[i].page);
     }
 }
 

@@ -6,6 +6,7 @@
 // the error screen.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "resources/resources.h"
 #include "shell_fixture.h"
 #include "tests/built_issue.h"
+#include "tests/issue_menus.h"
 
 namespace {
 
@@ -55,8 +57,13 @@ TEST(ReaderScreens, TheStartTheTitleAndTheEndTellTheirLines) {
 }
 
 TEST(ReaderScreens, AnAdvertIsNamedByItsItemAndTellsItsTicker) {
-    SKIP_UNLESS_OWN_ISSUE();
-    const auto adverts = of_kind(told_in("Space Down Enter Enter Esc Esc Esc"), ReaderScreen::Advert);
+    build_menu_tree();
+    const MenuWay advert = first_way_to(MenuKind::Advert, [](uint8_t number) { return number == 1; });
+    if (!advert.item) {
+        SKIP_UNLESS_OWN_ISSUE();
+        FAIL() << "the issue's menus hold no item for advert 1";
+    }
+    const auto adverts = of_kind(told_in("Space " + advert.keys() + "Esc Esc Esc"), ReaderScreen::Advert);
     ASSERT_EQ(adverts.size(), 1u);
     EXPECT_FALSE(adverts[0].item_title.empty());
     ASSERT_EQ(adverts[0].lines.size(), 1u);
@@ -98,27 +105,46 @@ TEST(ReaderScreens, TheErrorScreenTellsItsLines) {
 }
 
 // A link names a release in any case; a name that differs in more than
-// case is no release's.
-std::vector<std::pair<bool, std::vector<uint8_t>>> found_by_case;
+// case is no release's. The release is the first that the first group
+// lists.
+struct LinkLookUp {
+    std::string release;
+    std::vector<uint8_t> listed_at;
+    std::vector<std::pair<bool, std::vector<uint8_t>>> found;
+} link;
+
 void find_in_any_case(std::string_view, std::string_view) {
-    for (const std::string wanted : {"ASHEN CROWN SAGA", "ashen crown saga", "Ashen Crown Sagas"}) {
+    const uint8_t groups = menu_item(MenuNumber::Main, 1).value;
+    const uint8_t list = menu_item(groups, 1).value;
+    const uint8_t item = first_item_of(list, MenuKind::Page);
+    if (!item) return;
+    link.release = std::string(menu_item(list, item).title.view());
+    link.listed_at = {1, 1, item};
+    std::string upper = link.release, lower = link.release;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const std::string& wanted : {upper, lower, link.release + "s"}) {
         uint8_t path[ReaderPathCapacity] = {}, length = 0;
         const bool found = find_release_path(wanted, path, length);
-        found_by_case.push_back({found, std::vector<uint8_t>(path, path + length)});
+        link.found.push_back({found, std::vector<uint8_t>(path, path + length)});
     }
 }
 
 TEST(ReaderScreens, ALinkNamesAReleaseInAnyCase) {
-    SKIP_UNLESS_OWN_ISSUE();
     TempFolder folder;
-    found_by_case.clear();
+    link = LinkLookUp{};
     run_magazine("Space shot:x", find_in_any_case);
-    ASSERT_EQ(found_by_case.size(), 3u);
-    EXPECT_TRUE(found_by_case[0].first);
-    EXPECT_TRUE(found_by_case[1].first);
-    EXPECT_EQ(found_by_case[0].second, found_by_case[1].second);
-    EXPECT_EQ(found_by_case[0].second, (std::vector<uint8_t>{1, 1, 3})) << "as the browser's link test walks it";
-    EXPECT_FALSE(found_by_case[2].first);
+    ASSERT_FALSE(link.release.empty()) << "the first group lists a release";
+    ASSERT_EQ(link.found.size(), 3u);
+    EXPECT_TRUE(link.found[0].first);
+    EXPECT_TRUE(link.found[1].first);
+    EXPECT_EQ(link.found[0].second, link.listed_at);
+    EXPECT_EQ(link.found[1].second, link.listed_at);
+    EXPECT_FALSE(link.found[2].first);
+    if (built_for_own_issue()) {
+        EXPECT_EQ(link.release, "Ashen Crown Saga") << "as the browser's link test walks it";
+        EXPECT_EQ(link.listed_at, (std::vector<uint8_t>{1, 1, 3}));
+    }
 }
 
 }  // namespace

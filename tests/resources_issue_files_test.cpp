@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -125,21 +126,26 @@ TEST_F(IssueFiles, FailedFileOperationsEndInTheErrorScreen) {
 }
 
 TEST_F(IssueFiles, TooLittleMemoryForAWorkingBlockEndsWith203) {
-    SKIP_UNLESS_OWN_ISSUE();
-    // The index needs 34,760 bytes, a full review part 64,000.
-    for (uint32_t largest : {uint32_t{20000}, uint32_t{ReleaseIndexData.unpacked_size}}) {
+    // Each resource is unpacked into a block of its own size: a byte less
+    // than the index, or than the largest of them, is too little.
+    uint32_t largest = 0;
+    for (const PackedResource* resource : {&ReleaseIndexData, &ReviewTextPart1, &ReviewTextPart2, &ReviewTextPart3})
+        largest = std::max<uint32_t>(largest, resource->unpacked_size);
+    for (uint32_t limit : {uint32_t{ReleaseIndexData.unpacked_size} - 1, largest - 1}) {
         headless::reset();
-        headless::set_memory_limit(largest);
+        headless::set_memory_limit(limit);
         install_error_screen();
         const std::string line = ended_run_error_line();
-        EXPECT_NE(line.find("Runtime Error : 203 "), std::string::npos) << largest << ": " << line;
+        EXPECT_NE(line.find("Runtime Error : 203 "), std::string::npos) << limit << ": " << line;
         remove_error_screen();
     }
     // One block at a time: the largest resource's size is enough.
     headless::reset();
-    headless::set_memory_limit(64000);
+    headless::set_memory_limit(largest);
     write_issue_files();
     EXPECT_EQ(fs::file_size(ReleaseIndexFileName), ReleaseIndexData.unpacked_size);
+    EXPECT_EQ(fs::file_size(ReviewTextFileName), static_cast<uintmax_t>(ReviewTextPart1.unpacked_size) +
+                                                     ReviewTextPart2.unpacked_size + ReviewTextPart3.unpacked_size);
 }
 
 }  // namespace

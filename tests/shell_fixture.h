@@ -45,6 +45,7 @@ struct RunResult {
     std::vector<uint8_t> cells;                 // the last 4,000 cell bytes
     std::vector<uint8_t> left_cells;            // the cells when graphics mode began
     uint8_t cursor_start = 0, cursor_end = 0, cursor_row = 0, cursor_column = 0;
+    uint8_t character(int column, int row) const { return cells[((row - 1) * 80 + column - 1) * 2]; }
     uint8_t attribute(int column, int row) const { return cells[((row - 1) * 80 + column - 1) * 2 + 1]; }
     uint8_t left_attribute(int column, int row) const { return left_cells[((row - 1) * 80 + column - 1) * 2 + 1]; }
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -29,9 +30,6 @@ using shell_test::provide_working_files;
 using shell_test::run_magazine;
 using shell_test::RunResult;
 using shell_test::TempFolder;
-
-const char* const Closing[3] = {"Digital Release Review '93 - Issue #6", "August 5th, 1993",
-                                "Coded By The Kro Programming Team"};
 
 std::string processor_text() {
     switch (detect_processor()) {
@@ -64,7 +62,6 @@ TEST(Processor, EachClassHasItsReportLineInLightBlue) {
 }
 
 TEST(MagazineRun, NormalEndShowsTheClosingScreen) {
-    SKIP_UNLESS_OWN_ISSUE();
     TempFolder folder;
     provide_working_files();
     RunResult run = run_magazine("Enter Esc");
@@ -74,7 +71,8 @@ TEST(MagazineRun, NormalEndShowsTheClosingScreen) {
     EXPECT_EQ(run.left_text_screen[14], "Screen Shots Are Off");
     EXPECT_EQ(run.left_text_screen[15], "");
     EXPECT_EQ(run.left_text_screen[16], "Initializing . . .");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(run.screen[i], Closing[i]);
+    const std::vector<std::string> closing = closing_screen_lines();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(run.screen[i], closing[i]);
     for (int i = 3; i < 25; ++i) EXPECT_EQ(run.screen[i], "") << "row " << i + 1;
     EXPECT_EQ(run.cursor_row, 5) << "an empty line follows the closing lines";
     EXPECT_EQ(run.cursor_column, 1);
@@ -86,11 +84,27 @@ TEST(MagazineRun, NormalEndShowsTheClosingScreen) {
     EXPECT_EQ(headless::blocks_in_use(), 0u);
 }
 
-TEST(MagazineRun, ClosingLinesAreShadedWordByWord) {
-    SKIP_UNLESS_OWN_ISSUE();
+TEST(MagazineRun, ClosingLinesAreShadedAsTheirCodesSay) {
     TempFolder folder;
     provide_working_files();
     RunResult run = run_magazine("Enter Esc");
+    for (int line = 0; line < 3; ++line) {
+        const std::vector<ShownCharacter> shown = closing_line_shown(line);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "line " << line + 1 << ", column " << i + 1);
+            EXPECT_EQ(run.character(static_cast<int>(i) + 1, line + 1), static_cast<uint8_t>(shown[i].character));
+            if (shown[i].foreground >= 0) {
+                EXPECT_EQ(run.attribute(static_cast<int>(i) + 1, line + 1) & 0x0F, shown[i].foreground);
+            }
+        }
+    }
+}
+
+// The closing lines of 1993, shaded word by word from dark grey to white.
+TEST(MagazineRun, TheIssuesClosingLinesAreShadedWordByWord) {
+    SKIP_UNLESS_OWN_ISSUE();
+    const std::string lines[3] = {"Digital Release Review '93 - Issue #6", "August 5th, 1993",
+                                  "Coded By The Kro Programming Team"};
     // The foreground colour of each character of the three lines.
     const std::string shades[3] = {
         "8877FFFF"
@@ -110,18 +124,21 @@ TEST(MagazineRun, ClosingLinesAreShadedWordByWord) {
         "555DDDDFFFFF"
         "5DFF",  // Coded By The Kro Programming Team
     };
+    EXPECT_EQ(closing_screen_lines(), std::vector<std::string>(lines, lines + 3));
     for (int line = 0; line < 3; ++line) {
-        ASSERT_EQ(shades[line].size(), std::string(Closing[line]).size()) << "line " << line + 1;
-        for (size_t i = 0; i < shades[line].size(); ++i) {
-            int colour = std::stoi(std::string(1, shades[line][i]), nullptr, 16);
-            EXPECT_EQ(run.attribute(static_cast<int>(i) + 1, line + 1) & 0x0F, colour)
+        const std::vector<ShownCharacter> shown = closing_line_shown(line);
+        ASSERT_EQ(shown.size(), shades[line].size()) << "line " << line + 1;
+        for (size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(shown[i].foreground, std::stoi(std::string(1, shades[line][i]), nullptr, 16))
                 << "line " << line + 1 << ", column " << i + 1;
-        }
     }
 }
 
 TEST(MagazineRun, TheReportShowsTheArchiveWithAnyAttributes) {
-    SKIP_UNLESS_OWN_ISSUE();
+    const std::string archive = ShotArchiveFileName;
+    std::string lower_case = archive;
+    for (char& c : lower_case) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string shorter = archive.substr(0, archive.size() - 1);
     struct Case {
         const char* what;
         const char* name;
@@ -131,13 +148,13 @@ TEST(MagazineRun, TheReportShowsTheArchiveWithAnyAttributes) {
     // A mode of S_IFDIR or S_IFIFO makes a directory or a FIFO of that name.
     const Case cases[] = {
         {"absent", nullptr, 0, "Screen Shots Are Off"},
-        {"present", "KRO93-06.DAT", 0644, "Screen Shots Are On"},
-        {"read-only", "KRO93-06.DAT", 0444, "Screen Shots Are On"},
-        {"no permissions at all", "KRO93-06.DAT", 0000, "Screen Shots Are On"},
-        {"named in lower case", "kro93-06.dat", 0644, "Screen Shots Are On"},
-        {"only a similar name", "KRO93-06.DA", 0644, "Screen Shots Are Off"},
-        {"a directory, found by a search for every attribute", "KRO93-06.DAT", S_IFDIR, "Screen Shots Are On"},
-        {"a FIFO, which nothing could be read from", "KRO93-06.DAT", S_IFIFO, "Screen Shots Are Off"},
+        {"present", archive.c_str(), 0644, "Screen Shots Are On"},
+        {"read-only", archive.c_str(), 0444, "Screen Shots Are On"},
+        {"no permissions at all", archive.c_str(), 0000, "Screen Shots Are On"},
+        {"named in lower case", lower_case.c_str(), 0644, "Screen Shots Are On"},
+        {"only a similar name", shorter.c_str(), 0644, "Screen Shots Are Off"},
+        {"a directory, found by a search for every attribute", archive.c_str(), S_IFDIR, "Screen Shots Are On"},
+        {"a FIFO, which nothing could be read from", archive.c_str(), S_IFIFO, "Screen Shots Are Off"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -280,12 +297,12 @@ TEST(MagazineRun, BreakAtTheTitleEndsTheSameWay) {
 }
 
 TEST(MagazineRun, ClosingTheWindowAtTheTitleEndsAsLeavingTheMenuDoes) {
-    SKIP_UNLESS_OWN_ISSUE();
     TempFolder folder;
     provide_working_files();
     RunResult run = run_magazine("");
     EXPECT_EQ(run.status, 0);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(run.screen[i], Closing[i]);
+    const std::vector<std::string> closing = closing_screen_lines();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(run.screen[i], closing[i]);
     EXPECT_FALSE(folder.has("ZIRUVAZI.IDX"));
     EXPECT_FALSE(folder.has("ZIRUVAZI.TXT"));
 }

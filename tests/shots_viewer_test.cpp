@@ -3,10 +3,12 @@
 // menu's shot over the menu screen, keys and clicks moving on, and the
 // issue's archive holding every shot as its source picture.
 #include "tests/built_issue.h"
+#include "tests/issue_menus.h"
 #include "tests/skip_outside_ci.h"
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -80,39 +82,42 @@ protected:
 };
 
 TEST_F(ShotViewer, ReleaseShotsShowOneByOneAndTheSamePageComesBack) {
-    SKIP_UNLESS_OWN_ISSUE();  // shots 7 to 9 of the issue's archive
-    write_release_files({{"Long Haul", 60, 7, 3}});
+    ASSERT_GE(ShotTableSize, 4) << "the archive holds three shots or more";
+    write_release_files({{"Long Haul", 60, 1, 3}});
     // A key, another key and a click each move on; Esc too would only move on.
     ASSERT_TRUE(headless::add_script("PgDn shot:page S shot:first Esc shot:second click shot:third Space shot:back"));
     EXPECT_THROW(show_page(0), headless::ScriptEnded);
     ASSERT_EQ(captures.size(), 5u);
     const char* names[3] = {"first", "second", "third"};
     for (uint32_t i = 0; i < 3; ++i) {
-        const Capture wanted = shot_in_archive(7 + i);
-        EXPECT_TRUE(captures[names[i]].screen == wanted.screen) << "shot " << 7 + i;
-        EXPECT_TRUE(captures[names[i]].dac == wanted.dac) << "shot " << 7 + i;
+        const Capture wanted = shot_in_archive(1 + i);
+        EXPECT_TRUE(captures[names[i]].screen == wanted.screen) << "shot " << 1 + i;
+        // The entries past a shot's colour table keep what the one before set.
+        const size_t table = 3u << wanted.bits_per_pixel;
+        EXPECT_TRUE(std::equal(wanted.dac.begin(), wanted.dac.begin() + table, captures[names[i]].dac.begin()))
+            << "shot " << 1 + i;
     }
     EXPECT_TRUE(captures["back"].screen == captures["page"].screen) << "the page at the same line";
     EXPECT_TRUE(std::equal(MainPalette.rgb, MainPalette.rgb + 768, captures["back"].dac.begin()));
 }
 
 TEST_F(ShotViewer, MenuShotShowsOverTheMenuAndTheMenuScreenComesBack) {
-    SKIP_UNLESS_OWN_ISSUE();  // the trade-show menu's shot
     build_menu_tree();
-    current_menu = 4;
-    uint8_t item = 0;
-    for (uint8_t i = 1; i <= MenuTable[4].count; ++i)
-        if (menu_item(4, i).kind == MenuKind::ScreenShot && menu_item(4, i).value == 53) item = i;
-    ASSERT_NE(item, 0) << "the trade-show menu has the item for shot 53";
+    const MenuWay way = first_way_to(MenuKind::ScreenShot);
+    if (!way.item) {
+        SKIP_UNLESS_OWN_ISSUE();
+        FAIL() << "the issue's menus show no screen shot";
+    }
+    current_menu = way.submenu();
     screen_transition(TransitionCode::MenuScreen);
     ASSERT_TRUE(headless::add_script("shot:shown Enter"));
-    perform_item(item);
-    const Capture wanted = shot_in_archive(53);
+    perform_item(way.sub_item);
+    const Capture wanted = shot_in_archive(way.value);
     EXPECT_TRUE(captures["shown"].screen == wanted.screen);
     EXPECT_TRUE(captures["shown"].dac == wanted.dac);
     EXPECT_TRUE(std::equal(MenuBackdrop, MenuBackdrop + 64000, frame_buffer())) << "the menu screen again";
     EXPECT_TRUE(std::equal(MainPalette.rgb, MainPalette.rgb + 768, headless::dac()));
-    EXPECT_EQ(current_menu, 4);
+    EXPECT_EQ(current_menu, way.submenu());
     release_menu_items();
 }
 

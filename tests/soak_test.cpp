@@ -111,7 +111,6 @@ void on_poll(std::string_view, std::string_view) {
 }  // namespace
 
 TEST(Soak, TwentyThousandRandomInputsKeepTheMenuStateSound) {
-    SKIP_UNLESS_OWN_ISSUE();
     const fs::path archive = fs::path(ZIRUVAZI_BINARY_DIR) / "run" / ShotArchiveFileName;
     shell_test::TempFolder folder;
     if (fs::exists(archive)) fs::copy_file(archive, folder.path / ShotArchiveFileName);
@@ -152,10 +151,14 @@ TEST(Soak, TwentyThousandRandomInputsKeepTheMenuStateSound) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(run.given, SoakInputs) << "the run lasted for every input";
     EXPECT_GT(run.menu_checks, SoakInputs / 4) << "the run spent its time in the menus";
-    EXPECT_GE(menus_seen, 15) << "the run went through most of the menu tree";
+    for (uint8_t menu : FixedMenuNumbers)
+        if (MenuTable[menu].count) EXPECT_TRUE(run.menu_seen[menu]) << "the run went through menu " << int(menu);
+    if (built_for_own_issue()) {
+        EXPECT_GE(menus_seen, 15) << "the run went through most of the menu tree";
+    }
     const std::vector<std::string> screen = headless::text_lines();
     ASSERT_FALSE(screen.empty());
-    EXPECT_EQ(screen[0], "Digital Release Review '93 - Issue #6") << "the run ended at the closing screen";
+    EXPECT_EQ(screen[0], closing_screen_lines()[0]) << "the run ended at the closing screen";
     EXPECT_EQ(headless::blocks_in_use(), 0u);
     EXPECT_FALSE(folder.has(ReleaseIndexFileName));
 }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,9 @@
 #include "releases/releases.h"
 #include "resources/resources.h"
 #include "codecs/cp437.h"
-#include "tests/built_issue.h"
+#include "menus/menus.h"
+#include "shell/state.h"
+#include "tests/issue_menus.h"
 
 namespace {
 
@@ -61,11 +64,20 @@ protected:
         char pattern[] = "/tmp/ziruvazi-rankings-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         folder_ = pattern;
-        // Group Scoring is the fourth entry of the main menu: by size, then by score.
+        // The rankings by size, back to their menu, and the rankings by score.
+        settings = Settings{};
+        build_menu_tree();
+        const MenuWay size = first_way_to(MenuKind::RankingsBySize);
+        ASSERT_NE(size.item, 0) << "the main menu leads to the rankings by size";
+        const uint8_t score = first_item_of(size.submenu(), MenuKind::RankingsByScore);
+        ASSERT_NE(score, 0) << "the rankings by score stand beside them";
+        std::string to_score;
+        for (uint8_t at = std::min(score, size.sub_item); at < std::max(score, size.sub_item); ++at)
+            if (menu_item(size.submenu(), at).kind != MenuKind::Label)
+                to_score += score > size.sub_item ? "Down " : "Up ";
         const std::string command = std::string(ZIRUVAZI_BINARY_DIR "/bin/ziruvazi-play --dir ") + folder_.string() +
-                                    " --shots " + folder_.string() +
-                                    " \"Space Down Down Down Enter Enter page:size Esc Down Enter page:score Esc Esc "
-                                    "Esc\" >/dev/null 2>&1";
+                                    " --shots " + folder_.string() + " \"Space " + size.keys() + "page:size Esc " +
+                                    to_score + "Enter page:score Esc Esc Esc\" >/dev/null 2>&1";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status));
         ASSERT_EQ(WEXITSTATUS(status), 0);
@@ -86,7 +98,6 @@ protected:
 };
 
 TEST_F(RankingsInAWholeRun, SizePageRanksAndSumsTheIssuesMeggage) {
-    SKIP_UNLESS_OWN_ISSUE();
     ASSERT_EQ(size_.lines.size(), 41u);
     EXPECT_EQ(size_.lines[0], "Total Meggage per Group this Issue");
     EXPECT_EQ(size_.lines[26], "Cumulative Meggage per Group");
@@ -119,7 +130,6 @@ TEST_F(RankingsInAWholeRun, SizePageRanksAndSumsTheIssuesMeggage) {
 }
 
 TEST_F(RankingsInAWholeRun, ScorePageRanksTheIssuesScores) {
-    SKIP_UNLESS_OWN_ISSUE();
     ASSERT_EQ(score_.lines.size(), 41u);
     EXPECT_EQ(score_.lines[0], "Group Score for this Issue");
     EXPECT_EQ(score_.lines[26], "Cumulative Group Score");

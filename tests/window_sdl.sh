@@ -26,13 +26,17 @@ start_virtual_display
 mkdir -p "$work/headless" "$work/run"
 "$player" --dir "$work/headless" --shots "$work/headless" "shot:title Enter shot:menu Esc" >/dev/null ||
   fail "the headless player failed"
-"$player" --dir "$work/headless" --shots "$work/headless" --end-shot closing "Enter Esc" >/dev/null ||
+"$player" --dir "$work/headless" --shots "$work/headless" --end-shot closing "Enter Esc" >"$work/closing.txt" ||
   fail "the headless player failed at the closing screen"
 "$player" --dir "$work/headless" --shots "$work/headless" --end-shot break "break" >/dev/null ||
   fail "the headless player failed at the break screen"
 
+# The issue's closing lines as the headless player writes them, and the
+# empty line the window's terminal copy ends with.
+[[ $(wc -l <"$work/closing.txt") -eq 3 ]] || fail "the headless player's closing screen: $(cat "$work/closing.txt")"
 closing_lines() {
-  printf '%s\n' "Digital Release Review '93 - Issue #6" "August 5th, 1993" "Coded By The Kro Programming Team" ""
+  cat "$work/closing.txt"
+  echo
 }
 
 # Leaving the main menu: the closing screen stays, plain text on the

@@ -121,6 +121,51 @@ std::string rolled_groups(const std::string& text, const IssueReleases& releases
     return out;
 }
 
+// issue.txt with the new number, date and archive, the title's number and
+// the closing lines made over to match.
+std::string renumbered_identity(std::string text, int old_number, int number, const std::string& date,
+                                const std::string& archive) {
+    text = with_value(text, "number", std::to_string(number));
+    text = with_value(text, "date", date);
+    if (!archive.empty()) text = with_value(text, "archive", archive);
+    text = with_value(text, "closing1", renumbered(value_of(text, "closing1"), number));
+    text = with_value(text, "closing2", shaded(date));
+    const std::string old_mark = "#" + std::to_string(old_number), new_mark = "#" + std::to_string(number);
+    std::string title = value_of(text, "title");
+    const size_t mark = title.rfind(old_mark);
+    if (mark != std::string::npos) title.replace(mark, old_mark.size(), new_mark);
+    return with_value(text, "title", title);
+}
+
+// What the copy cannot know, and every line of the copied texts that names
+// the earlier archive.
+void list_what_is_left(const std::string& to, const IssueIdentity& identity, const IssueReleases& releases,
+                       bool date_given, bool archive_named, std::vector<std::string>& still_to_do) {
+    const fs::path issue_txt = fs::path(to) / "issue.txt";
+    if (!date_given) still_to_do.push_back(issue_txt.string() + ": the date is still the earlier issue's");
+    if (!archive_named)
+        still_to_do.push_back(issue_txt.string() + ": the archive is still " + identity.archive + "; name this one's");
+    still_to_do.push_back((fs::path(to) / "groups.txt").string() + ": the earlier figures now hold issue " +
+                          std::to_string(identity.number) + "'s releases; the groups and their comments are yours");
+    still_to_do.push_back(to + "/releases: the " + std::to_string(releases.records.size()) +
+                          " releases are the earlier issue's: replace them with this issue's");
+    still_to_do.push_back(to + "/shots: the shots are the earlier issue's");
+    still_to_do.push_back(to + "/articles, menus.txt, ticker.txt: the texts are the earlier issue's");
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(to, ec)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".txt" || entry.path() == issue_txt) continue;
+        std::istringstream lines(read_all(entry.path()));
+        size_t n = 0;
+        for (std::string line; std::getline(lines, line);) {
+            ++n;
+            if (line.find(identity.archive) != std::string::npos)
+                still_to_do.push_back(entry.path().string() + ":" + std::to_string(n) + ": names " + identity.archive);
+        }
+    }
+    still_to_do.push_back("tools/art: run title_picture.py, startup_logo.py and scroller_strip.py with " + to +
+                          " for the new number's lettering");
+}
+
 }  // namespace
 
 bool make_next_issue(const std::string& from, const std::string& to, const NextIssueChoices& choices,
@@ -150,44 +195,11 @@ bool make_next_issue(const std::string& from, const std::string& to, const NextI
         return false;
     }
     const fs::path issue_txt = fs::path(to) / "issue.txt";
-    std::string text = read_all(issue_txt);
-    text = with_value(text, "number", std::to_string(number));
-    text = with_value(text, "date", date);
-    if (!archive.empty()) text = with_value(text, "archive", archive);
-    text = with_value(text, "closing1", renumbered(value_of(text, "closing1"), number));
-    text = with_value(text, "closing2", shaded(date));
-    const std::string old_mark = "#" + std::to_string(identity.number), new_mark = "#" + std::to_string(number);
-    std::string title = value_of(text, "title");
-    const size_t mark = title.rfind(old_mark);
-    if (mark != std::string::npos) title.replace(mark, old_mark.size(), new_mark);
-    text = with_value(text, "title", title);
     const fs::path groups_txt = fs::path(to) / "groups.txt";
-    if (!write_all(issue_txt, text, error) ||
+    if (!write_all(issue_txt, renumbered_identity(read_all(issue_txt), identity.number, number, date, archive),
+                   error) ||
         !write_all(groups_txt, rolled_groups(read_all(groups_txt), releases), error))
         return false;
-
-    // What the copy cannot know.
-    if (choices.date.empty()) still_to_do.push_back(issue_txt.string() + ": the date is still the earlier issue's");
-    if (archive.empty())
-        still_to_do.push_back(issue_txt.string() + ": the archive is still " + identity.archive + "; name this one's");
-    still_to_do.push_back(groups_txt.string() + ": the earlier figures now hold issue " +
-                          std::to_string(identity.number) + "'s releases; the groups and their comments are yours");
-    still_to_do.push_back(to + "/releases: the " + std::to_string(releases.records.size()) +
-                          " releases are the earlier issue's: replace them with this issue's");
-    still_to_do.push_back(to + "/shots: the shots are the earlier issue's");
-    still_to_do.push_back(to + "/articles, menus.txt, ticker.txt: the texts are the earlier issue's");
-    // Texts that name the earlier archive or number.
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(to, ec)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".txt" || entry.path() == issue_txt) continue;
-        std::istringstream lines(read_all(entry.path()));
-        size_t n = 0;
-        for (std::string line; std::getline(lines, line);) {
-            ++n;
-            if (line.find(identity.archive) != std::string::npos)
-                still_to_do.push_back(entry.path().string() + ":" + std::to_string(n) + ": names " + identity.archive);
-        }
-    }
-    still_to_do.push_back("tools/art: run title_picture.py, startup_logo.py and scroller_strip.py with " + to +
-                          " for the new number's lettering");
+    list_what_is_left(to, identity, releases, !choices.date.empty(), !archive.empty(), still_to_do);
     return true;
 }

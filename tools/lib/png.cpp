@@ -21,7 +21,7 @@ namespace {
 // more picture data than this; a header that claims more is refused before
 // anything is allocated for it.
 constexpr uint64_t DeflateMaximumRatio = 1032;
-constexpr uint64_t PngSlack = 64 * 1024;
+constexpr uint64_t PngSlack = uint64_t{64} * 1024;
 // The largest file the reader takes.
 constexpr size_t MaxPngFileBytes = size_t(32) << 20;
 

@@ -406,15 +406,11 @@ bool read_groups_file(const std::string& path, GroupRow groups[12], std::string&
     return true;
 }
 
-bool read_release_sources(const std::string& issue_dir, IssueReleases& out, std::string& error) {
-    namespace fs = std::filesystem;
-    out.records.clear();
-    out.review_text.clear();
-    out.files.clear();
-    if (!read_groups_file(issue_dir + "/groups.txt", out.groups, error)) return false;
+namespace {
 
-    fs::path folder = fs::path(issue_dir) / "releases";
-    std::vector<std::string> files;
+// The release sources of releases/, in the order of their names.
+bool list_release_files(const std::filesystem::path& folder, std::vector<std::string>& files, std::string& error) {
+    namespace fs = std::filesystem;
     std::error_code ec;
     if (fs::is_directory(folder, ec)) {
         for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
@@ -435,8 +431,37 @@ bool read_release_sources(const std::string& issue_dir, IssueReleases& out, std:
                 std::to_string(MaxReleaseRecords) + " can be shown";
         return false;
     }
+    return true;
+}
 
+// The cumulative meggage of each group and of all groups together are
+// 32-bit sums on the statistics pages.
+bool check_cumulative_meggage(const std::string& issue_dir, const IssueReleases& releases, std::string& error) {
     int64_t meggage[12] = {};
+    for (const ReleaseRecord& record : releases.records)
+        if (record.group >= 1) meggage[record.group] += record.zip_size;
+    int64_t all_groups = 0;
+    for (int g = 1; g <= 11; ++g) {
+        int64_t cumulative = releases.groups[g].earlier_meggage + meggage[g];
+        all_groups += cumulative;
+        if (cumulative > Int32Max || all_groups > Int32Max) {
+            error = issue_dir + ": the cumulative meggage of the groups exceeds " + std::to_string(Int32Max) +
+                    " bytes (at group " + std::to_string(g) + ")";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool read_release_sources(const std::string& issue_dir, IssueReleases& out, std::string& error) {
+    out.records.clear();
+    out.review_text.clear();
+    out.files.clear();
+    if (!read_groups_file(issue_dir + "/groups.txt", out.groups, error)) return false;
+    std::vector<std::string> files;
+    if (!list_release_files(std::filesystem::path(issue_dir) / "releases", files, error)) return false;
     for (const std::string& file : files) {
         ReleaseRecord record;
         if (!read_release_file(file, record, out.review_text, error)) return false;
@@ -449,22 +474,8 @@ bool read_release_sources(const std::string& issue_dir, IssueReleases& out, std:
                     std::to_string(line_of_key(out.files[k], "name")) + "); each release has a name of its own";
             return false;
         }
-        if (record.group >= 1) meggage[record.group] += record.zip_size;
         out.records.push_back(record);
         out.files.push_back(file);
     }
-
-    // The cumulative meggage of each group and of all groups together are
-    // 32-bit sums on the statistics pages.
-    int64_t all_groups = 0;
-    for (int g = 1; g <= 11; ++g) {
-        int64_t cumulative = out.groups[g].earlier_meggage + meggage[g];
-        all_groups += cumulative;
-        if (cumulative > Int32Max || all_groups > Int32Max) {
-            error = issue_dir + ": the cumulative meggage of the groups exceeds " + std::to_string(Int32Max) +
-                    " bytes (at group " + std::to_string(g) + ")";
-            return false;
-        }
-    }
-    return true;
+    return check_cumulative_meggage(issue_dir, out, error);
 }

@@ -110,24 +110,75 @@ std::vector<uint8_t> write_zip(const std::vector<ZipMember>& members, int flags,
     return out;
 }
 
-bool read_zip_directory(const std::vector<uint8_t>& archive, std::vector<ZipEntry>& entries, std::string& error) {
-    entries.clear();
+namespace {
+
+// The end record sits at the end, before a comment of up to 65,535 bytes.
+bool find_end_of_directory(const std::vector<uint8_t>& archive, size_t& end, std::string& error) {
     const size_t size = archive.size();
     const uint8_t* a = archive.data();
     if (size < EndOfDirectorySize) {
         error = "not a zip archive (too short)";
         return false;
     }
-    // The end record sits at the end, before a comment of up to 65,535 bytes.
-    size_t end = size - EndOfDirectorySize;
+    end = size - EndOfDirectorySize;
     for (;;) {
-        if (get32(a + end) == EndOfDirectorySignature && end + EndOfDirectorySize + get16(a + end + 20) <= size) break;
+        if (get32(a + end) == EndOfDirectorySignature && end + EndOfDirectorySize + get16(a + end + 20) <= size)
+            return true;
         if (end == 0 || size - EndOfDirectorySize - end >= 0xFFFF) {
             error = "not a zip archive (no end of central directory)";
             return false;
         }
         --end;
     }
+}
+
+// One central directory entry at `at`, checked against the directory's end
+// and the archive's: its local header and its data lie inside the archive.
+// `next` is where the following entry starts.
+bool read_directory_entry(const std::vector<uint8_t>& archive, size_t at, size_t directory_end, int number, ZipEntry& e,
+                          size_t& next, std::string& error) {
+    const size_t size = archive.size();
+    const uint8_t* a = archive.data();
+    if (at + CentralHeaderSize > directory_end || get32(a + at) != CentralHeaderSignature) {
+        error = "damaged zip archive (bad central directory entry " + std::to_string(number) + ")";
+        return false;
+    }
+    e.flags = get16(a + at + 8);
+    e.method = get16(a + at + 10);
+    e.crc = get32(a + at + 16);
+    e.packed_size = get32(a + at + 20);
+    e.size = get32(a + at + 24);
+    const size_t name_length = get16(a + at + 28);
+    const size_t extra_length = get16(a + at + 30);
+    const size_t comment_length = get16(a + at + 32);
+    const uint32_t local = get32(a + at + 42);
+    next = at + CentralHeaderSize + name_length + extra_length + comment_length;
+    if (next > directory_end) {
+        error = "damaged zip archive (central directory entry " + std::to_string(number) + " runs over)";
+        return false;
+    }
+    e.name.assign(reinterpret_cast<const char*>(a + at + CentralHeaderSize), name_length);
+    if (uint64_t(local) + LocalHeaderSize > size || get32(a + local) != LocalHeaderSignature) {
+        error = "damaged zip archive (no local header for " + printable_zip_name(e.name) + ")";
+        return false;
+    }
+    const uint64_t data = uint64_t(local) + LocalHeaderSize + get16(a + local + 26) + get16(a + local + 28);
+    if (data + e.packed_size > size) {
+        error = "damaged zip archive (data of " + printable_zip_name(e.name) + " runs past the end)";
+        return false;
+    }
+    e.local_offset = local;
+    e.data_offset = uint32_t(data);
+    return true;
+}
+
+}  // namespace
+
+bool read_zip_directory(const std::vector<uint8_t>& archive, std::vector<ZipEntry>& entries, std::string& error) {
+    entries.clear();
+    size_t end = 0;
+    if (!find_end_of_directory(archive, end, error)) return false;
+    const uint8_t* a = archive.data();
     const uint16_t disk = get16(a + end + 4);
     const uint16_t directory_disk = get16(a + end + 6);
     const uint16_t count = get16(a + end + 10);
@@ -143,38 +194,10 @@ bool read_zip_directory(const std::vector<uint8_t>& archive, std::vector<ZipEntr
     }
     size_t at = directory_offset;
     const size_t directory_end = size_t(directory_offset) + directory_size;
-    for (uint16_t i = 0; i < count; ++i) {
-        if (at + CentralHeaderSize > directory_end || get32(a + at) != CentralHeaderSignature) {
-            error = "damaged zip archive (bad central directory entry " + std::to_string(i + 1) + ")";
-            return false;
-        }
+    for (int i = 1; i <= count; ++i) {
         ZipEntry e;
-        e.flags = get16(a + at + 8);
-        e.method = get16(a + at + 10);
-        e.crc = get32(a + at + 16);
-        e.packed_size = get32(a + at + 20);
-        e.size = get32(a + at + 24);
-        const size_t name_length = get16(a + at + 28);
-        const size_t extra_length = get16(a + at + 30);
-        const size_t comment_length = get16(a + at + 32);
-        const uint32_t local = get32(a + at + 42);
-        const size_t next = at + CentralHeaderSize + name_length + extra_length + comment_length;
-        if (next > directory_end) {
-            error = "damaged zip archive (central directory entry " + std::to_string(i + 1) + " runs over)";
-            return false;
-        }
-        e.name.assign(reinterpret_cast<const char*>(a + at + CentralHeaderSize), name_length);
-        if (uint64_t(local) + LocalHeaderSize > size || get32(a + local) != LocalHeaderSignature) {
-            error = "damaged zip archive (no local header for " + printable_zip_name(e.name) + ")";
-            return false;
-        }
-        const uint64_t data = uint64_t(local) + LocalHeaderSize + get16(a + local + 26) + get16(a + local + 28);
-        if (data + e.packed_size > size) {
-            error = "damaged zip archive (data of " + printable_zip_name(e.name) + " runs past the end)";
-            return false;
-        }
-        e.local_offset = local;
-        e.data_offset = uint32_t(data);
+        size_t next = 0;
+        if (!read_directory_entry(archive, at, directory_end, i, e, next, error)) return false;
         entries.push_back(e);
         at = next;
     }

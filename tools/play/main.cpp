@@ -143,6 +143,50 @@ void on_token(std::string_view kind, std::string_view name) {
     if (kind == "page") write_page(std::string(name));
 }
 
+// Makes the folders the screens go to and enters the run's folder; false
+// (with the reason on stderr) when the run's folder cannot be entered.
+bool prepare_folders(const std::string& folder) {
+    shots_folder = absolute(shots_folder);
+    if (!text_screens_folder.empty()) text_screens_folder = absolute(text_screens_folder);
+    for (const std::string& made : {shots_folder, text_screens_folder}) {
+        std::error_code error;
+        if (!made.empty()) std::filesystem::create_directories(made, error);
+    }
+    if (!folder.empty() && chdir(folder.c_str()) != 0) {
+        std::fprintf(stderr, "ziruvazi-play: cannot enter %s: %s\n", folder.c_str(), std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+// Plays the script on the headless machine and writes the last text screen
+// on stdout; the run's status, 2 for a script it cannot play and 3
+// when a screen could not be written.
+int play(const std::string& script, const RunSettings& run, const std::string& end_shot) {
+    headless::reset();
+    std::string error;
+    if (!headless::add_script(script, &error)) {
+        std::fprintf(stderr, "ziruvazi-play: %s\n", printable_text(error).c_str());
+        return 2;
+    }
+    headless::set_token_handler(on_token);
+    headless::set_mode_change_handler(on_mode_change);
+
+    int status = 0;
+    try {
+        status = magazine_main(run);
+    } catch (const headless::ProcessEnded& ended) {
+        status = ended.status;
+    }
+
+    if (!end_shot.empty()) on_token("shot", end_shot);
+    if (headless::video_mode() == TextMode) keep_text_screen();
+    for (const std::string& line : last_text_screen) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+    if (failed_writing && status == 0) return 3;
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -173,39 +217,8 @@ int main(int argc, char** argv) try {
     // the one beside the program (or in its installed data folder).
     run.shot_archive_elsewhere = installed_file(ShotArchiveFileName);
     if (arguments.given("script-file") && !read_script_file(script_file, script)) return 2;
-    shots_folder = absolute(shots_folder);
-    if (!text_screens_folder.empty()) text_screens_folder = absolute(text_screens_folder);
-    for (const std::string& made : {shots_folder, text_screens_folder}) {
-        std::error_code error;
-        if (!made.empty()) std::filesystem::create_directories(made, error);
-    }
-    if (!folder.empty() && chdir(folder.c_str()) != 0) {
-        std::fprintf(stderr, "ziruvazi-play: cannot enter %s: %s\n", folder.c_str(), std::strerror(errno));
-        return 2;
-    }
-
-    headless::reset();
-    std::string error;
-    if (!headless::add_script(script, &error)) {
-        std::fprintf(stderr, "ziruvazi-play: %s\n", printable_text(error).c_str());
-        return 2;
-    }
-    headless::set_token_handler(on_token);
-    headless::set_mode_change_handler(on_mode_change);
-
-    int status = 0;
-    try {
-        status = magazine_main(run);
-    } catch (const headless::ProcessEnded& ended) {
-        status = ended.status;
-    }
-
-    if (!end_shot.empty()) on_token("shot", end_shot);
-    if (headless::video_mode() == TextMode) keep_text_screen();
-    for (const std::string& line : last_text_screen) std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
-    if (failed_writing && status == 0) return 3;
-    return status;
+    if (!prepare_folders(folder)) return 2;
+    return play(script, run, end_shot);
 } catch (const std::bad_alloc&) {
     return report_out_of_memory("ziruvazi-play");
 }
