@@ -28,18 +28,21 @@ using namespace implode;
 // pass under the bit costs of the trees so far; the best level searches
 // every position and refines each block by shortest paths.
 struct Effort {
-    SearchLimits search;      // how hard the search at a position works
-    bool lazy;                // one lazy pass, instead of shortest paths over every position's matches
-    unsigned lookahead;       // positions the lazy pass looks ahead
-    unsigned rounds;          // shortest-path rounds per block
-    unsigned distance_chain;  // candidates tried for a cheaper distance; 0: none
-    unsigned all_lengths_to;  // the parse tries every length of a match up to this, then only its whole length
-    bool thorough_trees;      // the final trees from every candidate length set
+    SearchLimits search;       // how hard the search at a position works
+    bool lazy;                 // one lazy pass, instead of shortest paths over every position's matches
+    unsigned lookahead;        // positions the lazy pass looks ahead
+    unsigned short_match;      // a match no longer than this is weighed against more positions:
+    unsigned short_lookahead;  // as many as this
+    unsigned rounds;           // shortest-path rounds per block
+    unsigned distance_chain;   // candidates tried for a cheaper distance; 0: none
+    unsigned all_lengths_to;   // the parse tries every length of a match up to this, then only its whole length
+    bool thorough_trees;       // the final trees from every candidate length set
 };
 
 constexpr unsigned Unlimited = std::numeric_limits<unsigned>::max();
 // A field left out is 0 or false.
-constexpr Effort DefaultEffort{.search = {.chain = 48, .enough = Longest}, .lazy = true, .lookahead = 1};
+constexpr Effort DefaultEffort{
+    .search = {.chain = 48, .enough = Longest}, .lazy = true, .lookahead = 1, .short_match = 4, .short_lookahead = 2};
 constexpr Effort BestEffort{.search = {.chain = 4096, .enough = Unlimited, .skip = Unlimited, .matches_kept = 32},
                             .lazy = false,
                             .rounds = 8,
@@ -196,9 +199,66 @@ Match longest_at(Block& block, size_t i, const Variant& v, const Effort& effort,
     return slot.longest;
 }
 
+// How many bytes earlier the match `here` at i may start, the tokens
+// before it given way while their bytes agree at its distance: the
+// literals before it, and a match before it by as many of its last bytes
+// as make the two cheapest together, all of them when dropping it is
+// cheapest (then the token before it is weighed in turn). Moving the
+// boundary between two matches by a byte changes neither's distance, only
+// their length codes; moved whenever the bytes agree, whatever the codes,
+// it makes one of the two a byte shorter for nothing, and the shortest
+// matches that result crowd the length tree.
+size_t start_earlier(const Block& block, size_t i, const Match& here, const TreeLengths& l, const Variant& v,
+                     std::vector<Token>& tokens) {
+    const uint8_t* at = block.data() + i;
+    // Byte k + 1 before i agrees at the match's distance, within the block,
+    // the window and the longest match.
+    auto agrees = [&](size_t k) {
+        return k < i && k + 1 + here.distance <= i + block.lead && here.length + k < v.longest_match &&
+               at[-ptrdiff_t(k) - 1] == at[-ptrdiff_t(k) - 1 - here.distance];
+    };
+    size_t back = 0;
+    while (!tokens.empty()) {
+        Token& before = tokens.back();
+        if (before.length == 0) {
+            if (!agrees(back)) break;
+            tokens.pop_back();
+            ++back;
+            continue;
+        }
+        auto extended_bits = [&](size_t by) { return match_bits(unsigned(here.length + by), here.distance, l, v); };
+        unsigned best_cut = 0;
+        unsigned best_bits = match_bits(before.length, before.value, l, v) + extended_bits(back);
+        unsigned cut = 1;
+        for (; cut < before.length && agrees(back + cut - 1); ++cut) {
+            if (before.length - cut < v.minimum_match) continue;
+            const unsigned bits = match_bits(before.length - cut, before.value, l, v) + extended_bits(back + cut);
+            if (bits < best_bits) {
+                best_bits = bits;
+                best_cut = cut;
+            }
+        }
+        if (cut == before.length && agrees(back + cut - 1) && extended_bits(back + cut) < best_bits) {
+            back += before.length;
+            tokens.pop_back();
+            continue;
+        }
+        before.length = uint16_t(before.length - best_cut);
+        back += best_cut;
+        break;
+    }
+    return back;
+}
+
 // Greedy with lookahead under the trees of `l`: a match gives way to a
-// literal when one of the next `effort.lookahead` positions starts a match
-// that saves more bits than this one and reaches further.
+// literal when one of the next positions starts a match that reaches
+// further, saves more bits than this one and costs fewer bits per byte it
+// covers, the literals before it counted in. The saving alone would put
+// off a match for the same match one byte on whenever its last byte is a
+// dearer literal than the byte it skips, a literal a time along a run; the
+// cost per byte alone would give up a match for one that covers more at a
+// loss. A short match saves little and a longer one often starts two
+// bytes on: it is weighed against more positions.
 void lazy_pass(Block& block, const TreeLengths& l, const Variant& v, const Effort& effort, LazyPass& q,
                std::vector<Token>& tokens) {
     const uint8_t* data = block.data();
@@ -208,39 +268,28 @@ void lazy_pass(Block& block, const TreeLengths& l, const Variant& v, const Effor
     q.literal_bits_before[0] = 0;
     for (size_t i = 0; i < size; ++i)
         q.literal_bits_before[i + 1] = q.literal_bits_before[i] + literal_bits(data[i], l, v);
+    auto literals_bits = [&](size_t from, size_t to) {
+        return q.literal_bits_before[to] - q.literal_bits_before[from];
+    };
     // Bits the match at i saves over its bytes as literals.
     auto saving = [&](size_t i, Match m) {
-        return int(q.literal_bits_before[i + m.length] - q.literal_bits_before[i]) -
-               int(match_bits(m.length, m.distance, l, v));
+        return int(literals_bits(i, i + m.length)) - int(match_bits(m.length, m.distance, l, v));
+    };
+    // The match `later`, j bytes after i, is better than `here` at i.
+    auto better_later = [&](size_t i, Match here, size_t j, Match later) {
+        if (later.length == 0 || j + later.length <= here.length) return false;
+        if (saving(i + j, later) <= saving(i, here)) return false;
+        const uint64_t later_bits = literals_bits(i, i + j) + match_bits(later.length, later.distance, l, v);
+        return later_bits * here.length < uint64_t(match_bits(here.length, here.distance, l, v)) * (j + later.length);
     };
     for (size_t i = 0; i < size;) {
         const Match here = longest_at(block, i, v, effort, q);
-        bool take = here.length != 0;
+        bool take = here.length != 0 && saving(i, here) > 0;
+        const unsigned lookahead = here.length <= effort.short_match ? effort.short_lookahead : effort.lookahead;
+        for (unsigned j = 1; take && j <= lookahead && i + j < size; ++j)
+            take = !better_later(i, here, j, longest_at(block, i + j, v, effort, q));
         if (take) {
-            const int saved = saving(i, here);
-            take = saved > 0;
-            for (unsigned j = 1; take && j <= effort.lookahead && i + j < size; ++j) {
-                const Match later = longest_at(block, i + j, v, effort, q);
-                take = later.length == 0 || i + j + later.length <= i + here.length || saving(i + j, later) <= saved;
-            }
-        }
-        if (take) {
-            // The match may start earlier: the literals before it and the
-            // end of the match before it give way while the bytes agree.
-            const uint8_t* at = data + i;
-            size_t back = 0;
-            while (!tokens.empty() && back < i && here.length + back < v.longest_match &&
-                   at[-ptrdiff_t(back) - 1] == at[-ptrdiff_t(back) - 1 - here.distance]) {
-                Token& last = tokens.back();
-                if (last.length == 0) {
-                    tokens.pop_back();
-                } else if (last.length > v.minimum_match) {
-                    --last.length;
-                } else {
-                    break;
-                }
-                ++back;
-            }
+            const size_t back = start_earlier(block, i, here, l, v, tokens);
             tokens.push_back(Token{uint16_t(here.length + back), here.distance});
             remember_distance(q.finder, here.distance);
             i += here.length;
@@ -274,6 +323,60 @@ struct PathSearch {
     std::vector<uint32_t> next_matched;  // the first position from each on that has matches
 };
 
+// The bits of each literal, each distance symbol with its low bits and
+// each match length under the trees of `l`.
+struct PathCosts {
+    uint32_t literal[256];
+    uint32_t distance[64];
+    uint32_t length[Longest + 1];
+};
+
+PathCosts path_costs(const TreeLengths& l, const Variant& v) {
+    PathCosts c{};
+    for (unsigned byte = 0; byte < 256; ++byte) c.literal[byte] = literal_bits(byte, l, v);
+    for (unsigned symbol = 0; symbol < 64; ++symbol) c.distance[symbol] = 1 + v.low_bits + l.distance[symbol];
+    for (unsigned n = v.minimum_match; n <= v.longest_match; ++n) {
+        const unsigned symbol = length_symbol(n, v);
+        c.length[n] = l.length[symbol] + (symbol == 63 ? 8 : 0);
+    }
+    return c;
+}
+
+// Every way the matches at position i reach on from its cost: each length
+// up to `all_lengths_to` (below the lengths that take the extra byte), and
+// beyond it the whole match and the positions inside it that have matches
+// of their own.
+void relax_matches(const Block& block, size_t i, const PathCosts& costs, const Variant& v, unsigned all_lengths_to,
+                   PathSearch& search) {
+    uint32_t* cost = search.cost.data();
+    Token* step = search.step.data();
+    const uint32_t* next_matched = search.next_matched.data();
+    const unsigned long_from = v.minimum_match + 63;
+    unsigned shortest = v.minimum_match;
+    for (uint32_t m = block.first[i]; m < block.first[i + 1]; ++m) {
+        const Match match = block.matches[m];
+        const uint32_t base = cost[i] + costs.distance[distance_symbol(match.distance, v)];
+        auto relax = [&](unsigned n) {
+            const uint32_t c = base + costs.length[n];
+            if (c < cost[i + n]) {
+                cost[i + n] = c;
+                step[i + n] = Token{uint16_t(n), match.distance};
+            }
+        };
+        const unsigned last = std::min({unsigned(match.length), all_lengths_to, long_from - 1});
+        for (unsigned n = shortest; n <= last; ++n) relax(n);
+        // From `long_from` on every length costs the same. A position
+        // without matches of its own is worth reaching only as the
+        // match's end: a literal from it costs more than the longer match.
+        if (all_lengths_to >= long_from && match.length > std::max(shortest, long_from))
+            for (size_t j = next_matched[i + std::max(shortest, long_from)]; j < i + match.length;
+                 j = next_matched[j + 1])
+                relax(unsigned(j - i));
+        if (std::max(last, shortest - 1) < match.length) relax(match.length);
+        shortest = match.length + 1;
+    }
+}
+
 void optimal_parse(const Block& block, const TreeLengths& l, const Variant& v, unsigned all_lengths_to,
                    PathSearch& search, std::vector<Token>& tokens) {
     const uint8_t* data = block.data();
@@ -281,56 +384,22 @@ void optimal_parse(const Block& block, const TreeLengths& l, const Variant& v, u
     constexpr uint32_t Unreached = std::numeric_limits<uint32_t>::max();
     search.cost.assign(size + 1, Unreached);
     search.step.resize(size + 1);
-    uint32_t* cost = search.cost.data();
-    Token* step = search.step.data();
-    uint32_t length_cost[Longest + 1] = {};
-    for (unsigned n = v.minimum_match; n <= v.longest_match; ++n) {
-        unsigned symbol = length_symbol(n, v);
-        length_cost[n] = l.length[symbol] + (symbol == 63 ? 8 : 0);
-    }
-    uint32_t literal_cost[256];
-    for (unsigned byte = 0; byte < 256; ++byte) literal_cost[byte] = literal_bits(byte, l, v);
-    uint32_t distance_cost[64];
-    for (unsigned symbol = 0; symbol < 64; ++symbol) distance_cost[symbol] = 1 + v.low_bits + l.distance[symbol];
-
-    const unsigned long_from = v.minimum_match + 63;
     search.next_matched.resize(size + 1);
     uint32_t* next_matched = search.next_matched.data();
     next_matched[size] = uint32_t(size);
     for (size_t i = size; i-- > 0;)
         next_matched[i] = block.first[i] != block.first[i + 1] ? uint32_t(i) : next_matched[i + 1];
-
+    const PathCosts costs = path_costs(l, v);
+    uint32_t* cost = search.cost.data();
+    Token* step = search.step.data();
     cost[0] = 0;
     for (size_t i = 0; i < size; ++i) {
-        const uint32_t here = cost[i];
-        uint32_t literal = here + literal_cost[data[i]];
+        const uint32_t literal = cost[i] + costs.literal[data[i]];
         if (literal < cost[i + 1]) {
             cost[i + 1] = literal;
             step[i + 1] = Token{0, data[i]};
         }
-        unsigned shortest = v.minimum_match;
-        for (uint32_t m = block.first[i]; m < block.first[i + 1]; ++m) {
-            const Match match = block.matches[m];
-            const uint32_t base = here + distance_cost[distance_symbol(match.distance, v)];
-            auto relax = [&](unsigned n) {
-                uint32_t c = base + length_cost[n];
-                if (c < cost[i + n]) {
-                    cost[i + n] = c;
-                    step[i + n] = Token{uint16_t(n), match.distance};
-                }
-            };
-            const unsigned last = std::min({unsigned(match.length), all_lengths_to, long_from - 1});
-            for (unsigned n = shortest; n <= last; ++n) relax(n);
-            // From `long_from` on every length costs the same. A position
-            // without matches of its own is worth reaching only as the
-            // match's end: a literal from it costs more than the longer match.
-            if (all_lengths_to >= long_from && match.length > std::max(shortest, long_from))
-                for (size_t j = next_matched[i + std::max(shortest, long_from)]; j < i + match.length;
-                     j = next_matched[j + 1])
-                    relax(unsigned(j - i));
-            if (std::max(last, shortest - 1) < match.length) relax(match.length);
-            shortest = match.length + 1;
-        }
+        relax_matches(block, i, costs, v, all_lengths_to, search);
     }
     tokens.clear();
     for (size_t i = size; i > 0;) {
