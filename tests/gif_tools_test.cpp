@@ -112,17 +112,6 @@ IndexedImage noise(int width, int height, unsigned colours, uint32_t seed, unsig
     return image;
 }
 
-// A tile of four-colour noise over and over: once the table is full, its
-// strings serve the rest of the picture better than any new table would.
-IndexedImage tiled(int tile, uint32_t seed) {
-    const IndexedImage one = noise(tile, tile, 4, seed);
-    IndexedImage image = noise(320, 200, 4, seed);
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 320; ++x)
-            image.pixels[size_t(y) * 320 + x] = one.pixels[size_t(y % tile) * tile + x % tile];
-    return image;
-}
-
 // The top half in four colours, the bottom half in four others: a table of
 // the top's strings is of no use below.
 IndexedImage two_halves(uint32_t seed) {
@@ -189,7 +178,7 @@ TEST(GifEncoder, EveryKindOfStreamDecodesToItsPixels) {
         {"two colours", noise(320, 200, 2, 3), false, Clears::Any, true},
         {"five colours, interlaced", noise(320, 200, 5, 4), true, Clears::Any, true},
         {"256 colours, each table cleared before it fills", noise(320, 200, 256, 5), false, Clears::Some, false},
-        {"a full table kept to the end", tiled(64, 6), false, Clears::None, true},
+        {"a full table kept to the end", noise(320, 80, 4, 6), false, Clears::None, true},
         {"a table started afresh", two_halves(7), false, Clears::Some, true},
         {"a wide run of one colour", one_colour(20000, 40), false, Clears::Any, false},
         {"a picture",
@@ -201,6 +190,16 @@ TEST(GifEncoder, EveryKindOfStreamDecodesToItsPixels) {
     for (const auto& c : cases) {
         const std::vector<uint8_t> gif = encode_gif87a(c.image, c.interlaced);
         const StreamShape shape = shape_of(gif);
+        // No longer than the plain encoders: clear codes when the table fills,
+        // or none at all (on a page's worth of pixels, where neither makes a
+        // string longer than the decoder holds).
+        const uint8_t m = std::max<uint8_t>(gif_bits_per_pixel(c.image), 2);
+        const std::vector<uint8_t> stored =
+            c.interlaced ? interlace_rows(c.image.pixels, c.image.width, c.image.height) : c.image.pixels;
+        const size_t plain = std::min(lzw_codes(stored, m, true).size(), lzw_codes(stored, m, false).size());
+        if (c.image.pixels.size() <= 64000) {
+            EXPECT_LE(gif.size(), 13 + (3u << gif_bits_per_pixel(c.image)) + 11 + plain + plain / 255 + 3) << c.what;
+        }
         if (c.clears == Clears::None) {
             EXPECT_EQ(shape.later_clears, 0u) << c.what;
         } else if (c.clears == Clears::Some) {
@@ -234,7 +233,7 @@ TEST(GifEncoder, PillowReadsOurFilesAsWritten) {
     } cases[] = {
         {"a picture", picture(320, 200, 8, 5), false},
         {"a picture, interlaced", picture(320, 200, 8, 5), true},
-        {"a full table kept to the end", tiled(64, 6), false},
+        {"a full table kept to the end", noise(320, 80, 4, 6), false},
         {"a table started afresh", two_halves(7), false},
         {"256 colours", noise(320, 200, 256, 5), false},
         {"a wide run of one colour", one_colour(20000, 40), false},

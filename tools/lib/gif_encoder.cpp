@@ -3,7 +3,9 @@
 // pairs. Where the clear codes go is planned per image: a full table is kept
 // for as long as it pays, and a clear code goes out wherever starting a new
 // table makes the whole image shortest (among the places on a grid), as
-// found by a pass that tries a fresh table from each of them.
+// found by a pass that tries a fresh table from each of them. A string is
+// not always the longest the table holds: one cut short can let the next
+// reach further. Any such parse is plain LZW to a reader.
 #include "tools/lib/gif_encoder.h"
 
 #include <algorithm>
@@ -17,10 +19,17 @@ namespace {
 
 constexpr uint16_t TableLimit = 4096;  // codes of at most 12 bits
 constexpr uint8_t LongestCode = 12;
-// Clear codes are planned at every ClearGrid-th pixel of the stream, or at
-// fewer places on a large image, where each place costs a pass over the rest.
+// Clear codes are planned at every ClearGrid-th pixel of the stream. Each
+// place costs a pass over the rest of the stream, so a larger image has
+// fewer places: the passes walk at most about PlanningPixels pixels, what a
+// 320x200 picture needs at that grid.
 constexpr uint32_t ClearGrid = 256;
-constexpr uint32_t MostClearPlaces = 256;
+constexpr uint64_t PlanningPixels = 250 * 32000;
+// While the table grows, a string is cut short by at most CutWindow pixels,
+// and only where the string after it then reaches more than CutGain pixels
+// further than the longest string and the one after that.
+constexpr uint32_t CutWindow = 4;
+constexpr uint32_t CutGain = 2;
 
 struct CodeWriter {
     std::vector<uint8_t> bytes;  // the code stream, before it is cut into sub-blocks
@@ -109,8 +118,36 @@ uint32_t longest_match(const uint8_t* stream, uint32_t at, uint32_t limit, uint1
     return length;
 }
 
-// The greedy parse of the stream into the table's strings, sending each
-// code or only counting its bits.
+// How far the table's longest string at `at` reaches, at most to `end`.
+uint32_t reach(const uint8_t* stream, uint32_t at, uint32_t end) {
+    uint16_t code = 0;
+    return at < end ? longest_match(stream, at, std::min<uint32_t>(end - at, GifStringStackBytes), code) : 0;
+}
+
+// The length of the string to send at `at`, where the longest is `longest`:
+// the one that, with the longest string after it, reaches furthest. A cut
+// string's entry repeats one the table holds (the string one pixel longer),
+// so while the table grows a cut must win clearly to pay for the entry it
+// wastes. A full table takes no entries: any cut that reaches further is a
+// gain, and this choice sends the fewest codes a fixed table allows.
+uint32_t length_to_send(const uint8_t* stream, uint32_t at, uint32_t end, uint32_t longest) {
+    if (longest == 1) return 1;
+    const bool full = table.next_code >= TableLimit;
+    const uint32_t shortest = full || longest <= CutWindow ? 1 : longest - CutWindow;
+    uint32_t furthest = longest + reach(stream, at + longest, end) + (full ? 0 : CutGain);
+    uint32_t chosen = longest;
+    for (uint32_t length = longest; length-- > shortest;) {
+        const uint32_t reached = length + reach(stream, at + length, end);
+        if (reached > furthest) {
+            furthest = reached;
+            chosen = length;
+        }
+    }
+    return chosen;
+}
+
+// The parse of the stream into the table's strings, sending each code or
+// only counting its bits.
 struct Parse {
     const uint8_t* stream;
     CodeWriter* writer;  // nullptr: count bits only
@@ -121,12 +158,14 @@ struct Parse {
         bits += width;
         if (writer) writer->put(code, width);
     }
-    // Sends the longest string at `at` that ends by `end` (the next clear
-    // code or the end of the stream) and adds its entry; returns its end.
+    // Sends a string at `at` that ends by `end` (the next clear code or the
+    // end of the stream) and adds its entry; returns its end.
     uint32_t step(uint32_t at, uint32_t end) {
         uint16_t code = 0;
         const uint32_t limit = std::min<uint32_t>(end - at, GifStringStackBytes);
-        const uint32_t length = longest_match(stream, at, limit, code);
+        const uint32_t longest = longest_match(stream, at, limit, code);
+        const uint32_t length = length_to_send(stream, at, end, longest);
+        if (length != longest) longest_match(stream, at, length, code);
         put(code);
         const uint32_t after = at + length;
         ++table.codes_since_clear;
@@ -162,7 +201,8 @@ uint64_t scan_from(const uint8_t* stream, uint32_t size, uint32_t spacing, uint3
 // later place followed by the best stream from there.
 std::vector<uint32_t> plan_clears(const uint8_t* stream, uint32_t size) {
     if (size == 0) return {};
-    const uint32_t spacing = std::max(ClearGrid, (size + MostClearPlaces - 1) / MostClearPlaces);
+    const uint32_t spacing =
+        static_cast<uint32_t>(std::max<uint64_t>(ClearGrid, uint64_t{size} * size / (2 * PlanningPixels)));
     const uint32_t points = (size + spacing - 1) / spacing;
     constexpr uint64_t Never = std::numeric_limits<uint64_t>::max();
     std::vector<uint64_t> best(points, Never), clear_at(points + 1, Never);

@@ -25,7 +25,7 @@ void limited_lengths(const uint32_t* counts, unsigned n, unsigned limit, uint8_t
     std::iota(order.begin(), order.end(), 0u);
     std::stable_sort(order.begin(), order.end(), [&](unsigned a, unsigned b) { return counts[a] < counts[b]; });
     std::vector<Item> pool;
-    pool.reserve(n * (limit + 1) * 2);
+    pool.reserve(size_t(n) * (limit + 1) * 2);
     std::vector<int32_t> leaves;
     for (unsigned s : order) {
         leaves.push_back(int32_t(pool.size()));

@@ -28,18 +28,21 @@ using namespace implode;
 // pass under the bit costs of the trees so far; the best level searches
 // every position and refines each block by shortest paths.
 struct Effort {
-    SearchLimits search;      // how hard the search at a position works
-    bool lazy;                // one lazy pass, instead of shortest paths over every position's matches
-    unsigned lookahead;       // positions the lazy pass looks ahead
-    unsigned rounds;          // shortest-path rounds per block
-    unsigned distance_chain;  // candidates tried for a cheaper distance; 0: none
-    unsigned all_lengths_to;  // the parse tries every length of a match up to this, then only its whole length
-    bool thorough_trees;      // the final trees from every candidate length set
+    SearchLimits search;       // how hard the search at a position works
+    bool lazy;                 // one lazy pass, instead of shortest paths over every position's matches
+    unsigned lookahead;        // positions the lazy pass looks ahead
+    unsigned short_match;      // a match no longer than this is weighed against more positions:
+    unsigned short_lookahead;  // as many as this
+    unsigned rounds;           // shortest-path rounds per block
+    unsigned distance_chain;   // candidates tried for a cheaper distance; 0: none
+    unsigned all_lengths_to;   // the parse tries every length of a match up to this, then only its whole length
+    bool thorough_trees;       // the final trees from every candidate length set
 };
 
 constexpr unsigned Unlimited = std::numeric_limits<unsigned>::max();
 // A field left out is 0 or false.
-constexpr Effort DefaultEffort{.search = {.chain = 48, .enough = Longest}, .lazy = true, .lookahead = 1};
+constexpr Effort DefaultEffort{
+    .search = {.chain = 48, .enough = Longest}, .lazy = true, .lookahead = 1, .short_match = 4, .short_lookahead = 2};
 constexpr Effort BestEffort{.search = {.chain = 4096, .enough = Unlimited, .skip = Unlimited, .matches_kept = 32},
                             .lazy = false,
                             .rounds = 8,
@@ -165,35 +168,97 @@ std::vector<Token> lazy_parse(const Block& block) {
 
 // ---- the lazy pass ----------------------------------------------------
 
-// The lazy pass looks up only the positions it weighs: the longest match
-// of each, found once per block; length 1 marks one not looked up yet.
-constexpr uint16_t NotLookedUp = 1;
+// The lazy pass looks up only the positions it weighs, each a few times
+// at most and never far behind the furthest looked up: the longest match
+// of the last few, each in the slot of its position.
+constexpr size_t LookedUpSlots = 8;
+constexpr uint32_t NoPosition = std::numeric_limits<uint32_t>::max();
+
+struct LookedUp {
+    uint32_t position;
+    Match longest;
+};
 
 struct LazyPass {
     Finder finder;
-    std::vector<Match> longest;
+    LookedUp looked_up[LookedUpSlots];
     std::vector<uint32_t> literal_bits_before;  // the bits of the block's literals before each position
 };
 
 void start_lazy_pass(Block& block, const Variant& v, LazyPass& q) {
     start_chains(block, v, q.finder);
-    q.longest.assign(block.size + 1, Match{NotLookedUp, 0});
-    q.longest[block.size] = Match{0, 0};
+    std::fill(std::begin(q.looked_up), std::end(q.looked_up), LookedUp{NoPosition, Match{0, 0}});
 }
 
 Match longest_at(Block& block, size_t i, const Variant& v, const Effort& effort, LazyPass& q) {
-    Match& m = q.longest[i];
-    if (m.length != NotLookedUp) return m;
-    const size_t p = block.lead + i;
-    m = Match{0, 0};
-    if (i + v.minimum_match > block.size) return m;
-    m = longest_match(block, p, v, effort.search, q.finder);
-    return m;
+    LookedUp& slot = q.looked_up[i % LookedUpSlots];
+    if (slot.position == i) return slot.longest;
+    slot.position = uint32_t(i);
+    slot.longest = i + v.minimum_match > block.size ? Match{0, 0}
+                                                    : longest_match(block, block.lead + i, v, effort.search, q.finder);
+    return slot.longest;
+}
+
+// How many bytes earlier the match `here` at i may start, the tokens
+// before it given way while their bytes agree at its distance: the
+// literals before it, and a match before it by as many of its last bytes
+// as make the two cheapest together, all of them when dropping it is
+// cheapest (then the token before it is weighed in turn). Moving the
+// boundary between two matches by a byte changes neither's distance, only
+// their length codes; moved whenever the bytes agree, whatever the codes,
+// it makes one of the two a byte shorter for nothing, and the shortest
+// matches that result crowd the length tree.
+size_t start_earlier(const Block& block, size_t i, const Match& here, const TreeLengths& l, const Variant& v,
+                     std::vector<Token>& tokens) {
+    const uint8_t* at = block.data() + i;
+    // Byte k + 1 before i agrees at the match's distance, within the block,
+    // the window and the longest match.
+    auto agrees = [&](size_t k) {
+        return k < i && k + 1 + here.distance <= i + block.lead && here.length + k < v.longest_match &&
+               at[-ptrdiff_t(k) - 1] == at[-ptrdiff_t(k) - 1 - here.distance];
+    };
+    size_t back = 0;
+    while (!tokens.empty()) {
+        Token& before = tokens.back();
+        if (before.length == 0) {
+            if (!agrees(back)) break;
+            tokens.pop_back();
+            ++back;
+            continue;
+        }
+        auto extended_bits = [&](size_t by) { return match_bits(unsigned(here.length + by), here.distance, l, v); };
+        unsigned best_cut = 0;
+        unsigned best_bits = match_bits(before.length, before.value, l, v) + extended_bits(back);
+        unsigned cut = 1;
+        for (; cut < before.length && agrees(back + cut - 1); ++cut) {
+            if (before.length - cut < v.minimum_match) continue;
+            const unsigned bits = match_bits(before.length - cut, before.value, l, v) + extended_bits(back + cut);
+            if (bits < best_bits) {
+                best_bits = bits;
+                best_cut = cut;
+            }
+        }
+        if (cut == before.length && agrees(back + cut - 1) && extended_bits(back + cut) < best_bits) {
+            back += before.length;
+            tokens.pop_back();
+            continue;
+        }
+        before.length = uint16_t(before.length - best_cut);
+        back += best_cut;
+        break;
+    }
+    return back;
 }
 
 // Greedy with lookahead under the trees of `l`: a match gives way to a
-// literal when one of the next `effort.lookahead` positions starts a match
-// that saves more bits than this one and reaches further.
+// literal when one of the next positions starts a match that reaches
+// further, saves more bits than this one and costs fewer bits per byte it
+// covers, the literals before it counted in. The saving alone would put
+// off a match for the same match one byte on whenever its last byte is a
+// dearer literal than the byte it skips, a literal a time along a run; the
+// cost per byte alone would give up a match for one that covers more at a
+// loss. A short match saves little and a longer one often starts two
+// bytes on: it is weighed against more positions.
 void lazy_pass(Block& block, const TreeLengths& l, const Variant& v, const Effort& effort, LazyPass& q,
                std::vector<Token>& tokens) {
     const uint8_t* data = block.data();
@@ -203,39 +268,28 @@ void lazy_pass(Block& block, const TreeLengths& l, const Variant& v, const Effor
     q.literal_bits_before[0] = 0;
     for (size_t i = 0; i < size; ++i)
         q.literal_bits_before[i + 1] = q.literal_bits_before[i] + literal_bits(data[i], l, v);
+    auto literals_bits = [&](size_t from, size_t to) {
+        return q.literal_bits_before[to] - q.literal_bits_before[from];
+    };
     // Bits the match at i saves over its bytes as literals.
     auto saving = [&](size_t i, Match m) {
-        return int(q.literal_bits_before[i + m.length] - q.literal_bits_before[i]) -
-               int(match_bits(m.length, m.distance, l, v));
+        return int(literals_bits(i, i + m.length)) - int(match_bits(m.length, m.distance, l, v));
+    };
+    // The match `later`, j bytes after i, is better than `here` at i.
+    auto better_later = [&](size_t i, Match here, size_t j, Match later) {
+        if (later.length == 0 || j + later.length <= here.length) return false;
+        if (saving(i + j, later) <= saving(i, here)) return false;
+        const uint64_t later_bits = literals_bits(i, i + j) + match_bits(later.length, later.distance, l, v);
+        return later_bits * here.length < uint64_t(match_bits(here.length, here.distance, l, v)) * (j + later.length);
     };
     for (size_t i = 0; i < size;) {
         const Match here = longest_at(block, i, v, effort, q);
-        bool take = here.length != 0;
+        bool take = here.length != 0 && saving(i, here) > 0;
+        const unsigned lookahead = here.length <= effort.short_match ? effort.short_lookahead : effort.lookahead;
+        for (unsigned j = 1; take && j <= lookahead && i + j < size; ++j)
+            take = !better_later(i, here, j, longest_at(block, i + j, v, effort, q));
         if (take) {
-            const int saved = saving(i, here);
-            take = saved > 0;
-            for (unsigned j = 1; take && j <= effort.lookahead && i + j < size; ++j) {
-                const Match later = longest_at(block, i + j, v, effort, q);
-                take = later.length == 0 || i + j + later.length <= i + here.length || saving(i + j, later) <= saved;
-            }
-        }
-        if (take) {
-            // The match may start earlier: the literals before it and the
-            // end of the match before it give way while the bytes agree.
-            const uint8_t* at = data + i;
-            size_t back = 0;
-            while (!tokens.empty() && back < i && here.length + back < v.longest_match &&
-                   at[-ptrdiff_t(back) - 1] == at[-ptrdiff_t(back) - 1 - here.distance]) {
-                Token& last = tokens.back();
-                if (last.length == 0) {
-                    tokens.pop_back();
-                } else if (last.length > v.minimum_match) {
-                    --last.length;
-                } else {
-                    break;
-                }
-                ++back;
-            }
+            const size_t back = start_earlier(block, i, here, l, v, tokens);
             tokens.push_back(Token{uint16_t(here.length + back), here.distance});
             remember_distance(q.finder, here.distance);
             i += here.length;
@@ -269,6 +323,60 @@ struct PathSearch {
     std::vector<uint32_t> next_matched;  // the first position from each on that has matches
 };
 
+// The bits of each literal, each distance symbol with its low bits and
+// each match length under the trees of `l`.
+struct PathCosts {
+    uint32_t literal[256];
+    uint32_t distance[64];
+    uint32_t length[Longest + 1];
+};
+
+PathCosts path_costs(const TreeLengths& l, const Variant& v) {
+    PathCosts c{};
+    for (unsigned byte = 0; byte < 256; ++byte) c.literal[byte] = literal_bits(byte, l, v);
+    for (unsigned symbol = 0; symbol < 64; ++symbol) c.distance[symbol] = 1 + v.low_bits + l.distance[symbol];
+    for (unsigned n = v.minimum_match; n <= v.longest_match; ++n) {
+        const unsigned symbol = length_symbol(n, v);
+        c.length[n] = l.length[symbol] + (symbol == 63 ? 8 : 0);
+    }
+    return c;
+}
+
+// Every way the matches at position i reach on from its cost: each length
+// up to `all_lengths_to` (below the lengths that take the extra byte), and
+// beyond it the whole match and the positions inside it that have matches
+// of their own.
+void relax_matches(const Block& block, size_t i, const PathCosts& costs, const Variant& v, unsigned all_lengths_to,
+                   PathSearch& search) {
+    uint32_t* cost = search.cost.data();
+    Token* step = search.step.data();
+    const uint32_t* next_matched = search.next_matched.data();
+    const unsigned long_from = v.minimum_match + 63;
+    unsigned shortest = v.minimum_match;
+    for (uint32_t m = block.first[i]; m < block.first[i + 1]; ++m) {
+        const Match match = block.matches[m];
+        const uint32_t base = cost[i] + costs.distance[distance_symbol(match.distance, v)];
+        auto relax = [&](unsigned n) {
+            const uint32_t c = base + costs.length[n];
+            if (c < cost[i + n]) {
+                cost[i + n] = c;
+                step[i + n] = Token{uint16_t(n), match.distance};
+            }
+        };
+        const unsigned last = std::min({unsigned(match.length), all_lengths_to, long_from - 1});
+        for (unsigned n = shortest; n <= last; ++n) relax(n);
+        // From `long_from` on every length costs the same. A position
+        // without matches of its own is worth reaching only as the
+        // match's end: a literal from it costs more than the longer match.
+        if (all_lengths_to >= long_from && match.length > std::max(shortest, long_from))
+            for (size_t j = next_matched[i + std::max(shortest, long_from)]; j < i + match.length;
+                 j = next_matched[j + 1])
+                relax(unsigned(j - i));
+        if (std::max(last, shortest - 1) < match.length) relax(match.length);
+        shortest = match.length + 1;
+    }
+}
+
 void optimal_parse(const Block& block, const TreeLengths& l, const Variant& v, unsigned all_lengths_to,
                    PathSearch& search, std::vector<Token>& tokens) {
     const uint8_t* data = block.data();
@@ -276,56 +384,22 @@ void optimal_parse(const Block& block, const TreeLengths& l, const Variant& v, u
     constexpr uint32_t Unreached = std::numeric_limits<uint32_t>::max();
     search.cost.assign(size + 1, Unreached);
     search.step.resize(size + 1);
-    uint32_t* cost = search.cost.data();
-    Token* step = search.step.data();
-    uint32_t length_cost[Longest + 1] = {};
-    for (unsigned n = v.minimum_match; n <= v.longest_match; ++n) {
-        unsigned symbol = length_symbol(n, v);
-        length_cost[n] = l.length[symbol] + (symbol == 63 ? 8 : 0);
-    }
-    uint32_t literal_cost[256];
-    for (unsigned byte = 0; byte < 256; ++byte) literal_cost[byte] = literal_bits(byte, l, v);
-    uint32_t distance_cost[64];
-    for (unsigned symbol = 0; symbol < 64; ++symbol) distance_cost[symbol] = 1 + v.low_bits + l.distance[symbol];
-
-    const unsigned long_from = v.minimum_match + 63;
     search.next_matched.resize(size + 1);
     uint32_t* next_matched = search.next_matched.data();
     next_matched[size] = uint32_t(size);
     for (size_t i = size; i-- > 0;)
         next_matched[i] = block.first[i] != block.first[i + 1] ? uint32_t(i) : next_matched[i + 1];
-
+    const PathCosts costs = path_costs(l, v);
+    uint32_t* cost = search.cost.data();
+    Token* step = search.step.data();
     cost[0] = 0;
     for (size_t i = 0; i < size; ++i) {
-        const uint32_t here = cost[i];
-        uint32_t literal = here + literal_cost[data[i]];
+        const uint32_t literal = cost[i] + costs.literal[data[i]];
         if (literal < cost[i + 1]) {
             cost[i + 1] = literal;
             step[i + 1] = Token{0, data[i]};
         }
-        unsigned shortest = v.minimum_match;
-        for (uint32_t m = block.first[i]; m < block.first[i + 1]; ++m) {
-            const Match match = block.matches[m];
-            const uint32_t base = here + distance_cost[distance_symbol(match.distance, v)];
-            auto relax = [&](unsigned n) {
-                uint32_t c = base + length_cost[n];
-                if (c < cost[i + n]) {
-                    cost[i + n] = c;
-                    step[i + n] = Token{uint16_t(n), match.distance};
-                }
-            };
-            const unsigned last = std::min({unsigned(match.length), all_lengths_to, long_from - 1});
-            for (unsigned n = shortest; n <= last; ++n) relax(n);
-            // From `long_from` on every length costs the same. A position
-            // without matches of its own is worth reaching only as the
-            // match's end: a literal from it costs more than the longer match.
-            if (all_lengths_to >= long_from && match.length > std::max(shortest, long_from))
-                for (size_t j = next_matched[i + std::max(shortest, long_from)]; j < i + match.length;
-                     j = next_matched[j + 1])
-                    relax(unsigned(j - i));
-            if (std::max(last, shortest - 1) < match.length) relax(match.length);
-            shortest = match.length + 1;
-        }
+        relax_matches(block, i, costs, v, all_lengths_to, search);
     }
     tokens.clear();
     for (size_t i = size; i > 0;) {
@@ -346,8 +420,8 @@ void cheapest_distances(std::vector<Token>& tokens, const Block& block, const Tr
         if (t.length != 0) {
             unsigned best_cost = l.distance[distance_symbol(t.value, v)];
             unsigned chain = chain_limit;
-            for (int32_t q = block.previous[p]; q >= 0 && p - size_t(q) <= v.dictionary && chain-- > 0;
-                 q = block.previous[q]) {
+            for (int32_t q = earlier_place(block, int32_t(p)); q >= 0 && p - size_t(q) <= v.dictionary && chain-- > 0;
+                 q = earlier_place(block, q)) {
                 const unsigned distance = unsigned(p - size_t(q));
                 const unsigned cost = l.distance[distance_symbol(distance, v)];
                 if (cost >= best_cost || b[q + t.length - 1] != b[p + t.length - 1]) continue;
@@ -515,25 +589,33 @@ SymbolCounts parse_all(const uint8_t* data, size_t size, const Variant& v, const
 
 // ---- writing ---------------------------------------------------------------
 
-// Bits go out least significant first, gathered 32 at a time.
+// Bits go out least significant first, gathered 32 at a time into a
+// buffer held a word longer than what it has written.
 struct BitWriter {
     std::vector<uint8_t> bytes;
+    size_t used = 0;  // bytes written
     uint64_t pending = 0;
     unsigned pending_bits = 0;
 
+    explicit BitWriter(size_t expected) : bytes(expected + 8) {}
+
+    // At most 32 bits at a time.
     void put_bits(uint32_t value, unsigned count) {
         pending |= uint64_t(value & ((uint64_t(1) << count) - 1)) << pending_bits;
         pending_bits += count;
-        while (pending_bits >= 8) {
-            bytes.push_back(uint8_t(pending));
-            pending >>= 8;
-            pending_bits -= 8;
-        }
+        if (pending_bits < 32) return;
+        if (used + 8 > bytes.size()) bytes.resize(2 * bytes.size());
+        for (unsigned k = 0; k < 4; ++k) bytes[used + k] = uint8_t(pending >> (8 * k));
+        used += 4;
+        pending >>= 32;
+        pending_bits -= 32;
     }
     void finish() {
-        if (pending_bits) bytes.push_back(uint8_t(pending));
-        pending = 0;
-        pending_bits = 0;
+        for (; pending_bits > 0; pending_bits = pending_bits > 8 ? pending_bits - 8 : 0) {
+            bytes[used++] = uint8_t(pending);
+            pending >>= 8;
+        }
+        bytes.resize(used);
     }
 };
 
@@ -566,8 +648,7 @@ void write_description(BitWriter& out, const uint8_t* lengths, unsigned n) {
 std::vector<uint8_t> write_stream(const uint8_t* data, const TokenStore& tokens, const Plan& plan, const Variant& v) {
     const TreeLengths& l = plan.lengths;
     uint32_t literal_codes[256], length_codes[64], distance_codes[64];
-    BitWriter out;
-    out.bytes.reserve(plan.bytes);
+    BitWriter out(plan.bytes);
     if (v.literal_tree) {
         stream_codes(l.literal, 256, literal_codes);
         write_description(out, l.literal, 256);
@@ -609,15 +690,27 @@ constexpr double CodedEstimateSlackPercent = 1.5;
 // An input no larger than the small dictionary gains nothing from the large one.
 constexpr size_t SmallDictionary = 4096;
 
-std::vector<uint8_t> trial_sample(const uint8_t* data, size_t size) {
-    if (size <= TrialWhole) return std::vector<uint8_t>(data, data + size);
+// The sample's bytes, followed by CompareSlack zeros.
+struct TrialSample {
+    std::vector<uint8_t> bytes;
+    size_t size;
+};
+
+TrialSample trial_sample(const uint8_t* data, size_t size) {
+    TrialSample sample;
+    if (size <= TrialWhole) {
+        sample.size = size;
+        sample.bytes.resize(size + CompareSlack);
+        std::copy(data, data + size, sample.bytes.begin());
+        return sample;
+    }
     const size_t wanted = std::clamp(size / 16, TrialWhole, TrialMost);
     const size_t slices = wanted / TrialSlice;
-    std::vector<uint8_t> sample;
-    sample.reserve(slices * TrialSlice);
+    sample.size = slices * TrialSlice;
+    sample.bytes.resize(sample.size + CompareSlack);
     for (size_t k = 0; k < slices; ++k) {
         const size_t start = (size - TrialSlice) / (slices - 1) * k;
-        sample.insert(sample.end(), data + start, data + start + TrialSlice);
+        std::copy(data + start, data + start + TrialSlice, sample.bytes.begin() + ptrdiff_t(k * TrialSlice));
     }
     return sample;
 }
@@ -631,31 +724,34 @@ struct TrialCounts {
     Token plain_last{}, coded_last{};
 };
 
-TrialCounts trial_counts(const std::vector<uint8_t>& sample, const Variant& plain, const Variant& coded) {
+// Each table holds a place plus one, 0 for none: two bytes a place where
+// the sample is short enough, so that the tables take half the pages.
+template <class Place>
+TrialCounts trial_counts_in(const TrialSample& sample, const Variant& plain, const Variant& coded) {
     TrialCounts t;
-    const size_t size = sample.size();
-    std::vector<uint8_t> bytes(size + CompareSlack, 0);
-    std::copy(sample.begin(), sample.end(), bytes.begin());
-    const uint8_t* b = bytes.data();
+    const size_t size = sample.size;
+    const uint8_t* b = sample.bytes.data();
     const unsigned bits = hash_bits_for(size);
-    std::vector<int32_t> three(size_t(1) << bits, -1), two(size_t(1) << bits, -1);
+    std::vector<Place> tables(size_t(2) << bits);
+    Place* three = tables.data();
+    Place* two = three + (size_t(1) << bits);
     auto insert = [&](size_t p) {
         const uint32_t word = word_at(b, p);
-        three[hash_of(word, 3, bits)] = int32_t(p);
-        two[hash_of(word, 2, bits)] = int32_t(p);
+        three[hash_of(word, 3, bits)] = Place(p + 1);
+        two[hash_of(word, 2, bits)] = Place(p + 1);
     };
-    auto length_from = [&](int32_t q, size_t p, size_t limit) -> size_t {
-        if (q < 0 || p - size_t(q) > plain.dictionary) return 0;
-        return common_length(b + q, b + p, limit);
+    auto length_from = [&](Place stored, size_t p, size_t limit) -> size_t {
+        if (stored == 0 || p - (stored - 1u) > plain.dictionary) return 0;
+        return common_length(b + (stored - 1u), b + p, limit);
     };
     for (size_t p = 0; p < size;) {
         const size_t limit = std::min<size_t>(plain.longest_match, size - p);
         const uint32_t word = word_at(b, p);
-        int32_t q = three[hash_of(word, 3, bits)];
-        size_t length = p + 3 <= size ? length_from(q, p, limit) : 0;
+        Place stored = three[hash_of(word, 3, bits)];
+        size_t length = p + 3 <= size ? length_from(stored, p, limit) : 0;
         if (length < 3) {
-            q = two[hash_of(word, 2, bits)];
-            length = p + 2 <= size ? std::min<size_t>(length_from(q, p, limit), 2) : 0;
+            stored = two[hash_of(word, 2, bits)];
+            length = p + 2 <= size ? std::min<size_t>(length_from(stored, p, limit), 2) : 0;
         }
         if (length < 2) {
             const Token literal{0, b[p]};
@@ -664,7 +760,7 @@ TrialCounts trial_counts(const std::vector<uint8_t>& sample, const Variant& plai
             insert(p++);
             continue;
         }
-        const Token match{uint16_t(length), uint16_t(p - size_t(q))};
+        const Token match{uint16_t(length), uint16_t(p + 1 - stored)};
         count_token(t.plain, t.plain_last = match, plain);
         if (length >= coded.minimum_match) {
             count_token(t.coded, t.coded_last = match, coded);
@@ -677,19 +773,24 @@ TrialCounts trial_counts(const std::vector<uint8_t>& sample, const Variant& plai
     return t;
 }
 
+TrialCounts trial_counts(const TrialSample& sample, const Variant& plain, const Variant& coded) {
+    return sample.size < UINT16_MAX ? trial_counts_in<uint16_t>(sample, plain, coded)
+                                    : trial_counts_in<uint32_t>(sample, plain, coded);
+}
+
 // The large dictionary, unless the whole input fits in the small one (each
 // match then saves a bit). The literal tree or not: the trial's counts of
 // a sample, with and without it; the smaller of the two estimates wins.
 uint16_t chosen_flags(const uint8_t* data, size_t size) {
     const uint16_t dictionary = size <= SmallDictionary ? 0 : ImplodeLargeDictionary;
     const Variant plain = variant_for(dictionary), coded = variant_for(dictionary | ImplodeLiteralTree);
-    const std::vector<uint8_t> sample = trial_sample(data, size);
+    const TrialSample sample = trial_sample(data, size);
     const TrialCounts t = trial_counts(sample, plain, coded);
     const SymbolCounts& plain_counts = t.plain;
     const SymbolCounts& coded_counts = t.coded;
     const Token plain_last = t.plain_last, coded_last = t.coded_last;
     // The sample's symbols stand for the whole input's; the trees are described once.
-    const double scale = double(size) / double(std::max<size_t>(sample.size(), 1));
+    const double scale = double(size) / double(std::max<size_t>(sample.size, 1));
     auto whole_bytes = [&](const SymbolCounts& counts, const Token& last, const Variant& v) {
         const Plan plan = plan_stream(counts, last, v, false, false);
         const double descriptions = all_descriptions(plan.lengths, v);
