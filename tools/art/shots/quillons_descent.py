@@ -252,8 +252,11 @@ def cistern_wall(s, stone, recess):
                     s.px[x, y] = banded_level(s, stone, x, y, 0.12 + v * 0.95 - (0.25 if seam or edge else 0)
                                               + (0.1 if ring < half - 5.5 else 0), 0.5)
                 else:
-                    far = 0.5 + 0.5 * math.cos((x - cx) / 9.0)     # the far piers, in the last of the light
-                    s.px[x, y] = banded_level(s, recess, x, y, 0.15 + v * 0.8 * far * (y - 40) / 110, 0.6)
+                    # the passage beyond, and the next arch further in, darker still
+                    inner = abs(x - cx) < half * 0.55 and (y >= spring + 8 or
+                                                          (x - cx) ** 2 + (y - spring - 8) ** 2 < (half * 0.55) ** 2)
+                    value = 0.08 if inner else 0.3 + 0.25 * (x - cx) / half * (1 if cx < 160 else -1)
+                    s.px[x, y] = banded_level(s, recess, x, y, value + v * 0.5, 0.6)
                 continue
             bx = (x + (row % 2) * 8) % 16
             by = (y - 12) % 8
@@ -263,7 +266,7 @@ def cistern_wall(s, stone, recess):
             elif by == 0:
                 value = 0.16 + v * 1.15                                # the wet top edge catches the lamp
             else:
-                value = 0.12 + v * 0.9 - tone - (0.05 if by == 6 else 0)
+                value = (0.12 + v * 0.9) * (1 - tone * 2) - (0.04 if by == 6 else 0)
             s.px[x, y] = banded_level(s, stone, x, y, value, 0.25)
 
 
@@ -337,7 +340,7 @@ def quillon_cistern(s):
     recess = s.ramp((0, 1, 3), (3, 6, 14), (14, 14, 20), (30, 24, 18), n=5)
     water = s.ramp((0, 2, 6), (2, 7, 16), (8, 14, 24), (26, 22, 20), (44, 34, 20), n=8)
     glint = [s.colour((50, 40, 22)), s.colour((63, 58, 36))]
-    wood = s.ramp((6, 3, 2), (20, 11, 5), (36, 22, 10), (52, 38, 20), (62, 54, 36), n=7)
+    wood = s.ramp((6, 3, 2), (20, 11, 5), (36, 22, 10), (52, 38, 20), (62, 54, 36), n=6)
     coat = s.ramp((2, 3, 8), (7, 9, 18), (14, 15, 24), (28, 24, 24), (44, 34, 24), n=7)
     skin = s.ramp((14, 7, 4), (36, 22, 14), (56, 40, 26), (63, 54, 40), n=6)
     hat = s.ramp((2, 2, 4), (10, 10, 14), (26, 22, 20), n=4)
@@ -348,13 +351,20 @@ def quillon_cistern(s):
     text = s.colour((63, 60, 44))
     cistern_wall(s, stone, recess)
     # a drain high in the wall spilling a thin fall of water into the cistern
-    s.rect((112, 40, 124, 46), out)
-    for y in range(46, CISTERN_WATER):
-        wave = int(math.sin(y / 5.0) * 0.8)
-        s.put(116 + wave, y, recess[2])
-        s.put(117 + wave, y, stone[9] if (y // 3) % 2 else stone[12])
-        s.put(118 + wave, y, stone[14] if (y // 4) % 2 else stone[11])
-        s.put(119 + wave, y, recess[2])
+    s.ellipse((110, 38, 124, 48), out)
+    s.draw.arc((109, 37, 125, 49), 180, 360, fill=stone[6])
+    for y in range(44, CISTERN_WATER):
+        bend = 3 * max(0.0, 1 - (y - 44) / 10) ** 2                   # the spout throws it out before it falls
+        half = 1.5 + (y - 44) / 40                                     # and it spreads as it falls
+        centre = 117 + bend
+        for x in range(int(centre - half), int(centre + half) + 1):
+            gap = (y + x * 5) % 11 == 0                                # falling streaks, broken here and there
+            if gap and abs(x - centre) > half - 1:
+                continue
+            value = 0.3 + lamp_light(x, y) * 0.9 + (0.15 if x % 2 else 0) - (0.15 if gap else 0)
+            s.put(x, y, banded_level(s, stone, x, y, value, 0.3))
+    for k in range(-6, 7, 2):                                          # the spray where it strikes the water
+        s.put(117 + k, CISTERN_WATER - 1 - (6 - abs(k)) // 2, stone[9])
     for x in range(W):                                                # slime where the water rises and falls
         reach = 5 + int(3 * abs(math.sin(x / 11.0)) + 2 * math.sin(x / 3.7))
         for y in range(CISTERN_WATER - reach, CISTERN_WATER):
