@@ -566,7 +566,7 @@ SymbolCounts parse_all(const uint8_t* data, size_t size, const Variant& v, const
     Finder finder;
     std::vector<Token> tokens;
     for (size_t start = 0; start < size; start += BlockSize) {
-        load_block(block, data, start, std::min(BlockSize, size - start), v);
+        load_block(block, data, size, start, v);
         if (effort.lazy) {
             start_lazy_pass(block, v, lazy);
             const TreeLengths model =

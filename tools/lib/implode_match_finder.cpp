@@ -68,9 +68,14 @@ template <unsigned Minimum> constexpr uint32_t shortest_mask() {
     return std::endian::native == std::endian::little ? mask : ~0u << (32 - 8 * Minimum);
 }
 
-// The link from p back to q, the last place before it with its hash (-1: none).
+// A table's entry for no place: every byte 0x80, a place so far before any
+// that it is out of every reach.
+constexpr int EmptyByte = 0x80;
+
+// The link from p back to q, the last place before it with its hash.
 [[gnu::always_inline]] inline uint16_t back_to(size_t p, int32_t q) {
-    return q >= 0 && p - size_t(q) <= UINT16_MAX ? uint16_t(p - size_t(q)) : 0;
+    const uint64_t distance = uint64_t(int64_t(p) - q);
+    return distance <= UINT16_MAX ? uint16_t(distance) : 0;
 }
 
 // Puts the positions up to `last` on their chains.
@@ -79,7 +84,7 @@ template <unsigned Minimum> [[gnu::always_inline]] inline void insert_through(Bl
     int32_t* head = block.head.data();
     uint16_t* back = block.back.data();
     const size_t stop = std::min(last + 1, block.lead + block.size + 1 - Minimum);
-    const unsigned bits = block.hash_bits;
+    const unsigned bits = block.hash_bits, head_bits = block.head_bits;
     int32_t* nearest = block.nearest.data();
     // The search at `last` wants the nearest place before it: the table of
     // the nearest is one place behind the chains.
@@ -89,7 +94,7 @@ template <unsigned Minimum> [[gnu::always_inline]] inline void insert_through(Bl
     }
     for (size_t p = f.inserted; p < stop; ++p) {
         const uint32_t word = word_at(b, p);
-        const uint32_t h = hash_of(word, Minimum + 1, bits);
+        const uint32_t h = hash_of(word, Minimum + 1, head_bits);
         back[p] = back_to(p, head[h]);
         head[h] = int32_t(p);
         if (p < last) nearest[hash_of(word, Minimum, bits)] = int32_t(p);
@@ -112,13 +117,16 @@ void search_position(const Block& block, size_t p, const Variant& v, const Searc
     c.limit = unsigned(std::min<size_t>(v.longest_match, end - p));
     const uint8_t* here = b + p;
     bool done = false;
-    unsigned chain = limits.chain;
-    for (int32_t q = earlier_place(block, int32_t(p)); q >= 0 && p - size_t(q) <= dictionary && chain-- > 0;
-         q = earlier_place(block, q))
-        if (c.consider(here, b + q, unsigned(p - size_t(q)), limits.enough)) {
+    const uint16_t* back = block.back.data();
+    size_t distance = 0;
+    for (unsigned chain = limits.chain; chain > 0 && back[p - distance] != 0; --chain) {
+        distance += back[p - distance];
+        if (distance > dictionary) break;
+        if (c.consider(here, here - distance, unsigned(distance), limits.enough)) {
             done = true;
             break;
         }
+    }
     if (!done && c.best < Minimum + 1) {
         const int32_t q = block.nearest[hash_at(b, p, Minimum, block.hash_bits)];
         if (q >= 0 && size_t(q) < p && p - size_t(q) <= dictionary)
@@ -129,10 +137,12 @@ void search_position(const Block& block, size_t p, const Variant& v, const Searc
     // Only a place whose first bytes agree is worth considering.
     constexpr uint32_t mask = shortest_mask<Minimum>();
     const uint32_t first_bytes = word_at(here, 0) & mask;
-    const unsigned* recent = f.recent;
-    for (unsigned r = 0; r < RecentDistances && !done; ++r)
-        if (recent[r] != 0 && recent[r] <= p && (word_at(here - recent[r], 0) & mask) == first_bytes)
-            done = c.consider(here, here - recent[r], recent[r], limits.enough);
+    for (unsigned r = 0; r < RecentDistances && !done; ++r) {
+        const unsigned recent = f.recent[r];
+        // 0, none yet, wraps round to fail the test of reach.
+        if (recent - 1u < p && (word_at(here - recent, 0) & mask) == first_bytes)
+            done = c.consider(here, here - recent, recent, limits.enough);
+    }
     // In a run of one byte every candidate of the run's chain stops where
     // the run stops. The chain of the bytes where it ends finds the
     // places that go on as this one does.
@@ -143,8 +153,8 @@ void search_position(const Block& block, size_t p, const Variant& v, const Searc
     }
     const size_t run = f.run_end - p;
     if (c.best < c.limit && c.best <= run && run >= Minimum && f.run_end + Minimum <= end) {
-        chain = limits.chain;
-        for (int32_t q = block.head[hash_at(b, f.run_end - 1, Minimum + 1, block.hash_bits)];
+        unsigned chain = limits.chain;
+        for (int32_t q = block.head[hash_at(b, f.run_end - 1, Minimum + 1, block.head_bits)];
              q >= int32_t(run - 1) && chain-- > 0; q = earlier_place(block, q)) {
             const size_t start = size_t(q) - (run - 1);
             if (start >= p) continue;
@@ -203,10 +213,12 @@ Variant variant_for(uint16_t flags) {
     return v;
 }
 
-void load_block(Block& block, const uint8_t* data, size_t start, size_t size, const Variant& v) {
+void load_block(Block& block, const uint8_t* data, size_t input_size, size_t start, const Variant& v) {
+    const size_t size = std::min(BlockSize, input_size - start);
     block.lead = start == 0 ? std::min<size_t>(v.dictionary, ZeroLead) : v.dictionary;
     block.size = size;
     block.hash_bits = hash_bits_for(size);
+    block.head_bits = std::min(block.hash_bits, input_size < SmallInput ? SmallInputHeadBits : MostHashBits);
     block.buffer.assign(block.lead + size + CompareSlack, 0);
     const size_t carried = std::min<size_t>(start, v.dictionary);
     if (carried) std::memcpy(block.buffer.data() + block.lead - carried, data + start - carried, carried);
@@ -214,18 +226,17 @@ void load_block(Block& block, const uint8_t* data, size_t start, size_t size, co
 }
 
 void start_chains(Block& block, const Variant& v, Finder& f) {
-    // Every byte 0xff: -1, no place yet.
-    block.head.resize(size_t(1) << block.hash_bits);
+    block.head.resize(size_t(1) << block.head_bits);
     block.nearest.resize(size_t(1) << block.hash_bits);
-    std::memset(block.head.data(), 0xff, block.head.size() * sizeof block.head[0]);
-    std::memset(block.nearest.data(), 0xff, block.nearest.size() * sizeof block.nearest[0]);
+    std::memset(block.head.data(), EmptyByte, block.head.size() * sizeof block.head[0]);
+    std::memset(block.nearest.data(), EmptyByte, block.nearest.size() * sizeof block.nearest[0]);
     block.back.resize(block.lead + block.size);
     f = Finder{};
     const size_t end = block.lead + block.size;
     const uint8_t* b = block.buffer.data();
     const unsigned long_bytes = chain_bytes(v);
     for (size_t p = 0; p < block.lead && p + v.minimum_match <= end; ++p) {
-        const uint32_t h = hash_at(b, p, long_bytes, block.hash_bits);
+        const uint32_t h = hash_at(b, p, long_bytes, block.head_bits);
         block.back[p] = back_to(p, block.head[h]);
         block.head[h] = int32_t(p);
         block.nearest[hash_at(b, p, v.minimum_match, block.hash_bits)] = int32_t(p);
