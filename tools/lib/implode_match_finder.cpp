@@ -218,7 +218,12 @@ void load_block(Block& block, const uint8_t* data, size_t input_size, size_t sta
     block.lead = start == 0 ? std::min<size_t>(v.dictionary, ZeroLead) : v.dictionary;
     block.size = size;
     block.hash_bits = hash_bits_for(size);
-    block.head_bits = std::min(block.hash_bits, input_size < SmallInput ? SmallInputHeadBits : MostHashBits);
+    block.head_bits = block.hash_bits;
+    if (input_size < SmallInput) {
+        block.head_bits = std::min(block.head_bits, SmallInputHashBits);
+        // The nearest place with two bytes is looked up exactly, with 2^16 entries.
+        if (v.minimum_match > 2) block.hash_bits = std::min(block.hash_bits, SmallInputHashBits);
+    }
     block.buffer.assign(block.lead + size + CompareSlack, 0);
     const size_t carried = std::min<size_t>(start, v.dictionary);
     if (carried) std::memcpy(block.buffer.data() + block.lead - carried, data + start - carried, carried);

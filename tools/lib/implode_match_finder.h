@@ -20,10 +20,10 @@ constexpr size_t CompareSlack = 8;
 // small one clears and touches little.
 constexpr unsigned MostHashBits = 16;
 constexpr unsigned LeastHashBits = 10;
-// Below a megabyte the pages of the chains' heads cost more than their
-// collisions: a block of such an input has at most 2^15 of them.
+// Below a megabyte the pages of the tables cost more than their
+// collisions: a block of such an input has at most 2^15 entries in each.
 constexpr size_t SmallInput = size_t{1} << 20;
-constexpr unsigned SmallInputHeadBits = 15;
+constexpr unsigned SmallInputHashBits = 15;
 constexpr unsigned RecentDistances = 4;
 constexpr unsigned MostMatchesKept = 32;
 constexpr unsigned Longest = 3 + 63 + 255;  // the longest match of any variant
