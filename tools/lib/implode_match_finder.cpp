@@ -118,8 +118,13 @@ void search_position(const Block& block, size_t p, const Variant& v, const Searc
     const uint8_t* here = b + p;
     bool done = false;
     const uint16_t* back = block.back.data();
-    size_t distance = 0;
-    for (unsigned chain = limits.chain; chain > 0 && back[p - distance] != 0; --chain) {
+    // Every place of the chain up to this distance has been considered.
+    size_t covered = dictionary;
+    for (size_t distance = 0, chain = limits.chain; back[p - distance] != 0; --chain) {
+        if (chain == 0) {
+            covered = distance;
+            break;
+        }
         distance += back[p - distance];
         if (distance > dictionary) break;
         if (c.consider(here, here - distance, unsigned(distance), limits.enough)) {
@@ -134,13 +139,17 @@ void search_position(const Block& block, size_t p, const Variant& v, const Searc
     }
     // Distances that just matched often match again (rows of a
     // picture, records of a table) behind a crowd of nearer candidates.
-    // Only a place whose first bytes agree is worth considering.
+    // Only a place whose first bytes agree is worth considering. One the
+    // chain's walk covered was considered already if it shares one byte
+    // more than the shortest match; if not, it is no longer than a match
+    // found already.
     constexpr uint32_t mask = shortest_mask<Minimum>();
     const uint32_t first_bytes = word_at(here, 0) & mask;
+    const size_t unexplored = c.best >= Minimum ? covered : 0;
     for (unsigned r = 0; r < RecentDistances && !done; ++r) {
         const unsigned recent = f.recent[r];
         // 0, none yet, wraps round to fail the test of reach.
-        if (recent - 1u < p && (word_at(here - recent, 0) & mask) == first_bytes)
+        if (recent - 1u < p && recent > unexplored && (word_at(here - recent, 0) & mask) == first_bytes)
             done = c.consider(here, here - recent, recent, limits.enough);
     }
     // In a run of one byte every candidate of the run's chain stops where
