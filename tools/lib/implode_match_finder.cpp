@@ -103,74 +103,97 @@ template <unsigned Minimum> [[gnu::always_inline]] inline void insert_through(Bl
     f.nearest_inserted = std::max(f.nearest_inserted, std::min(stop, last));
 }
 
-// The matches at buffer position p, which is on its chain, into `c`. A
-// position searched after later ones were put on the chains still finds
-// only matches that start before it.
-template <unsigned Minimum>
-void search_position(const Block& block, size_t p, const Variant& v, const SearchLimits& limits, Finder& f,
-                     Candidates& c) {
-    const uint8_t* b = block.buffer.data();
-    const size_t end = block.lead + block.size;
-    const size_t dictionary = v.dictionary;
-    c.count = 0;
-    c.best = Minimum - 1;
-    c.limit = unsigned(std::min<size_t>(v.longest_match, end - p));
-    const uint8_t* here = b + p;
-    bool done = false;
-    const uint16_t* back = block.back.data();
-    // Every place of the chain up to this distance has been considered.
-    size_t covered = dictionary;
-    for (size_t distance = 0, chain = limits.chain; back[p - distance] != 0; --chain) {
+// The search at buffer position p: its place, its limits and the matches
+// found so far.
+struct Search {
+    const Block& block;
+    size_t p;
+    const uint8_t* here;
+    size_t dictionary;
+    unsigned enough;
+    Candidates& c;
+
+    bool consider_back(size_t distance) { return c.consider(here, here - distance, unsigned(distance), enough); }
+};
+
+// The places on p's chain, nearest first, up to `chain` of them; true when
+// the search is done. `covered`: every place of the chain up to this
+// distance was considered.
+template <unsigned Minimum> [[gnu::always_inline]] inline bool walk_chain(Search& s, unsigned chain, size_t& covered) {
+    const uint16_t* back = s.block.back.data();
+    covered = s.dictionary;
+    for (size_t distance = 0; back[s.p - distance] != 0; --chain) {
         if (chain == 0) {
             covered = distance;
-            break;
+            return false;
         }
-        distance += back[p - distance];
-        if (distance > dictionary) break;
-        if (c.consider(here, here - distance, unsigned(distance), limits.enough)) {
-            done = true;
-            break;
-        }
+        distance += back[s.p - distance];
+        if (distance > s.dictionary) return false;
+        if (s.consider_back(distance)) return true;
     }
-    if (!done && c.best < Minimum + 1) {
-        const int32_t q = block.nearest[hash_at(b, p, Minimum, block.hash_bits)];
-        if (q >= 0 && size_t(q) < p && p - size_t(q) <= dictionary)
-            done = c.consider(here, b + q, unsigned(p - size_t(q)), limits.enough);
-    }
-    // Distances that just matched often match again (rows of a
-    // picture, records of a table) behind a crowd of nearer candidates.
-    // Only a place whose first bytes agree is worth considering. One the
-    // chain's walk covered was considered already if it shares one byte
-    // more than the shortest match; if not, it is no longer than a match
-    // found already.
+    return false;
+}
+
+// Distances that just matched often match again (rows of a picture,
+// records of a table) behind a crowd of nearer candidates. Only a place
+// whose first bytes agree is worth considering. One the chain's walk
+// covered was considered already if it shares one byte more than the
+// shortest match; if not, it is no longer than a match found already.
+template <unsigned Minimum> [[gnu::always_inline]] inline bool try_recent(Search& s, const Finder& f, size_t covered) {
     constexpr uint32_t mask = shortest_mask<Minimum>();
-    const uint32_t first_bytes = word_at(here, 0) & mask;
-    const size_t unexplored = c.best >= Minimum ? covered : 0;
-    for (unsigned r = 0; r < RecentDistances && !done; ++r) {
+    const uint32_t first_bytes = word_at(s.here, 0) & mask;
+    const size_t unexplored = s.c.best >= Minimum ? covered : 0;
+    for (unsigned r = 0; r < RecentDistances; ++r) {
         const unsigned recent = f.recent[r];
         // 0, none yet, wraps round to fail the test of reach.
-        if (recent - 1u < p && recent > unexplored && (word_at(here - recent, 0) & mask) == first_bytes)
-            done = c.consider(here, here - recent, recent, limits.enough);
+        if (recent - 1u < s.p && recent > unexplored && (word_at(s.here - recent, 0) & mask) == first_bytes &&
+            s.consider_back(recent))
+            return true;
     }
-    // In a run of one byte every candidate of the run's chain stops where
-    // the run stops. The chain of the bytes where it ends finds the
-    // places that go on as this one does.
+    return false;
+}
+
+// In a run of one byte every candidate of the run's chain stops where the
+// run stops. The chain of the bytes where it ends finds the places that go
+// on as this one does.
+template <unsigned Minimum> void follow_run(Search& s, Finder& f, unsigned chain) {
+    const Block& block = s.block;
+    const uint8_t* b = block.buffer.data();
+    const size_t p = s.p, end = block.lead + block.size;
     if (p < f.run_start || p >= f.run_end) {
         f.run_start = p;
         f.run_end = p + 1;
         while (f.run_end < end && b[f.run_end] == b[p]) ++f.run_end;
     }
     const size_t run = f.run_end - p;
-    if (c.best < c.limit && c.best <= run && run >= Minimum && f.run_end + Minimum <= end) {
-        unsigned chain = limits.chain;
-        for (int32_t q = block.head[hash_at(b, f.run_end - 1, Minimum + 1, block.head_bits)];
-             q >= int32_t(run - 1) && chain-- > 0; q = earlier_place(block, q)) {
-            const size_t start = size_t(q) - (run - 1);
-            if (start >= p) continue;
-            if (p - start > dictionary) break;
-            if (c.consider(here, b + start, unsigned(p - start), limits.enough)) break;
-        }
+    if (s.c.best >= s.c.limit || s.c.best > run || run < Minimum || f.run_end + Minimum > end) return;
+    for (int32_t q = block.head[hash_at(b, f.run_end - 1, Minimum + 1, block.head_bits)];
+         q >= int32_t(run - 1) && chain-- > 0; q = earlier_place(block, q)) {
+        const size_t start = size_t(q) - (run - 1);
+        if (start >= p) continue;
+        if (p - start > s.dictionary) break;
+        if (s.consider_back(p - start)) break;
     }
+}
+
+// The matches at buffer position p, which is on its chain, into `c`. A
+// position searched after later ones were put on the chains still finds
+// only matches that start before it.
+template <unsigned Minimum>
+void search_position(const Block& block, size_t p, const Variant& v, const SearchLimits& limits, Finder& f,
+                     Candidates& c) {
+    c.count = 0;
+    c.best = Minimum - 1;
+    c.limit = unsigned(std::min<size_t>(v.longest_match, block.lead + block.size - p));
+    Search s{block, p, block.buffer.data() + p, v.dictionary, limits.enough, c};
+    size_t covered = 0;
+    if (walk_chain<Minimum>(s, limits.chain, covered)) return;
+    if (c.best < Minimum + 1) {
+        const int32_t q = block.nearest[hash_at(block.buffer.data(), p, Minimum, block.hash_bits)];
+        if (q >= 0 && size_t(q) < p && p - size_t(q) <= s.dictionary && s.consider_back(p - size_t(q))) return;
+    }
+    if (try_recent<Minimum>(s, f, covered)) return;
+    follow_run<Minimum>(s, f, limits.chain);
 }
 
 template <unsigned Minimum>
