@@ -75,8 +75,9 @@ def torso(sp, j, u, facing, jacket, shirt, hip_ramp):
                 (hf[0] - facing * 1 * u, hf[1] - 4 * u)], shirt, bulge=0.6)
         sp.lay(t)
     belt = sp.part()
-    belt.slab([(hb[0] - facing * 4 * u, hb[1]), (hf[0] + facing * 4 * u, hf[1]), (hf[0] + facing * 4 * u, hf[1] + 3 * u),
-               (hb[0] - facing * 4 * u, hb[1] + 3 * u)], hip_ramp, bulge=0.8, gloss=0.6)
+    belt.slab([(hb[0] - facing * 4 * u, hb[1]), (hf[0] + facing * 4 * u, hf[1]),
+               (hf[0] + facing * 4 * u, hf[1] + 3 * u), (hb[0] - facing * 4 * u, hb[1] + 3 * u)], hip_ramp, bulge=0.8,
+              gloss=0.6)
     sp.lay(belt)
 
 

@@ -1,7 +1,5 @@
 # SPDX-License-Identifier: MIT
 """Shot 41: Penny Dreadful, victorian graphic adventure."""
-import math
-
 from .toolkit import H, W, BandedFigure, PartSprite, banded_shade
 from .common import greys, scene
 
@@ -255,7 +253,6 @@ def penny_dreadful(s):
     hair = s.ramp((6, 2, 1), (16, 6, 2), (28, 12, 4), (42, 22, 10), n=5)
     dress = s.ramp((4, 2, 5), (10, 5, 12), (17, 9, 19), (24, 13, 26), (32, 19, 33), (44, 32, 44), n=7)
     lace = s.ramp((40, 40, 38), (56, 56, 54), (63, 63, 62), n=3)
-    hat = s.ramp((2, 2, 3), (8, 8, 10), (18, 18, 22), n=4)
     paper = s.ramp((30, 30, 26), (44, 44, 38), (56, 56, 50), (62, 62, 58), n=4)
     feather = s.ramp((4, 16, 14), (12, 34, 30), (30, 52, 46), n=3)
     tweed = s.ramp((8, 6, 3), (18, 14, 8), (28, 22, 14), (38, 32, 22), n=5)
@@ -264,7 +261,6 @@ def penny_dreadful(s):
     boots = s.ramp((1, 1, 1), (5, 4, 4), (12, 10, 10), (26, 24, 24), n=4)
     cap = s.ramp((6, 6, 6), (14, 14, 14), (24, 24, 22), (32, 31, 28), n=4)
     canvas = s.ramp((18, 14, 8), (30, 24, 14), (42, 36, 22), n=3)
-    brolly = s.ramp((2, 2, 3), (6, 6, 8), (12, 12, 15), n=3)
     mouth = s.colour((14, 2, 2))
     eye = s.colour((58, 58, 56))
     rain = s.ramp((38, 40, 44), (48, 50, 52), n=2)
