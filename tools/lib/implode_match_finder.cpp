@@ -252,7 +252,8 @@ void load_block(Block& block, const uint8_t* data, size_t input_size, size_t sta
     block.hash_bits = hash_bits_for(size);
     block.head_bits = block.hash_bits;
     if (input_size < SmallInput) {
-        block.head_bits = std::min(block.head_bits, SmallInputHashBits);
+        // A head for every other place: the chains take the collisions.
+        block.head_bits = std::clamp(block.hash_bits - 1, LeastHashBits, SmallInputHashBits);
         // The nearest place with two bytes is looked up exactly, with 2^16 entries.
         if (v.minimum_match > 2) block.hash_bits = std::min(block.hash_bits, SmallInputHashBits);
     }
