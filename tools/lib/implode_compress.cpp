@@ -168,30 +168,35 @@ std::vector<Token> lazy_parse(const Block& block) {
 
 // ---- the lazy pass ----------------------------------------------------
 
-// The lazy pass looks up only the positions it weighs: the longest match
-// of each, found once per block; length 1 marks one not looked up yet.
-constexpr uint16_t NotLookedUp = 1;
+// The lazy pass looks up only the positions it weighs, each a few times
+// at most and never far behind the furthest looked up: the longest match
+// of the last few, each in the slot of its position.
+constexpr size_t LookedUpSlots = 8;
+constexpr uint32_t NoPosition = std::numeric_limits<uint32_t>::max();
+
+struct LookedUp {
+    uint32_t position;
+    Match longest;
+};
 
 struct LazyPass {
     Finder finder;
-    std::vector<Match> longest;
+    LookedUp looked_up[LookedUpSlots];
     std::vector<uint32_t> literal_bits_before;  // the bits of the block's literals before each position
 };
 
 void start_lazy_pass(Block& block, const Variant& v, LazyPass& q) {
     start_chains(block, v, q.finder);
-    q.longest.assign(block.size + 1, Match{NotLookedUp, 0});
-    q.longest[block.size] = Match{0, 0};
+    std::fill(std::begin(q.looked_up), std::end(q.looked_up), LookedUp{NoPosition, Match{0, 0}});
 }
 
 Match longest_at(Block& block, size_t i, const Variant& v, const Effort& effort, LazyPass& q) {
-    Match& m = q.longest[i];
-    if (m.length != NotLookedUp) return m;
-    const size_t p = block.lead + i;
-    m = Match{0, 0};
-    if (i + v.minimum_match > block.size) return m;
-    m = longest_match(block, p, v, effort.search, q.finder);
-    return m;
+    LookedUp& slot = q.looked_up[i % LookedUpSlots];
+    if (slot.position == i) return slot.longest;
+    slot.position = uint32_t(i);
+    slot.longest = i + v.minimum_match > block.size ? Match{0, 0}
+                                                    : longest_match(block, block.lead + i, v, effort.search, q.finder);
+    return slot.longest;
 }
 
 // How many bytes earlier the match `here` at i may start, the tokens
@@ -415,8 +420,8 @@ void cheapest_distances(std::vector<Token>& tokens, const Block& block, const Tr
         if (t.length != 0) {
             unsigned best_cost = l.distance[distance_symbol(t.value, v)];
             unsigned chain = chain_limit;
-            for (int32_t q = block.previous[p]; q >= 0 && p - size_t(q) <= v.dictionary && chain-- > 0;
-                 q = block.previous[q]) {
+            for (int32_t q = earlier_place(block, int32_t(p)); q >= 0 && p - size_t(q) <= v.dictionary && chain-- > 0;
+                 q = earlier_place(block, q)) {
                 const unsigned distance = unsigned(p - size_t(q));
                 const unsigned cost = l.distance[distance_symbol(distance, v)];
                 if (cost >= best_cost || b[q + t.length - 1] != b[p + t.length - 1]) continue;
@@ -584,25 +589,33 @@ SymbolCounts parse_all(const uint8_t* data, size_t size, const Variant& v, const
 
 // ---- writing ---------------------------------------------------------------
 
-// Bits go out least significant first, gathered 32 at a time.
+// Bits go out least significant first, gathered 32 at a time into a
+// buffer held a word longer than what it has written.
 struct BitWriter {
     std::vector<uint8_t> bytes;
+    size_t used = 0;  // bytes written
     uint64_t pending = 0;
     unsigned pending_bits = 0;
 
+    explicit BitWriter(size_t expected) : bytes(expected + 8) {}
+
+    // At most 32 bits at a time.
     void put_bits(uint32_t value, unsigned count) {
         pending |= uint64_t(value & ((uint64_t(1) << count) - 1)) << pending_bits;
         pending_bits += count;
-        while (pending_bits >= 8) {
-            bytes.push_back(uint8_t(pending));
-            pending >>= 8;
-            pending_bits -= 8;
-        }
+        if (pending_bits < 32) return;
+        if (used + 8 > bytes.size()) bytes.resize(2 * bytes.size());
+        for (unsigned k = 0; k < 4; ++k) bytes[used + k] = uint8_t(pending >> (8 * k));
+        used += 4;
+        pending >>= 32;
+        pending_bits -= 32;
     }
     void finish() {
-        if (pending_bits) bytes.push_back(uint8_t(pending));
-        pending = 0;
-        pending_bits = 0;
+        for (; pending_bits > 0; pending_bits = pending_bits > 8 ? pending_bits - 8 : 0) {
+            bytes[used++] = uint8_t(pending);
+            pending >>= 8;
+        }
+        bytes.resize(used);
     }
 };
 
@@ -635,8 +648,7 @@ void write_description(BitWriter& out, const uint8_t* lengths, unsigned n) {
 std::vector<uint8_t> write_stream(const uint8_t* data, const TokenStore& tokens, const Plan& plan, const Variant& v) {
     const TreeLengths& l = plan.lengths;
     uint32_t literal_codes[256], length_codes[64], distance_codes[64];
-    BitWriter out;
-    out.bytes.reserve(plan.bytes);
+    BitWriter out(plan.bytes);
     if (v.literal_tree) {
         stream_codes(l.literal, 256, literal_codes);
         write_description(out, l.literal, 256);
@@ -678,15 +690,27 @@ constexpr double CodedEstimateSlackPercent = 1.5;
 // An input no larger than the small dictionary gains nothing from the large one.
 constexpr size_t SmallDictionary = 4096;
 
-std::vector<uint8_t> trial_sample(const uint8_t* data, size_t size) {
-    if (size <= TrialWhole) return std::vector<uint8_t>(data, data + size);
+// The sample's bytes, followed by CompareSlack zeros.
+struct TrialSample {
+    std::vector<uint8_t> bytes;
+    size_t size;
+};
+
+TrialSample trial_sample(const uint8_t* data, size_t size) {
+    TrialSample sample;
+    if (size <= TrialWhole) {
+        sample.size = size;
+        sample.bytes.resize(size + CompareSlack);
+        std::copy(data, data + size, sample.bytes.begin());
+        return sample;
+    }
     const size_t wanted = std::clamp(size / 16, TrialWhole, TrialMost);
     const size_t slices = wanted / TrialSlice;
-    std::vector<uint8_t> sample;
-    sample.reserve(slices * TrialSlice);
+    sample.size = slices * TrialSlice;
+    sample.bytes.resize(sample.size + CompareSlack);
     for (size_t k = 0; k < slices; ++k) {
         const size_t start = (size - TrialSlice) / (slices - 1) * k;
-        sample.insert(sample.end(), data + start, data + start + TrialSlice);
+        std::copy(data + start, data + start + TrialSlice, sample.bytes.begin() + ptrdiff_t(k * TrialSlice));
     }
     return sample;
 }
@@ -700,31 +724,34 @@ struct TrialCounts {
     Token plain_last{}, coded_last{};
 };
 
-TrialCounts trial_counts(const std::vector<uint8_t>& sample, const Variant& plain, const Variant& coded) {
+// Each table holds a place plus one, 0 for none: two bytes a place where
+// the sample is short enough, so that the tables take half the pages.
+template <class Place>
+TrialCounts trial_counts_in(const TrialSample& sample, const Variant& plain, const Variant& coded) {
     TrialCounts t;
-    const size_t size = sample.size();
-    std::vector<uint8_t> bytes(size + CompareSlack, 0);
-    std::copy(sample.begin(), sample.end(), bytes.begin());
-    const uint8_t* b = bytes.data();
+    const size_t size = sample.size;
+    const uint8_t* b = sample.bytes.data();
     const unsigned bits = hash_bits_for(size);
-    std::vector<int32_t> three(size_t(1) << bits, -1), two(size_t(1) << bits, -1);
+    std::vector<Place> tables(size_t(2) << bits);
+    Place* three = tables.data();
+    Place* two = three + (size_t(1) << bits);
     auto insert = [&](size_t p) {
         const uint32_t word = word_at(b, p);
-        three[hash_of(word, 3, bits)] = int32_t(p);
-        two[hash_of(word, 2, bits)] = int32_t(p);
+        three[hash_of(word, 3, bits)] = Place(p + 1);
+        two[hash_of(word, 2, bits)] = Place(p + 1);
     };
-    auto length_from = [&](int32_t q, size_t p, size_t limit) -> size_t {
-        if (q < 0 || p - size_t(q) > plain.dictionary) return 0;
-        return common_length(b + q, b + p, limit);
+    auto length_from = [&](Place stored, size_t p, size_t limit) -> size_t {
+        if (stored == 0 || p - (stored - 1u) > plain.dictionary) return 0;
+        return common_length(b + (stored - 1u), b + p, limit);
     };
     for (size_t p = 0; p < size;) {
         const size_t limit = std::min<size_t>(plain.longest_match, size - p);
         const uint32_t word = word_at(b, p);
-        int32_t q = three[hash_of(word, 3, bits)];
-        size_t length = p + 3 <= size ? length_from(q, p, limit) : 0;
+        Place stored = three[hash_of(word, 3, bits)];
+        size_t length = p + 3 <= size ? length_from(stored, p, limit) : 0;
         if (length < 3) {
-            q = two[hash_of(word, 2, bits)];
-            length = p + 2 <= size ? std::min<size_t>(length_from(q, p, limit), 2) : 0;
+            stored = two[hash_of(word, 2, bits)];
+            length = p + 2 <= size ? std::min<size_t>(length_from(stored, p, limit), 2) : 0;
         }
         if (length < 2) {
             const Token literal{0, b[p]};
@@ -733,7 +760,7 @@ TrialCounts trial_counts(const std::vector<uint8_t>& sample, const Variant& plai
             insert(p++);
             continue;
         }
-        const Token match{uint16_t(length), uint16_t(p - size_t(q))};
+        const Token match{uint16_t(length), uint16_t(p + 1 - stored)};
         count_token(t.plain, t.plain_last = match, plain);
         if (length >= coded.minimum_match) {
             count_token(t.coded, t.coded_last = match, coded);
@@ -746,19 +773,24 @@ TrialCounts trial_counts(const std::vector<uint8_t>& sample, const Variant& plai
     return t;
 }
 
+TrialCounts trial_counts(const TrialSample& sample, const Variant& plain, const Variant& coded) {
+    return sample.size < UINT16_MAX ? trial_counts_in<uint16_t>(sample, plain, coded)
+                                    : trial_counts_in<uint32_t>(sample, plain, coded);
+}
+
 // The large dictionary, unless the whole input fits in the small one (each
 // match then saves a bit). The literal tree or not: the trial's counts of
 // a sample, with and without it; the smaller of the two estimates wins.
 uint16_t chosen_flags(const uint8_t* data, size_t size) {
     const uint16_t dictionary = size <= SmallDictionary ? 0 : ImplodeLargeDictionary;
     const Variant plain = variant_for(dictionary), coded = variant_for(dictionary | ImplodeLiteralTree);
-    const std::vector<uint8_t> sample = trial_sample(data, size);
+    const TrialSample sample = trial_sample(data, size);
     const TrialCounts t = trial_counts(sample, plain, coded);
     const SymbolCounts& plain_counts = t.plain;
     const SymbolCounts& coded_counts = t.coded;
     const Token plain_last = t.plain_last, coded_last = t.coded_last;
     // The sample's symbols stand for the whole input's; the trees are described once.
-    const double scale = double(size) / double(std::max<size_t>(sample.size(), 1));
+    const double scale = double(size) / double(std::max<size_t>(sample.size, 1));
     auto whole_bytes = [&](const SymbolCounts& counts, const Token& last, const Variant& v) {
         const Plan plan = plan_stream(counts, last, v, false, false);
         const double descriptions = all_descriptions(plan.lengths, v);

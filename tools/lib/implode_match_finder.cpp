@@ -6,6 +6,7 @@
 #include "tools/lib/implode_match_finder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 
@@ -56,29 +57,42 @@ struct Candidates {
 
 // The chains link the places that share one byte more than the shortest
 // match: far fewer candidates, each likely to go on. The shortest matches
-// come from the table of the nearest place with their bytes.
+// come from the table of the nearest place with their bytes. The search is
+// compiled for each shortest match (2 or 3), so that its hashes and masks
+// are constants.
 unsigned chain_bytes(const Variant& v) { return v.minimum_match + 1; }
 
+// The bytes of the shortest match in a word read at a place.
+template <unsigned Minimum> constexpr uint32_t shortest_mask() {
+    constexpr uint32_t mask = (1u << (8 * Minimum)) - 1;
+    return std::endian::native == std::endian::little ? mask : ~0u << (32 - 8 * Minimum);
+}
+
+// The link from p back to q, the last place before it with its hash (-1: none).
+[[gnu::always_inline]] inline uint16_t back_to(size_t p, int32_t q) {
+    return q >= 0 && p - size_t(q) <= UINT16_MAX ? uint16_t(p - size_t(q)) : 0;
+}
+
 // Puts the positions up to `last` on their chains.
-[[gnu::always_inline]] inline void insert_through(Block& block, size_t last, const Variant& v, Finder& f) {
+template <unsigned Minimum> [[gnu::always_inline]] inline void insert_through(Block& block, size_t last, Finder& f) {
     const uint8_t* b = block.buffer.data();
     int32_t* head = block.head.data();
-    int32_t* previous = block.previous.data();
-    const size_t stop = std::min(last + 1, block.lead + block.size + 1 - v.minimum_match);
-    const unsigned long_bytes = chain_bytes(v), short_bytes = v.minimum_match, bits = block.hash_bits;
+    uint16_t* back = block.back.data();
+    const size_t stop = std::min(last + 1, block.lead + block.size + 1 - Minimum);
+    const unsigned bits = block.hash_bits;
     int32_t* nearest = block.nearest.data();
     // The search at `last` wants the nearest place before it: the table of
     // the nearest is one place behind the chains.
     if (f.nearest_inserted < f.inserted && f.nearest_inserted < std::min(stop, last)) {
-        nearest[hash_at(b, f.nearest_inserted, short_bytes, bits)] = int32_t(f.nearest_inserted);
+        nearest[hash_at(b, f.nearest_inserted, Minimum, bits)] = int32_t(f.nearest_inserted);
         ++f.nearest_inserted;
     }
     for (size_t p = f.inserted; p < stop; ++p) {
         const uint32_t word = word_at(b, p);
-        const uint32_t h = hash_of(word, long_bytes, bits);
-        previous[p] = head[h];
+        const uint32_t h = hash_of(word, Minimum + 1, bits);
+        back[p] = back_to(p, head[h]);
         head[h] = int32_t(p);
-        if (p < last) nearest[hash_of(word, short_bytes, bits)] = int32_t(p);
+        if (p < last) nearest[hash_of(word, Minimum, bits)] = int32_t(p);
     }
     f.inserted = std::max(f.inserted, stop);
     f.nearest_inserted = std::max(f.nearest_inserted, std::min(stop, last));
@@ -87,34 +101,38 @@ unsigned chain_bytes(const Variant& v) { return v.minimum_match + 1; }
 // The matches at buffer position p, which is on its chain, into `c`. A
 // position searched after later ones were put on the chains still finds
 // only matches that start before it.
+template <unsigned Minimum>
 void search_position(const Block& block, size_t p, const Variant& v, const SearchLimits& limits, Finder& f,
                      Candidates& c) {
     const uint8_t* b = block.buffer.data();
-    const int32_t* previous = block.previous.data();
     const size_t end = block.lead + block.size;
-    const unsigned minimum = v.minimum_match;
     const size_t dictionary = v.dictionary;
     c.count = 0;
-    c.best = minimum - 1;
+    c.best = Minimum - 1;
     c.limit = unsigned(std::min<size_t>(v.longest_match, end - p));
     const uint8_t* here = b + p;
     bool done = false;
     unsigned chain = limits.chain;
-    for (int32_t q = previous[p]; q >= 0 && p - size_t(q) <= dictionary && chain-- > 0; q = previous[q])
+    for (int32_t q = earlier_place(block, int32_t(p)); q >= 0 && p - size_t(q) <= dictionary && chain-- > 0;
+         q = earlier_place(block, q))
         if (c.consider(here, b + q, unsigned(p - size_t(q)), limits.enough)) {
             done = true;
             break;
         }
-    if (!done && c.best < chain_bytes(v)) {
-        const int32_t q = block.nearest[hash_at(b, p, minimum, block.hash_bits)];
+    if (!done && c.best < Minimum + 1) {
+        const int32_t q = block.nearest[hash_at(b, p, Minimum, block.hash_bits)];
         if (q >= 0 && size_t(q) < p && p - size_t(q) <= dictionary)
             done = c.consider(here, b + q, unsigned(p - size_t(q)), limits.enough);
     }
     // Distances that just matched often match again (rows of a
     // picture, records of a table) behind a crowd of nearer candidates.
-    unsigned* recent = f.recent;
+    // Only a place whose first bytes agree is worth considering.
+    constexpr uint32_t mask = shortest_mask<Minimum>();
+    const uint32_t first_bytes = word_at(here, 0) & mask;
+    const unsigned* recent = f.recent;
     for (unsigned r = 0; r < RecentDistances && !done; ++r)
-        if (recent[r] != 0 && recent[r] <= p) done = c.consider(here, here - recent[r], recent[r], limits.enough);
+        if (recent[r] != 0 && recent[r] <= p && (word_at(here - recent[r], 0) & mask) == first_bytes)
+            done = c.consider(here, here - recent[r], recent[r], limits.enough);
     // In a run of one byte every candidate of the run's chain stops where
     // the run stops. The chain of the bytes where it ends finds the
     // places that go on as this one does.
@@ -124,16 +142,52 @@ void search_position(const Block& block, size_t p, const Variant& v, const Searc
         while (f.run_end < end && b[f.run_end] == b[p]) ++f.run_end;
     }
     const size_t run = f.run_end - p;
-    if (c.best < c.limit && c.best <= run && run >= minimum && f.run_end + minimum <= end) {
+    if (c.best < c.limit && c.best <= run && run >= Minimum && f.run_end + Minimum <= end) {
         chain = limits.chain;
-        for (int32_t q = block.head[hash_at(b, f.run_end - 1, chain_bytes(v), block.hash_bits)];
-             q >= int32_t(run - 1) && chain-- > 0; q = previous[q]) {
+        for (int32_t q = block.head[hash_at(b, f.run_end - 1, Minimum + 1, block.hash_bits)];
+             q >= int32_t(run - 1) && chain-- > 0; q = earlier_place(block, q)) {
             const size_t start = size_t(q) - (run - 1);
             if (start >= p) continue;
             if (p - start > dictionary) break;
             if (c.consider(here, b + start, unsigned(p - start), limits.enough)) break;
         }
     }
+}
+
+template <unsigned Minimum>
+Match longest_match_of(Block& block, size_t p, const Variant& v, const SearchLimits& limits, Finder& f) {
+    insert_through<Minimum>(block, p, f);
+    Candidates c;
+    c.kept = 1;
+    search_position<Minimum>(block, p, v, limits, f, c);
+    return c.count ? c.found[c.count - 1] : Match{0, 0};
+}
+
+template <unsigned Minimum>
+void find_matches_of(Block& block, const Variant& v, const SearchLimits& limits, Finder& f) {
+    const size_t lead = block.lead;
+    const size_t end = lead + block.size;
+    block.matches.clear();
+    block.matches.reserve(block.size + 1);
+    block.first.resize(block.size + 1);
+    uint32_t* first = block.first.data();
+    std::fill(std::begin(f.recent), std::end(f.recent), 0u);
+    f.run_start = f.run_end = 0;
+    size_t searched_from = lead;  // positions before it lie inside a long match
+    Candidates c;
+    c.kept = std::min(limits.matches_kept, MostMatchesKept);
+    for (size_t p = lead; p < end; ++p) {
+        first[p - lead] = uint32_t(block.matches.size());
+        if (p + Minimum > end) continue;
+        insert_through<Minimum>(block, p, f);
+        if (p < searched_from) continue;
+        search_position<Minimum>(block, p, v, limits, f, c);
+        if (c.count == 0) continue;
+        block.matches.insert(block.matches.end(), c.found, c.found + c.count);
+        remember_distance(f, c.found[c.count - 1].distance);
+        if (c.best >= limits.skip) searched_from = p + c.best;
+    }
+    first[block.size] = uint32_t(block.matches.size());
 }
 
 }  // namespace
@@ -160,16 +214,19 @@ void load_block(Block& block, const uint8_t* data, size_t start, size_t size, co
 }
 
 void start_chains(Block& block, const Variant& v, Finder& f) {
-    block.head.assign(size_t(1) << block.hash_bits, -1);
-    block.nearest.assign(size_t(1) << block.hash_bits, -1);
-    block.previous.resize(block.lead + block.size);
+    // Every byte 0xff: -1, no place yet.
+    block.head.resize(size_t(1) << block.hash_bits);
+    block.nearest.resize(size_t(1) << block.hash_bits);
+    std::memset(block.head.data(), 0xff, block.head.size() * sizeof block.head[0]);
+    std::memset(block.nearest.data(), 0xff, block.nearest.size() * sizeof block.nearest[0]);
+    block.back.resize(block.lead + block.size);
     f = Finder{};
     const size_t end = block.lead + block.size;
     const uint8_t* b = block.buffer.data();
     const unsigned long_bytes = chain_bytes(v);
     for (size_t p = 0; p < block.lead && p + v.minimum_match <= end; ++p) {
         const uint32_t h = hash_at(b, p, long_bytes, block.hash_bits);
-        block.previous[p] = block.head[h];
+        block.back[p] = back_to(p, block.head[h]);
         block.head[h] = int32_t(p);
         block.nearest[hash_at(b, p, v.minimum_match, block.hash_bits)] = int32_t(p);
     }
@@ -177,45 +234,13 @@ void start_chains(Block& block, const Variant& v, Finder& f) {
 }
 
 Match longest_match(Block& block, size_t p, const Variant& v, const SearchLimits& limits, Finder& f) {
-    insert_through(block, p, v, f);
-    Candidates c;
-    c.kept = 1;
-    search_position(block, p, v, limits, f, c);
-    return c.count ? c.found[c.count - 1] : Match{0, 0};
-}
-
-void remember_distance(Finder& f, unsigned distance) {
-    unsigned* recent = f.recent;
-    if (distance != recent[0] && distance != recent[1] && distance != recent[2] && distance != recent[3]) {
-        std::memmove(recent + 1, recent, sizeof f.recent - sizeof recent[0]);
-        recent[0] = distance;
-    }
+    return v.minimum_match == 2 ? longest_match_of<2>(block, p, v, limits, f)
+                                : longest_match_of<3>(block, p, v, limits, f);
 }
 
 void find_matches(Block& block, const Variant& v, const SearchLimits& limits, Finder& f) {
-    const size_t lead = block.lead;
-    const size_t end = lead + block.size;
-    block.matches.clear();
-    block.matches.reserve(block.size + 1);
-    block.first.resize(block.size + 1);
-    uint32_t* first = block.first.data();
-    std::fill(std::begin(f.recent), std::end(f.recent), 0u);
-    f.run_start = f.run_end = 0;
-    size_t searched_from = lead;  // positions before it lie inside a long match
-    Candidates c;
-    c.kept = std::min(limits.matches_kept, MostMatchesKept);
-    for (size_t p = lead; p < end; ++p) {
-        first[p - lead] = uint32_t(block.matches.size());
-        if (p + v.minimum_match > end) continue;
-        insert_through(block, p, v, f);
-        if (p < searched_from) continue;
-        search_position(block, p, v, limits, f, c);
-        if (c.count == 0) continue;
-        block.matches.insert(block.matches.end(), c.found, c.found + c.count);
-        remember_distance(f, c.found[c.count - 1].distance);
-        if (c.best >= limits.skip) searched_from = p + c.best;
-    }
-    first[block.size] = uint32_t(block.matches.size());
+    if (v.minimum_match == 2) find_matches_of<2>(block, v, limits, f);
+    else find_matches_of<3>(block, v, limits, f);
 }
 
 }  // namespace implode

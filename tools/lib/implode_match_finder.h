@@ -49,7 +49,7 @@ struct Match {
 };
 
 // The block's bytes behind the window that precedes them, the hash chains
-// (each position's link to the one before with the same hash) and, once
+// (each position's distance back to the one before with the same hash) and, once
 // find_matches ran, every position's matches found nearest first, each
 // longer than the one before: position i owns matches[first[i] .. first[i + 1]).
 // Allocated once and reused for every block.
@@ -57,7 +57,7 @@ struct Block {
     std::vector<uint8_t> buffer;
     std::vector<int32_t> head;
     std::vector<int32_t> nearest;  // the last position with each hash of the shortest match's bytes
-    std::vector<int32_t> previous;
+    std::vector<uint16_t> back;    // 0: no place before within 64 KB, far beyond any dictionary
     std::vector<Match> matches;
     std::vector<uint32_t> first;
     size_t lead = 0;  // window bytes before the block
@@ -77,6 +77,12 @@ struct Finder {
     size_t run_end = 0;
 };
 
+// The place before q on its chain, or -1.
+[[gnu::always_inline]] inline int32_t earlier_place(const Block& block, int32_t q) {
+    const unsigned back = block.back[size_t(q)];
+    return back != 0 ? q - int32_t(back) : -1;
+}
+
 // The block [start, start + size) of `data` with the window before it;
 // before the input the window holds zeros, as the decoder's does.
 void load_block(Block& block, const uint8_t* data, size_t start, size_t size, const Variant& v);
@@ -94,8 +100,14 @@ Match longest_match(Block& block, size_t p, const Variant& v, const SearchLimits
 // shortest-path parse; the chains started, perhaps already filled.
 void find_matches(Block& block, const Variant& v, const SearchLimits& limits, Finder& f);
 
-// A distance the parse took: it is tried first at the positions after.
-void remember_distance(Finder& f, unsigned distance);
+// A distance the parse took: it is tried at the positions after.
+inline void remember_distance(Finder& f, unsigned distance) {
+    unsigned* recent = f.recent;
+    if (distance != recent[0] && distance != recent[1] && distance != recent[2] && distance != recent[3]) {
+        std::memmove(recent + 1, recent, sizeof f.recent - sizeof recent[0]);
+        recent[0] = distance;
+    }
+}
 
 // Bytes the two places have in common, up to `limit`.
 [[gnu::always_inline]] inline size_t common_length(const uint8_t* a, const uint8_t* b, size_t limit) {

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int LargeBufferBytes = 256 * 1024;
-
 bool read_whole_file(const std::string& path, std::vector<uint8_t>& data, std::string& error) {
     std::error_code code;
     if (!std::filesystem::is_regular_file(path, code)) {
@@ -93,21 +91,34 @@ void dos_time_of(const std::string& path, uint16_t& time, uint16_t& date) {
 }
 
 // The compressor's working buffers of a megabyte or so come and go block
-// by block; each is mapped and given back whole, so none is still held when
-// the stream is written beside the input.
-void give_back_large_buffers() { mallopt(M_MMAP_THRESHOLD, LargeBufferBytes); }
+// by block. Beside a large input each is mapped and given back whole, so
+// none is still held when the stream is written beside the input. Beside a
+// small one they are all kept and reused: pages given back and taken again
+// cost more than the packing itself.
+constexpr int LargeBufferBytes = 256 * 1024;
+constexpr size_t LargeInputBytes = size_t{4} << 20;
+constexpr int KeepEverything = 32 << 20;  // the largest threshold malloc accepts
+
+void plan_buffers_for(size_t input_bytes) {
+    if (input_bytes >= LargeInputBytes) {
+        mallopt(M_MMAP_THRESHOLD, LargeBufferBytes);
+        return;
+    }
+    mallopt(M_MMAP_THRESHOLD, KeepEverything);
+    mallopt(M_TRIM_THRESHOLD, KeepEverything);
+}
 
 }  // namespace
 
 int implode_command(const ParsedArguments& arguments) {
     PackOptions options;
-    give_back_large_buffers();
     std::string error;
     if (!read_pack_options(arguments, options, error)) return bad_operand("implode", error);
     const std::string in = arguments.operands[0], out = arguments.operands[1];
     std::vector<uint8_t> data;
     if (!read_whole_file(in, data, error)) return fail(error);
     if (data.empty()) return fail(in + ": empty; an imploded stream holds at least one byte");
+    plan_buffers_for(data.size());
     ImplodedStream packed{uint16_t(options.flags), {}};
     if (options.flags < 0) packed = implode_smallest(data.data(), data.size(), options.level);
     else packed.stream = implode_compress(data.data(), data.size(), packed.flags, options.level);
@@ -145,7 +156,6 @@ int explode_command(const ParsedArguments& arguments) {
 
 int zip_command(const ParsedArguments& arguments) {
     PackOptions options;
-    give_back_large_buffers();
     std::string error;
     if (!read_pack_options(arguments, options, error)) return bad_operand("zip", error);
     const std::string out = arguments.operands[0];
@@ -161,6 +171,9 @@ int zip_command(const ParsedArguments& arguments) {
         members.push_back(std::move(m));
     }
     if (members.size() > 0xFFFF) return fail("too many files for one archive");
+    size_t input_bytes = 0;
+    for (const ZipMember& m : members) input_bytes += m.data.size();
+    plan_buffers_for(input_bytes);
     std::vector<uint8_t> archive = write_zip(members, options.flags, options.level);
     if (!write_whole_file(out, archive.data(), archive.size(), error)) return fail(error);
     return 0;
