@@ -171,7 +171,7 @@ TourEnd run_tour(const fs::path& archive, const std::vector<Fault>& faults) {
 }
 
 bool is_closing_screen(const std::vector<std::string>& screen) {
-    return !screen.empty() && screen[0].rfind("Digital Release Review '93", 0) == 0;
+    return !screen.empty() && screen[0] == closing_screen_lines()[0];
 }
 
 // "  Runtime Error : CODE [MESSAGE] at SEGMENT:OFFSET" on the error screen.

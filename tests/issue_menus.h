@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Where the built issue's menus hold what a test goes to, found in the live
-// menu model (after build_menu_tree), so that the keys a test types reach
-// the same kind of item in any issue.
+// menu model (after build_menu_tree, and before a run releases it), so that
+// the keys a test types reach the same kind of item in any issue.
 #pragma once
 #include <cstdint>
 #include <string>

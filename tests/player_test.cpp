@@ -16,6 +16,7 @@
 #include "shell_fixture.h"
 #include "tools/lib/png.h"
 #include "tests/built_issue.h"
+#include "tests/issue_menus.h"
 
 namespace {
 
@@ -165,25 +166,48 @@ std::vector<uint8_t> below_the_scroller(const std::filesystem::path& path) {
     return std::vector<uint8_t>(rgb.begin() + FirstRow * width * 3, rgb.end());
 }
 
+// A press in the middle of the item's region on the menu the keys lead to,
+// as the program lays that menu out.
+HotRegion pressed_region;
+std::string click_on(const std::string& keys, uint8_t item) {
+    TempFolder folder;
+    provide_working_files();
+    static uint8_t wanted;
+    wanted = item;
+    pressed_region = HotRegion{};
+    shell_test::run_magazine(keys + "shot:regions", [](std::string_view, std::string_view) {
+        for (uint8_t r = 1; r <= hot_region_count; ++r)
+            if (HotRegionList[r].item == wanted) pressed_region = HotRegionList[r];
+    });
+    EXPECT_NE(pressed_region.item, 0) << keys << ": no region for item " << int(item);
+    return "click:" + std::to_string((pressed_region.x1 + pressed_region.x2) / 2) + "," +
+           std::to_string((pressed_region.y1 + pressed_region.y2) / 2) + " ";
+}
+
 // With --mouse a press on a menu item chooses it and a press on a drawn
 // button is its key; a press elsewhere, or any press without --mouse, does
 // nothing. Each script must leave the screen (and the end) its keys leave.
 TEST(Player, WithTheMouseAPressDoesWhatItsKeyDoes) {
-    SKIP_UNLESS_OWN_ISSUE();
+    build_menu_tree();
+    const MenuWay article = first_way_to(MenuKind::Page);
+    ASSERT_NE(article.item, 0) << "a submenu of the main menu opens an article";
+    // The keys first: a run releases the menus it was given.
+    const std::string to_submenu = downs_to(MenuNumber::Main, article.item) + "Enter ";
+    const std::string to_article = "Enter " + article.keys();
+    const std::string on_submenu = click_on("Enter ", article.item);
+    const std::string on_article = click_on("Enter " + to_submenu, article.sub_item);
     struct Case {
-        const char* options;
-        const char* pressed;
-        const char* typed;
+        std::string options, pressed, typed;
     };
     const Case cases[] = {
-        {"--mouse", "Enter click:160,80 shot:s", "Enter Down Down Enter shot:s"},  // the third main menu item
-        {"--mouse", "Enter click:160,80 wait:50 click:160,67 shot:s", "Enter Down Down Enter Enter shot:s"},
-        {"--mouse", "Enter Down Down Enter Enter click:120,195 shot:s", "Enter Down Down Enter Enter PgDn shot:s"},
-        {"--mouse", "Enter Down Down Enter Enter click:20,195 shot:s", "Enter Down Down Enter Enter Esc shot:s"},
+        {"--mouse", "Enter " + on_submenu + "shot:s", "Enter " + to_submenu + "shot:s"},
+        {"--mouse", "Enter " + on_submenu + "wait:50 " + on_article + "shot:s", to_article + "shot:s"},
+        {"--mouse", to_article + "click:120,195 shot:s", to_article + "PgDn shot:s"},
+        {"--mouse", to_article + "click:20,195 shot:s", to_article + "Esc shot:s"},
         {"--mouse", "Enter click:60,195 shot:s", "Enter B shot:s"},  // the background button
         {"--mouse", "Enter click:20,195", "Enter Esc"},              // Quit ends the run
         {"--mouse", "Enter click:300,10 shot:s", "Enter shot:s"},    // on no region
-        {"", "Enter click:160,80 shot:s", "Enter shot:s"},           // the pointer off
+        {"", "Enter " + on_submenu + "shot:s", "Enter shot:s"},      // the pointer off
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> shots[2];
@@ -193,7 +217,7 @@ TEST(Player, WithTheMouseAPressDoesWhatItsKeyDoes) {
             TempFolder folder;
             provide_working_files();
             const std::string dir = folder.path.string();
-            Played played = play(std::string(c.options) + " --dir " + dir + " --shots " + dir + "/shots \"" +
+            Played played = play(c.options + " --dir " + dir + " --shots " + dir + "/shots \"" +
                                  (i == 0 ? c.pressed : c.typed) + "\"");
             statuses[i] = played.status;
             ends[i] = played.out;

@@ -39,6 +39,15 @@ closing_lines() {
   echo
 }
 
+# The run has ended at once, as leaving the menu does: status 0, the closing
+# lines on the terminal, no working files left.
+expect_ended_as_leaving() {
+  wait_for_end "$1"
+  [[ $status -eq 0 ]] || fail "exit status $status $1"
+  closing_lines | cmp -s - "$work/terminal.txt" || fail "$1 the terminal shows: $(cat "$work/terminal.txt")"
+  [[ ! -e ZIRUVAZI.IDX && ! -e ZIRUVAZI.TXT ]] || fail "working files left behind $1"
+}
+
 # Leaving the main menu: the closing screen stays, plain text on the
 # terminal (stdout is a file) with its empty line, no working files.
 start_until_title
@@ -72,10 +81,7 @@ for signal in TERM HUP; do
   xdotool key Return
   wait_until_shown menu 11 199
   kill -"$signal" "$pid"
-  wait_for_end "after SIG$signal"
-  [[ $status -eq 0 ]] || fail "exit status $status after SIG$signal"
-  closing_lines | cmp -s - "$work/terminal.txt" || fail "after SIG$signal the terminal shows: $(cat "$work/terminal.txt")"
-  [[ ! -e ZIRUVAZI.IDX && ! -e ZIRUVAZI.TXT ]] || fail "working files left behind after SIG$signal"
+  expect_ended_as_leaving "after SIG$signal"
   echo "SIG$signal ends the run at once with the closing lines"
 done
 
@@ -117,10 +123,7 @@ int main(int argc, char** argv) {
 C
   start_until_title
   "$work/close" "$wid" || fail "could not ask the window to close"
-  wait_for_end "after closing the window"
-  [[ $status -eq 0 ]] || fail "exit status $status after closing the window"
-  closing_lines | cmp -s - "$work/terminal.txt" || fail "after closing the terminal shows: $(cat "$work/terminal.txt")"
-  [[ ! -e ZIRUVAZI.IDX && ! -e ZIRUVAZI.TXT ]] || fail "working files left behind after closing"
+  expect_ended_as_leaving "after closing the window"
   echo "closing the window ends the run at once with the closing lines"
 else
   echo "closing the window not tried: no C compiler with Xlib"

@@ -46,6 +46,16 @@ std::string replaced(std::string text, const TextValues& values) {
     return text;
 }
 
+// The part of the text from `at` to the next `delimiter` (or the end);
+// `at` moves on past the delimiter.
+std::string_view next_part(std::string_view text, size_t& at, char delimiter) {
+    size_t end = text.find(delimiter, at);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view part = text.substr(at, end - at);
+    at = end + 1;
+    return part;
+}
+
 // The text's paragraphs filled to the width, each line after `indent`
 // spaces (the first one's already written when `first_placed`); a line
 // that starts with two spaces is kept as it is laid out.
@@ -62,10 +72,7 @@ std::string filled(std::string_view text, size_t indent, bool first_placed = fal
     };
     size_t at = 0;
     while (at < text.size()) {
-        size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(at, end - at);
-        at = end + 1;
+        const std::string_view line = next_part(text, at, '\n');
         if (line.empty()) {
             flush();
             out += "\n";
@@ -75,10 +82,7 @@ std::string filled(std::string_view text, size_t indent, bool first_placed = fal
         } else {
             size_t word_at = 0;
             while (word_at < line.size()) {
-                size_t word_end = line.find(' ', word_at);
-                if (word_end == std::string_view::npos) word_end = line.size();
-                const std::string_view word = line.substr(word_at, word_end - word_at);
-                word_at = word_end + 1;
+                const std::string_view word = next_part(line, word_at, ' ');
                 if (word.empty()) continue;
                 if (!current.empty() && indent + current.size() + 1 + word.size() > HelpWidth) flush();
                 current += (current.empty() ? "" : " ") + std::string(word);

@@ -10,20 +10,10 @@ comes from the first font that has it or a close stand-in, else it is blank.
 """
 import sys
 
-from font_sources import read_psf
+from font_sources import CP437, find_glyph, read_console_fonts
 
 DEFAULT_FONTS = ["/usr/share/consolefonts/Uni2-Terminus16.psf.gz",
                  "/usr/share/consolefonts/FullGreek-Terminus16.psf.gz"]
-
-# CP437 byte -> Unicode: the codec knows the upper half; the control range
-# and 0x7F are the PC's picture characters. 0x00 and 0xFF are blank cells.
-CP437 = ([0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
-          0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
-          0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
-          0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC]
-         + list(range(0x20, 0x7F)) + [0x2302]
-         + [ord(bytes([b]).decode("cp437")) for b in range(0x80, 0x100)])
-assert len(CP437) == 256
 
 # Drawn here, for characters the fonts lack or show as something else.
 def rows_of(picture):
@@ -42,22 +32,9 @@ STAND_INS = {0x2219: [0x00B7], 0x03B2: [0x00DF], 0x00DF: [0x03B2], 0x03A9: [0x21
              0x03B5: [0x2208], 0x207F: [0x006E], 0x2302: [0x25B3]}
 
 
-def find_glyph(fonts, candidates):
-    for glyphs, mapping in fonts:
-        for candidate in candidates:
-            if candidate in mapping:
-                return glyphs[mapping[candidate]]
-    return None
-
-
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "issue/fonts/BITMAP.txt"
-    fonts = []
-    for path in sys.argv[2:] or DEFAULT_FONTS:
-        width, height, glyphs, mapping = read_psf(path)
-        if width != 8 or height != 16:
-            sys.exit(f"{path}: {width}x{height}, not 8x16")
-        fonts.append((glyphs, mapping))
+    fonts = read_console_fonts(sys.argv[2:] or DEFAULT_FONTS)
     lines = [
         "; The ticker font of picture advert 1: 256 glyphs of 8x16 pixels in",
         "; CP437 order. Each glyph is a header line \"glyph 0xHH\" (the CP437 code;",

@@ -12,6 +12,17 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ISSUE = os.path.normpath(os.path.join(HERE, "..", "..", "issue"))
 
 
+# CP437 byte -> Unicode: the PC's picture characters for the control codes
+# and 0x7F; 0x80..0xFF as Python's cp437 codec has them.
+CP437 = ([0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+          0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+          0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+          0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC]
+         + list(range(0x20, 0x7F)) + [0x2302]
+         + [ord(bytes([b]).decode("cp437")) for b in range(0x80, 0x100)])
+assert len(CP437) == 256
+
+
 def read_psf(path):
     """A console font: (width, height, glyphs as bytes of rows, {code point:
     glyph index} from its Unicode table, empty when it has none)."""
@@ -69,3 +80,25 @@ def bitmap_font(issue=ISSUE):
 def glyph_font2(issue=ISSUE):
     """The magazine's 6x6 glyph font: {character: 6 rows of 6}."""
     return read_glyphs(os.path.join(issue, "fonts", "GLYPH2.txt"), lambda header: " " if header == "space" else header)
+
+
+def read_console_fonts(paths):
+    """The 8x16 console fonts at the paths, in order, as (glyphs, mapping);
+    any other size ends the script."""
+    fonts = []
+    for path in paths:
+        width, height, glyphs, mapping = read_psf(path)
+        if (width, height) != (8, 16):
+            sys.exit(f"{path}: {width}x{height}, not 8x16")
+        fonts.append((glyphs, mapping))
+    return fonts
+
+
+def find_glyph(fonts, candidates):
+    """The rows of the first font that has one of the candidate code points
+    (the first of them it has), or None when none has any."""
+    for glyphs, mapping in fonts:
+        for candidate in candidates:
+            if candidate in mapping:
+                return glyphs[mapping[candidate]]
+    return None

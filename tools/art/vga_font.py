@@ -12,18 +12,10 @@ Run once; the output is committed.
 """
 import sys
 
-from font_sources import read_psf
+from font_sources import CP437, find_glyph, read_console_fonts
 
 DEFAULT_FONTS = ["/usr/share/consolefonts/Uni2-TerminusBoldVGA16.psf.gz",
                  "/usr/share/consolefonts/FullGreek-TerminusBoldVGA16.psf.gz"]
-
-# The graphic characters of the control codes and of 0x7F; 0x80..0xFF as
-# Python's cp437 codec has them.
-LOW = [0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
-       0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
-       0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
-       0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC]
-CP437 = LOW + list(range(0x20, 0x7F)) + [0x2302] + [ord(bytes([b]).decode("cp437")) for b in range(0x80, 0x100)]
 
 LOOK_ALIKES = {0x25BA: [0x25B6], 0x25C4: [0x25C0], 0x2219: [0x00B7], 0x03A9: [0x2126]}
 
@@ -53,12 +45,7 @@ DRAWN = {
 
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else "platform/common/vga_font.cpp"
-    fonts = []
-    for path in sys.argv[2:] or DEFAULT_FONTS:
-        width, height, glyphs, mapping = read_psf(path)
-        if (width, height) != (8, 16):
-            sys.exit(f"{path}: {width}x{height}, not 8x16")
-        fonts.append((glyphs, mapping))
+    fonts = read_console_fonts(sys.argv[2:] or DEFAULT_FONTS)
     lines = [
         "// SPDX-License-Identifier: OFL-1.1",
         "// The 8x16 character set of the text mode, CP437 order, 16 rows per",
@@ -77,8 +64,7 @@ def main():
         if uni in DRAWN:
             rows = DRAWN[uni]
         else:
-            rows = next((glyphs[mapping[c]] for glyphs, mapping in fonts
-                         for c in [uni] + LOOK_ALIKES.get(uni, []) if c in mapping), None)
+            rows = find_glyph(fonts, [uni] + LOOK_ALIKES.get(uni, []))
             if rows is None:
                 missing.append(f"0x{code:02X} U+{uni:04X}")
                 rows = bytes(16)
