@@ -25,7 +25,7 @@ constexpr uint8_t LongestCode = 12;
 // 320x200 picture needs at that grid.
 constexpr uint32_t ClearGrid = 128;
 constexpr uint64_t PagePixels = uint64_t{GifPageWidth} * GifPageHeight;
-constexpr uint64_t PlanningPixels = PagePixels * PagePixels / (2 * ClearGrid);
+constexpr uint64_t PlanningPixels = PagePixels * PagePixels / (uint64_t{2} * ClearGrid);
 // While the table grows, a string is cut short by at most CutWindow pixels,
 // and only where the string after it then reaches more than CutGain pixels
 // further than the longest string and the one after that.
