@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The engine and the backends under clang-tidy with the tree's .clang-tidy,
-# as the build compiles them (its compile_commands.json): any finding fails.
+# The engine, the backends and the host tools under clang-tidy with the
+# tree's .clang-tidy, as the build compiles them (its compile_commands.json):
+# any finding fails.
 # Only the checks .clang-tidy names run, so a finding is a fault to mend;
 # the compiler's own warnings are the build's (gcc's) business.
 # usage: clang_tidy.sh BUILD_DIR SOURCE_DIR    (exit 77: skipped)
@@ -13,7 +14,7 @@ tidy=clang-tidy-16
 runner=run-clang-tidy-16
 command -v "$tidy" >/dev/null && command -v "$runner" >/dev/null || skip "$tidy is missing (package clang-tidy-16)"
 [[ -f "$build/compile_commands.json" ]] || skip "no compile_commands.json in $build"
-folders="codecs|shell|display|resources|menus|pages|releases|stats|shots|options|platform"
+folders="codecs|shell|display|resources|menus|pages|releases|stats|shots|options|platform|tools"
 jobs=$(($(nproc) / 2))
 ((jobs < 1)) && jobs=1
 ((jobs > 4)) && jobs=4

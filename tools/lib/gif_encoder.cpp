@@ -24,7 +24,7 @@ constexpr uint8_t LongestCode = 12;
 // fewer places: the passes walk at most about PlanningPixels pixels, what a
 // 320x200 picture needs at that grid.
 constexpr uint32_t ClearGrid = 256;
-constexpr uint64_t PlanningPixels = 250 * 32000;
+constexpr uint64_t PlanningPixels = uint64_t{250} * 32000;
 // While the table grows, a string is cut short by at most CutWindow pixels,
 // and only where the string after it then reaches more than CutGain pixels
 // further than the longest string and the one after that.
