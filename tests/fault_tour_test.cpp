@@ -30,28 +30,77 @@
 #include "shell/state.h"
 #include "shell_fixture.h"
 #include "tests/built_issue.h"
+#include "tests/issue_menus.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Start-up and title; the first group's list, its first release with
-// Extract and its shots, every other group's list; the three adverts; an
-// article; both rankings; the trade-show notes and a shot; the options with
-// the sort toggled; every game type's list; Esc to the end.
-const char* const Tour =
-    "Space Enter Enter Enter E S Space Space Space Esc Esc "
-    "Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc "
-    "Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Esc "
-    "Down Enter Enter Space Down Enter Space Down Enter Space Esc "
-    "Down Enter Enter Esc Esc "
-    "Down Enter Enter Esc Down Enter Esc Esc "
-    "Down Enter Enter Esc Down Down Down Enter Space Esc "
-    "Down Enter S Esc "
-    "Up Up Up Up Up Enter Enter Esc "
-    "Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc "
-    "Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc "
-    "Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Down Enter Esc Esc Esc";
+// The keys that move a menu's highlight from one item to a later one.
+std::string downs_between(uint8_t menu, uint8_t from, uint8_t to) {
+    std::string keys;
+    for (uint8_t at = from; at < to; ++at)
+        if (menu_item(menu, at + 1).kind != MenuKind::Label) keys += "Down ";
+    return keys;
+}
+
+// The keys that show an item of a fixed submenu and come back to it.
+const char* keys_for_a_look(MenuKind kind) {
+    switch (kind) {
+        case MenuKind::Advert:
+        case MenuKind::ScreenShot: return "Enter Space ";  // any key ends the picture
+        default: return "Enter Esc ";                      // a page, the rankings, a submenu
+    }
+}
+
+// A tour of the built issue: start-up and title; the first group's list,
+// its first release with Extract and its shots, every other group's list;
+// in each fixed submenu the first item of each kind (an article, an advert,
+// a shot, each rankings page); the options with the sort toggled; every
+// game type's list; Esc to the end.
+std::string tour_of_the_issue() {
+    settings = Settings{};
+    build_menu_tree();
+    const uint8_t groups = menu_item(MenuNumber::Main, 1).value;
+    std::string tour = "Space Enter Enter Enter E S Space Space Space Esc Esc ";
+    for (int group = 2; group <= selectable_items(groups); ++group) tour += "Down Enter Esc ";
+    tour += "Esc ";
+    int main_items = 0;
+    for (uint8_t item = 1; item <= MenuTable[MenuNumber::Main].count; ++item) {
+        const MenuItem& entry = menu_item(MenuNumber::Main, item);
+        if (entry.kind == MenuKind::Label) continue;
+        if (++main_items == 1) continue;  // the releases, toured above and below
+        tour += "Down ";
+        if (entry.kind == MenuKind::Options) {
+            tour += "Enter S Esc ";
+            continue;
+        }
+        if (entry.kind != MenuKind::Submenu) {
+            tour += keys_for_a_look(entry.kind);
+            continue;
+        }
+        tour += "Enter ";
+        uint8_t at = first_item_where(entry.value, [](const MenuItem& it) { return it.kind != MenuKind::Label; });
+        std::set<MenuKind> seen;
+        for (uint8_t sub = at; sub && sub <= MenuTable[entry.value].count; ++sub) {
+            const MenuKind kind = menu_item(entry.value, sub).kind;
+            if (kind == MenuKind::Label || !seen.insert(kind).second) continue;
+            tour += downs_between(entry.value, at, sub) + keys_for_a_look(kind);
+            at = sub;
+        }
+        tour += "Esc ";
+    }
+    // Back to the releases, now by game type.
+    for (int i = 1; i < main_items; ++i) tour += "Up ";
+    settings.sort_type = SortType::ByGameType;
+    build_menu_tree();
+    const uint8_t types = menu_item(MenuNumber::Main, 1).value;
+    tour += "Enter Enter Esc ";
+    for (int type = 2; type <= selectable_items(types); ++type) tour += "Down Enter Esc ";
+    release_menu_items();
+    settings = Settings{};
+    return tour + "Esc Esc";
+}
 
 constexpr int KindCount = 9;
 const char* const KindNames[KindCount] = {"create", "write",  "close",  "open",    "seek",
@@ -147,6 +196,11 @@ struct Fault {
 
 // One whole tour in a fresh folder holding the shot archive, with the nth
 // operation of each kind given failing.
+const std::string& tour() {
+    static const std::string keys = tour_of_the_issue();
+    return keys;
+}
+
 TourEnd run_tour(const fs::path& archive, const std::vector<Fault>& faults) {
     shell_test::TempFolder folder;
     fs::copy_file(archive, folder.path / ShotArchiveFileName);
@@ -154,7 +208,7 @@ TourEnd run_tour(const fs::path& archive, const std::vector<Fault>& faults) {
     clear_file_faults();
     for (const Fault& fault : faults)
         inject_file_fault(static_cast<FileOperation>(fault.kind), fault.nth, KindCodes[fault.kind]);
-    EXPECT_TRUE(headless::add_script(Tour));
+    EXPECT_TRUE(headless::add_script(tour()));
     headless::set_token_handler(nullptr);
     headless::set_mode_change_handler(nullptr);
     TourEnd end;
@@ -238,7 +292,6 @@ void expect_end_for(const Site& site, const TourEnd& end) {
 }  // namespace
 
 TEST(EveryFaultInjected, EachFileCallSiteEndsInTheErrorScreenOrGoesOnByDesign) {
-    SKIP_UNLESS_OWN_ISSUE();
     const fs::path archive = fs::path(ZIRUVAZI_BINARY_DIR) / "run" / ShotArchiveFileName;
     if (!fs::exists(archive)) SKIP_OUTSIDE_CI() << "no shot archive at " << archive;
 

@@ -182,7 +182,9 @@ struct LookedUp {
 struct LazyPass {
     Finder finder;
     LookedUp looked_up[LookedUpSlots];
-    std::vector<uint32_t> literal_bits_before;  // the bits of the block's literals before each position
+    // The bits of the block's literals before each position, modulo 2^16:
+    // every stretch the pass weighs is far shorter.
+    std::vector<uint16_t> literal_bits_before;
 };
 
 void start_lazy_pass(Block& block, const Variant& v, LazyPass& q) {
@@ -267,9 +269,9 @@ void lazy_pass(Block& block, const TreeLengths& l, const Variant& v, const Effor
     q.literal_bits_before.resize(size + 1);
     q.literal_bits_before[0] = 0;
     for (size_t i = 0; i < size; ++i)
-        q.literal_bits_before[i + 1] = q.literal_bits_before[i] + literal_bits(data[i], l, v);
+        q.literal_bits_before[i + 1] = uint16_t(q.literal_bits_before[i] + literal_bits(data[i], l, v));
     auto literals_bits = [&](size_t from, size_t to) {
-        return q.literal_bits_before[to] - q.literal_bits_before[from];
+        return unsigned(uint16_t(q.literal_bits_before[to] - q.literal_bits_before[from]));
     };
     // Bits the match at i saves over its bytes as literals.
     auto saving = [&](size_t i, Match m) {
@@ -566,7 +568,7 @@ SymbolCounts parse_all(const uint8_t* data, size_t size, const Variant& v, const
     Finder finder;
     std::vector<Token> tokens;
     for (size_t start = 0; start < size; start += BlockSize) {
-        load_block(block, data, start, std::min(BlockSize, size - start), v);
+        load_block(block, data, size, start, v);
         if (effort.lazy) {
             start_lazy_pass(block, v, lazy);
             const TreeLengths model =

@@ -68,9 +68,14 @@ template <unsigned Minimum> constexpr uint32_t shortest_mask() {
     return std::endian::native == std::endian::little ? mask : ~0u << (32 - 8 * Minimum);
 }
 
-// The link from p back to q, the last place before it with its hash (-1: none).
+// A table's entry for no place: every byte 0x80, a place so far before any
+// that it is out of every reach.
+constexpr int EmptyByte = 0x80;
+
+// The link from p back to q, the last place before it with its hash.
 [[gnu::always_inline]] inline uint16_t back_to(size_t p, int32_t q) {
-    return q >= 0 && p - size_t(q) <= UINT16_MAX ? uint16_t(p - size_t(q)) : 0;
+    const uint64_t distance = uint64_t(int64_t(p) - q);
+    return distance <= UINT16_MAX ? uint16_t(distance) : 0;
 }
 
 // Puts the positions up to `last` on their chains.
@@ -79,7 +84,7 @@ template <unsigned Minimum> [[gnu::always_inline]] inline void insert_through(Bl
     int32_t* head = block.head.data();
     uint16_t* back = block.back.data();
     const size_t stop = std::min(last + 1, block.lead + block.size + 1 - Minimum);
-    const unsigned bits = block.hash_bits;
+    const unsigned bits = block.hash_bits, head_bits = block.head_bits;
     int32_t* nearest = block.nearest.data();
     // The search at `last` wants the nearest place before it: the table of
     // the nearest is one place behind the chains.
@@ -89,7 +94,7 @@ template <unsigned Minimum> [[gnu::always_inline]] inline void insert_through(Bl
     }
     for (size_t p = f.inserted; p < stop; ++p) {
         const uint32_t word = word_at(b, p);
-        const uint32_t h = hash_of(word, Minimum + 1, bits);
+        const uint32_t h = hash_of(word, Minimum + 1, head_bits);
         back[p] = back_to(p, head[h]);
         head[h] = int32_t(p);
         if (p < last) nearest[hash_of(word, Minimum, bits)] = int32_t(p);
@@ -98,60 +103,97 @@ template <unsigned Minimum> [[gnu::always_inline]] inline void insert_through(Bl
     f.nearest_inserted = std::max(f.nearest_inserted, std::min(stop, last));
 }
 
-// The matches at buffer position p, which is on its chain, into `c`. A
-// position searched after later ones were put on the chains still finds
-// only matches that start before it.
-template <unsigned Minimum>
-void search_position(const Block& block, size_t p, const Variant& v, const SearchLimits& limits, Finder& f,
-                     Candidates& c) {
-    const uint8_t* b = block.buffer.data();
-    const size_t end = block.lead + block.size;
-    const size_t dictionary = v.dictionary;
-    c.count = 0;
-    c.best = Minimum - 1;
-    c.limit = unsigned(std::min<size_t>(v.longest_match, end - p));
-    const uint8_t* here = b + p;
-    bool done = false;
-    unsigned chain = limits.chain;
-    for (int32_t q = earlier_place(block, int32_t(p)); q >= 0 && p - size_t(q) <= dictionary && chain-- > 0;
-         q = earlier_place(block, q))
-        if (c.consider(here, b + q, unsigned(p - size_t(q)), limits.enough)) {
-            done = true;
-            break;
+// The search at buffer position p: its place, its limits and the matches
+// found so far.
+struct Search {
+    const Block& block;
+    size_t p;
+    const uint8_t* here;
+    size_t dictionary;
+    unsigned enough;
+    Candidates& c;
+
+    bool consider_back(size_t distance) { return c.consider(here, here - distance, unsigned(distance), enough); }
+};
+
+// The places on p's chain, nearest first, up to `chain` of them; true when
+// the search is done. `covered`: every place of the chain up to this
+// distance was considered.
+template <unsigned Minimum> [[gnu::always_inline]] inline bool walk_chain(Search& s, unsigned chain, size_t& covered) {
+    const uint16_t* back = s.block.back.data();
+    covered = s.dictionary;
+    for (size_t distance = 0; back[s.p - distance] != 0; --chain) {
+        if (chain == 0) {
+            covered = distance;
+            return false;
         }
-    if (!done && c.best < Minimum + 1) {
-        const int32_t q = block.nearest[hash_at(b, p, Minimum, block.hash_bits)];
-        if (q >= 0 && size_t(q) < p && p - size_t(q) <= dictionary)
-            done = c.consider(here, b + q, unsigned(p - size_t(q)), limits.enough);
+        distance += back[s.p - distance];
+        if (distance > s.dictionary) return false;
+        if (s.consider_back(distance)) return true;
     }
-    // Distances that just matched often match again (rows of a
-    // picture, records of a table) behind a crowd of nearer candidates.
-    // Only a place whose first bytes agree is worth considering.
+    return false;
+}
+
+// Distances that just matched often match again (rows of a picture,
+// records of a table) behind a crowd of nearer candidates. Only a place
+// whose first bytes agree is worth considering. One the chain's walk
+// covered was considered already if it shares one byte more than the
+// shortest match; if not, it is no longer than a match found already.
+template <unsigned Minimum> [[gnu::always_inline]] inline bool try_recent(Search& s, const Finder& f, size_t covered) {
     constexpr uint32_t mask = shortest_mask<Minimum>();
-    const uint32_t first_bytes = word_at(here, 0) & mask;
-    const unsigned* recent = f.recent;
-    for (unsigned r = 0; r < RecentDistances && !done; ++r)
-        if (recent[r] != 0 && recent[r] <= p && (word_at(here - recent[r], 0) & mask) == first_bytes)
-            done = c.consider(here, here - recent[r], recent[r], limits.enough);
-    // In a run of one byte every candidate of the run's chain stops where
-    // the run stops. The chain of the bytes where it ends finds the
-    // places that go on as this one does.
+    const uint32_t first_bytes = word_at(s.here, 0) & mask;
+    const size_t unexplored = s.c.best >= Minimum ? covered : 0;
+    for (unsigned r = 0; r < RecentDistances; ++r) {
+        const unsigned recent = f.recent[r];
+        // 0, none yet, wraps round to fail the test of reach.
+        if (recent - 1u < s.p && recent > unexplored && (word_at(s.here - recent, 0) & mask) == first_bytes &&
+            s.consider_back(recent))
+            return true;
+    }
+    return false;
+}
+
+// In a run of one byte every candidate of the run's chain stops where the
+// run stops. The chain of the bytes where it ends finds the places that go
+// on as this one does.
+template <unsigned Minimum> void follow_run(Search& s, Finder& f, unsigned chain) {
+    const Block& block = s.block;
+    const uint8_t* b = block.buffer.data();
+    const size_t p = s.p, end = block.lead + block.size;
     if (p < f.run_start || p >= f.run_end) {
         f.run_start = p;
         f.run_end = p + 1;
         while (f.run_end < end && b[f.run_end] == b[p]) ++f.run_end;
     }
     const size_t run = f.run_end - p;
-    if (c.best < c.limit && c.best <= run && run >= Minimum && f.run_end + Minimum <= end) {
-        chain = limits.chain;
-        for (int32_t q = block.head[hash_at(b, f.run_end - 1, Minimum + 1, block.hash_bits)];
-             q >= int32_t(run - 1) && chain-- > 0; q = earlier_place(block, q)) {
-            const size_t start = size_t(q) - (run - 1);
-            if (start >= p) continue;
-            if (p - start > dictionary) break;
-            if (c.consider(here, b + start, unsigned(p - start), limits.enough)) break;
-        }
+    if (s.c.best >= s.c.limit || s.c.best > run || run < Minimum || f.run_end + Minimum > end) return;
+    for (int32_t q = block.head[hash_at(b, f.run_end - 1, Minimum + 1, block.head_bits)];
+         q >= int32_t(run - 1) && chain-- > 0; q = earlier_place(block, q)) {
+        const size_t start = size_t(q) - (run - 1);
+        if (start >= p) continue;
+        if (p - start > s.dictionary) break;
+        if (s.consider_back(p - start)) break;
     }
+}
+
+// The matches at buffer position p, which is on its chain, into `c`. A
+// position searched after later ones were put on the chains still finds
+// only matches that start before it.
+template <unsigned Minimum>
+void search_position(const Block& block, size_t p, const Variant& v, const SearchLimits& limits, Finder& f,
+                     Candidates& c) {
+    c.count = 0;
+    c.best = Minimum - 1;
+    c.limit = unsigned(std::min<size_t>(v.longest_match, block.lead + block.size - p));
+    Search s{block, p, block.buffer.data() + p, v.dictionary, limits.enough, c};
+    size_t covered = 0;
+    if (walk_chain<Minimum>(s, limits.chain, covered)) return;
+    if (c.best < Minimum + 1) {
+        const int32_t q = block.nearest[hash_at(block.buffer.data(), p, Minimum, block.hash_bits)];
+        if (q >= 0 && size_t(q) < p && p - size_t(q) <= s.dictionary && s.consider_back(p - size_t(q))) return;
+    }
+    if (try_recent<Minimum>(s, f, covered)) return;
+    follow_run<Minimum>(s, f, limits.chain);
 }
 
 template <unsigned Minimum>
@@ -203,10 +245,17 @@ Variant variant_for(uint16_t flags) {
     return v;
 }
 
-void load_block(Block& block, const uint8_t* data, size_t start, size_t size, const Variant& v) {
+void load_block(Block& block, const uint8_t* data, size_t input_size, size_t start, const Variant& v) {
+    const size_t size = std::min(BlockSize, input_size - start);
     block.lead = start == 0 ? std::min<size_t>(v.dictionary, ZeroLead) : v.dictionary;
     block.size = size;
     block.hash_bits = hash_bits_for(size);
+    block.head_bits = block.hash_bits;
+    if (input_size < SmallInput) {
+        block.head_bits = std::min(block.head_bits, SmallInputHashBits);
+        // The nearest place with two bytes is looked up exactly, with 2^16 entries.
+        if (v.minimum_match > 2) block.hash_bits = std::min(block.hash_bits, SmallInputHashBits);
+    }
     block.buffer.assign(block.lead + size + CompareSlack, 0);
     const size_t carried = std::min<size_t>(start, v.dictionary);
     if (carried) std::memcpy(block.buffer.data() + block.lead - carried, data + start - carried, carried);
@@ -214,18 +263,17 @@ void load_block(Block& block, const uint8_t* data, size_t start, size_t size, co
 }
 
 void start_chains(Block& block, const Variant& v, Finder& f) {
-    // Every byte 0xff: -1, no place yet.
-    block.head.resize(size_t(1) << block.hash_bits);
+    block.head.resize(size_t(1) << block.head_bits);
     block.nearest.resize(size_t(1) << block.hash_bits);
-    std::memset(block.head.data(), 0xff, block.head.size() * sizeof block.head[0]);
-    std::memset(block.nearest.data(), 0xff, block.nearest.size() * sizeof block.nearest[0]);
+    std::memset(block.head.data(), EmptyByte, block.head.size() * sizeof block.head[0]);
+    std::memset(block.nearest.data(), EmptyByte, block.nearest.size() * sizeof block.nearest[0]);
     block.back.resize(block.lead + block.size);
     f = Finder{};
     const size_t end = block.lead + block.size;
     const uint8_t* b = block.buffer.data();
     const unsigned long_bytes = chain_bytes(v);
     for (size_t p = 0; p < block.lead && p + v.minimum_match <= end; ++p) {
-        const uint32_t h = hash_at(b, p, long_bytes, block.hash_bits);
+        const uint32_t h = hash_at(b, p, long_bytes, block.head_bits);
         block.back[p] = back_to(p, block.head[h]);
         block.head[h] = int32_t(p);
         block.nearest[hash_at(b, p, v.minimum_match, block.hash_bits)] = int32_t(p);

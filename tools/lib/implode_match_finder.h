@@ -20,6 +20,10 @@ constexpr size_t CompareSlack = 8;
 // small one clears and touches little.
 constexpr unsigned MostHashBits = 16;
 constexpr unsigned LeastHashBits = 10;
+// Below a megabyte the pages of the tables cost more than their
+// collisions: a block of such an input has at most 2^15 entries in each.
+constexpr size_t SmallInput = size_t{1} << 20;
+constexpr unsigned SmallInputHashBits = 15;
 constexpr unsigned RecentDistances = 4;
 constexpr unsigned MostMatchesKept = 32;
 constexpr unsigned Longest = 3 + 63 + 255;  // the longest match of any variant
@@ -60,9 +64,10 @@ struct Block {
     std::vector<uint16_t> back;    // 0: no place before within 64 KB, far beyond any dictionary
     std::vector<Match> matches;
     std::vector<uint32_t> first;
-    size_t lead = 0;  // window bytes before the block
-    size_t size = 0;  // the block's own bytes
-    unsigned hash_bits = MostHashBits;
+    size_t lead = 0;                    // window bytes before the block
+    size_t size = 0;                    // the block's own bytes
+    unsigned hash_bits = MostHashBits;  // of the table of the nearest
+    unsigned head_bits = MostHashBits;  // of the chains' heads
     const uint8_t* data() const { return buffer.data() + lead; }
 };
 
@@ -83,9 +88,10 @@ struct Finder {
     return back != 0 ? q - int32_t(back) : -1;
 }
 
-// The block [start, start + size) of `data` with the window before it;
-// before the input the window holds zeros, as the decoder's does.
-void load_block(Block& block, const uint8_t* data, size_t start, size_t size, const Variant& v);
+// The block of `data`, `input_size` bytes in all, that begins at `start`,
+// with the window before it; before the input the window holds zeros, as
+// the decoder's does.
+void load_block(Block& block, const uint8_t* data, size_t input_size, size_t start, const Variant& v);
 
 // Clears the chains and puts the window before the block on them.
 void start_chains(Block& block, const Variant& v, Finder& f);
