@@ -477,3 +477,32 @@ class BandedFigure(Figure):
         x, y = int(x), int(y)
         if 0 <= x < W and 0 <= y < H:
             self.px[(x, y)] = banded_level(self.shot, ramp, x, y, v, self.soft)
+
+
+class PartSprite:
+    """A sprite built part by part: each part a BandedFigure of its own,
+    with a dark line drawn where it crosses a part laid before it, so an arm
+    reads in front of the chest as the sprite artists drew it; then one
+    outline round the whole."""
+
+    def __init__(self, shot, line, light, soft=0.3):
+        self.shot, self.line, self.light, self.soft = shot, line, light, soft
+        self.px = {}
+
+    def part(self):
+        return BandedFigure(self.shot, light=self.light, soft=self.soft)
+
+    def lay(self, f):
+        for (x, y) in f.px:
+            for q in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if q not in f.px and q in self.px:
+                    self.px[q] = self.line
+        self.px.update(f.px)
+
+    def paint(self, outline):
+        for (x, y) in self.px:
+            for q in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+                if q not in self.px:
+                    self.shot.put(q[0], q[1], outline)
+        for (x, y), c in self.px.items():
+            self.shot.put(x, y, c)
