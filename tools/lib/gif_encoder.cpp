@@ -23,8 +23,9 @@ constexpr uint8_t LongestCode = 12;
 // place costs a pass over the rest of the stream, so a larger image has
 // fewer places: the passes walk at most about PlanningPixels pixels, what a
 // 320x200 picture needs at that grid.
-constexpr uint32_t ClearGrid = 256;
-constexpr uint64_t PlanningPixels = uint64_t{250} * 32000;
+constexpr uint32_t ClearGrid = 128;
+constexpr uint64_t PagePixels = uint64_t{GifPageWidth} * GifPageHeight;
+constexpr uint64_t PlanningPixels = PagePixels * PagePixels / (uint64_t{2} * ClearGrid);
 // While the table grows, a string is cut short by at most CutWindow pixels,
 // and only where the string after it then reaches more than CutGain pixels
 // further than the longest string and the one after that.
@@ -147,9 +148,12 @@ uint32_t length_to_send(const uint8_t* stream, uint32_t at, uint32_t end, uint32
 }
 
 // The parse of the stream into the table's strings, sending each code or
-// only counting its bits.
+// only counting its bits. A string is chosen as if no clear code came and
+// then cut at the clear code, so that up to a clear code the parse is the
+// one its plan measured.
 struct Parse {
     const uint8_t* stream;
+    uint32_t size;
     CodeWriter* writer;  // nullptr: count bits only
     uint64_t bits = 0;
 
@@ -162,9 +166,8 @@ struct Parse {
     // end of the stream) and adds its entry; returns its end.
     uint32_t step(uint32_t at, uint32_t end) {
         uint16_t code = 0;
-        const uint32_t limit = std::min<uint32_t>(end - at, GifStringStackBytes);
-        const uint32_t longest = longest_match(stream, at, limit, code);
-        const uint32_t length = length_to_send(stream, at, end, longest);
+        const uint32_t longest = longest_match(stream, at, std::min<uint32_t>(size - at, GifStringStackBytes), code);
+        const uint32_t length = std::min(length_to_send(stream, at, size, longest), end - at);
         if (length != longest) longest_match(stream, at, length, code);
         put(code);
         const uint32_t after = at + length;
@@ -183,7 +186,7 @@ struct Parse {
 uint64_t scan_from(const uint8_t* stream, uint32_t size, uint32_t spacing, uint32_t from,
                    std::vector<uint64_t>& clear_at) {
     table.clear();
-    Parse parse{stream, nullptr};
+    Parse parse{stream, size, nullptr};
     uint32_t at = from;
     uint32_t place = from / spacing + 1;
     while (at < size) {
@@ -226,7 +229,7 @@ std::vector<uint32_t> plan_clears(const uint8_t* stream, uint32_t size) {
 
 std::vector<uint8_t> encode_stream(const uint8_t* stream, uint32_t size, const std::vector<uint32_t>& clears) {
     CodeWriter writer;
-    Parse parse{stream, &writer};
+    Parse parse{stream, size, &writer};
     table.clear();
     parse.put(table.clear_code);
     uint32_t at = 0;
