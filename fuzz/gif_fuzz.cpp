@@ -7,6 +7,7 @@
 //     (mode & 7) + 1 bits per pixel and interlacing from bit 6.
 // Our encoder's round trip is gif_encoder_fuzz: its planning takes far
 // longer per input than decoding, and would starve this target.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
