@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "codecs/implode.h"
 #include "tools/lib/implode_code_lengths.h"
@@ -734,8 +735,10 @@ TrialCounts trial_counts_in(const TrialSample& sample, const Variant& plain, con
     const size_t size = sample.size;
     const uint8_t* b = sample.bytes.data();
     const unsigned bits = hash_bits_for(size);
-    std::vector<Place> tables(size_t(2) << bits);
-    Place* three = tables.data();
+    const size_t entries = size_t(2) << bits;
+    const auto tables = std::make_unique_for_overwrite<Place[]>(entries);
+    std::memset(tables.get(), 0, entries * sizeof(Place));
+    Place* three = tables.get();
     Place* two = three + (size_t(1) << bits);
     auto insert = [&](size_t p) {
         const uint32_t word = word_at(b, p);

@@ -252,22 +252,27 @@ void load_block(Block& block, const uint8_t* data, size_t input_size, size_t sta
     block.hash_bits = hash_bits_for(size);
     block.head_bits = block.hash_bits;
     if (input_size < SmallInput) {
-        block.head_bits = std::min(block.head_bits, SmallInputHashBits);
+        // A head for every other place: the chains take the collisions.
+        block.head_bits = std::clamp(block.hash_bits - 1, LeastHashBits, SmallInputHashBits);
         // The nearest place with two bytes is looked up exactly, with 2^16 entries.
         if (v.minimum_match > 2) block.hash_bits = std::min(block.hash_bits, SmallInputHashBits);
     }
-    block.buffer.assign(block.lead + size + CompareSlack, 0);
+    block.buffer.hold(block.lead + size + CompareSlack);
+    uint8_t* b = block.buffer.data();
     const size_t carried = std::min<size_t>(start, v.dictionary);
-    if (carried) std::memcpy(block.buffer.data() + block.lead - carried, data + start - carried, carried);
-    if (size) std::memcpy(block.buffer.data() + block.lead, data + start, size);
+    std::memset(b, 0, block.lead - carried);
+    if (carried) std::memcpy(b + block.lead - carried, data + start - carried, carried);
+    if (size) std::memcpy(b + block.lead, data + start, size);
+    std::memset(b + block.lead + size, 0, CompareSlack);
 }
 
 void start_chains(Block& block, const Variant& v, Finder& f) {
-    block.head.resize(size_t(1) << block.head_bits);
-    block.nearest.resize(size_t(1) << block.hash_bits);
-    std::memset(block.head.data(), EmptyByte, block.head.size() * sizeof block.head[0]);
-    std::memset(block.nearest.data(), EmptyByte, block.nearest.size() * sizeof block.nearest[0]);
-    block.back.resize(block.lead + block.size);
+    const size_t heads = size_t(1) << block.head_bits, nearest = size_t(1) << block.hash_bits;
+    block.head.hold(heads);
+    block.nearest.hold(nearest);
+    std::memset(block.head.data(), EmptyByte, heads * sizeof block.head[0]);
+    std::memset(block.nearest.data(), EmptyByte, nearest * sizeof block.nearest[0]);
+    block.back.hold(block.lead + block.size);
     f = Finder{};
     const size_t end = block.lead + block.size;
     const uint8_t* b = block.buffer.data();

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace implode {
@@ -52,16 +53,33 @@ struct Match {
     uint16_t distance;  // 1..dictionary
 };
 
+// Entries made without clearing them: whoever reads one has written it.
+template <class T> struct Scratch {
+    std::unique_ptr<T[]> entries;
+    size_t count = 0;
+
+    // Room for at least n entries.
+    void hold(size_t n) {
+        if (n <= count) return;
+        entries = std::make_unique_for_overwrite<T[]>(n);
+        count = n;
+    }
+    T* data() { return entries.get(); }
+    const T* data() const { return entries.get(); }
+    T& operator[](size_t i) { return entries[i]; }
+    const T& operator[](size_t i) const { return entries[i]; }
+};
+
 // The block's bytes behind the window that precedes them, the hash chains
 // (each position's distance back to the one before with the same hash) and, once
 // find_matches ran, every position's matches found nearest first, each
 // longer than the one before: position i owns matches[first[i] .. first[i + 1]).
 // Allocated once and reused for every block.
 struct Block {
-    std::vector<uint8_t> buffer;
-    std::vector<int32_t> head;
-    std::vector<int32_t> nearest;  // the last position with each hash of the shortest match's bytes
-    std::vector<uint16_t> back;    // 0: no place before within 64 KB, far beyond any dictionary
+    Scratch<uint8_t> buffer;
+    Scratch<int32_t> head;
+    Scratch<int32_t> nearest;  // the last position with each hash of the shortest match's bytes
+    Scratch<uint16_t> back;    // 0: no place before within 64 KB, far beyond any dictionary
     std::vector<Match> matches;
     std::vector<uint32_t> first;
     size_t lead = 0;                    // window bytes before the block
