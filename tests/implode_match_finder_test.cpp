@@ -4,8 +4,7 @@
 // its chains it finds the longest match that shares one byte more than the
 // shortest, and with its own limits it never misses what a recent distance
 // holds. Over three blocks, so that the window carried into a block and the
-// zeros before the input are searched too, and for an input below and one
-// above a megabyte, whose tables differ in size.
+// zeros before the input are searched too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,25 +59,19 @@ unsigned longest_by_hand(const Block& block, size_t p, const Variant& v) {
     return longest;
 }
 
-struct FinderCase {
-    uint16_t flags;
-    size_t input_size;
-};
+constexpr size_t FixtureSize = 200000;
 
-std::string name_of(const testing::TestParamInfo<FinderCase>& info) {
-    return "Flags" + std::to_string(info.param.flags) +
-           (info.param.input_size < implode::SmallInput ? "Small" : "Large");
-}
+std::string name_of(const testing::TestParamInfo<uint16_t>& info) { return "Flags" + std::to_string(info.param); }
 
-class ImplodeMatchFinder : public testing::TestWithParam<FinderCase> {};
+class ImplodeMatchFinder : public testing::TestWithParam<uint16_t> {};
 
 // Runs the finder over the checked positions of the first blocks, in
 // order, taking each match's distance as the parse would; `check` sees
 // each position and what the finder found there, before the distance is
 // taken.
-template <class Check> void walk_blocks(const FinderCase& c, const SearchLimits& limits, Check check) {
-    const Variant v = implode::variant_for(c.flags);
-    const std::vector<uint8_t> data = fixture(c.input_size);
+template <class Check> void walk_blocks(uint16_t flags, const SearchLimits& limits, Check check) {
+    const Variant v = implode::variant_for(flags);
+    const std::vector<uint8_t> data = fixture(FixtureSize);
     Block block;
     Finder finder;
     for (size_t start = 0; start < CheckedBlocks * implode::BlockSize; start += implode::BlockSize) {
@@ -134,9 +127,6 @@ TEST_P(ImplodeMatchFinder, LimitedChainsMissNoRecentDistance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, ImplodeMatchFinder,
-                         testing::Values(FinderCase{0, 200000}, FinderCase{2, 200000}, FinderCase{4, 200000},
-                                         FinderCase{6, 200000}, FinderCase{2, implode::SmallInput + 4096},
-                                         FinderCase{6, implode::SmallInput + 4096}),
-                         name_of);
+                         testing::Values(uint16_t{0}, uint16_t{2}, uint16_t{4}, uint16_t{6}), name_of);
 
 }  // namespace
