@@ -8,14 +8,14 @@
 
 #include "menus/menus.h"
 
-// The first item of the menu of that kind (and that value, when one is
-// given) that satisfies the condition; 0 when the menu has none.
+// The first item of the menu that satisfies the condition; 0 when none does.
 template <typename Condition> uint8_t first_item_where(uint8_t menu, Condition condition) {
     for (uint8_t item = 1; item <= MenuTable[menu].count; ++item)
         if (condition(menu_item(menu, item))) return item;
     return 0;
 }
 
+// The first item of the menu of that kind (and that value, when one is given).
 inline uint8_t first_item_of(uint8_t menu, MenuKind kind, int value = -1) {
     return first_item_where(menu,
                             [&](const MenuItem& it) { return it.kind == kind && (value < 0 || it.value == value); });
@@ -43,7 +43,8 @@ inline std::string downs_to(uint8_t menu, uint8_t item) {
     return downs(before);
 }
 
-// The way from the main menu to an item of one of its fixed submenus.
+// The way from the main menu to an item of one of its fixed submenus; the
+// keys reach it from menus that show their first items.
 struct MenuWay {
     uint8_t item = 0, sub_item = 0;  // 0 when there is none
     uint8_t value = 0;               // the item's: an article's page code, an advert's number
