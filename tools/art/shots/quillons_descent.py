@@ -21,7 +21,7 @@ def canyon_wall(s, ramp, edge, top, side, seed):
         for y in range(max(12, int(heights[x])), H):
             strata = 0.08 if int(y + 3 * math.sin(x / 17.0 + seed)) % 11 < 2 else 0
             lit = (0.75 - 0.4 * depth) if side > 0 else (0.35 + 0.25 * depth)
-            s.px[x, y] = banded_level(s, ramp, x, y, lit - strata + 0.1 * (y < heights[x] + 2), 0.4)
+            s.px[x, y] = banded_level(s, ramp, x, y, lit - strata + 0.1 * (y < heights[x] + 2), 0.3)
 
 
 def house(s, x, y, w, h, stone, window, glow, out, lit_window=False, light_left=True):
@@ -171,11 +171,11 @@ def quillon_terraces(s):
     skin = s.ramp((18, 10, 6), (40, 26, 18), (58, 42, 30), n=3)
     hat = s.ramp((3, 3, 5), (12, 12, 16), (26, 24, 26), n=3)
     iron = hat
-    greyp = s.ramp((14, 14, 18), (30, 30, 36), (46, 46, 52), (58, 58, 60), n=5)
+    greyp = s.ramp((14, 14, 18), (30, 30, 36), (46, 46, 52), (58, 58, 60), n=6)
     neck = s.ramp((8, 26, 20), (30, 20, 44), (63, 24, 10), n=3)
     text = s.colour((63, 60, 44))
 
-    banded_shade(s, (0, 12, W, 130), sky, lambda x, y: 1.0 - (y - 12) / 118, soft=0.5)
+    banded_shade(s, (0, 12, W, 130), sky, lambda x, y: 1.0 - (y - 12) / 118, soft=0.4)
     banded_shade(s, (0, 100, W, H), depths, lambda x, y: 0.9 - (y - 100) / 90, soft=0.4)
     canyon_wall(s, far, 96, 24, -1, 0.3)                                # the far walls, hazy with dusk
     canyon_wall(s, far, 90, 30, 1, 1.7)
@@ -256,7 +256,7 @@ def cistern_wall(s, stone, recess):
                     inner = abs(x - cx) < half * 0.55 and (y >= spring + 8 or
                                                           (x - cx) ** 2 + (y - spring - 8) ** 2 < (half * 0.55) ** 2)
                     value = 0.08 if inner else 0.3 + 0.25 * (x - cx) / half * (1 if cx < 160 else -1)
-                    s.px[x, y] = banded_level(s, recess, x, y, value + v * 0.5, 0.6)
+                    s.px[x, y] = banded_level(s, recess, x, y, value + v * 0.5, 0.45)
                 continue
             bx = (x + (row % 2) * 8) % 16
             by = (y - 12) % 8
@@ -279,7 +279,7 @@ def cistern_water(s, stone, water, glint):
         for x in range(W):
             mirror = CISTERN_WATER - depth * 1.4 - 2
             v = lamp_light(x + wobble, mirror) * 0.75
-            s.px[x, y] = banded_level(s, water, x, y, 0.15 + v * 0.9 - depth / 250, 0.5)
+            s.px[x, y] = banded_level(s, water, x, y, 0.15 + v * 0.9 - depth / 250, 0.35)
     for row, y in enumerate(range(CISTERN_WATER + 3, H, 5)):
         spread = 4 + (y - CISTERN_WATER) * 0.45
         for k in range(-2, 3):
