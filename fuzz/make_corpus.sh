@@ -49,9 +49,9 @@ for png in $(ls "$source"/issue/shots/*.png "$source"/issue/pictures/*.png 2>/de
     name=$(basename "$png" .png)
     if "$tool" png2gif "$png" "$work/$name.gif" > /dev/null 2>&1; then
         { le16 0; cat "$work/$name.gif"; } | seed show_gif_fuzz "$name"
-        # The decoder alone, in its three modes: the whole file; the image's
+        # The decoder alone, in its two modes: the whole file; the image's
         # size, code size and sub-blocks behind the target's own header (the
-        # file's bits per pixel in the mode byte); pixels for a round trip.
+        # file's bits per pixel in the mode byte).
         gif="$work/$name.gif"
         packed=$(od -An -tu1 -j10 -N1 "$gif" | tr -d ' ')
         bits=$(((packed & 7) + 1))
@@ -62,7 +62,8 @@ for png in $(ls "$source"/issue/shots/*.png "$source"/issue/pictures/*.png 2>/de
     fi
 done
 for article in $(ls "$source"/issue/articles/*.txt | head -2); do
-    { printf '\xa0\x3f'; head -c 6400 "$article"; } | seed gif_fuzz "pixels-$(basename "$article" .txt)"
+    # Pixels for our encoder's round trip, rows 64 wide.
+    { printf '\x3f'; head -c 6400 "$article"; } | seed gif_encoder_fuzz "pixels-$(basename "$article" .txt)"
 done
 
 # Articles: the shown text with the CR LF line ends the builder stores.

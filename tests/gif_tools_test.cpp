@@ -122,6 +122,15 @@ IndexedImage two_halves(uint32_t seed) {
     return image;
 }
 
+// One colour, four-colour noise, the colour again: the table learns long
+// strings of the colour, fills in the noise and meets the colour again.
+IndexedImage flat_noise_flat(uint32_t seed) {
+    IndexedImage image = noise(320, 200, 4, seed);
+    std::fill(image.pixels.begin(), image.pixels.begin() + 320 * 40, 0);
+    std::fill(image.pixels.begin() + 320 * 120, image.pixels.end(), 0);
+    return image;
+}
+
 // How a file's code stream goes: the clear codes after the first one, and
 // the codes read while the decoder's table is full.
 struct StreamShape {
@@ -181,6 +190,7 @@ TEST(GifEncoder, EveryKindOfStreamDecodesToItsPixels) {
         {"a full table kept to the end", noise(320, 80, 4, 6), false, Clears::None, true},
         {"a table started afresh", two_halves(7), false, Clears::Some, true},
         {"a wide run of one colour", one_colour(20000, 40), false, Clears::Any, false},
+        {"long strings met again on a full table", flat_noise_flat(9), false, Clears::Any, true},
         {"a picture",
          {320, 200, test_picture(320, 200, 6, 8), std::vector<uint8_t>(3 * 64, 90)},
          false,

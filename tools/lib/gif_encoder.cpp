@@ -28,9 +28,12 @@ constexpr uint64_t PagePixels = uint64_t{GifPageWidth} * GifPageHeight;
 constexpr uint64_t PlanningPixels = PagePixels * PagePixels / (uint64_t{2} * ClearGrid);
 // While the table grows, a string is cut short by at most CutWindow pixels,
 // and only where the string after it then reaches more than CutGain pixels
-// further than the longest string and the one after that.
+// further than the longest string and the one after that. On a full table
+// by at most FullCutWindow, which keeps the parse linear where the table's
+// strings are long and loses next to nothing on the shots.
 constexpr uint32_t CutWindow = 4;
 constexpr uint32_t CutGain = 2;
+constexpr uint32_t FullCutWindow = 16;
 
 struct CodeWriter {
     std::vector<uint8_t> bytes;  // the code stream, before it is cut into sub-blocks
@@ -130,11 +133,13 @@ uint32_t reach(const uint8_t* stream, uint32_t at, uint32_t end) {
 // string's entry repeats one the table holds (the string one pixel longer),
 // so while the table grows a cut must win clearly to pay for the entry it
 // wastes. A full table takes no entries: any cut that reaches further is a
-// gain, and this choice sends the fewest codes a fixed table allows.
+// gain, and this choice, over all cuts, would send the fewest codes a fixed
+// table allows.
 uint32_t length_to_send(const uint8_t* stream, uint32_t at, uint32_t end, uint32_t longest) {
     if (longest == 1) return 1;
     const bool full = table.next_code >= TableLimit;
-    const uint32_t shortest = full || longest <= CutWindow ? 1 : longest - CutWindow;
+    const uint32_t window = full ? FullCutWindow : CutWindow;
+    const uint32_t shortest = longest <= window ? 1 : longest - window;
     uint32_t furthest = longest + reach(stream, at + longest, end) + (full ? 0 : CutGain);
     uint32_t chosen = longest;
     for (uint32_t length = longest; length-- > shortest;) {

@@ -13,51 +13,49 @@
 
 namespace {
 
+constexpr unsigned MostSymbols = 256;  // the literal tree's; the others have 64
+
 // Optimal prefix-code lengths of at most `limit` bits for all n symbols,
-// unused ones included (package-merge).
+// unused ones included (package-merge). Each level's list is the leaves,
+// lightest first, merged with the packages of pairs of the list below. The
+// first 2n - 2 items of the top list are chosen, and a chosen package
+// chooses the two items it was made of: in every list the chosen items are
+// its first ones, so a leaf's length is the number of lists whose chosen
+// part holds it. Trees have at most 256 symbols and 16 bits: the lists
+// live on the stack.
 void limited_lengths(const uint32_t* counts, unsigned n, unsigned limit, uint8_t* lengths) {
-    struct Item {
-        uint64_t weight;
-        int32_t left, right;  // packages: the two items merged
-        int32_t symbol;       // leaves: the symbol; packages: -1
-    };
-    std::vector<unsigned> order(n);
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&](unsigned a, unsigned b) { return counts[a] < counts[b]; });
-    std::vector<Item> pool;
-    pool.reserve(size_t(n) * (limit + 1) * 2);
-    std::vector<int32_t> leaves;
-    for (unsigned s : order) {
-        leaves.push_back(int32_t(pool.size()));
-        pool.push_back(Item{counts[s], -1, -1, int32_t(s)});
+    constexpr size_t MostListed = size_t{2} * MostSymbols;
+    uint16_t order[MostSymbols];
+    std::iota(order, order + n, uint16_t(0));
+    std::stable_sort(order, order + n, [&](uint16_t a, uint16_t b) { return counts[a] < counts[b]; });
+    uint64_t weights[2][MostListed];  // the list below and the list being made
+    bool leaf[MaximumCodeLength][MostListed];
+    size_t listed = n;
+    for (unsigned k = 0; k < n; ++k) {
+        weights[0][k] = counts[order[k]];
+        leaf[0][k] = true;
     }
-    std::vector<int32_t> list = leaves;
     for (unsigned level = 1; level < limit; ++level) {
-        std::vector<int32_t> packages;
-        for (size_t j = 0; j + 1 < list.size(); j += 2) {
-            packages.push_back(int32_t(pool.size()));
-            pool.push_back(Item{pool[list[j]].weight + pool[list[j + 1]].weight, list[j], list[j + 1], -1});
+        const uint64_t* below = weights[(level - 1) % 2];
+        uint64_t* list = weights[level % 2];
+        const size_t packages = listed / 2;
+        size_t k = 0, j = 0, i = 0;
+        // Ties go to the leaf.
+        for (; k < n || j < packages; ++i) {
+            const uint64_t package = j < packages ? below[2 * j] + below[2 * j + 1] : 0;
+            leaf[level][i] = j == packages || (k < n && !(package < counts[order[k]]));
+            list[i] = leaf[level][i] ? counts[order[k++]] : package;
+            j += leaf[level][i] ? 0 : 1;
         }
-        std::vector<int32_t> merged;
-        merged.reserve(leaves.size() + packages.size());
-        std::merge(leaves.begin(), leaves.end(), packages.begin(), packages.end(), std::back_inserter(merged),
-                   [&](int32_t a, int32_t b) { return pool[a].weight < pool[b].weight; });
-        list.swap(merged);
+        listed = i;
     }
     std::fill(lengths, lengths + n, 0);
-    std::vector<int32_t> stack;
-    for (size_t i = 0; i < 2 * size_t(n) - 2; ++i) {
-        stack.push_back(list[i]);
-        while (!stack.empty()) {
-            const Item& item = pool[stack.back()];
-            stack.pop_back();
-            if (item.symbol >= 0) {
-                ++lengths[item.symbol];
-            } else {
-                stack.push_back(item.left);
-                stack.push_back(item.right);
-            }
-        }
+    size_t chosen = 2 * size_t(n) - 2;
+    for (unsigned level = limit; level-- > 0;) {
+        size_t leaves = 0;
+        for (size_t i = 0; i < chosen; ++i) leaves += leaf[level][i];
+        for (size_t k = 0; k < leaves; ++k) ++lengths[order[k]];
+        chosen = 2 * (chosen - leaves);
     }
 }
 
@@ -97,7 +95,6 @@ void cap_lengths(uint8_t* depth, unsigned n, unsigned limit) {
 // most 256 symbols: the work arrays live on the stack, as the default level
 // builds trees for every block and for its trial.
 void optimal_lengths(const uint32_t* counts, unsigned n, unsigned limit, bool exact, uint8_t* lengths) {
-    constexpr unsigned MostSymbols = 256;
     // Sorted by count, ties by symbol: the count above the symbol's 9 bits.
     uint64_t order[MostSymbols];
     for (unsigned i = 0; i < n; ++i) order[i] = uint64_t(counts[i]) << 9 | i;

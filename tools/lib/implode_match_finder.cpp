@@ -84,7 +84,7 @@ template <unsigned Minimum> [[gnu::always_inline]] inline void insert_through(Bl
     int32_t* head = block.head.data();
     uint16_t* back = block.back.data();
     const size_t stop = std::min(last + 1, block.lead + block.size + 1 - Minimum);
-    const unsigned bits = block.hash_bits, head_bits = block.head_bits;
+    const unsigned bits = block.hash_bits;
     int32_t* nearest = block.nearest.data();
     // The search at `last` wants the nearest place before it: the table of
     // the nearest is one place behind the chains.
@@ -94,7 +94,7 @@ template <unsigned Minimum> [[gnu::always_inline]] inline void insert_through(Bl
     }
     for (size_t p = f.inserted; p < stop; ++p) {
         const uint32_t word = word_at(b, p);
-        const uint32_t h = hash_of(word, Minimum + 1, head_bits);
+        const uint32_t h = hash_of(word, Minimum + 1, bits);
         back[p] = back_to(p, head[h]);
         head[h] = int32_t(p);
         if (p < last) nearest[hash_of(word, Minimum, bits)] = int32_t(p);
@@ -167,7 +167,7 @@ template <unsigned Minimum> void follow_run(Search& s, Finder& f, unsigned chain
     }
     const size_t run = f.run_end - p;
     if (s.c.best >= s.c.limit || s.c.best > run || run < Minimum || f.run_end + Minimum > end) return;
-    for (int32_t q = block.head[hash_at(b, f.run_end - 1, Minimum + 1, block.head_bits)];
+    for (int32_t q = block.head[hash_at(b, f.run_end - 1, Minimum + 1, block.hash_bits)];
          q >= int32_t(run - 1) && chain-- > 0; q = earlier_place(block, q)) {
         const size_t start = size_t(q) - (run - 1);
         if (start >= p) continue;
@@ -250,13 +250,6 @@ void load_block(Block& block, const uint8_t* data, size_t input_size, size_t sta
     block.lead = start == 0 ? std::min<size_t>(v.dictionary, ZeroLead) : v.dictionary;
     block.size = size;
     block.hash_bits = hash_bits_for(size);
-    block.head_bits = block.hash_bits;
-    if (input_size < SmallInput) {
-        // A head for every other place: the chains take the collisions.
-        block.head_bits = std::clamp(block.hash_bits - 1, LeastHashBits, SmallInputHashBits);
-        // The nearest place with two bytes is looked up exactly, with 2^16 entries.
-        if (v.minimum_match > 2) block.hash_bits = std::min(block.hash_bits, SmallInputHashBits);
-    }
     block.buffer.hold(block.lead + size + CompareSlack);
     uint8_t* b = block.buffer.data();
     const size_t carried = std::min<size_t>(start, v.dictionary);
@@ -267,18 +260,18 @@ void load_block(Block& block, const uint8_t* data, size_t input_size, size_t sta
 }
 
 void start_chains(Block& block, const Variant& v, Finder& f) {
-    const size_t heads = size_t(1) << block.head_bits, nearest = size_t(1) << block.hash_bits;
-    block.head.hold(heads);
-    block.nearest.hold(nearest);
-    std::memset(block.head.data(), EmptyByte, heads * sizeof block.head[0]);
-    std::memset(block.nearest.data(), EmptyByte, nearest * sizeof block.nearest[0]);
+    const size_t entries = size_t(1) << block.hash_bits;
+    block.head.hold(entries);
+    block.nearest.hold(entries);
+    std::memset(block.head.data(), EmptyByte, entries * sizeof block.head[0]);
+    std::memset(block.nearest.data(), EmptyByte, entries * sizeof block.nearest[0]);
     block.back.hold(block.lead + block.size);
     f = Finder{};
     const size_t end = block.lead + block.size;
     const uint8_t* b = block.buffer.data();
     const unsigned long_bytes = chain_bytes(v);
     for (size_t p = 0; p < block.lead && p + v.minimum_match <= end; ++p) {
-        const uint32_t h = hash_at(b, p, long_bytes, block.head_bits);
+        const uint32_t h = hash_at(b, p, long_bytes, block.hash_bits);
         block.back[p] = back_to(p, block.head[h]);
         block.head[h] = int32_t(p);
         block.nearest[hash_at(b, p, v.minimum_match, block.hash_bits)] = int32_t(p);

@@ -21,10 +21,6 @@ constexpr size_t CompareSlack = 8;
 // small one clears and touches little.
 constexpr unsigned MostHashBits = 16;
 constexpr unsigned LeastHashBits = 10;
-// Below a megabyte the pages of the tables cost more than their
-// collisions: a block of such an input has at most 2^15 entries in each.
-constexpr size_t SmallInput = size_t{1} << 20;
-constexpr unsigned SmallInputHashBits = 15;
 constexpr unsigned RecentDistances = 4;
 constexpr unsigned MostMatchesKept = 32;
 constexpr unsigned Longest = 3 + 63 + 255;  // the longest match of any variant
@@ -82,10 +78,9 @@ struct Block {
     Scratch<uint16_t> back;    // 0: no place before within 64 KB, far beyond any dictionary
     std::vector<Match> matches;
     std::vector<uint32_t> first;
-    size_t lead = 0;                    // window bytes before the block
-    size_t size = 0;                    // the block's own bytes
-    unsigned hash_bits = MostHashBits;  // of the table of the nearest
-    unsigned head_bits = MostHashBits;  // of the chains' heads
+    size_t lead = 0;  // window bytes before the block
+    size_t size = 0;  // the block's own bytes
+    unsigned hash_bits = MostHashBits;
     const uint8_t* data() const { return buffer.data() + lead; }
 };
 
