@@ -186,7 +186,9 @@ TEST_F(ShotViewer, ShotsThatCannotBeShownStillWait) {
 // picture uses, in the fewest bits per pixel that hold them.
 TEST(ShotArchive, HoldsEveryShotAsItsSourcePicture) {
     if (!std::filesystem::exists(BuiltArchive)) SKIP_OUTSIDE_CI() << BuiltArchive << " has not been built";
-    if (built_for_own_issue()) ASSERT_EQ(ShotTableSize, 55);
+    if (built_for_own_issue()) {
+        ASSERT_EQ(ShotTableSize, 55);
+    }
     for (uint32_t shot = 1; shot < ShotTableSize; ++shot) {
         char file[16];
         std::snprintf(file, sizeof file, "%02u.png", shot);

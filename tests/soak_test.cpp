@@ -152,7 +152,9 @@ TEST(Soak, TwentyThousandRandomInputsKeepTheMenuStateSound) {
     EXPECT_EQ(run.given, SoakInputs) << "the run lasted for every input";
     EXPECT_GT(run.menu_checks, SoakInputs / 4) << "the run spent its time in the menus";
     for (uint8_t menu : FixedMenuNumbers)
-        if (MenuTable[menu].count) EXPECT_TRUE(run.menu_seen[menu]) << "the run went through menu " << int(menu);
+        if (MenuTable[menu].count) {
+            EXPECT_TRUE(run.menu_seen[menu]) << "the run went through menu " << int(menu);
+        }
     if (built_for_own_issue()) {
         EXPECT_GE(menus_seen, 15) << "the run went through most of the menu tree";
     }

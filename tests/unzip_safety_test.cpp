@@ -260,7 +260,9 @@ TEST_F(Unzip, ASignalAtAnyMomentLeavesAllOrNothing) {
             EXPECT_EQ(WTERMSIG(status), SIGTERM);
             // A signal that came after the last file was placed ends the
             // program with the extraction whole; any earlier one, with none.
-            if (fs::exists(into)) EXPECT_EQ(files_in_into(), many.size());
+            if (fs::exists(into)) {
+                EXPECT_EQ(files_in_into(), many.size());
+            }
         } else {
             EXPECT_EQ(WEXITSTATUS(status), 0);
             EXPECT_EQ(files_in_into(), many.size());
